@@ -1,0 +1,74 @@
+// What the emulated machine needs of the outside world. The window host (SDL2) and the headless
+// host implement it; nothing in the platform or the screens knows which one runs.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/surface.h"
+
+namespace ok {
+
+// The PC timer: 18.20648 ticks per second.
+inline constexpr double kTicksPerSecond = 18.20648;
+
+// One key as ReadKey returns it: a character (UTF-8 of its code page 437 character, Enter "\r",
+// Backspace "\b", Esc "\x1b"), or for keys without a character two bytes: 0 and the scan code.
+using KeyString = std::string;
+
+// Scan codes of the keys without a character.
+namespace scan {
+inline constexpr int F1 = 59;  // F1..F10 are 59..68
+inline constexpr int F11 = 133;
+inline constexpr int F12 = 134;
+inline constexpr int Up = 72;
+inline constexpr int Left = 75;
+inline constexpr int Right = 77;
+inline constexpr int Down = 80;
+}  // namespace scan
+
+inline KeyString ScanKey(int code) { return KeyString{'\0', static_cast<char>(code)}; }
+
+// Events the headless host writes to its trace. `t` is added by the host.
+struct TraceEvent {
+    enum class Kind { Text, Cell, Tone, Key, Clear };
+    Kind kind = Kind::Text;
+    int x = 0, y = 0, font = 0, color = 0, spacing = 0;  // Text
+    int row = 0, col = 0;                                // Cell (color too)
+    int hz = 0, ticks = 0;                               // Tone
+    std::string text;                                    // Text, Cell: UTF-8; Key: script notation
+};
+
+// Thrown from a host call when the program must end at once (window closed, headless script done).
+struct ProgramEnd {
+    int status = 0;
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // Current tick count (time since start in ticks, rounded down).
+    virtual uint64_t Ticks() = 0;
+    // Blocks until Ticks() differs from `tick` or a key press may have arrived. Never busy-waits.
+    virtual void WaitTick(uint64_t tick) = 0;
+    // The next key the user has pressed, if one has arrived by now.
+    virtual std::optional<KeyString> PollKey() = 0;
+    // The program looked for a key (ReadKey, KeyWaiting) and found none. The window host presents
+    // the frame and sleeps briefly; the headless host advances its clock by 1 ms and may end the
+    // run by throwing ProgramEnd.
+    virtual void FoundNoKey(const Surface& screen) = 0;
+    // The program took a key from the queue, or a trap handled it.
+    virtual void KeyTaken(const KeyString& key) = 0;
+    // A poll point: the host may show the screen (rate-limited, at most about 60 per second).
+    virtual void Present(const Surface& screen) = 0;
+    // Appends a square-wave tone to the host's tone queue and returns at once.
+    virtual void PlayTone(int hz, int ticks) = 0;
+    // The program ends by itself; `screen` is what it shows last.
+    virtual void Finish(const Surface& screen) = 0;
+    // Trace hook (no-op in the window host).
+    virtual void Trace(const TraceEvent&) {}
+};
+
+}  // namespace ok
