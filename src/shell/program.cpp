@@ -1,0 +1,1 @@
+// Program-wide state lives in shell/program.h.
