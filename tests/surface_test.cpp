@@ -6,7 +6,10 @@ namespace ok {
 namespace {
 
 TEST(Surface, BackgroundValueRecoloursColourZero) {
-    struct Case { int value; uint32_t rgb; };
+    struct Case {
+        int value;
+        uint32_t rgb;
+    };
     for (auto c : {Case{0, 0x000000}, Case{7, 0xAAAAAA}, Case{63, 0xFFFFFF}, Case{1, 0x0000AA},
                    Case{8, 0x000055}, Case{36, 0xFF0000}}) {
         EXPECT_EQ(PaletteRgb(0, c.value), c.rgb) << c.value;

@@ -1,1 +1,73 @@
-int main() { return 0; }
+// ortskurven [--scale N] [--mute] | --headless --keys SCRIPT [--screenshot FILE] [--trace FILE]
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "host/headless_run.h"
+#include "host/window_host.h"
+
+namespace {
+
+const char kUsage[] =
+    "usage: ortskurven [--scale N] [--mute]\n"
+    "       ortskurven --headless --keys SCRIPT [--screenshot FILE.png] [--trace FILE.jsonl]\n"
+    "       ortskurven --help | --version\n"
+    "\n"
+    "Without --headless the program opens a window (Alt+Enter: full screen).\n"
+    "SCRIPT: keys as typed; {Enter} {Esc} {Backspace} {Left} {Right} {Up} {Down} {F1}..{F12};\n"
+    "{{ for '{'; {wait:S} before a key presses it S seconds after the previous one.\n";
+
+int Usage() {
+    std::fputs(kUsage, stderr);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool headless = false, mute = false, haveKeys = false;
+    int scale = 0;
+    std::string keys, screenshot, trace;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        if (arg == "--help") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if (arg == "--version") {
+            std::printf("ortskurven %s\n", OK_VERSION);
+            return 0;
+        } else if (arg == "--headless") {
+            headless = true;
+        } else if (arg == "--mute") {
+            mute = true;
+        } else if (arg == "--keys") {
+            if (!value(keys)) return Usage();
+            haveKeys = true;
+        } else if (arg == "--screenshot") {
+            if (!value(screenshot)) return Usage();
+        } else if (arg == "--trace") {
+            if (!value(trace)) return Usage();
+        } else if (arg == "--scale") {
+            std::string s;
+            if (!value(s) || s.empty() || s.size() > 2 ||
+                s.find_first_not_of("0123456789") != std::string::npos)
+                return Usage();
+            scale = std::stoi(s);
+            if (scale < 1) return Usage();
+        } else {
+            std::fprintf(stderr, "ortskurven: unknown option %s\n", arg.c_str());
+            return Usage();
+        }
+    }
+    if (headless) {
+        if (!haveKeys) keys.clear();
+        return ok::HeadlessMain(keys, screenshot, trace);
+    }
+    if (haveKeys || !screenshot.empty() || !trace.empty()) return Usage();
+    return ok::WindowMain(scale, mute);
+}

@@ -12,10 +12,10 @@
 namespace ok {
 
 struct Glyph {
-    int width = 0;                // advance in pixels, spacing not included
-    int height = 0;               // rows stored, drawn from the text's top line down
-    std::vector<uint32_t> rows;   // one word per row; bit (31 - i) is pixel column i
-    bool present = false;         // false: the code is outside the font (no pixels, no advance)
+    int width = 0;               // advance in pixels, spacing not included
+    int height = 0;              // rows stored, drawn from the text's top line down
+    std::vector<uint32_t> rows;  // one word per row; bit (31 - i) is pixel column i
+    bool present = false;        // false: the code is outside the font (no pixels, no advance)
 };
 
 struct Font {
@@ -23,7 +23,7 @@ struct Font {
     int lineHeight = 0;
     int firstCode = 0;
     int lastCode = 255;
-    std::vector<Glyph> glyphs;    // indexed by code, size 256
+    std::vector<Glyph> glyphs;  // indexed by code, size 256
 
     const Glyph* Find(uint8_t code) const {
         return code < glyphs.size() && glyphs[code].present ? &glyphs[code] : nullptr;

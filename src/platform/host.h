@@ -28,7 +28,9 @@ inline constexpr int Right = 77;
 inline constexpr int Down = 80;
 }  // namespace scan
 
-inline KeyString ScanKey(int code) { return KeyString{'\0', static_cast<char>(code)}; }
+inline KeyString ScanKey(int code) {
+    return KeyString{'\0', static_cast<char>(code)};
+}
 
 // Events the headless host writes to its trace. `t` is added by the host.
 struct TraceEvent {
@@ -46,13 +48,14 @@ struct ProgramEnd {
 };
 
 class Host {
-public:
+  public:
     virtual ~Host() = default;
 
     // Current tick count (time since start in ticks, rounded down).
     virtual uint64_t Ticks() = 0;
-    // Blocks until Ticks() differs from `tick` or a key press may have arrived. Never busy-waits.
-    virtual void WaitTick(uint64_t tick) = 0;
+    // Blocks until Ticks() differs from `tick` or a key press may have arrived; shows `screen`
+    // first if it changed. Never busy-waits.
+    virtual void WaitTick(uint64_t tick, const Surface& screen) = 0;
     // The next key the user has pressed, if one has arrived by now.
     virtual std::optional<KeyString> PollKey() = 0;
     // The program looked for a key (ReadKey, KeyWaiting) and found none. The window host presents
@@ -62,6 +65,7 @@ public:
     // The program took a key from the queue, or a trap handled it.
     virtual void KeyTaken(const KeyString& key) = 0;
     // A poll point: the host may show the screen (rate-limited, at most about 60 per second).
+    // Hosts present the screen anyway before every wait (WaitTick, FoundNoKey).
     virtual void Present(const Surface& screen) = 0;
     // Appends a square-wave tone to the host's tone queue and returns at once.
     virtual void PlayTone(int hz, int ticks) = 0;

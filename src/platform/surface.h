@@ -24,7 +24,7 @@ inline bool ToPixel(float v, int& out) {
 uint32_t PaletteRgb(int colour, int backgroundValue);
 
 class Surface {
-public:
+  public:
     Surface() { Clear(0); }
 
     void Clear(int colour) { pixels_.fill(static_cast<uint8_t>(colour & 15)); }
@@ -43,7 +43,7 @@ public:
     uint32_t Rgb(int x, int y) const { return PaletteRgb(Get(x, y), backgroundValue_); }
     const std::array<uint8_t, kScreenWidth * kScreenHeight>& Pixels() const { return pixels_; }
 
-private:
+  private:
     std::array<uint8_t, kScreenWidth * kScreenHeight> pixels_{};
     int backgroundValue_ = 0;
 };

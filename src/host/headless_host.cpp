@@ -1,0 +1,266 @@
+#include "host/headless_host.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/cp437.h"
+
+namespace ok {
+
+namespace {
+// Ticks per second are 18.20648 = 1820648 / 100000; time is counted in microseconds.
+constexpr int64_t kTickNumerator = 1820648;
+constexpr int64_t kTickDenominator = 100000LL * 1000000;  // per microsecond
+
+struct NamedKey {
+    std::string_view name;
+    KeyString key;
+};
+
+const NamedKey kNamedKeys[] = {
+    {"Enter", "\r"},
+    {"Esc", "\x1b"},
+    {"Backspace", "\b"},
+    {"Left", ScanKey(scan::Left)},
+    {"Right", ScanKey(scan::Right)},
+    {"Up", ScanKey(scan::Up)},
+    {"Down", ScanKey(scan::Down)},
+    {"F1", ScanKey(59)},
+    {"F2", ScanKey(60)},
+    {"F3", ScanKey(61)},
+    {"F4", ScanKey(62)},
+    {"F5", ScanKey(63)},
+    {"F6", ScanKey(64)},
+    {"F7", ScanKey(65)},
+    {"F8", ScanKey(66)},
+    {"F9", ScanKey(67)},
+    {"F10", ScanKey(68)},
+    {"F11", ScanKey(scan::F11)},
+    {"F12", ScanKey(scan::F12)},
+};
+
+// Length of the UTF-8 character starting at s[i] (1 for a malformed byte).
+size_t Utf8Length(std::string_view s, size_t i) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+    return i + n <= s.size() ? n : 1;
+}
+
+bool ParseSeconds(std::string_view text, int64_t& micros) {
+    // Plain decimal: digits with at most one point, nothing else.
+    if (text.empty() || text.size() > 12) return false;
+    int64_t whole = 0, frac = 0, scale = 1000000;
+    bool point = false, digit = false;
+    for (char c : text) {
+        if (c == '.' && !point) {
+            point = true;
+        } else if (c >= '0' && c <= '9') {
+            digit = true;
+            if (!point) {
+                whole = whole * 10 + (c - '0');
+            } else if (scale > 1) {
+                scale /= 10;
+                frac += (c - '0') * scale;
+            }
+        } else {
+            return false;
+        }
+    }
+    if (!digit || whole > 100000000) return false;
+    micros = whole * 1000000 + frac;
+    return true;
+}
+}  // namespace
+
+std::optional<std::vector<ScriptKey>> ParseKeyScript(std::string_view script, std::string& error) {
+    std::vector<ScriptKey> keys;
+    int64_t wait = -1;  // from a {wait:S} before the next key
+    for (size_t i = 0; i < script.size();) {
+        if (script[i] != '{') {
+            const size_t n = Utf8Length(script, i);
+            const std::string ch(script.substr(i, n));
+            if (Utf8ToCp437(ch) == "?" && ch != "?") {
+                error = "key script: character '" + ch + "' has no key";
+                return std::nullopt;
+            }
+            keys.push_back({ch, (wait >= 0 ? wait : 500000)});
+            wait = -1;
+            i += n;
+            continue;
+        }
+        if (i + 1 < script.size() && script[i + 1] == '{') {
+            keys.push_back({"{", (wait >= 0 ? wait : 500000)});
+            wait = -1;
+            i += 2;
+            continue;
+        }
+        const size_t close = script.find('}', i);
+        if (close == std::string_view::npos) {
+            error = "key script: unclosed '{' at " + std::to_string(i);
+            return std::nullopt;
+        }
+        const std::string_view name = script.substr(i + 1, close - i - 1);
+        const std::string piece(script.substr(i, close - i + 1));
+        i = close + 1;
+        if (name.substr(0, 5) == "wait:") {
+            int64_t micros = 0;
+            if (wait >= 0 || !ParseSeconds(name.substr(5), micros)) {
+                error = "key script: bad " + piece;
+                return std::nullopt;
+            }
+            wait = micros;
+            continue;
+        }
+        bool found = false;
+        for (const NamedKey& k : kNamedKeys) {
+            if (k.name == name) {
+                keys.push_back({k.key, (wait >= 0 ? wait : 500000)});
+                wait = -1;
+                found = true;
+                break;
+            }
+        }
+        if (!found) {
+            error = "key script: unknown key " + piece;
+            return std::nullopt;
+        }
+    }
+    if (wait >= 0) {
+        error = "key script: {wait:...} at the end stands before no key";
+        return std::nullopt;
+    }
+    return keys;
+}
+
+uint64_t TicksAt(int64_t micros) {
+    return static_cast<uint64_t>(micros * kTickNumerator / kTickDenominator);
+}
+
+int64_t TickStartMicros(uint64_t tick) {
+    const int64_t n = static_cast<int64_t>(tick) * kTickDenominator;
+    return (n + kTickNumerator - 1) / kTickNumerator;
+}
+
+HeadlessHost::HeadlessHost(std::vector<ScriptKey> keys) : keys_(std::move(keys)) {}
+
+uint64_t HeadlessHost::Ticks() {
+    return TicksAt(now_);
+}
+
+int64_t HeadlessHost::DueMicros() const {
+    return next_ < keys_.size() && !pressedUntaken_ ? lastTaken_ + keys_[next_].delayMicros : -1;
+}
+
+void HeadlessHost::CheckLimit() {
+    if (now_ > kLimitMicros) {
+        std::fprintf(stderr, "ortskurven: virtual time passed 24 hours; run stopped\n");
+        throw ProgramEnd{3};
+    }
+}
+
+void HeadlessHost::WaitTick(uint64_t tick, const Surface&) {
+    int64_t until = TickStartMicros(tick + 1);
+    const int64_t due = DueMicros();
+    if (due > now_ && due < until) until = due;  // a key press interrupts the wait
+    if (until > now_) now_ = until;
+    CheckLimit();
+}
+
+std::optional<KeyString> HeadlessHost::PollKey() {
+    const int64_t due = DueMicros();
+    if (due < 0 || now_ < due) return std::nullopt;
+    pressedUntaken_ = true;
+    return keys_[next_++].key;
+}
+
+void HeadlessHost::FoundNoKey(const Surface&) {
+    if (ScriptDone()) throw ProgramEnd{0};
+    now_ += 1000;
+    CheckLimit();
+}
+
+void HeadlessHost::KeyTaken(const KeyString&) {
+    pressedUntaken_ = false;
+    lastTaken_ = now_;
+}
+
+std::string JsonString(std::string_view utf8) {
+    std::string out = "\"";
+    for (unsigned char c : utf8) {
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (c < 0x20 || c == 0x7f) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                    out += buf;
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+    }
+    return out + "\"";
+}
+
+std::string JsonFloat(float v) {
+    if (!std::isfinite(v)) return "null";
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+void HeadlessHost::Trace(const TraceEvent& e) {
+    std::string line = "{\"t\":" + std::to_string(Ticks()) + ",\"op\":";
+    auto num = [&line](const char* name, long v) {
+        line += ",\"";
+        line += name;
+        line += "\":" + std::to_string(v);
+    };
+    switch (e.kind) {
+        case TraceEvent::Kind::Text:
+            line += "\"text\"";
+            num("x", e.x);
+            num("y", e.y);
+            num("font", e.font);
+            num("color", e.color);
+            num("spacing", e.spacing);
+            line += ",\"text\":" + JsonString(e.text);
+            break;
+        case TraceEvent::Kind::Cell:
+            line += "\"cell\"";
+            num("row", e.row);
+            num("col", e.col);
+            num("color", e.color);
+            line += ",\"text\":" + JsonString(e.text);
+            break;
+        case TraceEvent::Kind::Tone:
+            line += "\"tone\"";
+            num("hz", e.hz);
+            num("ticks", e.ticks);
+            break;
+        case TraceEvent::Kind::Key:
+            line += "\"key\",\"key\":" + JsonString(e.text);
+            break;
+        case TraceEvent::Kind::Clear:
+            line += "\"clear\"";
+            break;
+    }
+    trace_.push_back(line + "}");
+}
+
+}  // namespace ok

@@ -1,0 +1,71 @@
+// The headless host: virtual clock, scripted keys, trace, screenshot. Same script, same output.
+//
+// Virtual time starts at 0 and advances only while the program waits: in Delay (to the next tick),
+// and by 1 ms each time the program looks for a key and finds none. Each scripted key is pressed
+// 0.5 s after the program took the previous one (the first 0.5 s after start), or S seconds after
+// it when {wait:S} stands before it. When every key has been pressed and taken, the run ends the
+// first time the program looks for a key and finds none.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/host.h"
+
+namespace ok {
+
+struct ScriptKey {
+    KeyString key;
+    int64_t delayMicros = 500000;
+};
+
+// Parses a key script: characters as typed, {Enter} {Esc} {Backspace} {Left} {Right} {Up} {Down}
+// {F1}..{F12}, {{ for a literal {, {wait:S} before a key. On error returns nullopt and sets
+// `error` to a message naming the offending piece.
+std::optional<std::vector<ScriptKey>> ParseKeyScript(std::string_view script, std::string& error);
+
+class HeadlessHost : public Host {
+  public:
+    static constexpr int64_t kLimitMicros = 24LL * 3600 * 1000000;  // status 3 beyond this
+
+    explicit HeadlessHost(std::vector<ScriptKey> keys);
+
+    uint64_t Ticks() override;
+    void WaitTick(uint64_t tick, const Surface& screen) override;
+    std::optional<KeyString> PollKey() override;
+    void FoundNoKey(const Surface& screen) override;
+    void KeyTaken(const KeyString& key) override;
+    void Present(const Surface&) override {}
+    void PlayTone(int, int) override {}
+    void Finish(const Surface&) override {}
+    void Trace(const TraceEvent& e) override;
+
+    int64_t NowMicros() const { return now_; }
+    const std::vector<std::string>& TraceLines() const { return trace_; }
+    // True once every scripted key has been pressed and taken.
+    bool ScriptDone() const { return next_ >= keys_.size() && !pressedUntaken_; }
+
+  private:
+    int64_t DueMicros() const;
+    void CheckLimit();
+
+    std::vector<ScriptKey> keys_;
+    size_t next_ = 0;              // index of the next key to press
+    bool pressedUntaken_ = false;  // the last pressed key has not been taken yet
+    int64_t lastTaken_ = 0;
+    int64_t now_ = 0;
+    std::vector<std::string> trace_;
+};
+
+// Ticks at virtual time t (rounded down), and the first moment of tick n.
+uint64_t TicksAt(int64_t micros);
+int64_t TickStartMicros(uint64_t tick);
+
+std::string JsonString(std::string_view utf8);
+// The shortest decimal that reads back to the same 32-bit float (null for NaN and infinities).
+std::string JsonFloat(float v);
+
+}  // namespace ok

@@ -1,0 +1,10 @@
+// R/C parallel: locus screen.
+#pragma once
+
+#include "shell/program.h"
+
+namespace ok {
+
+void ShowRcParallelLocus(Program& p);
+
+}  // namespace ok

@@ -1,0 +1,9 @@
+#include "locus/rl_parallel.h"
+
+namespace ok {
+
+void ShowRlParallelLocus(Program& p) {
+    (void)p;
+}
+
+}  // namespace ok

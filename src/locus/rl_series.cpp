@@ -1,0 +1,9 @@
+#include "locus/rl_series.h"
+
+namespace ok {
+
+void ShowRlSeriesLocus(Program& p) {
+    (void)p;
+}
+
+}  // namespace ok

@@ -1,0 +1,9 @@
+#include "locus/rlc_parallel.h"
+
+namespace ok {
+
+void ShowRlcParallelLocus(Program& p) {
+    (void)p;
+}
+
+}  // namespace ok

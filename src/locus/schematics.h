@@ -1,0 +1,15 @@
+// The circuit schematics, drawn at the program's SchematicOrigin.
+#pragma once
+
+#include "shell/program.h"
+
+namespace ok {
+
+void DrawRcParallelSchematic(Program& p);
+void DrawRlParallelSchematic(Program& p);
+void DrawRcSeriesSchematic(Program& p);
+void DrawRlSeriesSchematic(Program& p);
+void DrawRlcParallelSchematic(Program& p);
+void DrawRlcSeriesSchematic(Program& p);
+
+}  // namespace ok

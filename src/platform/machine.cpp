@@ -1,0 +1,414 @@
+#include "platform/machine.h"
+
+#include <cmath>
+#include <utility>
+
+#include "platform/cp437.h"
+#include "platform/fonts.h"
+#include "platform/number_text.h"
+
+namespace ok {
+
+namespace {
+constexpr int kMaxLine = 255;
+constexpr int kColumns = 80;
+constexpr int kRows = 30;
+
+}  // namespace
+
+Machine::Machine(Host& host) : host_(host) {}
+
+// ---------------------------------------------------------------------------------------------
+// Screen
+
+void Machine::SetScreenMode() {
+    surface_.Clear(0);
+    surface_.SetBackgroundValue(0);
+    turtle_ = TurtleState{};
+    cursorX_ = 320;
+    cursorY_ = 240;
+    textRow_ = textColumn_ = 1;
+    Poll();
+}
+
+void Machine::ClearScreen() {
+    surface_.Clear(0);
+    cursorX_ = 320;
+    cursorY_ = 240;
+    textRow_ = textColumn_ = 1;
+    TraceEvent e;
+    e.kind = TraceEvent::Kind::Clear;
+    host_.Trace(e);
+    Poll();
+}
+
+void Machine::SetColors(std::optional<int> foreground, std::optional<int> backgroundValue) {
+    if (foreground) foreground_ = *foreground & 15;
+    if (backgroundValue) surface_.SetBackgroundValue(*backgroundValue & 63);
+    Poll();
+}
+
+void Machine::DrawLine(float x1, float y1, float x2, float y2, std::optional<int> colour,
+                       std::optional<uint16_t> style) {
+    int a, b, c, d;
+    if (ToPixel(x1, a) && ToPixel(y1, b) && ToPixel(x2, c) && ToPixel(y2, d)) {
+        RasterLine(surface_, a, b, c, d, colour.value_or(foreground_), style.value_or(0xFFFF));
+        cursorX_ = c;
+        cursorY_ = d;
+    }
+    Poll();
+}
+
+void Machine::DrawBox(float x1, float y1, float x2, float y2, int colour) {
+    int a, b, c, d;
+    if (ToPixel(x1, a) && ToPixel(y1, b) && ToPixel(x2, c) && ToPixel(y2, d)) {
+        RasterBox(surface_, a, b, c, d, colour);
+        cursorX_ = c;
+        cursorY_ = d;
+    }
+    Poll();
+}
+
+void Machine::FillBox(float x1, float y1, float x2, float y2, int colour) {
+    int a, b, c, d;
+    if (ToPixel(x1, a) && ToPixel(y1, b) && ToPixel(x2, c) && ToPixel(y2, d)) {
+        RasterFill(surface_, a, b, c, d, colour);
+        cursorX_ = c;
+        cursorY_ = d;
+    }
+    Poll();
+}
+
+void Machine::DrawCircle(float xc, float yc, float r, int colour) {
+    int a, b;
+    if (ToPixel(xc, a) && ToPixel(yc, b)) {
+        if (std::isfinite(r)) RasterCircle(surface_, a, b, r, colour);
+        cursorX_ = a;
+        cursorY_ = b;
+    }
+    Poll();
+}
+
+void Machine::DrawArc(float xc, float yc, float r, int colour, float start, float end) {
+    int a, b;
+    if (ToPixel(xc, a) && ToPixel(yc, b)) {
+        if (std::isfinite(r) && std::isfinite(start) && std::isfinite(end))
+            RasterArc(surface_, a, b, r, colour, start, end);
+        cursorX_ = a;
+        cursorY_ = b;
+    }
+    Poll();
+}
+
+void Machine::SetPixel(float x, float y, int colour) {
+    int a, b;
+    if (ToPixel(x, a) && ToPixel(y, b)) {
+        surface_.Set(a, b, colour);
+        cursorX_ = a;
+        cursorY_ = b;
+    }
+    Poll();
+}
+
+void Machine::FloodFill(float x, float y, int fill, int border) {
+    int a, b;
+    if (ToPixel(x, a) && ToPixel(y, b)) {
+        RasterFlood(surface_, a, b, fill, border);
+        cursorX_ = a;
+        cursorY_ = b;
+    }
+    Poll();
+}
+
+void Machine::TurtleDraw(std::string_view commands) {
+    RunTurtle(surface_, turtle_, cursorX_, cursorY_, commands);
+    Poll();
+}
+
+void Machine::SetTurtleColor(int colour) {
+    turtle_.colour = colour & 15;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Text
+
+void Machine::TraceText(int x, int y, int font, int colour, int spacing, std::string_view text) {
+    TraceEvent e;
+    e.kind = TraceEvent::Kind::Text;
+    e.x = x;
+    e.y = y;
+    e.font = font;
+    e.color = colour & 15;
+    e.spacing = spacing;
+    e.text = std::string(text);
+    host_.Trace(e);
+}
+
+void Machine::PixelText(float x, float y, int colour, int fontSlot, int spacing,
+                        std::string_view text) {
+    int px, py;
+    if (ToPixel(x, px) && ToPixel(y, py)) {
+        TraceText(px, py, fontSlot, colour, spacing, text);
+        if (const Font* font = FontForSlot(fontSlot)) {
+            const std::string codes = Utf8ToCp437(text);
+            if (fontSlot < 30)
+                DrawFontText(surface_, px, py, colour, *font, 0, codes, 8);
+            else
+                DrawFontText(surface_, px, py, colour, *font, spacing, codes);
+        }
+    }
+    Poll();
+}
+
+void Machine::PrintAt(int row, int column, std::string_view text, bool lineFeed) {
+    textRow_ = row;
+    textColumn_ = column;
+    PrintAt(text, lineFeed);
+}
+
+void Machine::PrintAt(std::string_view text, bool lineFeed) {
+    TraceEvent e;
+    e.kind = TraceEvent::Kind::Cell;
+    e.row = textRow_;
+    e.col = textColumn_;
+    e.color = foreground_;
+    e.text = std::string(text);
+    host_.Trace(e);
+    for (unsigned char code : Utf8ToCp437(text)) {
+        if (textColumn_ > kColumns) {  // the line wraps like a text screen
+            textColumn_ = 1;
+            ++textRow_;
+        }
+        if (textRow_ >= 1 && textRow_ <= kRows && textColumn_ >= 1)
+            DrawCell(surface_, 8 * (textColumn_ - 1), 16 * (textRow_ - 1), foreground_, code);
+        ++textColumn_;
+    }
+    if (lineFeed) {
+        textColumn_ = 1;
+        ++textRow_;
+    }
+    Poll();
+}
+
+// The line editor of ReadNumber and ReadText; returns the line in code page 437.
+std::string Machine::ReadLine() {
+    PrintAt("?");
+    const int row = textRow_;
+    const int start = textColumn_;
+    std::string line;
+    auto blankLast = [&] {
+        line.pop_back();
+        PrintAt(row, start + static_cast<int>(line.size()), " ");
+        textColumn_ = start + static_cast<int>(line.size());
+    };
+    for (;;) {
+        KeyString k = ReadKey();
+        if (k.empty()) continue;
+        if (k == "\r") break;
+        if (k == "\b" || k == ScanKey(scan::Left)) {
+            if (!line.empty()) blankLast();
+        } else if (k == "\x1b") {
+            while (!line.empty()) blankLast();
+        } else if (static_cast<int>(line.size()) < kMaxLine) {
+            // A key without a character is typed as character 0.
+            const std::string code = k[0] == '\0' ? std::string(1, '\0') : Utf8ToCp437(k);
+            line += code;
+            PrintAt(row, start + static_cast<int>(line.size()) - 1, Cp437ToUtf8(code));
+        }
+    }
+    textRow_ = row + 1;
+    textColumn_ = 1;
+    return line;
+}
+
+float Machine::ReadNumber() {
+    const std::string line = ReadLine();
+    return ParseNumberPrefix(line).value_or(0.0f);
+}
+
+std::string Machine::ReadText() {
+    std::string line = Cp437ToUtf8(ReadLine());
+    size_t first = line.find_first_not_of(' ');
+    line = first == std::string::npos ? std::string() : line.substr(first);
+    if (!line.empty() && line[0] == '"') {
+        size_t close = line.find('"', 1);
+        return line.substr(1, close == std::string::npos ? std::string::npos : close - 1);
+    }
+    return line.substr(0, line.find(','));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keyboard
+
+int Machine::TrapForScan(int scanCode) {
+    if (scanCode >= scan::F1 && scanCode < scan::F1 + 10) return scanCode - scan::F1 + 1;
+    switch (scanCode) {
+        case scan::Up:
+            return trap::Up;
+        case scan::Left:
+            return trap::Left;
+        case scan::Right:
+            return trap::Right;
+        case scan::Down:
+            return trap::Down;
+        case scan::F11:
+            return trap::F11;
+        case scan::F12:
+            return trap::F12;
+        default:
+            return 0;
+    }
+}
+
+void Machine::TakeInKeys() {
+    while (std::optional<KeyString> k = host_.PollKey()) {
+        const int t = k->size() == 2 && (*k)[0] == '\0'
+                          ? TrapForScan(static_cast<unsigned char>((*k)[1]))
+                          : 0;
+        if (t != 0 && traps_[t].on) {
+            if (traps_[t].handler) {
+                traps_[t].pending = 1;
+            } else {
+                TookKey(*k);  // a trapped key without a handler is swallowed
+            }
+        } else {
+            keyQueue_.push_back(std::move(*k));
+        }
+    }
+}
+
+void Machine::RunPendingHandlers() {
+    if (inHandlers_) return;  // a handler is never interrupted; its presses run after it
+    inHandlers_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{inHandlers_};
+    for (bool ran = true; ran;) {
+        ran = false;
+        for (int t : trap::kAll) {
+            TrapSlot& slot = traps_[t];
+            if (!slot.pending) continue;
+            slot.pending = 0;
+            if (!slot.on || !slot.handler) continue;
+            const int scanCode = t <= 10            ? scan::F1 + t - 1
+                                 : t == trap::Up    ? scan::Up
+                                 : t == trap::Left  ? scan::Left
+                                 : t == trap::Right ? scan::Right
+                                 : t == trap::Down  ? scan::Down
+                                 : t == trap::F11   ? scan::F11
+                                                    : scan::F12;
+            TookKey(ScanKey(scanCode));
+            std::function<void()> handler = slot.handler;  // the handler may replace itself
+            handler();
+            ran = true;
+        }
+    }
+}
+
+void Machine::TookKey(const KeyString& key) {
+    TraceEvent e;
+    e.kind = TraceEvent::Kind::Key;
+    e.text = KeyNotation(key);
+    host_.Trace(e);
+    host_.KeyTaken(key);
+}
+
+void Machine::Poll() {
+    TakeInKeys();
+    RunPendingHandlers();
+    host_.Present(surface_);
+}
+
+KeyString Machine::ReadKey() {
+    TakeInKeys();
+    KeyString k;
+    if (keyQueue_.empty()) {
+        host_.FoundNoKey(surface_);
+    } else {
+        k = std::move(keyQueue_.front());
+        keyQueue_.pop_front();
+        TookKey(k);
+    }
+    Poll();
+    return k;
+}
+
+bool Machine::KeyWaiting() {
+    TakeInKeys();
+    const bool waiting = !keyQueue_.empty();
+    if (!waiting) host_.FoundNoKey(surface_);
+    Poll();
+    return waiting;
+}
+
+void Machine::SetKeyTrap(int key, bool on) {
+    if (key > 0 && key < static_cast<int>(traps_.size())) traps_[key].on = on;
+}
+
+void Machine::SetKeyHandler(int key, std::function<void()> handler) {
+    if (key > 0 && key < static_cast<int>(traps_.size())) traps_[key].handler = std::move(handler);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sound and time
+
+void Machine::PlayTone(int hz, int ticks) {
+    hz = hz < 37 ? 37 : hz > 32767 ? 32767 : hz;
+    ticks = ticks < 0 ? 0 : ticks;
+    TraceEvent e;
+    e.kind = TraceEvent::Kind::Tone;
+    e.hz = hz;
+    e.ticks = ticks;
+    host_.Trace(e);
+    host_.PlayTone(hz, ticks);
+}
+
+void Machine::Delay(float seconds) {
+    const float t = seconds * 18.20648f;
+    long n = 0;
+    if (std::isfinite(t) && t > 0.0f) n = t > 1.0e7f ? 10000000L : std::lrint(t);
+    for (long i = 0; i < n; ++i) {
+        TakeInKeys();
+        RunPendingHandlers();
+        const uint64_t start = host_.Ticks();
+        while (host_.Ticks() == start) {
+            host_.WaitTick(start, surface_);
+            TakeInKeys();
+        }
+    }
+    TakeInKeys();
+    RunPendingHandlers();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+std::string KeyNotation(const KeyString& key) {
+    if (key.size() == 2 && key[0] == '\0') {
+        const int code = static_cast<unsigned char>(key[1]);
+        if (code >= scan::F1 && code < scan::F1 + 10) return "{F" + std::to_string(code - 58) + "}";
+        switch (code) {
+            case scan::F11:
+                return "{F11}";
+            case scan::F12:
+                return "{F12}";
+            case scan::Up:
+                return "{Up}";
+            case scan::Left:
+                return "{Left}";
+            case scan::Right:
+                return "{Right}";
+            case scan::Down:
+                return "{Down}";
+            default:
+                return "{scan:" + std::to_string(code) + "}";
+        }
+    }
+    if (key == "\r") return "{Enter}";
+    if (key == "\x1b") return "{Esc}";
+    if (key == "\b") return "{Backspace}";
+    if (key == "{") return "{{";
+    return key;
+}
+
+}  // namespace ok

@@ -1,0 +1,120 @@
+// The emulated machine every screen draws on: the surface with its graphics cursor, the turtle,
+// pixel text and text cells with their line input, the keyboard queue with its traps, the tone
+// queue and the tick clock. It reaches the outside only through a Host.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/host.h"
+#include "platform/raster.h"
+#include "platform/surface.h"
+
+namespace ok {
+
+// Key numbers of SetKeyTrap / SetKeyHandler.
+namespace trap {
+inline constexpr int F1 = 1;  // F1..F10 are 1..10
+inline constexpr int F2 = 2;
+inline constexpr int Up = 11;
+inline constexpr int Left = 12;
+inline constexpr int Right = 13;
+inline constexpr int Down = 14;
+inline constexpr int F11 = 30;
+inline constexpr int F12 = 31;
+// All trappable keys, in the order F1..F10, the four cursor keys, F11, F12.
+inline constexpr std::array<int, 16> kAll = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 30, 31};
+}  // namespace trap
+
+class Machine {
+  public:
+    explicit Machine(Host& host);
+
+    Host& host() { return host_; }
+    Surface& surface() { return surface_; }
+    const Surface& surface() const { return surface_; }
+
+    // --- screen ---
+    void SetScreenMode();
+    void ClearScreen();
+    // Foreground colour and/or background value (0..63).
+    void SetColors(std::optional<int> foreground, std::optional<int> backgroundValue = {});
+    int Foreground() const { return foreground_; }
+
+    void DrawLine(float x1, float y1, float x2, float y2, std::optional<int> colour = {},
+                  std::optional<uint16_t> style = {});
+    void DrawBox(float x1, float y1, float x2, float y2, int colour);
+    void FillBox(float x1, float y1, float x2, float y2, int colour);
+    void DrawCircle(float xc, float yc, float r, int colour);
+    void DrawArc(float xc, float yc, float r, int colour, float start, float end);
+    void SetPixel(float x, float y, int colour);
+    void FloodFill(float x, float y, int fill, int border);
+    void TurtleDraw(std::string_view commands);
+    // The turtle colour ("C" command), as the schematics set it before drawing.
+    void SetTurtleColor(int colour);
+    // Cursor position in pixels (the GraphicsCursor).
+    int CursorX() const { return cursorX_; }
+    int CursorY() const { return cursorY_; }
+
+    // --- text ---
+    // Pixel text (UTF-8) with the top-left of the first character at (x, y). For slot 2 the
+    // spacing argument is the glyph height 14 and every character advances 8 pixels.
+    void PixelText(float x, float y, int colour, int fontSlot, int spacing, std::string_view text);
+    // Cell text at row, column (both from 1), in the current foreground, opaque.
+    void PrintAt(int row, int column, std::string_view text, bool lineFeed = false);
+    void PrintAt(std::string_view text, bool lineFeed = false);  // at the text cursor
+    int TextRow() const { return textRow_; }
+    int TextColumn() const { return textColumn_; }
+    // Line inputs at the text cursor: prompt "?", line editing, Enter ends.
+    float ReadNumber();
+    std::string ReadText();
+
+    // --- keyboard ---
+    // "" if no key is waiting; else the next key (see KeyString). Never waits.
+    KeyString ReadKey();
+    bool KeyWaiting();
+    void SetKeyTrap(int key, bool on);
+    void SetKeyHandler(int key, std::function<void()> handler);
+
+    // --- sound and time ---
+    void PlayTone(int hz, int ticks);
+    void Delay(float seconds);
+    uint64_t Ticks() { return host_.Ticks(); }
+
+    // A poll point: takes in the keys that have arrived, runs pending trap handlers (never
+    // nested), lets the host show the screen. Every drawing operation ends with one.
+    void Poll();
+
+  private:
+    struct TrapSlot {
+        bool on = false;
+        int pending = 0;
+        std::function<void()> handler;
+    };
+    static int TrapForScan(int scanCode);  // trap key number of a key without character, or 0
+    void TakeInKeys();
+    void RunPendingHandlers();
+    void TookKey(const KeyString& key);
+    std::string ReadLine();
+    void TraceText(int x, int y, int font, int colour, int spacing, std::string_view text);
+
+    Host& host_;
+    Surface surface_;
+    int foreground_ = 15;
+    int cursorX_ = 320, cursorY_ = 240;
+    TurtleState turtle_;
+    int textRow_ = 1, textColumn_ = 1;
+    std::array<TrapSlot, 32> traps_{};
+    std::deque<KeyString> keyQueue_;
+    bool inHandlers_ = false;
+};
+
+// Trace notation of a key ("a", "{Enter}", "{F1}", "{{").
+std::string KeyNotation(const KeyString& key);
+
+}  // namespace ok

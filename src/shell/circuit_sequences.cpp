@@ -1,0 +1,111 @@
+#include "shell/circuit_sequences.h"
+
+#include <array>
+
+#include "design/cutoff.h"
+#include "design/hints.h"
+#include "design/resonance.h"
+#include "entry/value_input.h"
+#include "locus/rc_parallel.h"
+#include "locus/rc_series.h"
+#include "locus/rl_parallel.h"
+#include "locus/rl_series.h"
+#include "locus/rlc_parallel.h"
+#include "locus/rlc_series.h"
+#include "locus/schematics.h"
+#include "shell/common.h"
+#include "wien/wien_sequence.h"
+
+namespace ok {
+
+namespace {
+
+using Screen = void (*)(Program&);
+
+void EraseHints(Program& p) {
+    p.m.FillBox(1, 342, 638, 462, p.colors.backgroundColor);
+}
+
+// One step of a sequence: a routine to run, or (run == nullptr) the value text of R, L or C
+// ("R = " + RText, ...) at (x, y).
+struct Step {
+    Screen run = nullptr;
+    char value = 0;
+    float x = 0, y = 0;
+};
+
+struct Sequence {
+    int circuit;
+    Point origin;
+    std::array<Step, 14> steps;
+};
+
+constexpr Step V(char value, float x, float y) {
+    return Step{nullptr, value, x, y};
+}
+constexpr Step S(Screen run) {
+    return Step{run, 0, 0, 0};
+}
+
+const Sequence kSequences[] = {
+    {1,
+     {50, 210},
+     {S(DrawRcParallelSchematic), S(EnterResistance), V('R', 160, 210), S(EnterCapacitance),
+      V('C', 160, 222), S(ShowCutoffRC), S(ShowRcParallelLocus)}},
+    {2,
+     {50, 210},
+     {S(DrawRlParallelSchematic), S(EnterResistance), V('R', 160, 210), S(EnterInductance),
+      V('L', 160, 222), S(ShowCutoffRL), S(ShowRlParallelLocus)}},
+    {3,
+     {50, 210},
+     {S(DrawRcSeriesSchematic), S(EnterResistance), V('R', 160, 210), S(EnterCapacitance),
+      V('C', 160, 222), S(ShowCutoffRC), S(ShowRcSeriesLocus)}},
+    {4,
+     {50, 210},
+     {S(DrawRlSeriesSchematic), S(EnterResistance), V('R', 160, 210), S(EnterInductance),
+      V('L', 160, 222), S(ShowCutoffRL), S(ShowRlSeriesLocus)}},
+    {5,
+     {50, 205},
+     {S(DrawRlcParallelSchematic), S(ShowRHintParallel), S(EnterResistance), V('R', 90, 307),
+      S(EraseHints), S(ShowLHintResonance), S(EnterInductance), V('L', 90, 318), S(EraseHints),
+      S(ShowCHintResonance), S(EnterCapacitance), V('C', 90, 329), S(ShowResonanceParallel),
+      S(ShowRlcParallelLocus)}},
+    {6,
+     {50, 200},
+     {S(DrawRlcSeriesSchematic), S(ShowRHintSeries), S(EnterResistance), V('R', 150, 200),
+      S(EraseHints), S(ShowLHintResonance), S(EnterInductance), V('L', 210, 200), S(EraseHints),
+      S(ShowCHintResonance), S(EnterCapacitance), V('C', 270, 200), S(ShowResonanceSeries),
+      S(ShowRlcSeriesLocus)}},
+};
+
+void DrawValueText(Program& p, const Step& step) {
+    const ComponentValues& v = p.values;
+    const std::string text = step.value == 'R'   ? "R = " + v.RText
+                             : step.value == 'L' ? "L = " + v.LText
+                                                 : "C = " + v.CText;
+    Text(p, step.x, step.y, p.colors.frameColor, 32, 0, text);
+}
+
+}  // namespace
+
+void RunCircuitSequence(Program& p, int circuit) {
+    if (circuit == 7) {
+        RunWienSequence(p);  // draws and closes on its own
+        return;
+    }
+    for (const Sequence& seq : kSequences) {
+        if (seq.circuit != circuit) continue;
+        p.m.FillBox(1, 190, 638, 250, p.colors.backgroundColor);
+        p.schematicOrigin = seq.origin;
+        for (const Step& step : seq.steps) {
+            if (step.run)
+                step.run(p);
+            else if (step.value)
+                DrawValueText(p, step);
+        }
+        CloseSequence(p);
+        return;
+    }
+}
+
+}  // namespace ok

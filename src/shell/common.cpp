@@ -1,0 +1,74 @@
+#include "shell/common.h"
+
+namespace ok {
+
+void DrawVersionTag(Program& p) {
+    Text(p, 555, 466, p.colors.frameColor, 31, 1, kVersionTag);
+}
+
+void DrawScreenFrame(Program& p) {
+    Machine& m = p.m;
+    m.ClearScreen();
+    m.SetColors(p.colors.frameColor, p.colors.backgroundColor);
+    m.DrawBox(0, 0, 639, 479, p.colors.frameColor);
+    m.DrawLine(0, 16, 639, 16, p.colors.frameColor);
+    m.DrawLine(0, 463, 639, 463, p.colors.frameColor);
+    DrawVersionTag(p);
+}
+
+std::string BlinkPrompt(Program& p, float x, float y, int markColour, int invertedColour) {
+    for (;;) {
+        std::string k = p.m.ReadKey();
+        Text(p, x, y, markColour, 31, 0, "?");
+        p.m.Delay(0.2f);
+        Text(p, x, y, p.colors.backgroundColor, 31, 0, "?");
+        Text(p, x, y, invertedColour, 31, 0, "¿");
+        p.m.Delay(0.2f);
+        Text(p, x, y, p.colors.backgroundColor, 31, 0, "¿");
+        if (!k.empty()) return k;
+    }
+}
+
+void WaitAnyKey(Program& p) {
+    while (!p.m.KeyWaiting()) {
+    }
+    while (!p.m.ReadKey().empty()) {
+    }
+}
+
+void EnterKeySymbol(Program& p, float x, std::string_view closing) {
+    const int c = p.colors.promptColor;
+    Text(p, x, 470, c, 31, 0, "\x07");
+    Text(p, x + 4, 467, c, 31, 0, "─");
+    Text(p, x + 10, 466, c, 31, 0, closing);
+}
+
+void MenuKeyLegend(Program& p) {
+    p.m.DrawLine(447, 463, 447, 479, p.colors.frameColor);
+    EnterKeySymbol(p, 451);
+    Text(p, 473, 466, p.colors.legendColor, 31, 1, "= zum Menü");
+    p.m.DrawLine(551, 463, 551, 479, p.colors.frameColor);
+}
+
+void PlayEndJingle(Program& p) {
+    for (int hz : {523, 784, 523, 659}) p.m.PlayTone(hz, 5);
+}
+
+void DrawBrandLine(Program& p) {
+    Text(p, 222, 466, p.colors.frameColor, 31, 1, "ein »Zeigerfix\x0d« -Programm");
+}
+
+void ResetKeyHandlers(Program& p) {
+    for (int key : trap::kAll) p.m.SetKeyHandler(key, [] {});
+}
+
+void CloseSequence(Program& p) {
+    PlayEndJingle(p);
+    WaitAnyKey(p);
+    p.m.FillBox(1, 464, 550, 478, p.colors.backgroundColor);
+    DrawBrandLine(p);
+    WaitAnyKey(p);
+    ResetKeyHandlers(p);
+}
+
+}  // namespace ok

@@ -1,0 +1,48 @@
+// Pieces every screen shares: the screen frame, the blinking key wait, the closing waits of a
+// sequence, the jingle, the brand line and the Enter-key symbol.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "shell/program.h"
+
+namespace ok {
+
+// Pixel text in font `slot` (31, 32, 34, 35; 2 = 8 x 14 fixed font, spacing then 14).
+inline void Text(Program& p, float x, float y, int colour, int slot, int spacing,
+                 std::string_view text) {
+    p.m.PixelText(x, y, colour, slot, spacing, text);
+}
+
+// A screen that starts from scratch: ClearScreen, frameColor on backgroundColor, the outline,
+// the lines at y 16 and y 463 and the VersionTag at (555, 466).
+void DrawScreenFrame(Program& p);
+void DrawVersionTag(Program& p);
+
+// The blinking wait of every key prompt: take a key without waiting, show "?" in `markColour`
+// for 0.2 s and "¿" in `invertedColour` for 0.2 s (each erased in backgroundColor), font 31,
+// spacing 0, at (x, y); repeat until a key was taken; return it.
+std::string BlinkPrompt(Program& p, float x, float y, int markColour, int invertedColour);
+inline std::string BlinkPrompt(Program& p, float x, float y, int colour) {
+    return BlinkPrompt(p, x, y, colour, colour);
+}
+
+// Waits for any key, then discards it and everything typed ahead.
+void WaitAnyKey(Program& p);
+
+// The Enter-key symbol at base x on the status line, promptColor, spacing 0: character 7 at
+// (x, 470), "─" at (x+4, 467), `closing` ("┘", or "┘ '" inside a quoted key name) at (x+10, 466).
+void EnterKeySymbol(Program& p, float x, std::string_view closing = "┘");
+// The "= zum Menü" box of the status line.
+void MenuKeyLegend(Program& p);
+
+void PlayEndJingle(Program& p);
+void DrawBrandLine(Program& p);
+// Attaches a handler that does nothing to every trappable key (traps stay as they are).
+void ResetKeyHandlers(Program& p);
+// The closing of a circuit sequence: jingle, key wait, brand line, key wait, handler reset.
+// Returns; the caller goes back to the menu.
+void CloseSequence(Program& p);
+
+}  // namespace ok

@@ -1,0 +1,10 @@
+// The main menu: the one main loop of the program.
+#pragma once
+
+#include "shell/program.h"
+
+namespace ok {
+
+[[noreturn]] void MainMenu(Program& p);
+
+}  // namespace ok

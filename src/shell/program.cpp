@@ -1,1 +1,0 @@
-// Program-wide state lives in shell/program.h.

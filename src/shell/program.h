@@ -1,0 +1,60 @@
+// Program-wide state: one plain struct handed to every screen, so that each run (and each test)
+// starts from a fresh program.
+#pragma once
+
+#include <string>
+
+#include "platform/machine.h"
+
+namespace ok {
+
+inline constexpr float kPi = 3.1415927f;
+// The slow sweep pauses exactly this 32-bit float after each point; screens compare for equality.
+inline constexpr float kSlowSweepDelay = 0.03f;
+
+enum class SchemeId { FullColour, ColourOnWhite, ColourOnBlack, BlackOnWhite, WhiteOnBlack };
+
+// Colour roles; backgroundColor and bottomBarColor hold a 0..63 background value (as a drawing
+// colour only its low four bits count).
+struct ColorScheme {
+    int frameColor, backgroundColor, promptColor, legendColor, titleColor, currentColor,
+        markerColor, curveColor, resistanceColor, triangleColor, resultColor, boxColor, arcColor,
+        boxFillColor, titleBarColor, titleTextColor, bottomBarColor;
+};
+
+const ColorScheme& SchemeColors(SchemeId id);
+const char* SchemeName(SchemeId id);
+
+struct ComponentValues {
+    float R = 0, L = 0, C = 0, U1 = 0;
+    std::string RText, LText, CText, U1Text;
+};
+
+struct Point {
+    float x = 0, y = 0;
+};
+
+struct Program {
+    explicit Program(Machine& machine) : m(machine) {}
+
+    Machine& m;
+    int circuit = 0;  // CircuitKind 1..7, 0 before the first choice
+    SchemeId scheme = SchemeId::ColourOnWhite;
+    ColorScheme colors = SchemeColors(SchemeId::ColourOnWhite);
+    Point schematicOrigin;
+    float sweepDelay = 0;
+    int scaleIndex = 0;
+    float ohmsPerPixel = 0;
+    ComponentValues values;
+    // The exponent suffixes the entries last used ("E3", "E-9", ...), empty at start.
+    std::string rSuffix, lSuffix, cSuffix;
+};
+
+// Thrown to leave whatever is running and continue at the top of the main menu; nothing of the
+// interrupted sequence runs afterwards.
+struct BackToMenu {};
+
+// Program text of the short tag at the bottom right of every screen.
+inline constexpr const char* kVersionTag = "Version 0.1";
+
+}  // namespace ok

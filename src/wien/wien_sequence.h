@@ -1,0 +1,11 @@
+// The Wien network: schematic and its whole sequence.
+#pragma once
+
+#include "shell/program.h"
+
+namespace ok {
+
+void DrawWienSchematic(Program& p);
+void RunWienSequence(Program& p);
+
+}  // namespace ok
