@@ -8,7 +8,13 @@
 namespace ok {
 
 // Formats `value` by a "#" picture (mask) as the screens use it, e.g. "##.#kΩ". UTF-8 in and out.
+// A NaN fills the field with "-" (the "." kept, "--.-kΩ"); an infinity takes the overflow form
+// with "∞" for its digits ("%∞kΩ", "%-∞kΩ").
 std::string FormatNumber(float value, std::string_view mask);
+
+// FormatNumber of value × 10^powerOfTen, the product taken exactly (a decimal shift of the exact
+// value), so that a unit prefix never rounds the value before the picture does.
+std::string FormatNumberScaled(float value, int powerOfTen, std::string_view mask);
 
 // The conversion ReadNumber applies to a typed line: leading blanks skipped, then the longest
 // prefix that reads as a plain decimal number (sign, digits, one decimal point, exponent) rounded
@@ -18,6 +24,19 @@ std::optional<float> ParseNumberPrefix(std::string_view text);
 
 // The number-to-text conversion of a 32-bit float: a leading blank for values that are not
 // negative, "-" otherwise, at most seven significant digits, no trailing zeros (" 2.2", "-0.5").
+// Values of ten million and more, and values whose fixed form would need more than seven digit
+// places after the point, are written with an exponent (" 1E+07", " 1.5E-08").
 std::string NumberToText(float value);
+
+// An entry's value typed as a number and a unit letter: the echoed number text followed by the
+// unit's exponent suffix (" 2.2" and "E3" give " 2.2E3"), read back as one decimal number rounded
+// once. A number text that already has an exponent takes the suffix into it (" 1E+07" and "E3"
+// give " 1E+10"), so the unit letter is never lost. `value` is nullopt when the composed number
+// does not fit a 32-bit float.
+struct ComposedNumber {
+    std::string text;
+    std::optional<float> value;
+};
+ComposedNumber ComposeNumber(std::string_view numberText, std::string_view suffix);
 
 }  // namespace ok

@@ -1,0 +1,312 @@
+#include "platform/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <system_error>
+
+namespace ok {
+namespace {
+
+// A finite number as its decimal digits: value = 0.d1d2d3... × 10^pointAt, written out as
+// d1..d(pointAt) "." d(pointAt+1)... The digits carry no leading or trailing zeros; zero has none.
+struct Decimal {
+    bool negative = false;
+    std::string digits;
+    int pointAt = 0;
+};
+
+// The exact decimal expansion of a finite float. Every float is a dyadic fraction whose expansion
+// ends after at most 149 decimals, and the double holding it is the same number, so a fixed
+// conversion with 149 decimals writes it out in full.
+Decimal ExactDecimal(float value) {
+    char buf[256];
+    auto res = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value),
+                             std::chars_format::fixed, 149);
+    Decimal d;
+    const char* p = buf;
+    if (p < res.ptr && *p == '-') {
+        d.negative = true;
+        ++p;
+    }
+    int intLength = 0;
+    bool afterPoint = false;
+    for (; p < res.ptr; ++p) {
+        if (*p == '.') {
+            afterPoint = true;
+            continue;
+        }
+        if (!afterPoint) ++intLength;
+        if (d.digits.empty() && *p == '0') {
+            --d.pointAt;  // a leading zero moves the digits one place down
+            continue;
+        }
+        d.digits.push_back(*p);
+    }
+    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    if (d.digits.empty()) return Decimal{};  // zero, also -0, has no sign
+    d.pointAt += intLength;
+    return d;
+}
+
+// Keeps the first `keep` digits (counted from the first significant one; 0 or less keeps none),
+// rounding half away from zero. A carry out of the first digit adds a digit in front.
+void RoundDigits(Decimal& d, int keep) {
+    if (keep >= static_cast<int>(d.digits.size())) return;
+    bool up = keep >= 0 && d.digits[keep] >= '5';
+    d.digits.resize(keep > 0 ? keep : 0);
+    if (up) {
+        int i = static_cast<int>(d.digits.size()) - 1;
+        while (i >= 0 && d.digits[i] == '9') {
+            d.digits[i] = '0';
+            --i;
+        }
+        if (i >= 0) {
+            ++d.digits[i];
+        } else {
+            d.digits.insert(d.digits.begin(), '1');
+            ++d.pointAt;
+        }
+    }
+    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    if (d.digits.empty()) d.pointAt = 0;
+}
+
+// Digit at place `i` of the written-out number (0 = first digit before the point when pointAt
+// is positive); zeros outside the significant digits.
+char DigitAt(const Decimal& d, int i) {
+    return i >= 0 && i < static_cast<int>(d.digits.size()) ? d.digits[i] : '0';
+}
+
+// The picture split into the text before the field, the field and the text after it. "_" takes
+// the next character literally; a "_" at the very end stands for itself.
+struct Picture {
+    std::string before, after;
+    bool hasField = false;
+    int intPlaces = 0;
+    bool point = false;
+    int decimals = 0;
+};
+
+Picture ParsePicture(std::string_view mask) {
+    Picture pic;
+    std::size_t i = 0;
+    const std::size_t n = mask.size();
+    auto copyLiteral = [&](std::string& out) {
+        if (mask[i] == '_' && i + 1 < n) ++i;
+        out.push_back(mask[i]);
+        ++i;
+    };
+    while (i < n && !pic.hasField) {
+        if (mask[i] == '#' || (mask[i] == '.' && i + 1 < n && mask[i + 1] == '#')) {
+            pic.hasField = true;
+        } else {
+            copyLiteral(pic.before);
+        }
+    }
+    if (pic.hasField) {
+        while (i < n && mask[i] == '#') {
+            ++pic.intPlaces;
+            ++i;
+        }
+        if (i < n && mask[i] == '.') {
+            pic.point = true;
+            ++i;
+            while (i < n && mask[i] == '#') {
+                ++pic.decimals;
+                ++i;
+            }
+        }
+    }
+    while (i < n) copyLiteral(pic.after);
+    return pic;
+}
+
+std::string FormatField(const Picture& pic, const Decimal& value) {
+    Decimal d = value;
+    // The value is known to 19 significant digits, then rounded to the picture's last decimal.
+    RoundDigits(d, 19);
+    RoundDigits(d, d.pointAt + pic.decimals);
+
+    std::string intDigits;
+    for (int i = 0; i < d.pointAt; ++i) intDigits.push_back(DigitAt(d, i));
+    std::string decimals;
+    for (int j = 0; j < pic.decimals; ++j) decimals.push_back(DigitAt(d, d.pointAt + j));
+
+    // The sign takes an integer place of its own, written directly before the first digit.
+    const std::size_t need = intDigits.size() + (d.negative ? 1 : 0);
+    const std::size_t places = static_cast<std::size_t>(pic.intPlaces);
+    std::string out;
+    if (need > places) {
+        // Too wide: the field grows to the left and "%" warns of it.
+        out = "%";
+        if (d.negative) out += '-';
+        out += intDigits;
+    } else {
+        if (intDigits.empty() && need < places) intDigits = "0";
+        std::string body = (d.negative ? "-" : "") + intDigits;
+        out.assign(places - body.size(), ' ');
+        out += body;
+    }
+    if (pic.point) out += '.' + decimals;
+    return out;
+}
+
+std::string FormatPicture(float value, int powerOfTen, std::string_view mask) {
+    const Picture pic = ParsePicture(mask);
+    std::string out = pic.before;
+    if (pic.hasField) {
+        if (std::isnan(value)) {
+            // No value to show: the field keeps its width, dashes in every digit place.
+            out.append(static_cast<std::size_t>(pic.intPlaces), '-');
+            if (pic.point) out += '.' + std::string(static_cast<std::size_t>(pic.decimals), '-');
+        } else if (std::isinf(value)) {
+            out += value < 0 ? "%-∞" : "%∞";
+        } else {
+            Decimal d = ExactDecimal(value);
+            if (!d.digits.empty()) d.pointAt += powerOfTen;
+            out += FormatField(pic, d);
+        }
+    }
+    out += pic.after;
+    return out;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string TwoDigitExponent(int e) {
+    std::string s = e < 0 ? "-" : "+";
+    int a = e < 0 ? -e : e;
+    if (a < 10) s += '0';
+    s += std::to_string(a);
+    return s;
+}
+
+}  // namespace
+
+std::string FormatNumber(float value, std::string_view mask) {
+    return FormatPicture(value, 0, mask);
+}
+
+std::string FormatNumberScaled(float value, int powerOfTen, std::string_view mask) {
+    return FormatPicture(value, powerOfTen, mask);
+}
+
+std::optional<float> ParseNumberPrefix(std::string_view text) {
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n && (text[i] == ' ' || text[i] == '\t')) ++i;
+
+    // Find the extent of the number first; only that prefix is converted.
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    const std::size_t mantissaStart = i;
+    int intCount = 0;
+    int firstNonZero = -1;  // place of the first non-zero digit, counted from the mantissa start
+    int place = 0;
+    while (i < n && IsDigit(text[i])) {
+        if (firstNonZero < 0 && text[i] != '0') firstNonZero = place;
+        ++intCount;
+        ++place;
+        ++i;
+    }
+    int fracCount = 0;
+    if (i < n && text[i] == '.') {
+        ++i;
+        while (i < n && IsDigit(text[i])) {
+            if (firstNonZero < 0 && text[i] != '0') firstNonZero = place;
+            ++fracCount;
+            ++place;
+            ++i;
+        }
+    }
+    if (intCount + fracCount == 0) return std::nullopt;
+    std::size_t end = i;
+
+    // An exponent belongs to the number only when it has digits ("2E" reads as 2).
+    long exponent = 0;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        bool expNegative = false;
+        if (j < n && (text[j] == '+' || text[j] == '-')) {
+            expNegative = text[j] == '-';
+            ++j;
+        }
+        if (j < n && IsDigit(text[j])) {
+            while (j < n && IsDigit(text[j])) {
+                if (exponent < 100000) exponent = exponent * 10 + (text[j] - '0');
+                ++j;
+            }
+            if (expNegative) exponent = -exponent;
+            end = j;
+        }
+    }
+
+    // from_chars takes no "+" sign; it reads the rest exactly as extracted, rounding once.
+    std::string number(text.substr(mantissaStart, end - mantissaStart));
+    if (negative) number.insert(number.begin(), '-');
+    float value = 0.0f;
+    auto res = std::from_chars(number.data(), number.data() + number.size(), value,
+                               std::chars_format::general);
+    if (res.ec == std::errc()) return value;
+    if (res.ec != std::errc::result_out_of_range || firstNonZero < 0) return 0.0f;
+    // Out of range: too large is no number at all, too small is zero.
+    const long leadExponent = static_cast<long>(intCount) - firstNonZero - 1 + exponent;
+    if (leadExponent > 0) return std::nullopt;
+    return 0.0f;
+}
+
+std::string NumberToText(float value) {
+    if (std::isnan(value)) return " NaN";
+    if (std::isinf(value)) return value < 0 ? "-Inf" : " Inf";
+    Decimal d = ExactDecimal(value);
+    RoundDigits(d, 7);
+    std::string out = d.negative ? "-" : " ";
+    if (d.digits.empty()) return out + "0";
+    const int sig = static_cast<int>(d.digits.size());
+    const bool fixed = d.pointAt > 0 ? d.pointAt <= 7 : sig - d.pointAt <= 7;
+    if (fixed) {
+        if (d.pointAt > 0) {
+            for (int i = 0; i < d.pointAt; ++i) out += DigitAt(d, i);
+            if (sig > d.pointAt) out += '.' + d.digits.substr(static_cast<std::size_t>(d.pointAt));
+        } else {
+            out += "0.";
+            out.append(static_cast<std::size_t>(-d.pointAt), '0');
+            out += d.digits;
+        }
+    } else {
+        out += d.digits[0];
+        if (sig > 1) out += '.' + d.digits.substr(1);
+        out += 'E' + TwoDigitExponent(d.pointAt - 1);
+    }
+    return out;
+}
+
+ComposedNumber ComposeNumber(std::string_view numberText, std::string_view suffix) {
+    ComposedNumber c;
+    const std::size_t e = numberText.find_first_of("eE");
+    int suffixExponent = 0;
+    const bool suffixReads = suffix.size() > 1 && (suffix[0] == 'E' || suffix[0] == 'e') &&
+                             std::from_chars(suffix.data() + 1 + (suffix[1] == '+'),
+                                             suffix.data() + suffix.size(), suffixExponent)
+                                     .ec == std::errc();
+    if (e != std::string_view::npos && suffixReads) {
+        int own = 0;
+        std::string_view ownText = numberText.substr(e + 1);
+        if (!ownText.empty() && ownText[0] == '+') ownText.remove_prefix(1);
+        std::from_chars(ownText.data(), ownText.data() + ownText.size(), own);
+        c.text =
+            std::string(numberText.substr(0, e)) + 'E' + TwoDigitExponent(own + suffixExponent);
+    } else {
+        c.text = std::string(numberText) + std::string(suffix);
+    }
+    c.value = ParseNumberPrefix(c.text);
+    return c;
+}
+
+}  // namespace ok
