@@ -30,6 +30,12 @@ struct Font {
     }
 };
 
+// Reads the BDF text of one font (the properties FONT_ASCENT and FONT_DESCENT and each glyph's
+// ENCODING, DWIDTH, BBX and BITMAP; codes 0..255). Rows count from the line's top, which lies
+// FONT_ASCENT above the baseline; the line height is FONT_ASCENT + FONT_DESCENT. Damaged parts
+// are skipped, never trusted.
+Font ParseBdf(std::string_view bdf, int slot);
+
 // Slots 31, 32, 34, 35 and 2; nullptr for any other slot.
 const Font* FontForSlot(int slot);
 // The 8 x 16 font of the text cells.
