@@ -242,6 +242,9 @@ TEST(Fonts, FixedAdvanceOfSlot2) {
     const Font& f = Slot(2);
     EXPECT_EQ(DrawFontText(s, 490, 385, 15, f, 14, "fg = 1kHz", 8), 490 + 9 * 8);
     EXPECT_EQ(FontTextWidth(f, 14, "fg = 1kHz", 8), 72);
+    // The height given where other fonts take the spacing does not widen the text.
+    EXPECT_EQ(DrawFontText(s, 0, 0, 15, f, 14, "abc"), 24);
+    EXPECT_EQ(FontTextWidth(f, 14, "abc"), 24);
 }
 
 // A background of stripes, so that any pixel a text call should not touch shows.

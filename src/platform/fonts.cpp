@@ -149,6 +149,11 @@ Font ParseBdf(std::string_view text, int slot) {
 
 namespace {
 
+// The fixed 8 x 14 font of slot 2 is called with its height where the other fonts take the
+// spacing; its characters always stand 8 pixels apart.
+constexpr int kFixedSlot = 2;
+constexpr int kFixedAdvance = 8;
+
 enum FontIndex { k31, k32, k34, k35, kFixed14, kCell16, kFontCount };
 
 const std::array<Font, kFontCount>& Fonts() {
@@ -159,13 +164,14 @@ const std::array<Font, kFontCount>& Fonts() {
         ParseBdf({embedded::kFont_font32, embedded::kFont_font32_size}, 32),
         ParseBdf({embedded::kFont_font34, embedded::kFont_font34_size}, 34),
         ParseBdf({embedded::kFont_font35, embedded::kFont_font35_size}, 35),
-        ParseBdf({embedded::kFont_fixed14, embedded::kFont_fixed14_size}, 2),
+        ParseBdf({embedded::kFont_fixed14, embedded::kFont_fixed14_size}, kFixedSlot),
         ParseBdf({embedded::kFont_cell16, embedded::kFont_cell16_size}, 0),
     };
     return fonts;
 }
 
-int Advance(const Glyph& glyph, int spacing, int fixedAdvance) {
+int Advance(const Font& font, const Glyph& glyph, int spacing, int fixedAdvance) {
+    if (fixedAdvance <= 0 && font.slot == kFixedSlot) fixedAdvance = kFixedAdvance;
     return fixedAdvance > 0 ? fixedAdvance : glyph.width + spacing;
 }
 
@@ -181,7 +187,7 @@ const Font* FontForSlot(int slot) {
             return &Fonts()[k34];
         case 35:
             return &Fonts()[k35];
-        case 2:
+        case kFixedSlot:
             return &Fonts()[kFixed14];
         default:
             return nullptr;
@@ -205,7 +211,7 @@ int DrawFontText(Surface& s, int x, int y, int colour, const Font& font, int spa
                 bits &= ~(0x80000000u >> column);
             }
         }
-        x += Advance(*glyph, spacing, fixedAdvance);
+        x += Advance(font, *glyph, spacing, fixedAdvance);
     }
     return x;
 }
@@ -214,7 +220,7 @@ int FontTextWidth(const Font& font, int spacing, std::string_view cp437, int fix
     int width = 0;
     for (const char ch : cp437) {
         if (const Glyph* glyph = font.Find(static_cast<uint8_t>(ch))) {
-            width += Advance(*glyph, spacing, fixedAdvance);
+            width += Advance(font, *glyph, spacing, fixedAdvance);
         }
     }
     return width;

@@ -43,7 +43,8 @@ const Font& CellFont();
 
 // Draws code page 437 text transparently (only set glyph pixels) with the top-left of the first
 // character at (x, y); returns the x after the last character. Codes outside the font are
-// skipped without advance. A `fixedAdvance` above 0 (slot 2: 8) replaces width + spacing.
+// skipped without advance. A `fixedAdvance` above 0 (slot 2: 8) replaces width + spacing; the
+// fixed font of slot 2 advances 8 per character also when none is given.
 int DrawFontText(Surface& s, int x, int y, int colour, const Font& font, int spacing,
                  std::string_view cp437, int fixedAdvance = 0);
 // Width in pixels that DrawFontText would advance.
