@@ -312,7 +312,9 @@ TEST(ResonanceScreen, ParallelFormulasAndNoWarnings) {
         EXPECT_EQ(t.spacing, 0);
     }
     for (const TraceText& t : s.run.Texts())
-        if (t.font == 32) EXPECT_EQ(t.color, s.colors.frameColor) << "warning drawn: " << t.text;
+        if (t.font == 32) {
+            EXPECT_EQ(t.color, s.colors.frameColor) << "warning drawn: " << t.text;
+        }
     EXPECT_EQ(s.At(4, 466).text, "Recht so ?    j  /  n oder ' RETURN '");
     EXPECT_EQ(s.At(215, 466).text, "┘");
 }
