@@ -72,6 +72,14 @@ std::string TextOf(const Trace& run, int x, int y) {
     return t ? t->text : "<none>";
 }
 
+// Pixels of `colour` in the box (x1, y1)-(x2, y2), corners included.
+int CountPixels(const Trace& run, int x1, int y1, int x2, int y2, int colour) {
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) n += run.Pixel(x, y) == colour;
+    return n;
+}
+
 // Index of the first trace line at or after `from` that contains every piece; -1 if none.
 int Find(const Trace& run, std::initializer_list<std::string_view> pieces, int from = 0) {
     const auto& trace = run.result.trace;
@@ -130,6 +138,9 @@ TEST(MainMenu, DrawsEverySchemeWithItsRoles) {
         EXPECT_EQ(run.Pixel(0, 300), c.frame);  // outline
         EXPECT_EQ(run.Pixel(300, 341), c.frame);
         EXPECT_EQ(run.Rgb(320, 400), c.backgroundRgb);
+        // The title's glyphs stand on the bar; "Auswahl" is written in promptColor.
+        EXPECT_GT(CountPixels(run, 70, 0, 570, 15, c.titleText), 100);
+        EXPECT_GT(CountPixels(run, 245, 84, 300, 96, c.prompt), 30);
     }
 }
 
@@ -361,11 +372,18 @@ TEST(InfoPages, MenuTakesTheNextKeyAfterAPage) {
 }
 
 TEST(InfoPages, RestoreThePanelAndTheBottomBar) {
-    const Trace run = RunKeys("f{Enter}{F2}x");  // FullColour: blue bottom bar, grey background
-    EXPECT_EQ(run.Pixel(100, 470), 1);
-    EXPECT_EQ(run.Pixel(199, 465), 1);
-    EXPECT_EQ(run.Pixel(300, 400), 7 & 15);
-    EXPECT_EQ(run.Pixel(300, 341), 15);  // the divider stays
+    // FullColour: frame 15 on background value 7 over a blue bottom bar.
+    for (const char* page : {"{F1}", "{F2}"}) {
+        SCOPED_TRACE(page);
+        const Trace open = RunKeys(std::string("f{Enter}") + page);
+        EXPECT_GT(CountPixels(open, 1, 342, 638, 462, 15), 1000);
+        EXPECT_GT(CountPixels(open, 5, 466, 200, 478, 14), 50);  // "-> Weiter ..."
+
+        const Trace closed = RunKeys(std::string("f{Enter}") + page + "x");
+        EXPECT_EQ(CountPixels(closed, 1, 342, 638, 462, 7), 638 * 121);
+        EXPECT_EQ(CountPixels(closed, 1, 464, 200, 478, 1), 200 * 15);
+        EXPECT_EQ(CountPixels(closed, 0, 341, 639, 341, 15), 640);  // the divider stays
+    }
 }
 
 TEST(InfoPages, AreOrdinaryKeysOutsideTheMenuWait) {
