@@ -307,7 +307,12 @@ TEST(InfoPages, F1ShowsTheNotesInsideTheBlinkWait) {
     EXPECT_TRUE(TookKey(run, "x"));
     EXPECT_EQ(Count(run, "clear"), 1);
     EXPECT_FALSE(run.Drew(kColourTitle));
-    EXPECT_GT(Find(run, {"\"x\":265,\"y\":98", "\"text\":\"?\""}, Find(run, {"\"key\":\"x\""})), 0);
+    // The page opened inside the 0.2 s of the "?" (F1 comes 0.5 s after the start, in the
+    // second cycle); once it is closed that wait goes on and then erases its "?".
+    const int after = Find(run, {"\"x\":265,\"y\":98"}, Find(run, {"\"key\":\"x\""}));
+    ASSERT_GT(after, 0);
+    EXPECT_EQ(test::JsonField(run.result.trace[after], "text"), "?");
+    EXPECT_EQ(test::JsonField(run.result.trace[after], "color"), "15");
 }
 
 TEST(InfoPages, F2ShowsThePrintingHints) {
@@ -555,10 +560,10 @@ TEST(MenuEntry, F11StaysTrappedWhileF12IsAnOrdinaryKey) {
         const char* keys;
         bool colourSelection;
     };
-    for (const Case& c : {Case{"{F11}", false}, Case{"{F12}", true}, Case{"{F11}8", true}}) {
+    for (const Case& c :
+         {Case{"{F11}", false}, Case{"{F12}", true}, Case{"{F11}8", true}, Case{"{Up}", true}}) {
         MenuRig rig(c.keys);
-        rig.m->SetKeyTrap(trap::F11, true);
-        rig.m->SetKeyTrap(trap::F12, true);
+        for (int key : {trap::F11, trap::F12, trap::Up}) rig.m->SetKeyTrap(key, true);
         ResetKeyHandlers(*rig.p);
         rig.RunMenu();
         EXPECT_EQ(rig.Drew(kColourTitle), c.colourSelection) << c.keys;
