@@ -31,6 +31,12 @@ constexpr const char* kWeiter = "-> Weiter mit beliebiger Taste !";
 constexpr const char* kExitQuestion =
     "=>    Wollen Sie das Programm wirklich verlassen  j oder      / n";
 
+// The keys that take circuit n from the menu to the closing steps of its sequence: the circuit
+// key and "j" at the design screen's "Recht so ?".
+std::string ThroughCircuit(int n) {
+    return std::to_string(n) + "j";
+}
+
 int Count(const Trace& run, std::string_view op) {
     return static_cast<int>(run.Ops(op).size());
 }
@@ -462,10 +468,10 @@ TEST(ConfirmExit, NoRedrawsTheMenuInTheSameScheme) {
 TEST(CircuitSequence, ClosingPlaysTheJingleAndDiscardsKeysAtBothWaits) {
     // Keys typed ahead ({wait:0}: pressed at once) are all swallowed by the first wait, the
     // next key by the second; only then is the menu drawn again.
-    const Trace run = RunKeys(
-        "1{wait:0}a{wait:0}b{wait:0}c"
-        "d"
-        "8");
+    const Trace run = RunKeys(ThroughCircuit(1) +
+                              "{wait:0}a{wait:0}b{wait:0}c"
+                              "d"
+                              "8");
     EXPECT_EQ(Tones(run), (std::vector<Tone>{{523, 5}, {784, 5}, {523, 5}, {659, 5}}));
     const int jingle = Find(run, {"\"op\":\"tone\""});
     const int c = Find(run, {"\"key\":\"c\""}, jingle);
@@ -485,17 +491,18 @@ TEST(CircuitSequence, ClosingPlaysTheJingleAndDiscardsKeysAtBothWaits) {
 
 TEST(CircuitSequence, ClosingWaitsOneKeyEach) {
     // The run ends at the first wait that finds no key, so a last key keeps it going.
-    const Trace run = RunKeys("2xy{wait:1}{F3}");
+    const Trace run = RunKeys(ThroughCircuit(2) + "xy{wait:1}{F3}");
     EXPECT_EQ(Count(run, "clear"), 2);
     EXPECT_EQ(CountText(run, kColourTitle), 1);  // opened by the F3 only
     EXPECT_EQ(run.State("circuit"), "0");
-    const Trace early = RunKeys("2x");
+    const Trace early = RunKeys(ThroughCircuit(2) + "x");
     EXPECT_EQ(Count(early, "clear"), 1);  // still at the second wait
     EXPECT_EQ(TextOf(early, 222, 466), "ein »Zeigerfix\r« -Programm");
 }
 
 TEST(CircuitSequence, ClosingClearsTheBottomLineButTheVersionTag) {
-    const Trace run = RunKeys("f{Enter}3xy");  // FullColour: grey background value over blue bar
+    const Trace run = RunKeys("f{Enter}" + ThroughCircuit(3) +
+                              "xy");  // FullColour: grey background value over blue bar
     EXPECT_EQ(run.Pixel(100, 470), 7);
     EXPECT_EQ(run.Pixel(550, 470), 7);
     EXPECT_EQ(run.Pixel(636, 470), 1);
@@ -503,8 +510,7 @@ TEST(CircuitSequence, ClosingClearsTheBottomLineButTheVersionTag) {
 
 TEST(CircuitSequence, EachDigitRunsItsCircuit) {
     for (int n = 1; n <= 6; ++n) {
-        const std::string key = std::to_string(n);
-        const Trace run = RunKeys(key + "xy{F3}");
+        const Trace run = RunKeys(ThroughCircuit(n) + "xy{F3}");
         EXPECT_EQ(Tones(run).size(), 4u) << n;
         EXPECT_EQ(Count(run, "clear"), 2) << n;
         EXPECT_EQ(CountText(run, kColourTitle), 1) << n;
@@ -513,7 +519,7 @@ TEST(CircuitSequence, EachDigitRunsItsCircuit) {
 
 TEST(CircuitSequence, PagesWorkAgainAfterARun) {
     // The closing resets the key handlers; the menu attaches its page handlers again.
-    const Trace run = RunKeys("1xy{F1}z{F2}z");
+    const Trace run = RunKeys(ThroughCircuit(1) + "xy{F1}z{F2}z");
     EXPECT_EQ(CountText(run, kNotesFirst), 1);
     EXPECT_EQ(CountText(run, kHintsFirst), 1);
 }
