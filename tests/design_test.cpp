@@ -114,8 +114,8 @@ TEST(CutoffFrequency, ExtremeValuesGiveTexts) {
 }
 
 TEST(CutoffScreen, RcFormulaWithValues) {
-    auto s = RunScreen("j", Values(1000, "1.0kΩ", 0, "", 100e-9f, "100nF"), ShowCutoffRC);
-    EXPECT_FALSE(s.backToMenu);
+    auto s = RunScreen("n", Values(1000, "1.0kΩ", 0, "", 100e-9f, "100nF"), ShowCutoffRC);
+    EXPECT_TRUE(s.backToMenu);
     const int frame = s.colors.frameColor;
     struct Line {
         int x, y;
@@ -286,9 +286,9 @@ TEST(Resonance, WarningBoundsAreExact) {
 }
 
 TEST(ResonanceScreen, ParallelFormulasAndNoWarnings) {
-    auto s = RunScreen("j", Values(10000, "10kΩ", 0.1f, "100mH", 100e-9f, "100nF"),
+    auto s = RunScreen("{Enter}", Values(10000, "10kΩ", 0.1f, "100mH", 100e-9f, "100nF"),
                        ShowResonanceParallel);
-    EXPECT_FALSE(s.backToMenu);
+    EXPECT_TRUE(s.backToMenu);
     struct Line {
         int x, y;
         const char* text;
