@@ -1,14 +1,425 @@
 #include "host/window_host.h"
 
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+
+#include "host/headless_host.h"  // TicksAt, TickStartMicros: the one tick arithmetic
+#include "host/tone_synth.h"
+#include "platform/cp437.h"
+#include "platform/machine.h"
+#include "shell/program.h"
+#include "shell/startup.h"
 
 namespace ok {
 
+namespace {
+
+// The sound card sees the speaker as 16-bit mono at a fixed rate, so that what it plays (and what
+// SDL's disk driver writes) is known sample for sample.
+constexpr int kSampleRate = 44100;
+constexpr int kAudioBufferSamples = 512;
+
+constexpr int64_t kFrameMicros = 16667;  // at most about 60 frames a second
+constexpr int64_t kPumpMicros = 2000;    // drawing loops look at the event queue this often
+constexpr int kKeyWaitMillis = 10;       // a key check that finds none sleeps this long
+
+// Keys without a character, by their place on the keyboard. Enter, Backspace and Esc are
+// characters for the program but arrive as key presses, not as text.
+struct KeyMapping {
+    SDL_Scancode code;
+    KeyString key;
+};
+
+const KeyMapping kKeyMap[] = {
+    {SDL_SCANCODE_RETURN, "\r"},
+    {SDL_SCANCODE_KP_ENTER, "\r"},
+    {SDL_SCANCODE_BACKSPACE, "\b"},
+    {SDL_SCANCODE_ESCAPE, "\x1b"},
+    {SDL_SCANCODE_F1, ScanKey(59)},
+    {SDL_SCANCODE_F2, ScanKey(60)},
+    {SDL_SCANCODE_F3, ScanKey(61)},
+    {SDL_SCANCODE_F4, ScanKey(62)},
+    {SDL_SCANCODE_F5, ScanKey(63)},
+    {SDL_SCANCODE_F6, ScanKey(64)},
+    {SDL_SCANCODE_F7, ScanKey(65)},
+    {SDL_SCANCODE_F8, ScanKey(66)},
+    {SDL_SCANCODE_F9, ScanKey(67)},
+    {SDL_SCANCODE_F10, ScanKey(68)},
+    {SDL_SCANCODE_F11, ScanKey(scan::F11)},
+    {SDL_SCANCODE_F12, ScanKey(scan::F12)},
+    {SDL_SCANCODE_UP, ScanKey(scan::Up)},
+    {SDL_SCANCODE_LEFT, ScanKey(scan::Left)},
+    {SDL_SCANCODE_RIGHT, ScanKey(scan::Right)},
+    {SDL_SCANCODE_DOWN, ScanKey(scan::Down)},
+};
+
+size_t Utf8Length(const char* s) {
+    const unsigned char c = static_cast<unsigned char>(*s);
+    size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+    for (size_t i = 1; i < n; ++i)
+        if (s[i] == '\0') return i;
+    return n;
+}
+
+}  // namespace
+
+struct WindowHost::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    SDL_AudioDeviceID audio = 0;
+    ToneSynth synth{kSampleRate};
+
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    std::deque<KeyString> keys;
+    bool closed = false;
+
+    // What the window shows now, to upload only what changed.
+    std::array<uint8_t, kScreenWidth * kScreenHeight> shown{};
+    int shownBackground = -1;
+    bool exposed = true;  // the window needs drawing again even if the screen is the same
+    int64_t lastFrame = -kFrameMicros;
+    int64_t lastPump = -kPumpMicros;
+    bool reportFirstFrame = std::getenv("OK_REPORT_FIRST_FRAME") != nullptr;
+    bool presentedOnce = false;
+
+    ~Impl() {
+        if (audio) SDL_CloseAudioDevice(audio);
+        if (texture) SDL_DestroyTexture(texture);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+
+    int64_t Micros() const {
+        return std::chrono::duration_cast<std::chrono::microseconds>(
+                   std::chrono::steady_clock::now() - start)
+            .count();
+    }
+
+    static void AudioCallback(void* user, Uint8* stream, int len) {
+        static_cast<Impl*>(user)->synth.Render(reinterpret_cast<int16_t*>(stream),
+                                               static_cast<size_t>(len) / sizeof(int16_t));
+    }
+
+    void OpenAudio() {
+        // Sound libraries that find no sound card tell stderr so in many lines; the program says
+        // it once, below.
+        std::fflush(stderr);
+        const int savedStderr = dup(2);
+        const int devNull = open("/dev/null", O_WRONLY);
+        if (savedStderr >= 0 && devNull >= 0) dup2(devNull, 2);
+        if (devNull >= 0) close(devNull);
+        const bool ok = OpenAudioDevice();
+        if (savedStderr >= 0) {
+            dup2(savedStderr, 2);
+            close(savedStderr);
+        }
+        if (!ok)
+            std::fprintf(stderr, "ortskurven: no sound (%s); going on without it\n",
+                         SDL_GetError());
+        else
+            SDL_PauseAudioDevice(audio, 0);
+    }
+
+    bool OpenAudioDevice() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        SDL_AudioSpec want{}, have{};
+        want.freq = kSampleRate;
+        want.format = AUDIO_S16SYS;
+        want.channels = 1;
+        want.samples = kAudioBufferSamples;
+        want.callback = AudioCallback;
+        want.userdata = this;
+        // No changes allowed: SDL converts to whatever the device wants.
+        audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        return audio != 0;
+    }
+
+    // Takes one event in; true if it brought a key.
+    bool Handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT:
+                closed = true;
+                return false;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed = true;
+                exposed = true;  // shown, resized, moved to another display: draw again
+                return false;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                exposed = true;
+                shownBackground = -1;
+                return false;
+            case SDL_KEYDOWN: {
+                const SDL_Scancode code = e.key.keysym.scancode;
+                const bool enter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
+                if (enter && (e.key.keysym.mod & KMOD_ALT)) {
+                    // Alt+Enter switches between window and full screen; the program never
+                    // sees this Enter.
+                    if (!e.key.repeat) {
+                        const bool full =
+                            SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                        SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                        exposed = true;
+                    }
+                    return false;
+                }
+                // Keys that type a character come as text (below), never from here, so that no
+                // key arrives twice.
+                for (const KeyMapping& k : kKeyMap) {
+                    if (k.code == code) {
+                        keys.push_back(k.key);
+                        return true;
+                    }
+                }
+                return false;
+            }
+            case SDL_TEXTINPUT: {
+                bool any = false;
+                for (const char* s = e.text.text; *s;) {
+                    const size_t n = Utf8Length(s);
+                    const std::string ch(s, n);
+                    s += n;
+                    if (static_cast<unsigned char>(ch[0]) < 0x20 || ch == "\x7f") continue;
+                    // A character the screen's code page lacks cannot be typed into the program.
+                    if (ch != "?" && Utf8ToCp437(ch) == "?") continue;
+                    keys.push_back(ch);
+                    any = true;
+                }
+                return any;
+            }
+            default:
+                return false;
+        }
+    }
+
+    bool Pump() {
+        bool key = false;
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) key |= Handle(e);
+        lastPump = Micros();
+        return key;
+    }
+
+    // Sleeps until an event arrives or `millis` have passed; true if a key came.
+    bool WaitForEvent(int millis) {
+        SDL_Event e;
+        bool key = false;
+        if (SDL_WaitEventTimeout(&e, millis)) key = Handle(e);
+        return Pump() || key;
+    }
+
+    void CheckClosed() const {
+        if (closed) throw ProgramEnd{0};
+    }
+
+    void Render() {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        // The largest whole-number scale that fits, the picture centred in black bars.
+        const int s = std::max(1, std::min(w / kScreenWidth, h / kScreenHeight));
+        const SDL_Rect dst{(w - kScreenWidth * s) / 2, (h - kScreenHeight * s) / 2,
+                           kScreenWidth * s, kScreenHeight * s};
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, texture, nullptr, &dst);
+        SDL_RenderPresent(renderer);
+        exposed = false;
+    }
+
+    void Upload(const Surface& screen) {
+        uint32_t palette[16];
+        for (int c = 0; c < 16; ++c)
+            palette[c] = 0xFF000000u | PaletteRgb(c, screen.BackgroundValue());
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
+        const uint8_t* src = screen.Pixels().data();
+        for (int y = 0; y < kScreenHeight; ++y) {
+            uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
+            for (int x = 0; x < kScreenWidth; ++x) row[x] = palette[src[y * kScreenWidth + x] & 15];
+        }
+        SDL_UnlockTexture(texture);
+        shown = screen.Pixels();
+        shownBackground = screen.BackgroundValue();
+    }
+
+    // Shows `screen` if it differs from what the window shows. `now` false: only if the last frame
+    // is at least a frame time ago.
+    void Show(const Surface& screen, bool now) {
+        const int64_t t = Micros();
+        if (!now && t - lastFrame < kFrameMicros) return;
+        const bool changed = screen.BackgroundValue() != shownBackground ||
+                             std::memcmp(shown.data(), screen.Pixels().data(), shown.size()) != 0;
+        if (!changed && !exposed) return;
+        if (changed) Upload(screen);
+        Render();
+        lastFrame = t;
+        if (reportFirstFrame && !presentedOnce) {
+            const auto wall = std::chrono::system_clock::now().time_since_epoch();
+            std::fprintf(stderr, "ortskurven: first frame at %.6f s (%.1f ms after start-up)\n",
+                         std::chrono::duration<double>(wall).count(), t / 1000.0);
+        }
+        presentedOnce = true;
+    }
+};
+
+WindowHost::WindowHost(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+WindowHost::~WindowHost() = default;
+
+std::unique_ptr<WindowHost> WindowHost::Open(int scale, bool mute, OpenError& error,
+                                             std::string& why) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        error = OpenError::NoDisplay;
+        why = SDL_GetError();
+        SDL_Quit();
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>();  // from here on its destructor cleans up
+    if (scale <= 0) {
+        SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        scale = std::max(1, std::min(usable.w / kScreenWidth, usable.h / kScreenHeight));
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    impl->window = SDL_CreateWindow("Ortskurven", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    kScreenWidth * scale, kScreenHeight * scale,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (impl->window) {
+        SDL_SetWindowMinimumSize(impl->window, kScreenWidth, kScreenHeight);
+        impl->renderer = SDL_CreateRenderer(impl->window, -1, 0);
+        if (!impl->renderer)
+            impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (impl->renderer)
+        impl->texture = SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
+    if (!impl->texture) {
+        error = OpenError::NoWindow;
+        why = SDL_GetError();
+        return nullptr;
+    }
+    SDL_StartTextInput();
+    if (!mute) impl->OpenAudio();
+    error = OpenError::None;
+    return std::unique_ptr<WindowHost>(new WindowHost(std::move(impl)));
+}
+
+uint64_t WindowHost::Ticks() {
+    return TicksAt(impl_->Micros());
+}
+
+void WindowHost::WaitTick(uint64_t tick, const Surface& screen) {
+    Impl& h = *impl_;
+    h.Show(screen, true);
+    const int64_t until = TickStartMicros(tick + 1);
+    for (;;) {
+        h.CheckClosed();
+        const int64_t left = until - h.Micros();
+        if (left <= 0) return;
+        // Rounded up: waking a moment after the tick is right, before it would only loop.
+        if (h.WaitForEvent(static_cast<int>((left + 999) / 1000))) {
+            h.CheckClosed();
+            return;  // the caller takes the key in and waits again
+        }
+    }
+}
+
+std::optional<KeyString> WindowHost::PollKey() {
+    Impl& h = *impl_;
+    if (h.Micros() - h.lastPump >= kPumpMicros) h.Pump();
+    h.CheckClosed();
+    if (h.keys.empty()) return std::nullopt;
+    KeyString k = std::move(h.keys.front());
+    h.keys.pop_front();
+    return k;
+}
+
+void WindowHost::FoundNoKey(const Surface& screen) {
+    Impl& h = *impl_;
+    h.Show(screen, true);
+    h.CheckClosed();
+    if (h.keys.empty()) h.WaitForEvent(kKeyWaitMillis);
+    h.CheckClosed();
+}
+
+void WindowHost::Present(const Surface& screen) {
+    impl_->CheckClosed();
+    impl_->Show(screen, false);
+}
+
+void WindowHost::PlayTone(int hz, int ticks) {
+    Impl& h = *impl_;
+    if (!h.audio) return;
+    SDL_LockAudioDevice(h.audio);
+    h.synth.Push({hz, ticks});
+    SDL_UnlockAudioDevice(h.audio);
+}
+
+void WindowHost::Finish(const Surface& screen) {
+    impl_->Show(screen, true);
+}
+
+bool WindowHost::Closed() const {
+    return impl_->closed;
+}
+
+void WindowHost::DrainTones(int maxMillis) {
+    Impl& h = *impl_;
+    if (!h.audio) return;
+    const int64_t until = h.Micros() + int64_t{maxMillis} * 1000;
+    for (;;) {
+        SDL_LockAudioDevice(h.audio);
+        const bool idle = h.synth.Idle();
+        SDL_UnlockAudioDevice(h.audio);
+        if (idle || h.Micros() >= until) break;
+        SDL_Delay(5);
+    }
+    // The last buffer the synthesiser filled still has to reach the speaker.
+    SDL_Delay(2 * kAudioBufferSamples * 1000 / kSampleRate + 10);
+}
+
 int WindowMain(int scale, bool mute) {
-    (void)scale;
-    (void)mute;
-    std::fprintf(stderr, "ortskurven: no display; run with --headless --keys SCRIPT instead\n");
-    return 2;
+    WindowHost::OpenError error = WindowHost::OpenError::None;
+    std::string why;
+    std::unique_ptr<WindowHost> host = WindowHost::Open(scale, mute, error, why);
+    if (!host) {
+        if (error == WindowHost::OpenError::NoDisplay)
+            std::fprintf(stderr,
+                         "ortskurven: no display (%s); without one, run it headless: "
+                         "ortskurven --headless --keys SCRIPT\n",
+                         why.c_str());
+        else
+            std::fprintf(stderr, "ortskurven: cannot open a window (%s)\n", why.c_str());
+        return 2;
+    }
+    int status = 0;
+    {
+        Machine machine(*host);
+        Program program(machine);
+        try {
+            StartUp(program);
+        } catch (const ProgramEnd& end) {
+            status = end.status;
+        }
+        // The farewell tones are part of the goodbye, unless the window was closed: then the
+        // program ends at once.
+        if (!host->Closed()) {
+            host->Finish(machine.surface());
+            host->DrainTones(1000);
+        }
+    }
+    return status;
 }
 
 }  // namespace ok
