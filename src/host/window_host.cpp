@@ -14,7 +14,7 @@
 
 #include "host/headless_host.h"  // TicksAt, TickStartMicros: the one tick arithmetic
 #include "host/tone_synth.h"
-#include "platform/cp437.h"
+#include "host/window_keys.h"
 #include "platform/machine.h"
 #include "shell/program.h"
 #include "shell/startup.h"
@@ -32,42 +32,40 @@ constexpr int64_t kFrameMicros = 16667;  // at most about 60 frames a second
 constexpr int64_t kPumpMicros = 2000;    // drawing loops look at the event queue this often
 constexpr int kKeyWaitMillis = 10;       // a key check that finds none sleeps this long
 
-// Keys without a character, by their place on the keyboard. Enter, Backspace and Esc are
-// characters for the program but arrive as key presses, not as text.
-struct KeyMapping {
-    SDL_Scancode code;
-    KeyString key;
+// System libraries that find no display or no sound card tell stderr so, often in many lines;
+// the program says it once in its own words. Held while SDL probes for them.
+class QuietStderr {
+  public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = dup(2);
+        const int devNull = open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && devNull >= 0) dup2(devNull, 2);
+        if (devNull >= 0) close(devNull);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            dup2(saved_, 2);
+            close(saved_);
+        }
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+  private:
+    int saved_ = -1;
 };
 
-const KeyMapping kKeyMap[] = {
-    {SDL_SCANCODE_RETURN, "\r"},
-    {SDL_SCANCODE_KP_ENTER, "\r"},
-    {SDL_SCANCODE_BACKSPACE, "\b"},
-    {SDL_SCANCODE_ESCAPE, "\x1b"},
-    {SDL_SCANCODE_F1, ScanKey(59)},
-    {SDL_SCANCODE_F2, ScanKey(60)},
-    {SDL_SCANCODE_F3, ScanKey(61)},
-    {SDL_SCANCODE_F4, ScanKey(62)},
-    {SDL_SCANCODE_F5, ScanKey(63)},
-    {SDL_SCANCODE_F6, ScanKey(64)},
-    {SDL_SCANCODE_F7, ScanKey(65)},
-    {SDL_SCANCODE_F8, ScanKey(66)},
-    {SDL_SCANCODE_F9, ScanKey(67)},
-    {SDL_SCANCODE_F10, ScanKey(68)},
-    {SDL_SCANCODE_F11, ScanKey(scan::F11)},
-    {SDL_SCANCODE_F12, ScanKey(scan::F12)},
-    {SDL_SCANCODE_UP, ScanKey(scan::Up)},
-    {SDL_SCANCODE_LEFT, ScanKey(scan::Left)},
-    {SDL_SCANCODE_RIGHT, ScanKey(scan::Right)},
-    {SDL_SCANCODE_DOWN, ScanKey(scan::Down)},
-};
-
-size_t Utf8Length(const char* s) {
-    const unsigned char c = static_cast<unsigned char>(*s);
-    size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-    for (size_t i = 1; i < n; ++i)
-        if (s[i] == '\0') return i;
-    return n;
+// SDL falls back to drawing into memory when it finds no display; that counts as none, unless it
+// was asked for by name (SDL_VIDEODRIVER=offscreen, as in measurements).
+bool NoRealDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return true;
+    const bool virtualDriver =
+        std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return virtualDriver && !(asked && std::strcmp(asked, driver) == 0);
 }
 
 }  // namespace
@@ -112,23 +110,16 @@ struct WindowHost::Impl {
     }
 
     void OpenAudio() {
-        // Sound libraries that find no sound card tell stderr so in many lines; the program says
-        // it once, below.
-        std::fflush(stderr);
-        const int savedStderr = dup(2);
-        const int devNull = open("/dev/null", O_WRONLY);
-        if (savedStderr >= 0 && devNull >= 0) dup2(devNull, 2);
-        if (devNull >= 0) close(devNull);
-        const bool ok = OpenAudioDevice();
-        if (savedStderr >= 0) {
-            dup2(savedStderr, 2);
-            close(savedStderr);
+        bool ok = false;
+        {
+            QuietStderr quiet;
+            ok = OpenAudioDevice();
         }
-        if (!ok)
+        if (ok)
+            SDL_PauseAudioDevice(audio, 0);
+        else
             std::fprintf(stderr, "ortskurven: no sound (%s); going on without it\n",
                          SDL_GetError());
-        else
-            SDL_PauseAudioDevice(audio, 0);
     }
 
     bool OpenAudioDevice() {
@@ -160,43 +151,16 @@ struct WindowHost::Impl {
                 exposed = true;
                 shownBackground = -1;
                 return false;
-            case SDL_KEYDOWN: {
-                const SDL_Scancode code = e.key.keysym.scancode;
-                const bool enter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
-                if (enter && (e.key.keysym.mod & KMOD_ALT)) {
-                    // Alt+Enter switches between window and full screen; the program never
-                    // sees this Enter.
-                    if (!e.key.repeat) {
-                        const bool full =
-                            SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                        SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-                        exposed = true;
-                    }
-                    return false;
-                }
-                // Keys that type a character come as text (below), never from here, so that no
-                // key arrives twice.
-                for (const KeyMapping& k : kKeyMap) {
-                    if (k.code == code) {
-                        keys.push_back(k.key);
-                        return true;
-                    }
-                }
-                return false;
-            }
+            case SDL_KEYDOWN:
             case SDL_TEXTINPUT: {
-                bool any = false;
-                for (const char* s = e.text.text; *s;) {
-                    const size_t n = Utf8Length(s);
-                    const std::string ch(s, n);
-                    s += n;
-                    if (static_cast<unsigned char>(ch[0]) < 0x20 || ch == "\x7f") continue;
-                    // A character the screen's code page lacks cannot be typed into the program.
-                    if (ch != "?" && Utf8ToCp437(ch) == "?") continue;
-                    keys.push_back(ch);
-                    any = true;
+                WindowKeys k = KeysOfEvent(e);
+                if (k.toggleFullScreen) {
+                    const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                    exposed = true;
                 }
-                return any;
+                for (KeyString& key : k.keys) keys.push_back(std::move(key));
+                return !k.keys.empty();
             }
             default:
                 return false;
@@ -279,9 +243,14 @@ WindowHost::~WindowHost() = default;
 
 std::unique_ptr<WindowHost> WindowHost::Open(int scale, bool mute, OpenError& error,
                                              std::string& why) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    bool video = false;
+    {
+        QuietStderr quiet;
+        video = SDL_Init(SDL_INIT_VIDEO) == 0;
+    }
+    if (!video || NoRealDisplay()) {
         error = OpenError::NoDisplay;
-        why = SDL_GetError();
+        why = video ? "none found" : SDL_GetError();
         SDL_Quit();
         return nullptr;
     }
