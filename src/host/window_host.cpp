@@ -72,8 +72,9 @@ bool NoRealDisplay() {
 
 struct WindowHost::Impl {
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
+    SDL_Surface* windowSurface = nullptr;  // owned by the window; new after a resize
+    SDL_Surface* picture = nullptr;        // the screen scaled up, in 0xAARRGGBB
+    int scale = 0;
     SDL_AudioDeviceID audio = 0;
     ToneSynth synth{kSampleRate};
 
@@ -92,8 +93,7 @@ struct WindowHost::Impl {
 
     ~Impl() {
         if (audio) SDL_CloseAudioDevice(audio);
-        if (texture) SDL_DestroyTexture(texture);
-        if (renderer) SDL_DestroyRenderer(renderer);
+        if (picture) SDL_FreeSurface(picture);
         if (window) SDL_DestroyWindow(window);
         SDL_Quit();
     }
@@ -143,13 +143,20 @@ struct WindowHost::Impl {
                 closed = true;
                 return false;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed = true;
-                exposed = true;  // shown, resized, moved to another display: draw again
-                return false;
-            case SDL_RENDER_TARGETS_RESET:
-            case SDL_RENDER_DEVICE_RESET:
-                exposed = true;
-                shownBackground = -1;
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_CLOSE:
+                        closed = true;
+                        break;
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                        exposed = true;  // the window needs the whole picture again
+                        break;
+                    default:
+                        break;
+                }
                 return false;
             case SDL_KEYDOWN:
             case SDL_TEXTINPUT: {
@@ -187,47 +194,82 @@ struct WindowHost::Impl {
         if (closed) throw ProgramEnd{0};
     }
 
-    void Render() {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer, &w, &h);
-        // The largest whole-number scale that fits, the picture centred in black bars.
-        const int s = std::max(1, std::min(w / kScreenWidth, h / kScreenHeight));
-        const SDL_Rect dst{(w - kScreenWidth * s) / 2, (h - kScreenHeight * s) / 2,
-                           kScreenWidth * s, kScreenHeight * s};
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        SDL_RenderCopy(renderer, texture, nullptr, &dst);
-        SDL_RenderPresent(renderer);
-        exposed = false;
+    // The box of screen pixels that differ from what the window shows (w 0 if none).
+    SDL_Rect Changed(const Surface& screen) const {
+        const SDL_Rect all{0, 0, kScreenWidth, kScreenHeight};
+        if (screen.BackgroundValue() != shownBackground) return all;  // every colour-0 pixel
+        const uint8_t* now = screen.Pixels().data();
+        const uint8_t* was = shown.data();
+        int x0 = kScreenWidth, x1 = -1, y0 = -1, y1 = -1;
+        for (int y = 0; y < kScreenHeight; ++y) {
+            const uint8_t* a = now + y * kScreenWidth;
+            const uint8_t* b = was + y * kScreenWidth;
+            if (std::memcmp(a, b, kScreenWidth) == 0) continue;
+            if (y0 < 0) y0 = y;
+            y1 = y;
+            int l = 0, r = kScreenWidth - 1;
+            while (a[l] == b[l]) ++l;
+            while (a[r] == b[r]) --r;
+            x0 = std::min(x0, l);
+            x1 = std::max(x1, r);
+        }
+        if (y0 < 0) return SDL_Rect{0, 0, 0, 0};
+        return SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
     }
 
-    void Upload(const Surface& screen) {
+    // Paints the box `r` of `screen` into the scaled picture, `scale` window pixels per pixel.
+    void Paint(const Surface& screen, const SDL_Rect& r) {
         uint32_t palette[16];
         for (int c = 0; c < 16; ++c)
             palette[c] = 0xFF000000u | PaletteRgb(c, screen.BackgroundValue());
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
         const uint8_t* src = screen.Pixels().data();
-        for (int y = 0; y < kScreenHeight; ++y) {
-            uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
-            for (int x = 0; x < kScreenWidth; ++x) row[x] = palette[src[y * kScreenWidth + x] & 15];
+        const int s = scale;
+        uint8_t* base = static_cast<uint8_t*>(picture->pixels);
+        for (int y = r.y; y < r.y + r.h; ++y) {
+            uint8_t* first = base + y * s * picture->pitch + r.x * s * 4;
+            uint32_t* out = reinterpret_cast<uint32_t*>(first);
+            for (int x = r.x; x < r.x + r.w; ++x) {
+                const uint32_t v = palette[src[y * kScreenWidth + x] & 15];
+                for (int k = 0; k < s; ++k) *out++ = v;
+            }
+            for (int k = 1; k < s; ++k)
+                std::memcpy(first + k * picture->pitch, first, static_cast<size_t>(r.w) * s * 4);
         }
-        SDL_UnlockTexture(texture);
-        shown = screen.Pixels();
-        shownBackground = screen.BackgroundValue();
     }
 
-    // Shows `screen` if it differs from what the window shows. `now` false: only if the last frame
-    // is at least a frame time ago.
+    // Shows `screen` if it differs from what the window shows; only the part that changed goes
+    // to the display. `now` false: only if the last frame is at least a frame time ago.
     void Show(const Surface& screen, bool now) {
         const int64_t t = Micros();
         if (!now && t - lastFrame < kFrameMicros) return;
-        const bool changed = screen.BackgroundValue() != shownBackground ||
-                             std::memcmp(shown.data(), screen.Pixels().data(), shown.size()) != 0;
-        if (!changed && !exposed) return;
-        if (changed) Upload(screen);
-        Render();
+        SDL_Surface* out = SDL_GetWindowSurface(window);
+        if (!out) return;
+        // The largest whole-number scale that fits, the picture centred in black bars.
+        const int s = std::max(1, std::min(out->w / kScreenWidth, out->h / kScreenHeight));
+        bool whole = exposed || s != scale || out != windowSurface || !picture;
+        if (s != scale || !picture) {
+            if (picture) SDL_FreeSurface(picture);
+            picture = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth * s, kScreenHeight * s, 32,
+                                                     SDL_PIXELFORMAT_ARGB8888);
+            if (!picture) return;
+            scale = s;
+        }
+        const SDL_Rect box = whole ? SDL_Rect{0, 0, kScreenWidth, kScreenHeight} : Changed(screen);
+        if (box.w == 0) return;
+        Paint(screen, box);
+        shown = screen.Pixels();
+        shownBackground = screen.BackgroundValue();
+        windowSurface = out;
+        const int ox = (out->w - kScreenWidth * s) / 2, oy = (out->h - kScreenHeight * s) / 2;
+        SDL_Rect from{box.x * s, box.y * s, box.w * s, box.h * s};
+        SDL_Rect to{ox + from.x, oy + from.y, from.w, from.h};
+        if (whole) SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 0, 0, 0));
+        SDL_BlitSurface(picture, &from, out, &to);
+        if (whole)
+            SDL_UpdateWindowSurface(window);
+        else
+            SDL_UpdateWindowSurfaceRects(window, &to, 1);
+        exposed = false;
         lastFrame = t;
         if (reportFirstFrame && !presentedOnce) {
             const auto wall = std::chrono::system_clock::now().time_since_epoch();
@@ -260,20 +302,15 @@ std::unique_ptr<WindowHost> WindowHost::Open(int scale, bool mute, OpenError& er
         SDL_GetDisplayUsableBounds(0, &usable);
         scale = std::max(1, std::min(usable.w / kScreenWidth, usable.h / kScreenHeight));
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    impl->window = SDL_CreateWindow("Ortskurven", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    kScreenWidth * scale, kScreenHeight * scale,
-                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (impl->window) {
-        SDL_SetWindowMinimumSize(impl->window, kScreenWidth, kScreenHeight);
-        impl->renderer = SDL_CreateRenderer(impl->window, -1, 0);
-        if (!impl->renderer)
-            impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (impl->renderer)
-        impl->texture = SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_ARGB8888,
-                                          SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
-    if (!impl->texture) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    impl->window =
+        SDL_CreateWindow("Ortskurven", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
+    // The picture goes to the window's own surface, a changed box at a time: a blinking mark
+    // costs a few hundred pixels, not a frame through a graphics pipeline. (SDL would put a
+    // 3D renderer behind the surface; shared-memory images serve this picture better.)
+    if (impl->window) SDL_SetWindowMinimumSize(impl->window, kScreenWidth, kScreenHeight);
+    if (!impl->window || !SDL_GetWindowSurface(impl->window)) {
         error = OpenError::NoWindow;
         why = SDL_GetError();
         return nullptr;
