@@ -429,3 +429,12 @@ int WindowMain(int scale, bool mute) {
 }
 
 }  // namespace ok
+
+#if defined(__SANITIZE_ADDRESS__)
+// Checked builds: the system's display, sound and message-bus libraries keep some memory until
+// the process ends, by design. Those are not the program's leaks.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\nleak:libX11.so\nleak:libSDL2-2.0.so\nleak:libasound.so\n"
+           "leak:libpulse\n";
+}
+#endif
