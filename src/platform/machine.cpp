@@ -222,8 +222,11 @@ std::string Machine::ReadLine() {
 }
 
 float Machine::ReadNumber() {
-    const std::string line = ReadLine();
-    return ParseNumberPrefix(line).value_or(0.0f);
+    return ParseNumberPrefix(ReadNumberLine()).value_or(0.0f);
+}
+
+std::string Machine::ReadNumberLine() {
+    return ReadLine();
 }
 
 std::string Machine::ReadText() {
