@@ -1,0 +1,219 @@
+// The emulated machine's keyboard, traps, delay and line input, driven by scripted keys on the
+// headless host.
+#include "platform/machine.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "host/headless_host.h"
+
+namespace ok {
+namespace {
+
+struct Rig {
+    explicit Rig(std::string_view script = "") {
+        std::string error;
+        auto keys = ParseKeyScript(script, error);
+        EXPECT_TRUE(keys) << error;
+        host = std::make_unique<HeadlessHost>(keys.value_or(std::vector<ScriptKey>{}));
+        m = std::make_unique<Machine>(*host);
+        m->SetScreenMode();
+    }
+    // Reads keys until one comes (as a program's key wait does).
+    KeyString NextKey() {
+        for (;;) {
+            KeyString k = m->ReadKey();
+            if (!k.empty()) return k;
+        }
+    }
+    std::vector<std::string> Keys() const {
+        std::vector<std::string> out;
+        for (const auto& line : host->TraceLines())
+            if (line.find("\"op\":\"key\"") != std::string::npos) out.push_back(line);
+        return out;
+    }
+    std::unique_ptr<HeadlessHost> host;
+    std::unique_ptr<Machine> m;
+};
+
+TEST(Delay, TicksFromSeconds) {
+    struct Case {
+        float seconds;
+        uint64_t ticks;
+    };
+    for (const Case& c : {Case{0.2f, 4}, Case{0.03f, 1}, Case{0.0f, 0}, Case{1.0f, 18},
+                          Case{-1.0f, 0}, Case{NAN, 0}, Case{INFINITY, 0}}) {
+        Rig rig;
+        const uint64_t before = rig.m->Ticks();
+        rig.m->Delay(c.seconds);
+        EXPECT_EQ(rig.m->Ticks() - before, c.ticks) << c.seconds;
+    }
+}
+
+TEST(Delay, WaitsForTickChangesNotWholeTicks) {
+    Rig rig("{wait:100}x");  // keeps the run alive while the test looks for keys
+    // Half way into a tick: the first change comes after less than one tick.
+    while (rig.host->NowMicros() < TickStartMicros(1) + 20000) rig.m->KeyWaiting();
+    rig.m->Delay(0.2f);
+    EXPECT_EQ(rig.m->Ticks(), 5u);
+    EXPECT_EQ(rig.host->NowMicros(), TickStartMicros(5));
+}
+
+TEST(KeyTraps, TrappedKeyRunsHandlerOnceAndNeverReachesTheQueue) {
+    Rig rig("{F1}x");
+    int runs = 0;
+    rig.m->SetKeyTrap(trap::F1, true);
+    rig.m->SetKeyHandler(trap::F1, [&] { ++runs; });
+    EXPECT_EQ(rig.NextKey(), "x");
+    EXPECT_EQ(runs, 1);
+    ASSERT_EQ(rig.Keys().size(), 2u);
+    EXPECT_NE(rig.Keys()[0].find("{F1}"), std::string::npos);
+}
+
+TEST(KeyTraps, UntrappedFunctionKeyIsZeroAndScanCode) {
+    Rig rig("{F1}{F12}{Left}");
+    EXPECT_EQ(rig.NextKey(), std::string("\0;", 2));
+    EXPECT_EQ(rig.NextKey(), ScanKey(134));
+    EXPECT_EQ(rig.NextKey(), ScanKey(75));
+}
+
+TEST(KeyTraps, TrappedKeyWithoutHandlerIsSwallowed) {
+    Rig rig("{F11}y");
+    rig.m->SetKeyTrap(trap::F11, true);
+    EXPECT_EQ(rig.NextKey(), "y");
+}
+
+TEST(KeyTraps, HandlerIsNotNestedAndAPressDuringItRunsItAgain) {
+    // The handler waits for a key itself; F2 pressed meanwhile runs after it returns.
+    Rig rig("{F1}{F1}q");
+    int depth = 0, maxDepth = 0, runs = 0;
+    rig.m->SetKeyTrap(trap::F1, true);
+    rig.m->SetKeyHandler(trap::F1, [&] {
+        ++runs;
+        maxDepth = std::max(maxDepth, ++depth);
+        if (runs == 1) rig.m->Delay(1.0f);  // the second F1 arrives during this wait
+        --depth;
+    });
+    EXPECT_EQ(rig.NextKey(), "q");
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(maxDepth, 1);
+}
+
+TEST(KeyTraps, HandlerRunsInsideDelayAndItsTimeDoesNotCount) {
+    Rig rig("{wait:0.1}{F1}z");
+    std::vector<uint64_t> at;
+    rig.m->SetKeyTrap(trap::F1, true);
+    rig.m->SetKeyHandler(trap::F1, [&] {
+        at.push_back(rig.m->Ticks());
+        EXPECT_EQ(rig.NextKey(), "z");  // a page that waits for its key
+    });
+    rig.m->Delay(0.2f);
+    ASSERT_EQ(at.size(), 1u);
+    EXPECT_LE(at[0], 2u);
+    // 4 ticks of waiting besides the handler's own time.
+    const uint64_t afterHandler = TicksAt(rig.host->NowMicros());
+    EXPECT_GE(afterHandler, at[0] + 4);
+}
+
+TEST(LineInput, ReadNumberConvertsTheDecimalPrefix) {
+    struct Case {
+        const char* keys;
+        float value;
+    };
+    for (const Case& c :
+         {Case{"2,2{Enter}", 2.0f}, Case{"abc{Enter}", 0.0f}, Case{"   4.7E3{Enter}", 4700.0f},
+          Case{"{Enter}", 0.0f}, Case{"12{Backspace}5{Enter}", 15.0f},
+          Case{"99{Esc}7{Enter}", 7.0f}, Case{"{Backspace}{Esc}3{Left}4{Enter}", 4.0f},
+          Case{"1e39{Enter}", 0.0f}, Case{"nan{Enter}", 0.0f}, Case{"inf{Enter}", 0.0f},
+          Case{"0x10{Enter}", 0.0f}, Case{"{F5}8{Enter}", 0.0f}}) {
+        Rig rig(c.keys);
+        EXPECT_EQ(rig.m->ReadNumber(), c.value) << c.keys;
+        EXPECT_EQ(rig.m->TextColumn(), 1);
+        EXPECT_EQ(rig.m->TextRow(), 2);
+    }
+}
+
+TEST(LineInput, ReadTextStopsAtCommaAndHonoursQuotes) {
+    struct Case {
+        const char* keys;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{"k{Enter}", "k"}, Case{"k,x{Enter}", "k"}, Case{"  M{Enter}", "M"},
+          Case{"{Enter}", ""}, Case{"\"a,b\"c{Enter}", "a,b"}, Case{"ä{Enter}", "ä"}}) {
+        Rig rig(c.keys);
+        EXPECT_EQ(rig.m->ReadText(), c.text) << c.keys;
+    }
+}
+
+TEST(LineInput, KeepsAtMost255Characters) {
+    std::string keys(300, '7');
+    Rig rig(keys + "{Enter}");
+    const std::string text = rig.m->ReadText();
+    EXPECT_EQ(text, std::string(255, '7'));
+}
+
+TEST(LineInput, EchoesAfterThePromptAndBlanksOnBackspace) {
+    Rig rig("ab{Backspace}{Enter}");
+    rig.m->PrintAt(4, 49, "");
+    rig.m->ReadText();
+    std::vector<std::string> cells;
+    for (const auto& line : rig.host->TraceLines())
+        if (line.find("\"op\":\"cell\"") != std::string::npos) cells.push_back(line);
+    ASSERT_EQ(cells.size(), 5u);
+    EXPECT_NE(cells[1].find("\"row\":4,\"col\":49,\"color\":15,\"text\":\"?\""), std::string::npos);
+    EXPECT_NE(cells[2].find("\"col\":50,\"color\":15,\"text\":\"a\""), std::string::npos);
+    EXPECT_NE(cells[3].find("\"col\":51,\"color\":15,\"text\":\"b\""), std::string::npos);
+    EXPECT_NE(cells[4].find("\"col\":51,\"color\":15,\"text\":\" \""), std::string::npos);
+}
+
+TEST(Screen, ClearScreenResetsCursorsButKeepsColours) {
+    Rig rig;
+    rig.m->SetColors(6, 63);
+    rig.m->PrintAt(5, 5, "x", true);
+    rig.m->DrawLine(1, 1, 10, 10);
+    rig.m->ClearScreen();
+    EXPECT_EQ(rig.m->CursorX(), 320);
+    EXPECT_EQ(rig.m->CursorY(), 240);
+    EXPECT_EQ(rig.m->TextRow(), 1);
+    EXPECT_EQ(rig.m->TextColumn(), 1);
+    EXPECT_EQ(rig.m->Foreground(), 6);
+    EXPECT_EQ(rig.m->surface().BackgroundValue(), 63);
+}
+
+TEST(Screen, NonFiniteCoordinatesDrawNothingAndKeepTheCursor) {
+    Rig rig;
+    rig.m->SetPixel(5, 6, 3);
+    rig.m->DrawLine(NAN, 0, 10, 10, 4);
+    rig.m->FillBox(0, 0, INFINITY, 10, 4);
+    rig.m->DrawCircle(100, 100, NAN, 4);
+    rig.m->PixelText(-1e30f, 3e38f, 4, 31, 1, "x");
+    EXPECT_EQ(rig.m->CursorX(), 100);
+    EXPECT_EQ(rig.m->surface().Get(0, 0), 0);
+    EXPECT_EQ(rig.m->surface().Get(5, 6), 3);
+}
+
+TEST(Tones, QueuedToneIsTracedWithinRange) {
+    Rig rig;
+    rig.m->PlayTone(523, 5);
+    rig.m->PlayTone(10, -3);
+    std::vector<std::string> tones;
+    for (const auto& line : rig.host->TraceLines())
+        if (line.find("\"op\":\"tone\"") != std::string::npos) tones.push_back(line);
+    ASSERT_EQ(tones.size(), 2u);
+    EXPECT_NE(tones[0].find("\"hz\":523,\"ticks\":5"), std::string::npos);
+    EXPECT_NE(tones[1].find("\"hz\":37,\"ticks\":0"), std::string::npos);
+}
+
+TEST(Keys, NotationOfTracedKeys) {
+    EXPECT_EQ(KeyNotation("\r"), "{Enter}");
+    EXPECT_EQ(KeyNotation("{"), "{{");
+    EXPECT_EQ(KeyNotation(ScanKey(68)), "{F10}");
+    EXPECT_EQ(KeyNotation(ScanKey(133)), "{F11}");
+    EXPECT_EQ(KeyNotation(ScanKey(80)), "{Down}");
+    EXPECT_EQ(KeyNotation("ß"), "ß");
+}
+
+}  // namespace
+}  // namespace ok
