@@ -221,6 +221,13 @@ TEST(EnterResistance, LongLinesAreCutAndNeverCrash) {
     ASSERT_EQ(letters.Call(EnterResistance), End::Returned);
     EXPECT_EQ(letters.p.values.R, 47.0f);
     EXPECT_EQ(letters.p.values.RText, "47Ω");
+    // The echo stops at the end of its row instead of running over the panel rows below.
+    const std::string echo = test::VisibleRow(letters.Cells(), 4, 55, 80);
+    EXPECT_EQ(echo, " " + std::string(25, 'k'));
+    int drawnBelow = 0;
+    for (int y = 96; y < 128; ++y)
+        for (int x = 0; x < 640; ++x) drawnBelow += letters.Pixel(x, y) != 0;
+    EXPECT_EQ(drawnBelow, 0);
 }
 
 // 0, an empty line, no number, a number beyond the largest float, or a value that overflows with
@@ -342,6 +349,15 @@ TEST(EnterVoltageU1, MaskedText) {
             EXPECT_EQ(test::VisibleRow(run.Cells(), 10, 44, 55), std::string("U1 = ") + c.text);
         }
     }
+    // A value far beyond the picture keeps its overflow form, cut at the end of the row.
+    ScreenRun huge("3e38{Enter}");
+    ASSERT_EQ(huge.Call(EnterVoltageU1), End::Returned);
+    EXPECT_EQ(huge.p.values.U1Text.substr(0, 4), "%300");
+    int drawnBelow = 0;
+    for (int y = 160; y < 176; ++y)
+        for (int x = 0; x < 640; ++x) drawnBelow += huge.Pixel(x, y) != 0;
+    EXPECT_EQ(drawnBelow, 0);
+
     ScreenRun run("6.5{Enter}");
     ASSERT_EQ(run.Call(EnterVoltageU1), End::Returned);
     const test::Run r = run.AsRun();

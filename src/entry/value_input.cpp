@@ -115,6 +115,20 @@ int SuffixExponent(std::string_view suffix) {
     return exponent;
 }
 
+// Cell text that stops at the end of its row: an absurdly long echo must not run on over the
+// rows of the value panel below.
+void PrintInRow(Program& p, int row, int column, std::string_view text) {
+    constexpr int kLastColumn = 80;
+    int room = kLastColumn - column + 1;
+    std::size_t end = 0;
+    while (end < text.size()) {
+        // One character is its first byte and the continuation bytes after it.
+        if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80 && room-- == 0) break;
+        ++end;
+    }
+    p.m.PrintAt(row, column, text.substr(0, end));
+}
+
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -147,7 +161,7 @@ void RunEntry(Program& p, const QuantityEntry& q) {
     DrawMarker(p, q.letterMarker);
     m.PrintAt(q.letterRow, q.letterColumn, "");
     const std::string unit = m.ReadText();
-    m.PrintAt(q.letterRow, q.letterColumn, " " + unit);
+    PrintInRow(p, q.letterRow, q.letterColumn, " " + unit);
     EraseMarker(p, q.letterMarker);
 
     const std::string suffix(UnitSuffix(q.quantity, unit, p.*q.suffix));
@@ -239,7 +253,7 @@ void EnterVoltageU1(Program& p) {
     EraseMarker(p, marker);
     // The picture's "Vss" falls on the label's "Vss".
     p.values.U1Text = FormatNumber(u1, "##.#Vss");
-    m.PrintAt(10, 49, p.values.U1Text);
+    PrintInRow(p, 10, 49, p.values.U1Text);
     ClearPromptArea(p);
 }
 
