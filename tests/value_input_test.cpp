@@ -250,6 +250,7 @@ TEST(Entries, AbandonToTheMenu) {
         std::vector<std::string> scripts = {"0{Enter}",  "{Enter}",      "0.000{Enter}",
                                             "-0{Enter}", "abc{Enter}",   "1e39{Enter}",
                                             ",5{Enter}", "{F1}3{Enter}", "{Esc}{Enter}"};
+        if (q.entry == EnterCapacitance) scripts.push_back("1e-40{Enter}p{Enter}");  // 1e-52
         if (q.overflowingUnit)
             scripts.push_back(std::string("3e38{Enter}") + q.overflowingUnit + "{Enter}");
         for (const std::string& keys : scripts) {

@@ -169,7 +169,9 @@ void RunEntry(Program& p, const QuantityEntry& q) {
     // The value comes from the typed digits, not from the echo: the echo of a large or tiny
     // number carries an exponent and only seven digits.
     const std::optional<float> value = ComposeValue(line, suffix);
-    if (!value) Abandon(p, q.value);  // beyond the largest float with its unit
+    // Beyond the largest float with its unit, or so small that it reads as 0: no usable value,
+    // and the screens after the entries rely on never seeing a 0.
+    if (!value || *value == 0) Abandon(p, q.value);
     p.values.*q.value = *value;
     const std::string composed = ComposeNumber(numberText, suffix).text;
     p.values.*q.text = q.format(*value).value_or(composed);
