@@ -57,7 +57,6 @@ TEST(ChooseSweepSpeed, PromptAndBlinkingMark) {
     for (const auto& t : r.Texts())
         if (t.x == 330 && t.y == 466 && t.text == "?" && t.color == prompt) ++marks;
     EXPECT_GE(marks, 3);
-    // The status line left of the menu-key box was cleared first: the earlier legend is gone.
 }
 
 TEST(ChooseSweepSpeed, ClearsOnlyLeftOfTheMenuKeyBox) {
