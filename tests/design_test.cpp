@@ -10,8 +10,8 @@
 #include "design/resonance.h"
 #include "e2e.h"
 #include "entry/format.h"
-#include "host/headless_host.h"
 #include "platform/number_text.h"
+#include "screen_fixture.h"
 
 namespace ok {
 namespace {
@@ -19,44 +19,28 @@ namespace {
 using test::TraceText;
 
 // One screen routine run with prepared values and a key script.
-struct ScreenRun {
+struct DesignRun {
     test::Run run;
     bool backToMenu = false;
     ComponentValues values;
-    const ColorScheme colors = SchemeColors(SchemeId::ColourOnWhite);
+    ColorScheme colors{};
 
-    const TraceText& At(int x, int y) const {
-        static TraceText none;
+    TraceText At(int x, int y) const {
         auto t = run.TextAt(x, y);
-        if (!t) {
-            ADD_FAILURE() << "no text at " << x << ", " << y;
-            return none;
-        }
-        held = *t;
-        return held;
+        if (!t) ADD_FAILURE() << "no text at " << x << ", " << y;
+        return t.value_or(TraceText{});
     }
-    mutable TraceText held;
 };
 
-ScreenRun RunScreen(std::string_view keys, const ComponentValues& values,
+DesignRun RunScreen(std::string_view keys, const ComponentValues& values,
                     const std::function<void(Program&)>& screen) {
-    std::string error;
-    auto parsed = ParseKeyScript(keys, error);
-    EXPECT_TRUE(parsed) << error;
-    HeadlessHost host(parsed.value_or(std::vector<ScriptKey>{}));
-    Machine machine(host);
-    Program p(machine);
-    p.values = values;
-    ScreenRun out;
-    try {
-        screen(p);
-    } catch (const BackToMenu&) {
-        out.backToMenu = true;
-    } catch (const ProgramEnd&) {
-    }
-    out.run.result.trace = host.TraceLines();
-    out.run.result.screen = machine.surface();
-    out.values = p.values;
+    test::ScreenRun s(keys);
+    s.p.values = values;
+    DesignRun out;
+    out.backToMenu = s.Call(screen) == test::ScreenRun::End::BackToMenu;
+    out.run = s.AsRun();
+    out.values = s.p.values;
+    out.colors = s.p.colors;
     return out;
 }
 
@@ -129,13 +113,13 @@ TEST(CutoffScreen, RcFormulaWithValues) {
              Line{250, 266, "2∙π∙1.0kΩ∙100nF"},
              Line{160, 283, "Die Grenzfrequenz ist die Frequenz, bei der R = Xc ist."},
          }) {
-        const TraceText& t = s.At(l.x, l.y);
+        const TraceText t = s.At(l.x, l.y);
         EXPECT_EQ(t.text, l.text);
         EXPECT_EQ(t.font, 32);
         EXPECT_EQ(t.color, frame);
         EXPECT_EQ(t.spacing, 0);
     }
-    const TraceText& prompt = s.At(4, 466);
+    const TraceText prompt = s.At(4, 466);
     EXPECT_EQ(prompt.text, "Recht so ?    j  /  n oder ' RETURN");
     EXPECT_EQ(prompt.font, 31);
     EXPECT_EQ(prompt.color, s.colors.promptColor);
@@ -155,8 +139,7 @@ TEST(CutoffScreen, RlFormulaWithValues) {
 }
 
 TEST(CutoffScreen, ErasesTheHintOfTheEntry) {
-    std::string error;
-    auto s = RunScreen("j", Values(1000, "1.0kΩ", 0, "", 100e-9f, "100nF"), [](Program& p) {
+    auto s = RunScreen("n", Values(1000, "1.0kΩ", 0, "", 100e-9f, "100nF"), [](Program& p) {
         p.m.SetPixel(600, 400, 4);  // a stand-in for the hint text
         p.m.SetPixel(500, 470, 4);  // and for the entry's prompt
         ShowCutoffRC(p);
@@ -305,7 +288,7 @@ TEST(ResonanceScreen, ParallelFormulasAndNoWarnings) {
              Line{170, 275, "Güte Q = R/XL oder R/Xc bei fres  =  10.0"},
              Line{170, 295, "Bandbreite b = fres/Q  = 159Hz"},
          }) {
-        const TraceText& t = s.At(l.x, l.y);
+        const TraceText t = s.At(l.x, l.y);
         EXPECT_EQ(t.text, l.text);
         EXPECT_EQ(t.font, 32);
         EXPECT_EQ(t.color, s.colors.frameColor);
@@ -337,11 +320,11 @@ TEST(ResonanceScreen, SeriesLowQWarnsTwice) {
     EXPECT_EQ(s.At(253, 255).text, "2∙π∙  100mH∙100nF");
     EXPECT_EQ(s.At(150, 275).text, "Güte Q = XL/R oder Xc/R bei fres  =   0.5");
     EXPECT_EQ(s.At(150, 295).text, "Bandbreite b = fres/Q  = 3.18kHz");
-    const TraceText& q = s.At(370, 275);
+    const TraceText q = s.At(370, 275);
     EXPECT_EQ(q.text, "<= Eine Güte von Q<=1 ergibt keinen Sinn.");
     EXPECT_EQ(q.color, s.colors.promptColor);
     EXPECT_EQ(q.font, 32);
-    const TraceText& b = s.At(370, 295);
+    const TraceText b = s.At(370, 295);
     EXPECT_EQ(b.text, "<= Eine Bandbreite von b>=2∙fres ergibt keinen Sinn.");
     EXPECT_EQ(b.color, s.colors.promptColor);
     EXPECT_FALSE(s.run.TextAt(400, 275));
@@ -399,7 +382,7 @@ TEST(CutoffHints, CHintLines) {
         ShowCHintCutoff(p);
     });
     EXPECT_NE(s.run.Pixel(620, 455), 4);  // the hint area was erased first
-    const TraceText& head = s.At(30, 360);
+    const TraceText head = s.At(30, 360);
     EXPECT_EQ(head.text, "* Hinweis zur Wahl der Kapazität für R = 1.0kΩ :");
     EXPECT_EQ(head.spacing, 1);
     EXPECT_EQ(head.font, 32);
@@ -423,7 +406,7 @@ TEST(CutoffHints, CHintLines) {
                   "100nF und 1µF wählen, => dann ist die Grenzfrequenz fg = 1.59kHz ..... "
                   "159Hz"},
          }) {
-        const TraceText& t = s.At(30, l.y);
+        const TraceText t = s.At(30, l.y);
         EXPECT_EQ(t.text, std::string(prefix) + l.text);
         EXPECT_EQ(t.spacing, 0);
     }
@@ -528,11 +511,11 @@ TEST(ResonanceHint, EverySuggestionHasACapacitanceText) {
 TEST(ResonanceHint, SuggestsForTheEnteredL) {
     ComponentValues v = Values(0, "", 0.1f, "100mH", 0, "old");
     auto s = RunScreen("", v, ShowCHintResonance);
-    const TraceText& first = s.At(30, 355);
+    const TraceText first = s.At(30, 355);
     EXPECT_EQ(first.text, "* Sie haben L = 100mH gewählt.");
     EXPECT_EQ(first.spacing, 1);
     EXPECT_EQ(first.color, s.colors.promptColor);
-    const TraceText& second = s.At(30, 369);
+    const TraceText second = s.At(30, 369);
     EXPECT_EQ(second.text,
               "  Wählen Sie nun 253nF für fres ≈ 1.00kHz und 10nF für fres ≈ 5.00kHz oder einen "
               "anderen Wert dazwischen.");

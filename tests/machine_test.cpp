@@ -184,6 +184,28 @@ TEST(LineInput, EchoesAfterThePromptAndBlanksOnBackspace) {
     EXPECT_NE(cells[4].find("\"col\":51,\"color\":15,\"text\":\" \""), std::string::npos);
 }
 
+TEST(LineInput, EchoStopsAtTheRowEndWhileTheLineGoesOn) {
+    // 85 characters after the "?" at column 49: columns 50..80 show 31 of them, the line has all.
+    Rig rig(std::string(85, 'x') + "{Backspace}{Enter}");
+    rig.m->PrintAt(4, 49, "");
+    EXPECT_EQ(rig.m->ReadText(), std::string(84, 'x'));
+    std::vector<std::string> cells;
+    for (const auto& line : rig.host->TraceLines())
+        if (line.find("\"op\":\"cell\"") != std::string::npos) cells.push_back(line);
+    ASSERT_EQ(cells.size(), 33u);
+    EXPECT_NE(cells[32].find("\"row\":4,\"col\":80,"), std::string::npos) << cells[32];
+    for (int y = 64; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) ASSERT_EQ(rig.m->surface().Get(x, y), 0) << x << "," << y;
+}
+
+TEST(Screen, CellTextBeyondTheRowWrapsToTheNextRow) {
+    Rig rig;
+    rig.m->PrintAt(3, 85, "ab");
+    EXPECT_EQ(rig.m->TextRow(), 4);
+    EXPECT_EQ(rig.m->TextColumn(), 7);
+    EXPECT_NE(rig.host->TraceLines().back().find("\"row\":4,\"col\":5,"), std::string::npos);
+}
+
 TEST(Screen, ClearScreenResetsCursorsButKeepsColours) {
     Rig rig;
     rig.m->SetColors(6, 63);

@@ -31,12 +31,6 @@ constexpr const char* kWeiter = "-> Weiter mit beliebiger Taste !";
 constexpr const char* kExitQuestion =
     "=>    Wollen Sie das Programm wirklich verlassen  j oder      / n";
 
-// The keys that take circuit n from the menu to the closing steps of its sequence: the circuit
-// key and "j" at the design screen's "Recht so ?".
-std::string ThroughCircuit(int n) {
-    return std::to_string(n) + "j";
-}
-
 int Count(const Trace& run, std::string_view op) {
     return static_cast<int>(run.Ops(op).size());
 }
@@ -465,10 +459,25 @@ TEST(ConfirmExit, NoRedrawsTheMenuInTheSameScheme) {
 // ---------------------------------------------------------------------------------------------
 // Circuit keys and the closing of a sequence
 
+// The key of circuit n with the value entries its sequence asks for, "j" at the design screen's
+// "Recht so ?" and "s" for the fast sweep, so that the run goes on to the closing.
+std::string Circuit(int n) {
+    static const char* const kEntries[] = {
+        "",
+        "1{Enter}k{Enter}1{Enter}u{Enter}",
+        "1{Enter}k{Enter}100{Enter}m{Enter}",
+        "1{Enter}k{Enter}1{Enter}u{Enter}",
+        "1{Enter}k{Enter}100{Enter}m{Enter}",
+        "1{Enter}k{Enter}10{Enter}m{Enter}100{Enter}n{Enter}",
+        "100{Enter}{Enter}10{Enter}m{Enter}100{Enter}n{Enter}",
+    };
+    return std::to_string(n) + kEntries[n] + "js";
+}
+
 TEST(CircuitSequence, ClosingPlaysTheJingleAndDiscardsKeysAtBothWaits) {
     // Keys typed ahead ({wait:0}: pressed at once) are all swallowed by the first wait, the
     // next key by the second; only then is the menu drawn again.
-    const Trace run = RunKeys(ThroughCircuit(1) +
+    const Trace run = RunKeys(Circuit(1) +
                               "{wait:0}a{wait:0}b{wait:0}c"
                               "d"
                               "8");
@@ -491,26 +500,28 @@ TEST(CircuitSequence, ClosingPlaysTheJingleAndDiscardsKeysAtBothWaits) {
 
 TEST(CircuitSequence, ClosingWaitsOneKeyEach) {
     // The run ends at the first wait that finds no key, so a last key keeps it going.
-    const Trace run = RunKeys(ThroughCircuit(2) + "xy{wait:1}{F3}");
+    const Trace run = RunKeys(Circuit(2) + "xy{wait:1}{F3}");
     EXPECT_EQ(Count(run, "clear"), 2);
     EXPECT_EQ(CountText(run, kColourTitle), 1);  // opened by the F3 only
     EXPECT_EQ(run.State("circuit"), "0");
-    const Trace early = RunKeys(ThroughCircuit(2) + "x");
+    const Trace early = RunKeys(Circuit(2) + "x");
     EXPECT_EQ(Count(early, "clear"), 1);  // still at the second wait
     EXPECT_EQ(TextOf(early, 222, 466), "ein »Zeigerfix\r« -Programm");
 }
 
 TEST(CircuitSequence, ClosingClearsTheBottomLineButTheVersionTag) {
-    const Trace run = RunKeys("f{Enter}" + ThroughCircuit(3) +
-                              "xy");  // FullColour: grey background value over blue bar
+    // FullColour: grey background value. The R entry has cleared the whole status line (the
+    // menu's blue bar too) and drawn the tag and the menu-key box; the closing keeps both.
+    const Trace run = RunKeys("f{Enter}" + Circuit(3) + "xy");
     EXPECT_EQ(run.Pixel(100, 470), 7);
     EXPECT_EQ(run.Pixel(550, 470), 7);
-    EXPECT_EQ(run.Pixel(636, 470), 1);
+    EXPECT_EQ(run.Pixel(551, 470), 15);  // the divider right of the cleared box
+    EXPECT_EQ(run.Pixel(636, 470), 7);
 }
 
 TEST(CircuitSequence, EachDigitRunsItsCircuit) {
     for (int n = 1; n <= 6; ++n) {
-        const Trace run = RunKeys(ThroughCircuit(n) + "xy{F3}");
+        const Trace run = RunKeys(Circuit(n) + "xy{F3}");
         EXPECT_EQ(Tones(run).size(), 4u) << n;
         EXPECT_EQ(Count(run, "clear"), 2) << n;
         EXPECT_EQ(CountText(run, kColourTitle), 1) << n;
@@ -519,7 +530,7 @@ TEST(CircuitSequence, EachDigitRunsItsCircuit) {
 
 TEST(CircuitSequence, PagesWorkAgainAfterARun) {
     // The closing resets the key handlers; the menu attaches its page handlers again.
-    const Trace run = RunKeys(ThroughCircuit(1) + "xy{F1}z{F2}z");
+    const Trace run = RunKeys(Circuit(1) + "xy{F1}z{F2}z");
     EXPECT_EQ(CountText(run, kNotesFirst), 1);
     EXPECT_EQ(CountText(run, kHintsFirst), 1);
 }

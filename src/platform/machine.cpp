@@ -167,6 +167,10 @@ void Machine::PrintAt(int row, int column, std::string_view text, bool lineFeed)
 }
 
 void Machine::PrintAt(std::string_view text, bool lineFeed) {
+    if (textColumn_ > kColumns) {  // a cursor beyond the row stands in the next rows
+        textRow_ += (textColumn_ - 1) / kColumns;
+        textColumn_ = (textColumn_ - 1) % kColumns + 1;
+    }
     TraceEvent e;
     e.kind = TraceEvent::Kind::Cell;
     e.row = textRow_;
@@ -198,8 +202,8 @@ std::string Machine::ReadLine() {
     std::string line;
     auto blankLast = [&] {
         line.pop_back();
-        PrintAt(row, start + static_cast<int>(line.size()), " ");
-        textColumn_ = start + static_cast<int>(line.size());
+        const int column = start + static_cast<int>(line.size());
+        if (column <= kColumns) PrintAt(row, column, " ");
     };
     for (;;) {
         KeyString k = ReadKey();
@@ -213,7 +217,10 @@ std::string Machine::ReadLine() {
             // A key without a character is typed as character 0.
             const std::string code = k[0] == '\0' ? std::string(1, '\0') : Utf8ToCp437(k);
             line += code;
-            PrintAt(row, start + static_cast<int>(line.size()) - 1, Cp437ToUtf8(code));
+            // The echo ends at the right edge of the row: the line goes on unseen rather than
+            // running over the rows below.
+            const int column = start + static_cast<int>(line.size()) - 1;
+            if (column <= kColumns) PrintAt(row, column, Cp437ToUtf8(code));
         }
     }
     textRow_ = row + 1;
@@ -222,8 +229,11 @@ std::string Machine::ReadLine() {
 }
 
 float Machine::ReadNumber() {
-    const std::string line = ReadLine();
-    return ParseNumberPrefix(line).value_or(0.0f);
+    return ParseNumberPrefix(ReadNumberLine()).value_or(0.0f);
+}
+
+std::string Machine::ReadNumberLine() {
+    return ReadLine();
 }
 
 std::string Machine::ReadText() {

@@ -72,6 +72,9 @@ class Machine {
     int TextColumn() const { return textColumn_; }
     // Line inputs at the text cursor: prompt "?", line editing, Enter ends.
     float ReadNumber();
+    // ReadNumber's line as typed (code page 437), for an entry that needs the typed digits
+    // themselves; ReadNumber() is ParseNumberPrefix of it, 0 for no number.
+    std::string ReadNumberLine();
     std::string ReadText();
 
     // --- keyboard ---
