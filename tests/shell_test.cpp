@@ -347,8 +347,8 @@ TEST(InfoPages, PageKeysWhileAPageIsOpen) {
         const char* keys;
         int notes, hints;
     };
-    // F1 and F2 stay trapped while a page is open: they never close it; a pressed page key
-    // opens its page once the open one is closed.
+    // F1 and F2 stay trapped while a page is open: they never close it; the other page's key
+    // opens that page on top, the open page's own key opens it again once it is closed.
     for (const Case& c :
          {Case{"{F1}{F2}xy", 1, 1}, Case{"{F2}{F1}xy", 1, 1}, Case{"{F1}{F1}xy", 2, 0},
           Case{"{F1}x{F1}y", 2, 0}, Case{"{F1}x{F2}y{F1}z", 2, 1}}) {
@@ -360,14 +360,30 @@ TEST(InfoPages, PageKeysWhileAPageIsOpen) {
     }
 }
 
-TEST(InfoPages, F2OpensAfterTheNotesAreClosed) {
-    const Trace run = RunKeys("{F1}{F2}xy");
-    const int notes = Find(run, {kNotesFirst});
-    const int closed = Find(run, {"\"key\":\"x\""}, notes);
-    const int hints = Find(run, {"Die Auflösung der Programme"}, notes);
-    ASSERT_GE(notes, 0);
-    EXPECT_GT(closed, notes);
-    EXPECT_GT(hints, closed);
+TEST(InfoPages, TheOtherPageOpensOnTopAndItsOwnKeyAfterwards) {
+    struct Case {
+        const char* keys;
+        const char* first;   // page opened first
+        const char* second;  // page opened by the second key
+        bool onTop;          // opened before the first page's closing key "x"
+    };
+    for (const Case& c : {Case{"{F1}{F2}xy", kNotesFirst, kHintsFirst, true},
+                          Case{"{F2}{F1}xy", kHintsFirst, kNotesFirst, true},
+                          Case{"{F1}{F1}xy", kNotesFirst, kNotesFirst, false}}) {
+        SCOPED_TRACE(c.keys);
+        const Trace run = RunKeys(c.keys);
+        const int first = Find(run, {c.first});
+        const int second = Find(run, {c.second}, first + 1);
+        const int x = Find(run, {"\"key\":\"x\""});
+        ASSERT_GE(first, 0);
+        ASSERT_GT(second, first);
+        ASSERT_GT(x, first);
+        EXPECT_EQ(second < x, c.onTop);
+        // Both pages are closed by "x" and "y"; the menu waits on, not redrawn.
+        EXPECT_TRUE(TookKey(run, "y"));
+        EXPECT_EQ(Count(run, "clear"), 1);
+        EXPECT_EQ(CountPixels(run, 1, 342, 638, 462, 15), 638 * 121);  // 63 draws as 15
+    }
 }
 
 TEST(InfoPages, MenuTakesTheNextKeyAfterAPage) {
