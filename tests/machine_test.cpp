@@ -101,8 +101,8 @@ TEST(KeyTraps, HandlerIsNotNestedAndAPressDuringItRunsItAgain) {
 }
 
 TEST(KeyTraps, KeyHeldByTheTrapLetsTheNextKeyCome) {
-    // A page waits for its key; F2 pressed meanwhile is held by its trap until the page is
-    // closed, and the key that closes it still arrives.
+    // A page waits for its key; F2 pressed meanwhile is held by its trap and opens its own page
+    // on top; the keys that close both pages still arrive.
     Rig rig("{F1}{F2}xy");
     std::vector<std::string> order;
     for (int key : {trap::F1, trap::F2}) {
@@ -113,7 +113,36 @@ TEST(KeyTraps, KeyHeldByTheTrapLetsTheNextKeyCome) {
         });
     }
     while (order.size() < 4) rig.m->Delay(0.2f);
-    EXPECT_EQ(order, (std::vector<std::string>{"F1", "x", "F2", "y"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"F1", "F2", "x", "y"}));
+}
+
+TEST(KeyTraps, AnotherKeysHandlerRunsInsideARunningOne) {
+    // Inside F1's handler: F2 runs at once, on top; F1 itself waits until its run is over.
+    struct Case {
+        const char* script;
+        std::vector<std::string> order;  // "+K" handler K starts, "-K" it returns
+    };
+    for (const Case& c : {Case{"{F1}{F2}q", {"+F1", "+F2", "-F2", "-F1"}},
+                          Case{"{F1}{F1}q", {"+F1", "-F1", "+F1", "-F1"}},
+                          Case{"{F1}{F2}{F1}q", {"+F1", "+F2", "-F2", "-F1", "+F1", "-F1"}},
+                          Case{"{F1}{F2}{F2}q", {"+F1", "+F2", "-F2", "+F2", "-F2", "-F1"}}}) {
+        SCOPED_TRACE(c.script);
+        Rig rig(c.script);
+        std::vector<std::string> order;
+        for (int key : {trap::F1, trap::F2}) {
+            const std::string name = key == trap::F1 ? "F1" : "F2";
+            rig.m->SetKeyTrap(key, true);
+            rig.m->SetKeyHandler(key, [&, name] {
+                order.push_back("+" + name);
+                const size_t starts = order.size();
+                rig.m->Delay(0.6f);  // the next key arrives during this wait
+                if (name == "F1" && starts == 1) rig.m->Delay(0.6f);
+                order.push_back("-" + name);
+            });
+        }
+        EXPECT_EQ(rig.NextKey(), "q");
+        EXPECT_EQ(order, c.order);
+    }
 }
 
 TEST(KeyTraps, HandlerRunsInsideDelayAndItsTimeDoesNotCount) {

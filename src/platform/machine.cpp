@@ -277,8 +277,8 @@ void Machine::TakeInKeys() {
                           : 0;
         if (t != 0 && traps_[t].on) {
             if (traps_[t].handler) {
-                // The trap holds the key from now on, even if its handler can only run once
-                // the one running now (a page waiting for its key) has returned.
+                // The trap holds the key from now on, even if its handler is running now
+                // (a page waiting for its key) and can only run again once it has returned.
                 traps_[t].pending = 1;
                 host_.KeyTaken(*k);
             } else {
@@ -291,17 +291,13 @@ void Machine::TakeInKeys() {
 }
 
 void Machine::RunPendingHandlers() {
-    if (inHandlers_) return;  // a handler is never interrupted; its presses run after it
-    inHandlers_ = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{inHandlers_};
+    // A handler never runs inside itself: a press of its own key while it runs waits until it
+    // has returned. Another trapped key's handler runs at the poll points inside it, on top.
     for (bool ran = true; ran;) {
         ran = false;
         for (int t : trap::kAll) {
             TrapSlot& slot = traps_[t];
-            if (!slot.pending) continue;
+            if (!slot.pending || slot.running) continue;
             slot.pending = 0;
             if (!slot.on || !slot.handler) continue;
             const int scanCode = t <= 10            ? scan::F1 + t - 1
@@ -313,6 +309,11 @@ void Machine::RunPendingHandlers() {
                                                     : scan::F12;
             TraceKey(ScanKey(scanCode));
             std::function<void()> handler = slot.handler;  // the handler may replace itself
+            struct Running {
+                bool& flag;
+                ~Running() { flag = false; }
+            } running{slot.running};
+            slot.running = true;
             handler();
             ran = true;
         }
