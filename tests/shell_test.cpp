@@ -313,11 +313,18 @@ TEST(ColourSelection, ReturnsToAFreshMenu) {
 // Keys with choices of their own
 
 TEST(MainMenu, ChoicesOfTheirOwnReturnToTheMenu) {
-    // "w", "W" and "a" lead to the explanations and the overview; both come back to the menu.
-    for (const char* key : {"w", "W", "a"}) {
-        const Trace run = RunKeys(key);
-        EXPECT_EQ(Count(run, "clear"), 2) << key;
-        EXPECT_FALSE(run.Drew(kColourTitle)) << key;
+    // "w", "W" and "a" lead to the explanations and the overview; both come back to the menu
+    // (the page after its two closing waits, the overview at once with Enter). The F1 at the
+    // end keeps the run going until the menu has been drawn again.
+    struct Case {
+        const char* keys;
+        int clears;
+    };
+    for (const Case& c : {Case{"wxy{F1}", 3}, Case{"Wxy{F1}", 3}, Case{"a{Enter}", 2}}) {
+        const Trace run = RunKeys(c.keys);
+        EXPECT_EQ(Count(run, "clear"), c.clears) << c.keys;
+        EXPECT_FALSE(run.Drew(kColourTitle)) << c.keys;
+        EXPECT_EQ(CountText(run, "Auswahl"), 2) << c.keys;
     }
 }
 
