@@ -305,6 +305,23 @@ TEST(PlotFrame, TickLabelsCaptionAndImaginaryLabelsFollowTheSet) {
     }
 }
 
+TEST(PlotFrame, ImaginaryLabelsOfSet10AlternateTheirLeftEdges) {
+    Screen s;
+    s.Values(1, 150e3f, 10, 500);
+    DrawPlotFrame(s.p);
+    EXPECT_EQ(s.TextsAt(23, 35), std::vector<std::string>{"100"});
+    EXPECT_EQ(s.TextsAt(27, 55), std::vector<std::string>{"90"});
+    EXPECT_EQ(s.TextsAt(29, 235), std::vector<std::string>{"0"});
+    EXPECT_EQ(s.TextsAt(27, 255), std::vector<std::string>{"-10"});
+    EXPECT_EQ(s.TextsAt(23, 275), std::vector<std::string>{"-20"});
+    EXPECT_EQ(s.TextsAt(27, 415), std::vector<std::string>{"-90"});
+    EXPECT_EQ(s.TextsAt(17, 435), std::vector<std::string>{"-100"});
+    EXPECT_EQ(s.TextsAt(72, 229), std::vector<std::string>{" 20"});
+    EXPECT_EQ(s.TextsAt(432, 229), std::vector<std::string>{" 200"});
+    EXPECT_EQ(s.TextsAt(5, 47), std::vector<std::string>{"+jX"});
+    EXPECT_EQ(s.TextsAt(9, 429), std::vector<std::string>{"kΩ"});
+}
+
 TEST(PlotFrame, FrameAxisAndDottedGrid) {
     Screen s;
     s.Values(1, 1000, 3, 2.5f);
