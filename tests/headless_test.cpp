@@ -50,6 +50,23 @@ TEST(HeadlessRun, SameScriptSameTrace) {
     EXPECT_EQ(a.result.screen.Pixels(), b.result.screen.Pixels());
 }
 
+TEST(HeadlessRun, VirtualTimeBeyondADayStopsWithStatus3) {
+    std::string error;
+    auto keys = ParseKeyScript("{wait:90000}x", error);
+    ASSERT_TRUE(keys) << error;
+    HeadlessHost host(std::move(*keys));
+    const Surface screen;
+    int status = -1;
+    try {
+        for (;;) host.WaitTick(host.Ticks(), screen);  // a Delay that never ends
+    } catch (const ProgramEnd& end) {
+        status = end.status;
+    }
+    EXPECT_EQ(status, 3);
+    EXPECT_GT(host.NowMicros(), HeadlessHost::kLimitMicros);
+    EXPECT_LT(host.NowMicros(), HeadlessHost::kLimitMicros + 60000);  // within a tick of it
+}
+
 TEST(TickClock, BoundariesAreExact) {
     EXPECT_EQ(TicksAt(0), 0u);
     EXPECT_EQ(TicksAt(TickStartMicros(1) - 1), 0u);

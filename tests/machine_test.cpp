@@ -101,8 +101,8 @@ TEST(KeyTraps, HandlerIsNotNestedAndAPressDuringItRunsItAgain) {
 }
 
 TEST(KeyTraps, KeyHeldByTheTrapLetsTheNextKeyCome) {
-    // A page waits for its key; F2 pressed meanwhile is held by its trap until the page is
-    // closed, and the key that closes it still arrives.
+    // A page waits for its key; F2 pressed meanwhile is held by its trap and opens its own page
+    // on top; the keys that close both pages still arrive.
     Rig rig("{F1}{F2}xy");
     std::vector<std::string> order;
     for (int key : {trap::F1, trap::F2}) {
@@ -113,7 +113,36 @@ TEST(KeyTraps, KeyHeldByTheTrapLetsTheNextKeyCome) {
         });
     }
     while (order.size() < 4) rig.m->Delay(0.2f);
-    EXPECT_EQ(order, (std::vector<std::string>{"F1", "x", "F2", "y"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"F1", "F2", "x", "y"}));
+}
+
+TEST(KeyTraps, AnotherKeysHandlerRunsInsideARunningOne) {
+    // Inside F1's handler: F2 runs at once, on top; F1 itself waits until its run is over.
+    struct Case {
+        const char* script;
+        std::vector<std::string> order;  // "+K" handler K starts, "-K" it returns
+    };
+    for (const Case& c : {Case{"{F1}{F2}q", {"+F1", "+F2", "-F2", "-F1"}},
+                          Case{"{F1}{F1}q", {"+F1", "-F1", "+F1", "-F1"}},
+                          Case{"{F1}{F2}{F1}q", {"+F1", "+F2", "-F2", "-F1", "+F1", "-F1"}},
+                          Case{"{F1}{F2}{F2}q", {"+F1", "+F2", "-F2", "+F2", "-F2", "-F1"}}}) {
+        SCOPED_TRACE(c.script);
+        Rig rig(c.script);
+        std::vector<std::string> order;
+        for (int key : {trap::F1, trap::F2}) {
+            const std::string name = key == trap::F1 ? "F1" : "F2";
+            rig.m->SetKeyTrap(key, true);
+            rig.m->SetKeyHandler(key, [&, name] {
+                order.push_back("+" + name);
+                const size_t starts = order.size();
+                rig.m->Delay(0.6f);  // the next key arrives during this wait
+                if (name == "F1" && starts == 1) rig.m->Delay(0.6f);
+                order.push_back("-" + name);
+            });
+        }
+        EXPECT_EQ(rig.NextKey(), "q");
+        EXPECT_EQ(order, c.order);
+    }
 }
 
 TEST(KeyTraps, HandlerRunsInsideDelayAndItsTimeDoesNotCount) {
@@ -182,6 +211,28 @@ TEST(LineInput, EchoesAfterThePromptAndBlanksOnBackspace) {
     EXPECT_NE(cells[2].find("\"col\":50,\"color\":15,\"text\":\"a\""), std::string::npos);
     EXPECT_NE(cells[3].find("\"col\":51,\"color\":15,\"text\":\"b\""), std::string::npos);
     EXPECT_NE(cells[4].find("\"col\":51,\"color\":15,\"text\":\" \""), std::string::npos);
+}
+
+TEST(LineInput, EchoStopsAtTheRowEndWhileTheLineGoesOn) {
+    // 85 characters after the "?" at column 49: columns 50..80 show 31 of them, the line has all.
+    Rig rig(std::string(85, 'x') + "{Backspace}{Enter}");
+    rig.m->PrintAt(4, 49, "");
+    EXPECT_EQ(rig.m->ReadText(), std::string(84, 'x'));
+    std::vector<std::string> cells;
+    for (const auto& line : rig.host->TraceLines())
+        if (line.find("\"op\":\"cell\"") != std::string::npos) cells.push_back(line);
+    ASSERT_EQ(cells.size(), 33u);
+    EXPECT_NE(cells[32].find("\"row\":4,\"col\":80,"), std::string::npos) << cells[32];
+    for (int y = 64; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) ASSERT_EQ(rig.m->surface().Get(x, y), 0) << x << "," << y;
+}
+
+TEST(Screen, CellTextBeyondTheRowWrapsToTheNextRow) {
+    Rig rig;
+    rig.m->PrintAt(3, 85, "ab");
+    EXPECT_EQ(rig.m->TextRow(), 4);
+    EXPECT_EQ(rig.m->TextColumn(), 7);
+    EXPECT_NE(rig.host->TraceLines().back().find("\"row\":4,\"col\":5,"), std::string::npos);
 }
 
 TEST(Screen, ClearScreenResetsCursorsButKeepsColours) {

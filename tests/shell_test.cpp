@@ -112,6 +112,46 @@ constexpr SchemeCase kSchemeCases[] = {
     {"fw", "WhiteOnBlack", 15, 0, 15, 0, 15, 0, 0x000000},
 };
 
+TEST(ColorSchemes, EveryRoleOfTheFiveSchemes) {
+    // One row per role, the schemes in the order FullColour, ColourOnWhite, ColourOnBlack,
+    // BlackOnWhite, WhiteOnBlack.
+    struct RoleRow {
+        int ColorScheme::*role;
+        const char* name;
+        int values[5];
+    };
+    const RoleRow rows[] = {
+        {&ColorScheme::frameColor, "frameColor", {15, 8, 15, 8, 15}},
+        {&ColorScheme::backgroundColor, "backgroundColor", {7, 63, 0, 63, 0}},
+        {&ColorScheme::promptColor, "promptColor", {14, 6, 14, 8, 15}},
+        {&ColorScheme::legendColor, "legendColor", {14, 6, 14, 8, 14}},
+        {&ColorScheme::titleColor, "titleColor", {1, 1, 9, 8, 15}},
+        {&ColorScheme::currentColor, "currentColor", {4, 12, 4, 8, 15}},
+        {&ColorScheme::markerColor, "markerColor", {8, 8, 15, 8, 15}},
+        {&ColorScheme::curveColor, "curveColor", {5, 5, 5, 8, 15}},
+        {&ColorScheme::resistanceColor, "resistanceColor", {6, 6, 6, 8, 15}},
+        {&ColorScheme::triangleColor, "triangleColor", {2, 2, 2, 8, 15}},
+        {&ColorScheme::resultColor, "resultColor", {10, 2, 10, 8, 15}},
+        {&ColorScheme::boxColor, "boxColor", {9, 9, 9, 8, 15}},
+        {&ColorScheme::arcColor, "arcColor", {12, 12, 12, 8, 15}},
+        {&ColorScheme::boxFillColor, "boxFillColor", {15, 15, 15, 15, 0}},
+        {&ColorScheme::titleBarColor, "titleBarColor", {1, 9, 9, 15, 0}},
+        {&ColorScheme::titleTextColor, "titleTextColor", {15, 15, 15, 8, 15}},
+        {&ColorScheme::bottomBarColor, "bottomBarColor", {1, 63, 0, 63, 0}},
+    };
+    const SchemeId schemes[] = {SchemeId::FullColour, SchemeId::ColourOnWhite,
+                                SchemeId::ColourOnBlack, SchemeId::BlackOnWhite,
+                                SchemeId::WhiteOnBlack};
+    const char* names[] = {"FullColour", "ColourOnWhite", "ColourOnBlack", "BlackOnWhite",
+                           "WhiteOnBlack"};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_STREQ(SchemeName(schemes[i]), names[i]);
+        for (const RoleRow& row : rows)
+            EXPECT_EQ(SchemeColors(schemes[i]).*row.role, row.values[i])
+                << names[i] << " " << row.name;
+    }
+}
+
 TEST(MainMenu, DrawsEverySchemeWithItsRoles) {
     for (const SchemeCase& c : kSchemeCases) {
         SCOPED_TRACE(c.name);
@@ -347,8 +387,8 @@ TEST(InfoPages, PageKeysWhileAPageIsOpen) {
         const char* keys;
         int notes, hints;
     };
-    // F1 and F2 stay trapped while a page is open: they never close it; a pressed page key
-    // opens its page once the open one is closed.
+    // F1 and F2 stay trapped while a page is open: they never close it; the other page's key
+    // opens that page on top, the open page's own key opens it again once it is closed.
     for (const Case& c :
          {Case{"{F1}{F2}xy", 1, 1}, Case{"{F2}{F1}xy", 1, 1}, Case{"{F1}{F1}xy", 2, 0},
           Case{"{F1}x{F1}y", 2, 0}, Case{"{F1}x{F2}y{F1}z", 2, 1}}) {
@@ -360,14 +400,30 @@ TEST(InfoPages, PageKeysWhileAPageIsOpen) {
     }
 }
 
-TEST(InfoPages, F2OpensAfterTheNotesAreClosed) {
-    const Trace run = RunKeys("{F1}{F2}xy");
-    const int notes = Find(run, {kNotesFirst});
-    const int closed = Find(run, {"\"key\":\"x\""}, notes);
-    const int hints = Find(run, {"Die Auflösung der Programme"}, notes);
-    ASSERT_GE(notes, 0);
-    EXPECT_GT(closed, notes);
-    EXPECT_GT(hints, closed);
+TEST(InfoPages, TheOtherPageOpensOnTopAndItsOwnKeyAfterwards) {
+    struct Case {
+        const char* keys;
+        const char* first;   // page opened first
+        const char* second;  // page opened by the second key
+        bool onTop;          // opened before the first page's closing key "x"
+    };
+    for (const Case& c : {Case{"{F1}{F2}xy", kNotesFirst, kHintsFirst, true},
+                          Case{"{F2}{F1}xy", kHintsFirst, kNotesFirst, true},
+                          Case{"{F1}{F1}xy", kNotesFirst, kNotesFirst, false}}) {
+        SCOPED_TRACE(c.keys);
+        const Trace run = RunKeys(c.keys);
+        const int first = Find(run, {c.first});
+        const int second = Find(run, {c.second}, first + 1);
+        const int x = Find(run, {"\"key\":\"x\""});
+        ASSERT_GE(first, 0);
+        ASSERT_GT(second, first);
+        ASSERT_GT(x, first);
+        EXPECT_EQ(second < x, c.onTop);
+        // Both pages are closed by "x" and "y"; the menu waits on, not redrawn.
+        EXPECT_TRUE(TookKey(run, "y"));
+        EXPECT_EQ(Count(run, "clear"), 1);
+        EXPECT_EQ(CountPixels(run, 1, 342, 638, 462, 15), 638 * 121);  // 63 draws as 15
+    }
 }
 
 TEST(InfoPages, MenuTakesTheNextKeyAfterAPage) {
@@ -468,13 +524,28 @@ int ClearsAfterJingle(const Trace& run) {
     return n;
 }
 
+// The key of circuit n with the value entries its sequence asks for, "j" at the design screen's
+// "Recht so ?" and "s" for the fast sweep, so that the run goes on to the closing.
+std::string Circuit(int n) {
+    static const char* const kEntries[] = {
+        "",
+        "1{Enter}k{Enter}1{Enter}u{Enter}",
+        "1{Enter}k{Enter}100{Enter}m{Enter}",
+        "1{Enter}k{Enter}1{Enter}u{Enter}",
+        "1{Enter}k{Enter}100{Enter}m{Enter}",
+        "1{Enter}k{Enter}10{Enter}m{Enter}100{Enter}n{Enter}",
+        "100{Enter}{Enter}10{Enter}m{Enter}100{Enter}n{Enter}",
+    };
+    return std::to_string(n) + kEntries[n] + "js";
+}
+
 TEST(CircuitSequence, ClosingPlaysTheJingleAndDiscardsKeysAtBothWaits) {
     // Keys typed ahead ({wait:0}: pressed at once) are all swallowed by the first wait, the
     // next key by the second; only then is the menu drawn again.
-    const Trace run = RunKeys(
-        "1{wait:0}a{wait:0}b{wait:0}c"
-        "d"
-        "8");
+    const Trace run = RunKeys(Circuit(1) +
+                              "{wait:0}a{wait:0}b{wait:0}c"
+                              "d"
+                              "8");
     EXPECT_EQ(Tones(run), (std::vector<Tone>{{523, 5}, {784, 5}, {523, 5}, {659, 5}}));
     const int jingle = Find(run, {"\"op\":\"tone\""});
     const int c = Find(run, {"\"key\":\"c\""}, jingle);
@@ -494,26 +565,28 @@ TEST(CircuitSequence, ClosingPlaysTheJingleAndDiscardsKeysAtBothWaits) {
 
 TEST(CircuitSequence, ClosingWaitsOneKeyEach) {
     // The run ends at the first wait that finds no key, so a last key keeps it going.
-    const Trace run = RunKeys("2xy{wait:1}{F3}");
+    const Trace run = RunKeys(Circuit(2) + "xy{wait:1}{F3}");
     EXPECT_EQ(ClearsAfterJingle(run), 1);
     EXPECT_EQ(CountText(run, kColourTitle), 1);  // opened by the F3 only
     EXPECT_EQ(run.State("circuit"), "0");
-    const Trace early = RunKeys("2x");
+    const Trace early = RunKeys(Circuit(2) + "x");
     EXPECT_EQ(ClearsAfterJingle(early), 0);  // still at the second wait
     EXPECT_EQ(TextOf(early, 222, 466), "ein »Zeigerfix\r« -Programm");
 }
 
 TEST(CircuitSequence, ClosingClearsTheBottomLineButTheVersionTag) {
-    const Trace run = RunKeys("f{Enter}3xy");  // FullColour: grey background value over blue bar
+    // FullColour: grey background value. The R entry has cleared the whole status line (the
+    // menu's blue bar too) and drawn the tag and the menu-key box; the closing keeps both.
+    const Trace run = RunKeys("f{Enter}" + Circuit(3) + "xy");
     EXPECT_EQ(run.Pixel(100, 470), 7);
     EXPECT_EQ(run.Pixel(550, 470), 7);
-    EXPECT_EQ(run.Pixel(636, 470), 1);
+    EXPECT_EQ(run.Pixel(551, 470), 15);  // the divider right of the cleared box
+    EXPECT_EQ(run.Pixel(636, 470), 7);
 }
 
 TEST(CircuitSequence, EachDigitRunsItsCircuit) {
     for (int n = 1; n <= 6; ++n) {
-        const std::string key = std::to_string(n);
-        const Trace run = RunKeys(key + "xy{F3}");
+        const Trace run = RunKeys(Circuit(n) + "xy{F3}");
         EXPECT_EQ(Tones(run).size(), 4u) << n;
         EXPECT_EQ(ClearsAfterJingle(run), 1) << n;
         EXPECT_EQ(CountText(run, kColourTitle), 1) << n;
@@ -522,7 +595,7 @@ TEST(CircuitSequence, EachDigitRunsItsCircuit) {
 
 TEST(CircuitSequence, PagesWorkAgainAfterARun) {
     // The closing resets the key handlers; the menu attaches its page handlers again.
-    const Trace run = RunKeys("1xy{F1}z{F2}z");
+    const Trace run = RunKeys(Circuit(1) + "xy{F1}z{F2}z");
     EXPECT_EQ(CountText(run, kNotesFirst), 1);
     EXPECT_EQ(CountText(run, kHintsFirst), 1);
 }
@@ -561,6 +634,18 @@ TEST(MenuEntry, ResetsTheSweepDelay) {
     rig.p->sweepDelay = kSlowSweepDelay;
     rig.RunMenu();
     EXPECT_EQ(rig.p->sweepDelay, 0.0f);
+}
+
+TEST(Jingles, QueueTheirTonesAndReturnAtOnce) {
+    // The key wait after the jingle starts while the tones still sound.
+    MenuRig rig("");
+    const int64_t before = rig.host->NowMicros();
+    PlayEndJingle(*rig.p);
+    EXPECT_EQ(rig.host->NowMicros(), before);
+    int tones = 0;
+    for (const std::string& line : rig.host->TraceLines())
+        tones += line.find("\"op\":\"tone\"") != std::string::npos;
+    EXPECT_EQ(tones, 4);
 }
 
 TEST(MenuEntry, F11StaysTrappedWhileF12IsAnOrdinaryKey) {

@@ -1,24 +1,219 @@
 #include "design/hints.h"
 
+#include <iterator>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "entry/format.h"
+#include "platform/number_text.h"
+#include "shell/common.h"
+
 namespace ok {
 
+namespace {
+
+// What a hint line ends with: nothing, the R text, or the frequencies of the next decade
+// ("<lower component> ..... <upper component>").
+enum class Tail { None, RText, Decade };
+
+struct HintLine {
+    float x, y;
+    std::string_view text;
+    Tail tail = Tail::None;
+};
+
+constexpr HintLine kRHintSeries[] = {
+    {30, 360, "* Hinweis zur Wahl des Widerstandes R:"},
+    {34, 375,
+     "  Wenn Sie die RLC-Reihenschaltung als Schwingkreis betreiben wollen, so dürfen Sie R nur "
+     "bis ca. 1kΩ wählen,"},
+    {34, 387,
+     "  oder besser noch nur bis ca. 500Ω. Sonst sind die Verluste zu groß und der Kreis gerät "
+     "kaum in Resonanz."},
+    {34, 399, "  Die Güte Q ist sonst zu klein und die Bandbreite b wird sehr groß."},
+    {26, 420, "=> Mehr über Schwingkreise erfahren Sie im Programm 'resolab.exe' ."},
+};
+
+constexpr HintLine kRHintParallel[] = {
+    {30, 360, "* Hinweis zur Wahl des Widerstandes R:"},
+    {34, 375,
+     "  Wenn Sie die RLC-Parallelschaltung als Schwingkreis betreiben wollen, so müssen Sie R "
+     "größer als ca. 10kΩ wählen,"},
+    {34, 387, "  sonst wird der Schwingkreis zu stark bedämpft und gerät kaum in Resonanz."},
+    {34, 399, "  Die Güte Q ist sonst zu klein und die Bandbreite b wird sehr groß."},
+    {26, 420, "=> Mehr über Schwingkreise erfahren Sie im Programm 'resolab.exe' ."},
+};
+
+constexpr HintLine kLHintResonance[] = {
+    {30, 345, "* Hinweis zur Wahl der Induktivitäten für bestimmte Resonanzfrequenzen:      x)"},
+    {30, 359, "  für fres ≈ 1kHz  =>  L ca. 100mH ... 200mH"},
+    {30, 370, "  für fres ≈ 5kHz  =>  L ca. 50mH ... 100mH"},
+    {30, 381, "  für fres ≈ 10kHz  =>  L ca. 20mH ... 50mH"},
+    {30, 392, "  für fres ≈ 50kHz  =>  L ca. 5mH ... 10mH"},
+    {30, 403, "  für fres ≈ 100kHz  =>  L ca. 1mH ... 2mH"},
+    {30, 414, "  für fres ≈ 500kHz  =>  L ca. 0.2mH ... 0.5mH"},
+    {30, 425, "  für fres ≈ 1MHz  =>  L ca. 0.1mH ... 0.2mH"},
+    {30, 436, "  für fres ≈ 5MHz  =>  L ca. 10µH ... 50µH"},
+    {25, 450,
+     "x) Diese Werte ergeben sich aus der in der Praxis herstellbaren Induktivitäten mit den nicht "
+     "zu vermeidenden Verlusten."},
+};
+
+constexpr HintLine kCHintCutoff[] = {
+    {30, 360, "* Hinweis zur Wahl der Kapazität für R = ", Tail::RText},
+    {30, 375, "  Wenn Sie C zwischen 100pF und 1nF wählen, => dann ist die Grenzfrequenz fg = ",
+     Tail::Decade},
+    {30, 390, "  Wenn Sie C zwischen 1nF  und 10nF wählen, => dann ist die Grenzfrequenz fg = ",
+     Tail::Decade},
+    {30, 405, "  Wenn Sie C zwischen 10nF und 100nF wählen, => dann ist die Grenzfrequenz fg = ",
+     Tail::Decade},
+    {30, 420, "  Wenn Sie C zwischen 100nF und 1µF wählen, => dann ist die Grenzfrequenz fg = ",
+     Tail::Decade},
+    {30, 440, "=> Die Grenzfrequenz ist die Frequenz, bei der Xc = R ist."},
+};
+
+constexpr HintLine kLHintCutoff[] = {
+    {30, 360, "* Hinweis zur Wahl der Induktivität für R = ", Tail::RText},
+    {30, 375, "  Wenn Sie L zwischen 0,1mH und 1mH wählen, => dann ist die Grenzfrequenz fg = ",
+     Tail::Decade},
+    {30, 390, "  Wenn Sie L zwischen 1mH  und 10mH wählen, => dann ist die Grenzfrequenz fg = ",
+     Tail::Decade},
+    {30, 405, "  Wenn Sie L zwischen 10mH und 100mH wählen, => dann ist die Grenzfrequenz fg = ",
+     Tail::Decade},
+    {30, 420, "  Wenn Sie L zwischen 100mH und 1H wählen, => dann ist die Grenzfrequenz fg = ",
+     Tail::Decade},
+    {30, 440, "=> Die Grenzfrequenz ist die Frequenz, bei der XL = R ist."},
+};
+
+constexpr float kCDecades[] = {1e-10f, 1e-9f, 1e-8f, 1e-7f, 1e-6f};
+constexpr float kLDecades[] = {1e-4f, 1e-3f, 1e-2f, 0.1f, 1.0f};
+
+// Bands of L (above `lower`, up to and including `upper`) and the resonance frequencies that
+// practical coils of that size reach.
+struct ResonanceBand {
+    float lower, upper;
+    float f1, f2;
+};
+
+constexpr ResonanceBand kResonanceBands[] = {
+    {0.5f, 1.0f, 100.0f, 500.0f},
+    {0.2f, 0.5f, 500.0f, 800.0f},
+    {0.1f, 0.2f, 800.0f, 1000.0f},
+    {0.05f, 0.1f, 1000.0f, 5000.0f},
+    {0.02f, 0.05f, 5000.0f, 10000.0f},
+    {0.01f, 0.02f, 10000.0f, 20000.0f},
+    {0.005f, 0.01f, 20000.0f, 50000.0f},
+    {0.002f, 0.005f, 50000.0f, 100000.0f},
+    {0.001f, 0.002f, 100000.0f, 200000.0f},
+    {0.0005f, 0.001f, 200000.0f, 500000.0f},
+    {0.0002f, 0.0005f, 500000.0f, 1000000.0f},
+    {0.0001f, 0.0002f, 1000000.0f, 2000000.0f},
+    {0.00005f, 0.0001f, 2000000.0f, 5000000.0f},
+    {0.00002f, 0.00005f, 5000000.0f, 8000000.0f},
+    {0.00001f, 0.00002f, 8000000.0f, 10000000.0f},
+};
+
+// Draws the lines of a hint: promptColor, font 32, the first line spaced 1, the others 0.
+void DrawHint(Program& p, std::span<const HintLine> lines,
+              std::span<const std::string> decadeTexts = {}) {
+    size_t decade = 0;
+    bool first = true;
+    for (const HintLine& line : lines) {
+        std::string text(line.text);
+        switch (line.tail) {
+            case Tail::None:
+                break;
+            case Tail::RText:
+                text += p.values.RText + " :";
+                break;
+            case Tail::Decade:
+                // Guarded: a table with more decade lines than texts shows the bare line.
+                if (decade + 1 < decadeTexts.size())
+                    text += decadeTexts[decade] + " ..... " + decadeTexts[decade + 1];
+                ++decade;
+                break;
+        }
+        Text(p, line.x, line.y, p.colors.promptColor, 32, first ? 1 : 0, text);
+        first = false;
+    }
+}
+
+void ShowCutoffHint(Program& p, std::span<const HintLine> lines, const std::array<float, 5>& fg) {
+    std::string texts[5];
+    for (size_t i = 0; i < fg.size(); ++i) texts[i] = FormatFrequency(fg[i]).value_or("");
+    p.m.FillBox(1, 343, 638, 462, p.colors.backgroundColor);
+    DrawHint(p, lines, texts);
+}
+
+// The suggested capacitance goes through C and CText as the C entry would store it. A C outside
+// the capacitance pictures (only for an absurd L) shows as its plain number in farad rather than
+// as whatever text an earlier entry left.
+std::string SuggestCapacitance(Program& p, float C) {
+    p.values.C = C;
+    p.values.CText = FormatCapacitance(C).value_or(NumberToText(C) + "F");
+    return p.values.CText;
+}
+
+}  // namespace
+
+std::array<float, 5> CutoffFrequenciesPerCDecade(float R) {
+    std::array<float, 5> fg{};
+    for (size_t i = 0; i < fg.size(); ++i) fg[i] = 1.0f / (((kPi * 2.0f) * R) * kCDecades[i]);
+    return fg;
+}
+
+std::array<float, 5> CutoffFrequenciesPerLDecade(float R) {
+    std::array<float, 5> fg{};
+    for (size_t i = 0; i < fg.size(); ++i) fg[i] = R / ((kPi * 2.0f) * kLDecades[i]);
+    return fg;
+}
+
+ResonanceTargets ResonanceTargetsFor(float L) {
+    const ResonanceBand& top = kResonanceBands[0];
+    if (L > top.upper) return {top.f1, top.f2};
+    for (const ResonanceBand& band : kResonanceBands)
+        if (band.lower < L && L <= band.upper) return {band.f1, band.f2};
+    // At or below the smallest coil (and a NaN): the band of the smallest coils.
+    const ResonanceBand& bottom = kResonanceBands[std::size(kResonanceBands) - 1];
+    return {bottom.f1, bottom.f2};
+}
+
+float ResonantCapacitance(float f, float L) {
+    return 1.0f / ((((kPi * kPi) * 4.0f) * (f * f)) * L);
+}
+
 void ShowCHintCutoff(Program& p) {
-    (void)p;
+    ShowCutoffHint(p, kCHintCutoff, CutoffFrequenciesPerCDecade(p.values.R));
 }
+
 void ShowLHintCutoff(Program& p) {
-    (void)p;
+    ShowCutoffHint(p, kLHintCutoff, CutoffFrequenciesPerLDecade(p.values.R));
 }
+
 void ShowRHintParallel(Program& p) {
-    (void)p;
+    DrawHint(p, kRHintParallel);
 }
+
 void ShowRHintSeries(Program& p) {
-    (void)p;
+    DrawHint(p, kRHintSeries);
 }
+
 void ShowLHintResonance(Program& p) {
-    (void)p;
+    DrawHint(p, kLHintResonance);
 }
+
 void ShowCHintResonance(Program& p) {
-    (void)p;
+    const int colour = p.colors.promptColor;
+    Text(p, 30, 355, colour, 32, 1, "* Sie haben L = " + p.values.LText + " gewählt.");
+    const ResonanceTargets f = ResonanceTargetsFor(p.values.L);
+    const std::string c1 = SuggestCapacitance(p, ResonantCapacitance(f.f1, p.values.L));
+    const std::string c2 = SuggestCapacitance(p, ResonantCapacitance(f.f2, p.values.L));
+    const std::string f1 = FormatFrequency(f.f1).value_or("");
+    const std::string f2 = FormatFrequency(f.f2).value_or("");
+    Text(p, 30, 369, colour, 32, 0,
+         "  Wählen Sie nun " + c1 + " für fres ≈ " + f1 + " und " + c2 + " für fres ≈ " + f2 +
+             " oder einen anderen Wert dazwischen.");
 }
 
 }  // namespace ok

@@ -1,15 +1,41 @@
 #include "entry/sweep_speed.h"
 
+#include "shell/common.h"
+
 namespace ok {
 
 void ChooseSweepSpeed(Program& p) {
-    (void)p;
+    // The menu-key legend and the version tag right of x 550 stay.
+    p.m.FillBox(1, 464, 550, 478, p.colors.backgroundColor);
+    Text(p, 4, 466, p.colors.promptColor, 31, 0,
+         "' s ' oder        =   schneller....Lauf....langsamer   =   ' l '");
+    EnterKeySymbol(p, 61);
+    const std::string key = BlinkPrompt(p, 330, 466, p.colors.promptColor);
+    if (key == "s" || key == "\r")
+        p.sweepDelay = 0;
+    else if (key == "l" || key == "L")
+        p.sweepDelay = kSlowSweepDelay;
+    // Any other key keeps the speed chosen before; the prompt stays until the locus screen
+    // clears the screen.
 }
+
+namespace {
+// The legend names the key that switches to the other speed; the erase box also takes away the
+// part of the locus screens' divider on the status line.
+void SwitchLegend(Program& p, const char* text) {
+    p.m.FillBox(296, 464, 446, 478, p.colors.backgroundColor);
+    Text(p, 300, 466, p.colors.legendColor, 31, 1, text);
+}
+}  // namespace
+
 void SlowSweepKey(Program& p) {
-    (void)p;
+    p.sweepDelay = kSlowSweepDelay;
+    SwitchLegend(p, "schneller Lauf = F12");
 }
+
 void FastSweepKey(Program& p) {
-    (void)p;
+    p.sweepDelay = 0;
+    SwitchLegend(p, "langsamer Lauf = F11");
 }
 
 }  // namespace ok

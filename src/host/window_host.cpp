@@ -1,14 +1,440 @@
 #include "host/window_host.h"
 
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+
+#include "host/headless_host.h"  // TicksAt, TickStartMicros: the one tick arithmetic
+#include "host/tone_synth.h"
+#include "host/window_keys.h"
+#include "platform/machine.h"
+#include "shell/program.h"
+#include "shell/startup.h"
 
 namespace ok {
 
+namespace {
+
+// The sound card sees the speaker as 16-bit mono at a fixed rate, so that what it plays (and what
+// SDL's disk driver writes) is known sample for sample.
+constexpr int kSampleRate = 44100;
+constexpr int kAudioBufferSamples = 512;
+
+constexpr int64_t kFrameMicros = 16667;  // at most about 60 frames a second
+constexpr int64_t kPumpMicros = 2000;    // drawing loops look at the event queue this often
+constexpr int kKeyWaitMillis = 10;       // a key check that finds none sleeps this long
+
+// System libraries that find no display or no sound card tell stderr so, often in many lines;
+// the program says it once in its own words. Held while SDL probes for them.
+class QuietStderr {
+  public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = dup(2);
+        const int devNull = open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && devNull >= 0) dup2(devNull, 2);
+        if (devNull >= 0) close(devNull);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            dup2(saved_, 2);
+            close(saved_);
+        }
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+  private:
+    int saved_ = -1;
+};
+
+// SDL falls back to drawing into memory when it finds no display; that counts as none, unless it
+// was asked for by name (SDL_VIDEODRIVER=offscreen, as in measurements).
+bool NoRealDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return true;
+    const bool virtualDriver =
+        std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return virtualDriver && !(asked && std::strcmp(asked, driver) == 0);
+}
+
+}  // namespace
+
+struct WindowHost::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Surface* windowSurface = nullptr;  // owned by the window; new after a resize
+    SDL_Surface* picture = nullptr;        // the screen scaled up, in 0xAARRGGBB
+    int scale = 0;
+    SDL_AudioDeviceID audio = 0;
+    ToneSynth synth{kSampleRate};
+
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    std::deque<KeyString> keys;
+    bool closed = false;
+
+    // What the window shows now, to upload only what changed.
+    std::array<uint8_t, kScreenWidth * kScreenHeight> shown{};
+    int shownBackground = -1;
+    bool exposed = true;  // the window needs drawing again even if the screen is the same
+    int64_t lastFrame = -kFrameMicros;
+    int64_t lastPump = -kPumpMicros;
+    bool reportFirstFrame = std::getenv("OK_REPORT_FIRST_FRAME") != nullptr;
+    bool presentedOnce = false;
+
+    ~Impl() {
+        if (audio) SDL_CloseAudioDevice(audio);
+        if (picture) SDL_FreeSurface(picture);
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+
+    int64_t Micros() const {
+        return std::chrono::duration_cast<std::chrono::microseconds>(
+                   std::chrono::steady_clock::now() - start)
+            .count();
+    }
+
+    static void AudioCallback(void* user, Uint8* stream, int len) {
+        static_cast<Impl*>(user)->synth.Render(reinterpret_cast<int16_t*>(stream),
+                                               static_cast<size_t>(len) / sizeof(int16_t));
+    }
+
+    void OpenAudio() {
+        bool ok = false;
+        {
+            QuietStderr quiet;
+            ok = OpenAudioDevice();
+        }
+        if (ok)
+            SDL_PauseAudioDevice(audio, 0);
+        else
+            std::fprintf(stderr, "ortskurven: no sound (%s); going on without it\n",
+                         SDL_GetError());
+    }
+
+    bool OpenAudioDevice() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        SDL_AudioSpec want{}, have{};
+        want.freq = kSampleRate;
+        want.format = AUDIO_S16SYS;
+        want.channels = 1;
+        want.samples = kAudioBufferSamples;
+        want.callback = AudioCallback;
+        want.userdata = this;
+        // No changes allowed: SDL converts to whatever the device wants.
+        audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        return audio != 0;
+    }
+
+    // Takes one event in; true if it brought a key.
+    bool Handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT:
+                closed = true;
+                return false;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_CLOSE:
+                        closed = true;
+                        break;
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                        exposed = true;  // the window needs the whole picture again
+                        break;
+                    default:
+                        break;
+                }
+                return false;
+            case SDL_KEYDOWN:
+            case SDL_TEXTINPUT: {
+                WindowKeys k = KeysOfEvent(e);
+                if (k.toggleFullScreen) {
+                    const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                    exposed = true;
+                }
+                for (KeyString& key : k.keys) keys.push_back(std::move(key));
+                return !k.keys.empty();
+            }
+            default:
+                return false;
+        }
+    }
+
+    bool Pump() {
+        bool key = false;
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) key |= Handle(e);
+        lastPump = Micros();
+        return key;
+    }
+
+    // Sleeps until an event arrives or `millis` have passed; true if a key came.
+    bool WaitForEvent(int millis) {
+        SDL_Event e;
+        bool key = false;
+        if (SDL_WaitEventTimeout(&e, millis)) key = Handle(e);
+        return Pump() || key;
+    }
+
+    void CheckClosed() const {
+        if (closed) throw ProgramEnd{0};
+    }
+
+    // The box of screen pixels that differ from what the window shows (w 0 if none).
+    SDL_Rect Changed(const Surface& screen) const {
+        const SDL_Rect all{0, 0, kScreenWidth, kScreenHeight};
+        if (screen.BackgroundValue() != shownBackground) return all;  // every colour-0 pixel
+        const uint8_t* now = screen.Pixels().data();
+        const uint8_t* was = shown.data();
+        int x0 = kScreenWidth, x1 = -1, y0 = -1, y1 = -1;
+        for (int y = 0; y < kScreenHeight; ++y) {
+            const uint8_t* a = now + y * kScreenWidth;
+            const uint8_t* b = was + y * kScreenWidth;
+            if (std::memcmp(a, b, kScreenWidth) == 0) continue;
+            if (y0 < 0) y0 = y;
+            y1 = y;
+            int l = 0, r = kScreenWidth - 1;
+            while (a[l] == b[l]) ++l;
+            while (a[r] == b[r]) --r;
+            x0 = std::min(x0, l);
+            x1 = std::max(x1, r);
+        }
+        if (y0 < 0) return SDL_Rect{0, 0, 0, 0};
+        return SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    }
+
+    // Paints the box `r` of `screen` into the scaled picture, `scale` window pixels per pixel.
+    void Paint(const Surface& screen, const SDL_Rect& r) {
+        uint32_t palette[16];
+        for (int c = 0; c < 16; ++c)
+            palette[c] = 0xFF000000u | PaletteRgb(c, screen.BackgroundValue());
+        const uint8_t* src = screen.Pixels().data();
+        const int s = scale;
+        uint8_t* base = static_cast<uint8_t*>(picture->pixels);
+        for (int y = r.y; y < r.y + r.h; ++y) {
+            uint8_t* first = base + y * s * picture->pitch + r.x * s * 4;
+            uint32_t* out = reinterpret_cast<uint32_t*>(first);
+            for (int x = r.x; x < r.x + r.w; ++x) {
+                const uint32_t v = palette[src[y * kScreenWidth + x] & 15];
+                for (int k = 0; k < s; ++k) *out++ = v;
+            }
+            for (int k = 1; k < s; ++k)
+                std::memcpy(first + k * picture->pitch, first, static_cast<size_t>(r.w) * s * 4);
+        }
+    }
+
+    // Shows `screen` if it differs from what the window shows; only the part that changed goes
+    // to the display. `now` false: only if the last frame is at least a frame time ago.
+    void Show(const Surface& screen, bool now) {
+        const int64_t t = Micros();
+        if (!now && t - lastFrame < kFrameMicros) return;
+        SDL_Surface* out = SDL_GetWindowSurface(window);
+        if (!out) return;
+        // The largest whole-number scale that fits, the picture centred in black bars.
+        const int s = std::max(1, std::min(out->w / kScreenWidth, out->h / kScreenHeight));
+        bool whole = exposed || s != scale || out != windowSurface || !picture;
+        if (s != scale || !picture) {
+            if (picture) SDL_FreeSurface(picture);
+            picture = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth * s, kScreenHeight * s, 32,
+                                                     SDL_PIXELFORMAT_ARGB8888);
+            if (!picture) return;
+            scale = s;
+        }
+        const SDL_Rect box = whole ? SDL_Rect{0, 0, kScreenWidth, kScreenHeight} : Changed(screen);
+        if (box.w == 0) return;
+        Paint(screen, box);
+        shown = screen.Pixels();
+        shownBackground = screen.BackgroundValue();
+        windowSurface = out;
+        const int ox = (out->w - kScreenWidth * s) / 2, oy = (out->h - kScreenHeight * s) / 2;
+        SDL_Rect from{box.x * s, box.y * s, box.w * s, box.h * s};
+        SDL_Rect to{ox + from.x, oy + from.y, from.w, from.h};
+        if (whole) SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 0, 0, 0));
+        SDL_BlitSurface(picture, &from, out, &to);
+        if (whole)
+            SDL_UpdateWindowSurface(window);
+        else
+            SDL_UpdateWindowSurfaceRects(window, &to, 1);
+        exposed = false;
+        lastFrame = t;
+        if (reportFirstFrame && !presentedOnce) {
+            const auto wall = std::chrono::system_clock::now().time_since_epoch();
+            std::fprintf(stderr, "ortskurven: first frame at %.6f s (%.1f ms after start-up)\n",
+                         std::chrono::duration<double>(wall).count(), t / 1000.0);
+        }
+        presentedOnce = true;
+    }
+};
+
+WindowHost::WindowHost(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+WindowHost::~WindowHost() = default;
+
+std::unique_ptr<WindowHost> WindowHost::Open(int scale, bool mute, OpenError& error,
+                                             std::string& why) {
+    bool video = false;
+    {
+        QuietStderr quiet;
+        video = SDL_Init(SDL_INIT_VIDEO) == 0;
+    }
+    if (!video || NoRealDisplay()) {
+        error = OpenError::NoDisplay;
+        why = video ? "none found" : SDL_GetError();
+        SDL_Quit();
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>();  // from here on its destructor cleans up
+    if (scale <= 0) {
+        SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        scale = std::max(1, std::min(usable.w / kScreenWidth, usable.h / kScreenHeight));
+    }
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    impl->window =
+        SDL_CreateWindow("Ortskurven", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
+    // The picture goes to the window's own surface, a changed box at a time: a blinking mark
+    // costs a few hundred pixels, not a frame through a graphics pipeline. (SDL would put a
+    // 3D renderer behind the surface; shared-memory images serve this picture better.)
+    if (impl->window) SDL_SetWindowMinimumSize(impl->window, kScreenWidth, kScreenHeight);
+    if (!impl->window || !SDL_GetWindowSurface(impl->window)) {
+        error = OpenError::NoWindow;
+        why = SDL_GetError();
+        return nullptr;
+    }
+    SDL_StartTextInput();
+    if (!mute) impl->OpenAudio();
+    error = OpenError::None;
+    return std::unique_ptr<WindowHost>(new WindowHost(std::move(impl)));
+}
+
+uint64_t WindowHost::Ticks() {
+    return TicksAt(impl_->Micros());
+}
+
+void WindowHost::WaitTick(uint64_t tick, const Surface& screen) {
+    Impl& h = *impl_;
+    h.Show(screen, true);
+    const int64_t until = TickStartMicros(tick + 1);
+    for (;;) {
+        h.CheckClosed();
+        const int64_t left = until - h.Micros();
+        if (left <= 0) return;
+        // Rounded up: waking a moment after the tick is right, before it would only loop.
+        if (h.WaitForEvent(static_cast<int>((left + 999) / 1000))) {
+            h.CheckClosed();
+            return;  // the caller takes the key in and waits again
+        }
+    }
+}
+
+std::optional<KeyString> WindowHost::PollKey() {
+    Impl& h = *impl_;
+    if (h.Micros() - h.lastPump >= kPumpMicros) h.Pump();
+    h.CheckClosed();
+    if (h.keys.empty()) return std::nullopt;
+    KeyString k = std::move(h.keys.front());
+    h.keys.pop_front();
+    return k;
+}
+
+void WindowHost::FoundNoKey(const Surface& screen) {
+    Impl& h = *impl_;
+    h.Show(screen, true);
+    h.CheckClosed();
+    if (h.keys.empty()) h.WaitForEvent(kKeyWaitMillis);
+    h.CheckClosed();
+}
+
+void WindowHost::Present(const Surface& screen) {
+    impl_->CheckClosed();
+    impl_->Show(screen, false);
+}
+
+void WindowHost::PlayTone(int hz, int ticks) {
+    Impl& h = *impl_;
+    if (!h.audio) return;
+    SDL_LockAudioDevice(h.audio);
+    h.synth.Push({hz, ticks});
+    SDL_UnlockAudioDevice(h.audio);
+}
+
+void WindowHost::Finish(const Surface& screen) {
+    impl_->Show(screen, true);
+}
+
+bool WindowHost::Closed() const {
+    return impl_->closed;
+}
+
+void WindowHost::DrainTones(int maxMillis) {
+    Impl& h = *impl_;
+    if (!h.audio) return;
+    const int64_t until = h.Micros() + int64_t{maxMillis} * 1000;
+    for (;;) {
+        SDL_LockAudioDevice(h.audio);
+        const bool idle = h.synth.Idle();
+        SDL_UnlockAudioDevice(h.audio);
+        if (idle || h.Micros() >= until) break;
+        SDL_Delay(5);
+    }
+    // The last buffer the synthesiser filled still has to reach the speaker.
+    SDL_Delay(2 * kAudioBufferSamples * 1000 / kSampleRate + 10);
+}
+
 int WindowMain(int scale, bool mute) {
-    (void)scale;
-    (void)mute;
-    std::fprintf(stderr, "ortskurven: no display; run with --headless --keys SCRIPT instead\n");
-    return 2;
+    WindowHost::OpenError error = WindowHost::OpenError::None;
+    std::string why;
+    std::unique_ptr<WindowHost> host = WindowHost::Open(scale, mute, error, why);
+    if (!host) {
+        if (error == WindowHost::OpenError::NoDisplay)
+            std::fprintf(stderr,
+                         "ortskurven: no display (%s); without one, run it headless: "
+                         "ortskurven --headless --keys SCRIPT\n",
+                         why.c_str());
+        else
+            std::fprintf(stderr, "ortskurven: cannot open a window (%s)\n", why.c_str());
+        return 2;
+    }
+    int status = 0;
+    {
+        Machine machine(*host);
+        Program program(machine);
+        try {
+            StartUp(program);
+        } catch (const ProgramEnd& end) {
+            status = end.status;
+        }
+        // The farewell tones are part of the goodbye, unless the window was closed: then the
+        // program ends at once.
+        if (!host->Closed()) {
+            host->Finish(machine.surface());
+            host->DrainTones(1000);
+        }
+    }
+    return status;
 }
 
 }  // namespace ok
+
+#if defined(__SANITIZE_ADDRESS__)
+// Checked builds: the system's display, sound and message-bus libraries keep some memory until
+// the process ends, by design. Those are not the program's leaks.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\nleak:libX11.so\nleak:libSDL2-2.0.so\nleak:libasound.so\n"
+           "leak:libpulse\n";
+}
+#endif

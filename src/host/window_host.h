@@ -2,7 +2,43 @@
 // square-wave tones and the tick clock of the real machine.
 #pragma once
 
+#include <memory>
+#include <string>
+
+#include "platform/host.h"
+
 namespace ok {
+
+class WindowHost : public Host {
+  public:
+    enum class OpenError { None, NoDisplay, NoWindow };
+
+    // Opens the window (`scale` 0: the largest integer scale that fits the desktop) and, unless
+    // `mute`, the audio device. Returns null with `error` and `why` set when no window opens;
+    // a missing audio device only costs the sound (one line on stderr).
+    static std::unique_ptr<WindowHost> Open(int scale, bool mute, OpenError& error,
+                                            std::string& why);
+    ~WindowHost() override;
+
+    uint64_t Ticks() override;
+    void WaitTick(uint64_t tick, const Surface& screen) override;
+    std::optional<KeyString> PollKey() override;
+    void FoundNoKey(const Surface& screen) override;
+    void KeyTaken(const KeyString&) override {}
+    void Present(const Surface& screen) override;
+    void PlayTone(int hz, int ticks) override;
+    void Finish(const Surface& screen) override;
+
+    // True once the user has closed the window.
+    bool Closed() const;
+    // Lets the queued tones sound to their end, at most `maxMillis` long.
+    void DrainTones(int maxMillis);
+
+  private:
+    struct Impl;
+    explicit WindowHost(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
 
 // Runs the program in a window; `scale` 0 picks the largest integer scale that fits the desktop.
 // Returns the exit status (2 when no display can be opened).

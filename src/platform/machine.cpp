@@ -167,6 +167,10 @@ void Machine::PrintAt(int row, int column, std::string_view text, bool lineFeed)
 }
 
 void Machine::PrintAt(std::string_view text, bool lineFeed) {
+    if (textColumn_ > kColumns) {  // a cursor beyond the row stands in the next rows
+        textRow_ += (textColumn_ - 1) / kColumns;
+        textColumn_ = (textColumn_ - 1) % kColumns + 1;
+    }
     TraceEvent e;
     e.kind = TraceEvent::Kind::Cell;
     e.row = textRow_;
@@ -198,8 +202,8 @@ std::string Machine::ReadLine() {
     std::string line;
     auto blankLast = [&] {
         line.pop_back();
-        PrintAt(row, start + static_cast<int>(line.size()), " ");
-        textColumn_ = start + static_cast<int>(line.size());
+        const int column = start + static_cast<int>(line.size());
+        if (column <= kColumns) PrintAt(row, column, " ");
     };
     for (;;) {
         KeyString k = ReadKey();
@@ -213,7 +217,10 @@ std::string Machine::ReadLine() {
             // A key without a character is typed as character 0.
             const std::string code = k[0] == '\0' ? std::string(1, '\0') : Utf8ToCp437(k);
             line += code;
-            PrintAt(row, start + static_cast<int>(line.size()) - 1, Cp437ToUtf8(code));
+            // The echo ends at the right edge of the row: the line goes on unseen rather than
+            // running over the rows below.
+            const int column = start + static_cast<int>(line.size()) - 1;
+            if (column <= kColumns) PrintAt(row, column, Cp437ToUtf8(code));
         }
     }
     textRow_ = row + 1;
@@ -222,8 +229,11 @@ std::string Machine::ReadLine() {
 }
 
 float Machine::ReadNumber() {
-    const std::string line = ReadLine();
-    return ParseNumberPrefix(line).value_or(0.0f);
+    return ParseNumberPrefix(ReadNumberLine()).value_or(0.0f);
+}
+
+std::string Machine::ReadNumberLine() {
+    return ReadLine();
 }
 
 std::string Machine::ReadText() {
@@ -267,8 +277,8 @@ void Machine::TakeInKeys() {
                           : 0;
         if (t != 0 && traps_[t].on) {
             if (traps_[t].handler) {
-                // The trap holds the key from now on, even if its handler can only run once
-                // the one running now (a page waiting for its key) has returned.
+                // The trap holds the key from now on, even if its handler is running now
+                // (a page waiting for its key) and can only run again once it has returned.
                 traps_[t].pending = 1;
                 host_.KeyTaken(*k);
             } else {
@@ -281,17 +291,13 @@ void Machine::TakeInKeys() {
 }
 
 void Machine::RunPendingHandlers() {
-    if (inHandlers_) return;  // a handler is never interrupted; its presses run after it
-    inHandlers_ = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{inHandlers_};
+    // A handler never runs inside itself: a press of its own key while it runs waits until it
+    // has returned. Another trapped key's handler runs at the poll points inside it, on top.
     for (bool ran = true; ran;) {
         ran = false;
         for (int t : trap::kAll) {
             TrapSlot& slot = traps_[t];
-            if (!slot.pending) continue;
+            if (!slot.pending || slot.running) continue;
             slot.pending = 0;
             if (!slot.on || !slot.handler) continue;
             const int scanCode = t <= 10            ? scan::F1 + t - 1
@@ -303,6 +309,11 @@ void Machine::RunPendingHandlers() {
                                                     : scan::F12;
             TraceKey(ScanKey(scanCode));
             std::function<void()> handler = slot.handler;  // the handler may replace itself
+            struct Running {
+                bool& flag;
+                ~Running() { flag = false; }
+            } running{slot.running};
+            slot.running = true;
             handler();
             ran = true;
         }

@@ -72,6 +72,9 @@ class Machine {
     int TextColumn() const { return textColumn_; }
     // Line inputs at the text cursor: prompt "?", line editing, Enter ends.
     float ReadNumber();
+    // ReadNumber's line as typed (code page 437), for an entry that needs the typed digits
+    // themselves; ReadNumber() is ParseNumberPrefix of it, 0 for no number.
+    std::string ReadNumberLine();
     std::string ReadText();
 
     // --- keyboard ---
@@ -86,14 +89,16 @@ class Machine {
     void Delay(float seconds);
     uint64_t Ticks() { return host_.Ticks(); }
 
-    // A poll point: takes in the keys that have arrived, runs pending trap handlers (never
-    // nested), lets the host show the screen. Every drawing operation ends with one.
+    // A poll point: takes in the keys that have arrived, runs pending trap handlers (a handler
+    // never inside itself; another key's handler may run inside it), lets the host show the
+    // screen. Every drawing operation ends with one.
     void Poll();
 
   private:
     struct TrapSlot {
         bool on = false;
         int pending = 0;
+        bool running = false;  // its handler is running (perhaps under another one)
         std::function<void()> handler;
     };
     static int TrapForScan(int scanCode);  // trap key number of a key without character, or 0
@@ -112,7 +117,6 @@ class Machine {
     int textRow_ = 1, textColumn_ = 1;
     std::array<TrapSlot, 32> traps_{};
     std::deque<KeyString> keyQueue_;
-    bool inHandlers_ = false;
 };
 
 // Trace notation of a key ("a", "{Enter}", "{F1}", "{{").

@@ -1,0 +1,35 @@
+# make run    set up, build and start the program
+# make test   set up, build with warnings as errors, run every test
+# make asan   the tests under AddressSanitizer and UndefinedBehaviorSanitizer
+# make bench  the benchmarks (headless run, idle CPU, first frame, Delay in a window)
+# make deps   only install the Debian packages (as root) or say which are missing
+
+JOBS ?= $(shell nproc 2>/dev/null || echo 4)
+
+.PHONY: run test asan bench deps build clean
+
+deps:
+	@bash tools/deps.sh
+
+build: deps
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS)
+
+run: build
+	./build/default/ortskurven
+
+test: deps
+	cmake --preset ci
+	cmake --build --preset ci -j $(JOBS)
+	ctest --preset ci
+
+asan: deps
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan
+
+bench: build
+	bash tools/bench_window.sh build/default
+
+clean:
+	rm -rf build

@@ -1,0 +1,78 @@
+# Shared by the window tests: a private X server, the real program in it, and typing at it.
+# Sourced by each test script; $1 of the script is the program binary.
+
+set -euo pipefail
+
+BIN=$1
+WORK=$(mktemp -d)
+XVFB_PID=
+PROG_PID=
+STATUS=
+
+cleanup() {
+    if [[ -n $PROG_PID ]] && kill -0 "$PROG_PID" 2>/dev/null; then kill "$PROG_PID" 2>/dev/null || true; fi
+    if [[ -n $XVFB_PID ]]; then kill "$XVFB_PID" 2>/dev/null || true; fi
+    wait 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    for f in "$WORK"/program.err "$WORK"/xvfb.err; do
+        [[ -s $f ]] && { echo "--- $f:" >&2; cat "$f" >&2; }
+    done
+    exit 1
+}
+
+# Starts Xvfb on a display number it picks itself; its frame buffer is the XWD file
+# $WORK/fb/Xvfb_screen0, always current.
+start_xvfb() {
+    mkdir -p "$WORK/fb"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -fbdir "$WORK/fb" \
+        3>"$WORK/display" 2>"$WORK/xvfb.err" &
+    XVFB_PID=$!
+    local i
+    for ((i = 0; i < 100; i++)); do
+        if [[ -s $WORK/display ]] && [[ $(cat "$WORK/display") == *$'\n'* || -S /tmp/.X11-unix/X$(cat "$WORK/display") ]]; then
+            break
+        fi
+        kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb did not start"
+        sleep 0.1
+    done
+    export DISPLAY=":$(tr -dc 0-9 <"$WORK/display")"
+    [[ $DISPLAY != ":" ]] || fail "Xvfb gave no display number"
+    unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+}
+
+# Starts the program with the given options; waits for its window and gives it the keyboard.
+start_program() {
+    "$BIN" "$@" >"$WORK/program.out" 2>"$WORK/program.err" &
+    PROG_PID=$!
+    WID=$(timeout 20 xdotool search --sync --name '^Ortskurven$' | head -n 1) ||
+        fail "no program window appeared"
+    [[ -n $WID ]] || fail "no program window appeared"
+    xdotool windowfocus --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"
+}
+
+# Types keys (xdotool key names) one after the other, then waits `pause` seconds.
+press() {
+    local pause=$1
+    shift
+    local key
+    for key in "$@"; do xdotool key --clearmodifiers "$key"; done
+    sleep "$pause"
+}
+
+# Waits up to `seconds` for the program to end; sets STATUS.
+wait_exit() {
+    local seconds=$1 i
+    for ((i = 0; i < seconds * 10; i++)); do
+        kill -0 "$PROG_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$PROG_PID" 2>/dev/null && fail "the program did not end within $seconds s"
+    STATUS=0
+    wait "$PROG_PID" || STATUS=$?
+    PROG_PID=
+}

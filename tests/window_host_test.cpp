@@ -1,0 +1,144 @@
+#include "host/window_host.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "host/window_keys.h"
+#include "platform/machine.h"
+
+namespace ok {
+namespace {
+
+SDL_Event KeyDown(SDL_Scancode code, Uint16 mod = KMOD_NONE, bool repeat = false) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = code;
+    e.key.keysym.mod = mod;
+    e.key.repeat = repeat;
+    return e;
+}
+
+SDL_Event Text(const char* utf8) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, utf8, sizeof e.text.text);
+    return e;
+}
+
+TEST(WindowKeys, KeyPressesWithoutCharacter) {
+    struct Case {
+        SDL_Scancode code;
+        KeyString key;
+    };
+    for (const Case& c :
+         {Case{SDL_SCANCODE_RETURN, "\r"}, Case{SDL_SCANCODE_KP_ENTER, "\r"},
+          Case{SDL_SCANCODE_BACKSPACE, "\b"}, Case{SDL_SCANCODE_ESCAPE, "\x1b"},
+          Case{SDL_SCANCODE_F1, ScanKey(59)}, Case{SDL_SCANCODE_F2, ScanKey(60)},
+          Case{SDL_SCANCODE_F10, ScanKey(68)}, Case{SDL_SCANCODE_F11, ScanKey(133)},
+          Case{SDL_SCANCODE_F12, ScanKey(134)}, Case{SDL_SCANCODE_UP, ScanKey(72)},
+          Case{SDL_SCANCODE_LEFT, ScanKey(75)}, Case{SDL_SCANCODE_RIGHT, ScanKey(77)},
+          Case{SDL_SCANCODE_DOWN, ScanKey(80)}}) {
+        const WindowKeys k = KeysOfEvent(KeyDown(c.code));
+        ASSERT_EQ(k.keys.size(), 1u) << SDL_GetScancodeName(c.code);
+        EXPECT_EQ(k.keys[0], c.key) << SDL_GetScancodeName(c.code);
+        EXPECT_FALSE(k.toggleFullScreen);
+    }
+}
+
+TEST(WindowKeys, CharactersComeOnlyAsText) {
+    // The press of a letter or digit key types nothing itself: its text event does.
+    for (SDL_Scancode code : {SDL_SCANCODE_J, SDL_SCANCODE_1, SDL_SCANCODE_KP_1, SDL_SCANCODE_SPACE,
+                              SDL_SCANCODE_LSHIFT, SDL_SCANCODE_TAB})
+        EXPECT_TRUE(KeysOfEvent(KeyDown(code)).keys.empty()) << SDL_GetScancodeName(code);
+
+    struct Case {
+        const char* text;
+        std::vector<KeyString> keys;
+    };
+    for (const Case& c :
+         {Case{"j", {"j"}}, Case{"ä", {"ä"}}, Case{"µΩ", {"µ", "Ω"}}, Case{"?", {"?"}},
+          Case{"€", {}}, Case{"a€b", {"a", "b"}}, Case{"\x7f", {}}, Case{"\xff", {}}}) {
+        EXPECT_EQ(KeysOfEvent(Text(c.text)).keys, c.keys) << c.text;
+    }
+}
+
+TEST(WindowKeys, AltEnterSwitchesFullScreenAndTypesNothing) {
+    for (SDL_Scancode code : {SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER}) {
+        for (Uint16 mod : {KMOD_LALT, KMOD_RALT}) {
+            const WindowKeys k = KeysOfEvent(KeyDown(code, mod));
+            EXPECT_TRUE(k.keys.empty());
+            EXPECT_TRUE(k.toggleFullScreen);
+            // Held down, it switches once.
+            EXPECT_FALSE(KeysOfEvent(KeyDown(code, mod, true)).toggleFullScreen);
+        }
+    }
+}
+
+// The real window host, drawing into memory instead of a display.
+class OffscreenWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        WindowHost::OpenError error{};
+        std::string why;
+        host = WindowHost::Open(1, true, error, why);
+        ASSERT_TRUE(host) << why;
+    }
+    void Push(const SDL_Event& e) {
+        SDL_Event copy = e;
+        ASSERT_EQ(SDL_PushEvent(&copy), 1);
+    }
+    void Close() {
+        SDL_Event e{};
+        e.type = SDL_QUIT;
+        Push(e);
+    }
+    std::unique_ptr<WindowHost> host;
+    Surface screen;
+};
+
+TEST_F(OffscreenWindow, TypedKeysArriveOnceInOrder) {
+    Push(Text("ä"));
+    Push(KeyDown(SDL_SCANCODE_F11));
+    Push(KeyDown(SDL_SCANCODE_RETURN, KMOD_LALT));
+    Push(Text("j"));
+    host->FoundNoKey(screen);
+    std::vector<KeyString> got;
+    while (auto k = host->PollKey()) got.push_back(*k);
+    EXPECT_EQ(got, (std::vector<KeyString>{"ä", ScanKey(scan::F11), "j"}));
+    EXPECT_FALSE(host->PollKey());
+}
+
+TEST_F(OffscreenWindow, ClosingEndsTheProgramFromEveryHostCall) {
+    struct Call {
+        const char* name;
+        std::function<void(WindowHost&, const Surface&)> run;
+    };
+    const Call calls[] = {
+        {"PollKey", [](WindowHost& h, const Surface&) { h.PollKey(); }},
+        {"FoundNoKey", [](WindowHost& h, const Surface& s) { h.FoundNoKey(s); }},
+        {"WaitTick", [](WindowHost& h, const Surface& s) { h.WaitTick(h.Ticks(), s); }},
+    };
+    for (const Call& c : calls) {
+        host.reset();  // one window at a time
+        SetUp();
+        Close();
+        try {
+            c.run(*host, screen);
+            ADD_FAILURE() << c.name << " went on after the window was closed";
+        } catch (const ProgramEnd& end) {
+            EXPECT_EQ(end.status, 0) << c.name;
+        }
+        EXPECT_TRUE(host->Closed());
+    }
+}
+
+TEST_F(OffscreenWindow, ClosingEndsADelayAtOnce) {
+    Machine m(*host);
+    Close();
+    EXPECT_THROW(m.Delay(60.0f), ProgramEnd);  // not a minute later
+}
+
+}  // namespace
+}  // namespace ok

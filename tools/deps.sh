@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The Debian packages the build and the tests need, listed once. Installs the missing ones when
+# run as root; otherwise prints the apt-get command that would and stops.
+set -euo pipefail
+
+PACKAGES=(
+    build-essential cmake pkg-config # compiler and build
+    libsdl2-dev libpng-dev           # window, sound, screenshots
+    libgtest-dev libbenchmark-dev    # tests and benchmarks
+    xvfb xauth xdotool python3       # the window tests: a private X server, typing, checks
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+    if [[ $(dpkg-query -W -f='${Status}' "$p" 2>/dev/null) != "install ok installed" ]]; then
+        missing+=("$p")
+    fi
+done
+[[ ${#missing[@]} == 0 ]] && exit 0
+
+if [[ $(id -u) != 0 ]]; then
+    echo "Missing Debian packages. Install them with:" >&2
+    echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+    exit 1
+fi
+echo "Installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update
+apt-get install -y --no-install-recommends "${missing[@]}"
