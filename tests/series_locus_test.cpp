@@ -12,6 +12,7 @@
 #include "host/headless_host.h"
 #include "locus/rc_series.h"
 #include "locus/rl_series.h"
+#include "locus/sweep.h"
 #include "platform/machine.h"
 #include "shell/program.h"
 
@@ -21,43 +22,65 @@ namespace {
 constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-// The frequencies a decade plots: float addition from its start, end included.
-std::vector<float> Frequencies(const SeriesDecade& d) {
+// The frequencies a band plots, as the sweep runs them.
+std::vector<float> Frequencies(const SweepBand& band) {
     std::vector<float> out;
-    for (float f = d.start; f <= d.end && out.size() < 100000; f += d.step) out.push_back(f);
+    ForEachFrequency(band, [&out](float f) { out.push_back(f); });
     return out;
 }
+
+// A program on a headless machine with R = 1 kΩ on its scale (set 3, 2.5 Ω per pixel).
+struct Bench {
+    HeadlessHost host{{}};
+    Machine m{host};
+    Program p{m};
+    Bench() {
+        m.SetScreenMode();
+        p.scaleIndex = 3;
+        p.ohmsPerPixel = 2.5f;
+        p.values.R = 1000;
+        p.values.RText = "1kΩ";
+    }
+};
 
 // --- values -----------------------------------------------------------------------------------
 
 TEST(SeriesLocusValues, RcOneKiloOhmOneMicroFarad) {
-    const RcSeriesValues v = ComputeRcSeriesValues(1000, 1e-6f, 2.5f);
+    Bench b;
+    b.p.values.C = 1e-6f;
+    const RcSeriesValues v = ComputeRcSeriesValues(b.p);
     EXPECT_NEAR(v.fstart, 296.1f, 0.05f);
     EXPECT_NEAR(v.f200, 318.3f, 0.05f);
     EXPECT_NEAR(v.fg, 159.15f, 0.01f);
     EXPECT_NEAR(v.Zg, 1414.2f, 0.1f);
     EXPECT_EQ(v.xR, 440);
     // fstart is where Xc spans 215 pixels, f200 the frame's lower edge at 200 pixels.
-    EXPECT_NEAR(RcSeriesY(v.fstart, 1e-6f, 2.5f), 455, 0.5f);
-    EXPECT_NEAR(RcSeriesY(v.f200, 1e-6f, 2.5f), 440, 0.5f);
+    EXPECT_NEAR(RcSeriesPoint(b.p, v.fstart).y, 455, 0.5f);
+    EXPECT_NEAR(RcSeriesPoint(b.p, v.f200).y, 440, 0.5f);
+    EXPECT_EQ(RcSeriesPoint(b.p, 1000).x, 440);
 }
 
 TEST(SeriesLocusValues, RlOneKiloOhmHundredMilliHenry) {
-    const RlSeriesValues v = ComputeRlSeriesValues(1000, 0.1f, 2.5f);
+    Bench b;
+    b.p.values.L = 0.1f;
+    const RlSeriesValues v = ComputeRlSeriesValues(b.p);
     EXPECT_NEAR(v.fend, 855.5f, 0.1f);
     EXPECT_NEAR(v.f200, 795.8f, 0.05f);
     EXPECT_NEAR(v.fg, 1591.5f, 0.1f);
     EXPECT_EQ(v.xR, 440);
-    EXPECT_NEAR(RlSeriesY(v.fend, 0.1f, 2.5f), 25, 0.5f);
-    EXPECT_NEAR(RlSeriesY(v.f200, 0.1f, 2.5f), 40, 0.5f);
-    EXPECT_NEAR(ComputeRlSeriesValues(1000, 1e-3f, 2.5f).fend, 85540, 10);
+    EXPECT_NEAR(RlSeriesPoint(b.p, v.fend).y, 25, 0.5f);
+    EXPECT_NEAR(RlSeriesPoint(b.p, v.f200).y, 40, 0.5f);
+    EXPECT_EQ(RlSeriesPoint(b.p, 100).x, 440);
+    b.p.values.L = 1e-3f;
+    EXPECT_NEAR(ComputeRlSeriesValues(b.p).fend, 85540, 10);
 }
 
 // --- frequency plans --------------------------------------------------------------------------
 
 TEST(RcSeriesPlan, FirstDecadeStartsAtFstartTheOthersAtTheirDecade) {
-    const auto plan = RcSeriesSweepPlan(300);
-    const std::array<SeriesDecade, 4> expected = {
+    const SweepPlan plan = RcSeriesSweepPlan(300);
+    ASSERT_EQ(plan.size(), 4u);
+    const std::array<SweepBand, 4> expected = {
         {{300, 1000, 2}, {1000, 10000, 20}, {10000, 100000, 200}, {100000, 1000000, 2000}}};
     for (size_t i = 0; i < plan.size(); ++i) {
         EXPECT_EQ(plan[i].start, expected[i].start) << i;
@@ -104,7 +127,8 @@ TEST(RlSeriesPlan, StepsAndEndsFollowFend) {
          {46, 46, 181, 451, 1801}},
     };
     for (const RlPlanCase& c : cases) {
-        const auto plan = RlSeriesSweepPlan(c.fend);
+        const SweepPlan plan = RlSeriesSweepPlan(c.fend);
+        ASSERT_EQ(plan.size(), 5u);
         for (size_t i = 0; i < plan.size(); ++i) {
             EXPECT_EQ(plan[i].start, std::pow(10.0f, static_cast<float>(i + 1))) << c.fend;
             EXPECT_EQ(plan[i].step, c.steps[i]) << c.fend << " decade " << i + 1;
@@ -117,7 +141,7 @@ TEST(RlSeriesPlan, StepsAndEndsFollowFend) {
 TEST(RlSeriesPlan, NanOrNegativeFendStaysFinite) {
     for (float fend : {kNaN, -1.0f, -kInf, 0.0f}) {
         size_t total = 0;
-        for (const SeriesDecade& d : RlSeriesSweepPlan(fend)) total += Frequencies(d).size();
+        for (const SweepBand& d : RlSeriesSweepPlan(fend)) total += Frequencies(d).size();
         EXPECT_LE(total, 91u + 451 + 451 + 901 + 1801) << fend;
     }
 }
@@ -167,17 +191,11 @@ TEST(RlSeriesMarkers, DecadesUpToFend) {
 
 class SeriesLocusScreen : public ::testing::Test {
   protected:
-    HeadlessHost host{{}};
-    Machine m{host};
-    Program p{m};
+    Bench bench;
+    HeadlessHost& host = bench.host;
+    Machine& m = bench.m;
+    Program& p = bench.p;
 
-    void SetUp() override {
-        m.SetScreenMode();
-        p.scaleIndex = 3;  // 500 Ohm < R <= 1 kOhm
-        p.ohmsPerPixel = 2.5f;
-        p.values.R = 1000;
-        p.values.RText = "1kΩ";
-    }
     test::Run Result() const {
         HeadlessResult r;
         r.trace = host.TraceLines();
@@ -220,9 +238,9 @@ TEST_F(SeriesLocusScreen, RcCurveIsTheColumnOfRFromTheEntryPointUp) {
     EXPECT_LE(rows.front(), 243);
     EXPECT_EQ(CurvePixelsOffColumn(440, 300, 443, 241, 462), 0);  // the Xc arrow is right of it
     // Each point of the plan, where no marker was drawn over it afterwards, is on the screen.
-    for (const SeriesDecade& d : RcSeriesSweepPlan(ComputeRcSeriesValues(1000, 1e-6f, 2.5f).fstart))
+    for (const SweepBand& d : RcSeriesSweepPlan(ComputeRcSeriesValues(p).fstart))
         for (float f : Frequencies(d)) {
-            const int y = Rounded(RcSeriesY(f, 1e-6f, 2.5f));
+            const int y = Rounded(RcSeriesPoint(p, f).y);
             if (y > 242 && (y < 438 || y > 442) && y < 453) {
                 EXPECT_EQ(At(440, y), curve) << f;
             }
@@ -235,7 +253,7 @@ TEST_F(SeriesLocusScreen, RcMarkersAndTexts) {
     ShowRcSeriesLocus(p);
     const test::Run run = Result();
     const ColorScheme& c = p.colors;
-    const RcSeriesValues v = ComputeRcSeriesValues(1000, 1e-6f, 2.5f);
+    const RcSeriesValues v = ComputeRcSeriesValues(p);
 
     auto text = [&](int x, int y) { return run.TextAt(x, y).value_or(test::TraceText{}).text; };
     EXPECT_EQ(text(594, 73), "1kΩ");
@@ -295,7 +313,7 @@ TEST_F(SeriesLocusScreen, RlCurveRisesFromTheAxisToTheExitPoint) {
     }
     EXPECT_EQ(CurvePixelsOffColumn(440, 300, 419, 17, 239), 0);  // the XL arrow stands at 425
 
-    const RlSeriesValues v = ComputeRlSeriesValues(1000, 0.1f, 2.5f);
+    const RlSeriesValues v = ComputeRlSeriesValues(p);
     const std::string fendText = *FormatFrequency(v.fend);
     EXPECT_NE(fendText.find("855"), std::string::npos);
     EXPECT_EQ(text(80, 25), "Darstellungsbereich:  10Hz........" + fendText);
@@ -320,7 +338,7 @@ TEST_F(SeriesLocusScreen, RlSmallInductanceEndsTheSweepAtOneMegahertz) {
     // 1 MHz gives XL = 6.28 Ohm: the curve stops 2 pixels above the axis; the exit label still
     // names fend.
     EXPECT_TRUE(RowsWith(440, 17, 236, curve).empty());
-    EXPECT_TRUE(Result().Drew(*FormatFrequency(ComputeRlSeriesValues(1000, 1e-6f, 2.5f).fend)));
+    EXPECT_TRUE(Result().Drew(*FormatFrequency(ComputeRlSeriesValues(p).fend)));
 }
 
 TEST_F(SeriesLocusScreen, ExtremeValuesNeitherCrashNorHang) {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "entry/format.h"
-#include "entry/sweep_speed.h"
 #include "locus/plot_frame.h"
 #include "locus/schematics.h"
+#include "locus/sweep.h"
 #include "platform/number_text.h"
 #include "shell/common.h"
 
@@ -15,11 +15,6 @@ namespace ok {
 namespace {
 
 using Role = int ColorScheme::*;
-
-// The curve is one column: every point of it shares the real part R.
-float PlotX(float R, float ohmsPerPixel) {
-    return 40 + std::floor(R) / ohmsPerPixel;
-}
 
 // The screen's running state: fstart is advanced by the sweep, its text is made once before.
 struct RcSeriesScreen {
@@ -111,13 +106,11 @@ void DrawMarkers(Program& p, const RcSeriesScreen& s) {
     Machine& m = p.m;
     const ColorScheme& c = p.colors;
     const float xR = s.v.xR;
-    const float opp = p.ohmsPerPixel;
-    const float C = p.values.C;
 
     m.DrawLine(40, 240, xR, 240, c.resistanceColor);
     Text(p, 40 + (xR - 40) / 2, 242, c.resistanceColor, 35, 0, "R");
 
-    const float yg = 240 + std::floor(s.v.Xg) / opp;
+    const float yg = PlotY(p, s.v.Xg, Reactance::Capacitive);
     m.DrawCircle(xR, yg, 2, c.currentColor);
     Text(p, xR + 6, yg - 3, c.currentColor, 32, 0, "fg = " + s.fgText);
 
@@ -126,7 +119,7 @@ void DrawMarkers(Program& p, const RcSeriesScreen& s) {
     for (int i = 0; i < n; ++i) {
         for (const DecadeMarker& mark : kDecadeMarkers) {
             if (mark.f != freqs[i]) continue;
-            const float y = RcSeriesY(mark.f, C, opp);
+            const float y = RcSeriesPoint(p, mark.f).y;
             if (y > 480) break;  // the curve is far below the screen there
             m.DrawCircle(xR, y, 2, c.markerColor);
             Text(p, xR + 6, y + mark.dy, c.markerColor, 32, 0, mark.label);
@@ -146,52 +139,28 @@ void DrawMarkers(Program& p, const RcSeriesScreen& s) {
     Text(p, xR + 9, 437, c.markerColor, 32, 0, f200Text);
 }
 
-// Stand-in for the shared sweep until it is merged.
-template <typename Plot>
-void SweepDecadeUntilShared(Program& p, const SeriesDecade& d, Plot plot) {
-    const ColorScheme& c = p.colors;
-    p.m.FillBox(241, 466, 294, 478, c.backgroundColor);
-    if (p.sweepDelay == kSlowSweepDelay)
-        Text(p, 241, 466, c.promptColor, 35, 0, "step" + FormatNumber(d.step, "#####Hz"));
-    for (float f = d.start; f <= d.end; f += d.step) {
-        p.m.FillBox(155, 466, 240, 478, c.backgroundColor);
-        if (p.sweepDelay == kSlowSweepDelay)
-            Text(p, 155, 466, c.promptColor, 31, 1, FormatNumber(f / 1000, "####.###kHz"));
-        plot(f);
-        p.m.Delay(p.sweepDelay);
-        p.m.SetKeyHandler(trap::F11, [&p] { SlowSweepKey(p); });
-        p.m.SetKeyHandler(trap::F12, [&p] { FastSweepKey(p); });
-        if (f + d.step == f) break;
-    }
-}
-
 }  // namespace
 
-RcSeriesValues ComputeRcSeriesValues(float R, float C, float ohmsPerPixel) {
+RcSeriesValues ComputeRcSeriesValues(const Program& p) {
+    const float R = p.values.R, C = p.values.C, ohmsPerPixel = p.ohmsPerPixel;
     RcSeriesValues v;
     v.fg = 1 / (2 * kPi * R * C);
     v.Xg = 1 / (2 * kPi * v.fg * C);
     v.Zg = std::sqrt(R * R + v.Xg * v.Xg);
-    v.xR = PlotX(R, ohmsPerPixel);
+    v.xR = PlotX(p, R);  // every point of the curve shares the real part R
     v.fstart = 1 / (ohmsPerPixel * 215 * 2 * kPi * C);
     v.f200 = 1 / (ohmsPerPixel * 200 * 2 * kPi * C);
     return v;
 }
 
-float RcSeriesY(float f, float C, float ohmsPerPixel) {
-    const float Xc = 1 / (2 * kPi * f * C);
-    return 240 + std::floor(Xc) / ohmsPerPixel;
+Point RcSeriesPoint(const Program& p, float f) {
+    const float Xc = 1 / (2 * kPi * f * p.values.C);
+    return PlotPoint(p, p.values.R, Xc, Reactance::Capacitive);
 }
 
-std::array<SeriesDecade, 4> RcSeriesSweepPlan(float fstart) {
-    std::array<SeriesDecade, 4> plan{};
-    float start = fstart;
-    float decade = 100;
-    for (SeriesDecade& d : plan) {
-        d = {start, decade * 10, decade / 50};
-        start = d.end;
-        decade *= 10;
-    }
+SweepPlan RcSeriesSweepPlan(float fstart) {
+    SweepPlan plan = DecadePlan(2, 5);
+    plan.front().start = fstart;
     return plan;
 }
 
@@ -200,15 +169,6 @@ int RcSeriesMarkerFrequencies(float fstart, std::array<float, 7>& out) {
     for (const DecadeMarker& mark : kDecadeMarkers)
         if (mark.f >= fstart) out[n++] = mark.f;
     return n;
-}
-
-void DrawRcSeriesMarkers(Program& p, float fstart, const RcSeriesValues& v) {
-    RcSeriesScreen s;
-    s.v = v;
-    s.fstart = fstart;
-    s.fgText = FormatFrequency(v.fg).value_or("");
-    s.fstartText = FormatFrequency(v.fstart).value_or("");
-    DrawMarkers(p, s);
 }
 
 void DrawRcSeriesPhasors(Program& p) {
@@ -244,7 +204,7 @@ void ShowRcSeriesLocus(Program& p) {
     Text(p, 594, 116, c.frameColor, 32, 0, val.CText);
 
     RcSeriesScreen s;
-    s.v = ComputeRcSeriesValues(val.R, val.C, p.ohmsPerPixel);
+    s.v = ComputeRcSeriesValues(p);
     s.fstart = s.v.fstart;
     s.fgText = FormatFrequency(s.v.fg).value_or("");
     Text(p, 490, 385, c.frameColor, 2, 14, "fg = " + s.fgText);
@@ -258,20 +218,16 @@ void ShowRcSeriesLocus(Program& p) {
     DrawMarkers(p, s);
     m.FillBox(1, 464, 550, 478, c.backgroundColor);
     DrawSpeedLegend(p);
-    if (p.sweepDelay == kSlowSweepDelay) {
-        Text(p, 4, 466, c.promptColor, 31, 1, "laufende Frequenz");
-        Text(p, 135, 469, c.promptColor, 31, 1, "\x06\x06");
-    }
+    if (IsSlowSweep(p)) DrawRunningFrequencyLabel(p);
 
-    for (const SeriesDecade& d : RcSeriesSweepPlan(s.fstart)) {
-        SweepDecadeUntilShared(p, d, [&](float f) {
-            m.SetPixel(s.v.xR, RcSeriesY(f, val.C, p.ohmsPerPixel), c.curveColor);
-        });
-        s.fstart = d.end;
-    }
+    const SweepPlan plan = RcSeriesSweepPlan(s.fstart);
+    RunSweep(p, {plan, [&p](float f) { return RcSeriesPoint(p, f); }, c.curveColor});
+    // Each decade hands its end on as the next start; after the last one fstart is 1 MHz, so the
+    // second marker pass only adds the 1 MHz mark over the curve.
+    s.fstart = plan.back().end;
 
     DrawMarkers(p, s);
-    m.FillBox(4, 464, 446, 478, c.backgroundColor);
+    ClearSweepReadouts(p);
 }
 
 }  // namespace ok

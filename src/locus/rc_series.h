@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "locus/sweep.h"
 #include "shell/program.h"
 
 namespace ok {
@@ -19,24 +20,18 @@ struct RcSeriesValues {
     float fstart = 0;  // Xc = 215 pixels: where the curve enters, 15 pixels below the frame
     float f200 = 0;    // Xc = 200 pixels: the frame's lower edge
 };
-RcSeriesValues ComputeRcSeriesValues(float R, float C, float ohmsPerPixel);
+RcSeriesValues ComputeRcSeriesValues(const Program& p);
 
-// Row y of the frequency f on the vertical line: Xc drawn below the axis.
-float RcSeriesY(float f, float C, float ohmsPerPixel);
+// The screen point of the frequency f: on the column of R, Xc below the axis.
+Point RcSeriesPoint(const Program& p, float f);
 
-// One decade of the sweep: from `start` by `step` while f <= `end`.
-struct SeriesDecade {
-    float start, end, step;
-};
 // The four decades 100 Hz ... 1 MHz; the first begins at fstart instead of its decade start,
 // every later one at the end of the one before.
-std::array<SeriesDecade, 4> RcSeriesSweepPlan(float fstart);
+SweepPlan RcSeriesSweepPlan(float fstart);
 
 // The decade markers drawn for a given fstart: every labelled decade at or above fstart, so the
 // first one is the first power of ten at or above fstart (1 Hz at the least), none above 1 MHz.
 // Fills `out` (in rising order) and returns the count.
 int RcSeriesMarkerFrequencies(float fstart, std::array<float, 7>& out);
-
-void DrawRcSeriesMarkers(Program& p, float fstart, const RcSeriesValues& v);
 
 }  // namespace ok

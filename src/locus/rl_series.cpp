@@ -4,9 +4,9 @@
 #include <string>
 
 #include "entry/format.h"
-#include "entry/sweep_speed.h"
 #include "locus/plot_frame.h"
 #include "locus/schematics.h"
+#include "locus/sweep.h"
 #include "platform/number_text.h"
 #include "shell/common.h"
 
@@ -15,10 +15,6 @@ namespace ok {
 namespace {
 
 using Role = int ColorScheme::*;
-
-float PlotX(float R, float ohmsPerPixel) {
-    return 40 + std::floor(R) / ohmsPerPixel;
-}
 
 // The screen's state: the values and the texts made once before the sweep.
 struct RlSeriesScreen {
@@ -126,20 +122,18 @@ void DrawMarkers(Program& p, const RlSeriesScreen& s) {
     Machine& m = p.m;
     const ColorScheme& c = p.colors;
     const float xR = s.v.xR;
-    const float opp = p.ohmsPerPixel;
-    const float L = p.values.L;
 
     m.DrawLine(40, 240, xR, 240, c.resistanceColor);
     Text(p, 40 + (xR - 40) / 2, 229, c.resistanceColor, 35, 0, "R");
 
-    const float yg = 240 - std::floor(s.v.XLg) / opp;
+    const float yg = PlotY(p, s.v.XLg, Reactance::Inductive);
     m.DrawCircle(xR, yg, 2, c.currentColor);
     Text(p, xR + 6, yg - 3, c.currentColor, 32, 0, "fg = " + s.fgText);
 
     std::array<float, 40> freqs{};
     const int n = RlSeriesMarkerFrequencies(s.v.fend, freqs);
     for (int i = 0; i < n; ++i) {
-        const float y = RlSeriesY(freqs[i], L, opp);
+        const float y = RlSeriesPoint(p, freqs[i]).y;
         if (y < 20) continue;  // above the top line of the screen
         m.DrawCircle(xR, y, 2, c.markerColor);
         // From 1 MHz on the marks sit close under the exit point and stay unlabelled.
@@ -156,45 +150,27 @@ void DrawMarkers(Program& p, const RlSeriesScreen& s) {
     Text(p, xR + 9, 37, c.markerColor, 32, 0, f200Text);
 }
 
-// Stand-in for the shared sweep until it is merged.
-template <typename Plot>
-void SweepDecadeUntilShared(Program& p, const SeriesDecade& d, Plot plot) {
-    const ColorScheme& c = p.colors;
-    p.m.FillBox(241, 466, 294, 478, c.backgroundColor);
-    if (p.sweepDelay == kSlowSweepDelay)
-        Text(p, 241, 466, c.promptColor, 35, 0, "step" + FormatNumber(d.step, "#####Hz"));
-    for (float f = d.start; f <= d.end; f += d.step) {
-        p.m.FillBox(155, 466, 240, 478, c.backgroundColor);
-        if (p.sweepDelay == kSlowSweepDelay)
-            Text(p, 155, 466, c.promptColor, 31, 1, FormatNumber(f / 1000, "####.###kHz"));
-        plot(f);
-        p.m.Delay(p.sweepDelay);
-        p.m.SetKeyHandler(trap::F11, [&p] { SlowSweepKey(p); });
-        p.m.SetKeyHandler(trap::F12, [&p] { FastSweepKey(p); });
-        if (f + d.step == f) break;
-    }
-}
-
 }  // namespace
 
-RlSeriesValues ComputeRlSeriesValues(float R, float L, float ohmsPerPixel) {
+RlSeriesValues ComputeRlSeriesValues(const Program& p) {
+    const float R = p.values.R, L = p.values.L, ohmsPerPixel = p.ohmsPerPixel;
     RlSeriesValues v;
     v.fg = R / (2 * kPi * L);
     v.XLg = 2 * kPi * v.fg * L;
     v.Zg = std::sqrt(R * R + v.XLg * v.XLg);
-    v.xR = PlotX(R, ohmsPerPixel);
+    v.xR = PlotX(p, R);  // every point of the curve shares the real part R
     v.fend = ohmsPerPixel * 215 / (2 * kPi * L);
     v.f200 = ohmsPerPixel * 200 / (2 * kPi * L);
     return v;
 }
 
-float RlSeriesY(float f, float L, float ohmsPerPixel) {
-    const float XL = 2 * kPi * f * L;
-    return 240 - std::floor(XL) / ohmsPerPixel;
+Point RlSeriesPoint(const Program& p, float f) {
+    const float XL = 2 * kPi * f * p.values.L;
+    return PlotPoint(p, p.values.R, XL, Reactance::Inductive);
 }
 
-std::array<SeriesDecade, 5> RlSeriesSweepPlan(float fend) {
-    std::array<SeriesDecade, 5> plan{};
+SweepPlan RlSeriesSweepPlan(float fend) {
+    SweepPlan plan(std::size(kDecadeSteps));
     for (size_t i = 0; i < plan.size(); ++i) {
         const DecadeSteps& rows = kDecadeSteps[i];
         float end = 10 * rows.start;
@@ -206,7 +182,7 @@ std::array<SeriesDecade, 5> RlSeriesSweepPlan(float fend) {
                 break;
             }
         }
-        plan[i] = {rows.start, end, step};
+        plan[i] = {rows.start, end, step, "#####Hz"};
     }
     return plan;
 }
@@ -252,7 +228,7 @@ void ShowRlSeriesLocus(Program& p) {
     Text(p, 593, 105, c.frameColor, 32, 1, val.LText);
 
     RlSeriesScreen s;
-    s.v = ComputeRlSeriesValues(val.R, val.L, p.ohmsPerPixel);
+    s.v = ComputeRlSeriesValues(p);
     s.fgText = FormatFrequency(s.v.fg).value_or("");
     Text(p, 490, 385, c.frameColor, 2, 14, "fg = " + s.fgText);
     Text(p, 490, 400, c.frameColor, 2, 14, "Zg = " + ZgText(s.v.Zg));
@@ -268,19 +244,13 @@ void ShowRlSeriesLocus(Program& p) {
     DrawMarkers(p, s);
     m.FillBox(1, 464, 550, 478, c.backgroundColor);
     DrawSpeedLegend(p);
-    if (p.sweepDelay == kSlowSweepDelay) {
-        Text(p, 4, 466, c.promptColor, 31, 1, "laufende Frequenz");
-        Text(p, 135, 469, c.promptColor, 31, 1, "\x06\x06");
-    }
+    if (IsSlowSweep(p)) DrawRunningFrequencyLabel(p);
 
-    for (const SeriesDecade& d : RlSeriesSweepPlan(s.v.fend)) {
-        SweepDecadeUntilShared(p, d, [&](float f) {
-            m.SetPixel(s.v.xR, RlSeriesY(f, val.L, p.ohmsPerPixel), c.curveColor);
-        });
-    }
+    const SweepPlan plan = RlSeriesSweepPlan(s.v.fend);
+    RunSweep(p, {plan, [&p](float f) { return RlSeriesPoint(p, f); }, c.curveColor});
 
     DrawMarkers(p, s);
-    m.FillBox(4, 464, 446, 478, c.backgroundColor);
+    ClearSweepReadouts(p);
 }
 
 }  // namespace ok

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "locus/rc_series.h"
+#include "locus/sweep.h"
 #include "shell/program.h"
 
 namespace ok {
@@ -20,14 +20,14 @@ struct RlSeriesValues {
     float fend = 0;  // XL = 215 pixels: where the curve leaves, 15 pixels above the frame
     float f200 = 0;  // XL = 200 pixels: the frame's upper edge
 };
-RlSeriesValues ComputeRlSeriesValues(float R, float L, float ohmsPerPixel);
+RlSeriesValues ComputeRlSeriesValues(const Program& p);
 
-// Row y of the frequency f on the vertical line: XL drawn above the axis.
-float RlSeriesY(float f, float L, float ohmsPerPixel);
+// The screen point of the frequency f: on the column of R, XL above the axis.
+Point RlSeriesPoint(const Program& p, float f);
 
 // The five decades 10 Hz ... 1 MHz, each cut off at fend, with steps that keep the visible part
 // of the line about equally dense whatever fend is.
-std::array<SeriesDecade, 5> RlSeriesSweepPlan(float fend);
+SweepPlan RlSeriesSweepPlan(float fend);
 
 // The decade markers 10 Hz, 100 Hz, ... up to fend (a finite list even for an infinite fend).
 // Fills `out` and returns the count.
