@@ -30,6 +30,12 @@ struct Font {
     }
 };
 
+// Reads the BDF text of one font (the properties FONT_ASCENT and FONT_DESCENT and each glyph's
+// ENCODING, DWIDTH, BBX and BITMAP; codes 0..255). Rows count from the line's top, which lies
+// FONT_ASCENT above the baseline; the line height is FONT_ASCENT + FONT_DESCENT. Damaged parts
+// are skipped, never trusted.
+Font ParseBdf(std::string_view bdf, int slot);
+
 // Slots 31, 32, 34, 35 and 2; nullptr for any other slot.
 const Font* FontForSlot(int slot);
 // The 8 x 16 font of the text cells.
@@ -37,7 +43,8 @@ const Font& CellFont();
 
 // Draws code page 437 text transparently (only set glyph pixels) with the top-left of the first
 // character at (x, y); returns the x after the last character. Codes outside the font are
-// skipped without advance. A `fixedAdvance` above 0 (slot 2: 8) replaces width + spacing.
+// skipped without advance. A `fixedAdvance` above 0 (slot 2: 8) replaces width + spacing; the
+// fixed font of slot 2 advances 8 per character also when none is given.
 int DrawFontText(Surface& s, int x, int y, int colour, const Font& font, int spacing,
                  std::string_view cp437, int fixedAdvance = 0);
 // Width in pixels that DrawFontText would advance.

@@ -1,0 +1,411 @@
+#include "platform/fonts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <string>
+#include <vector>
+
+#include "platform/cp437.h"
+
+namespace ok {
+namespace {
+
+struct WidthRow {
+    int width;
+    const char* chars;  // UTF-8
+};
+
+struct FontWidths {
+    int slot;
+    std::vector<WidthRow> rows;
+};
+
+// The advance widths the screens are laid out for, codes 32..126 first, then the other codes
+// the texts use.
+const FontWidths kWidths[] = {
+    {31,
+     {{3, "!'.I`ijl|"},
+      {4, " (),:;[]frt"},
+      {5, "*-1{}"},
+      {6, "\"/<>J\\^sxyz"},
+      {7, "$&+023456789=?BEFLST_abcdeghknopquv"},
+      {8, "#CDGHKNOPQRU~"},
+      {9, "%AMVWXYZmw"},
+      {12, "@"},
+      {7, "äöüß"},
+      {9, "Ä"},
+      {8, "ÖÜ"},
+      {8, "°µΩφ±─┘"},
+      {6, "π"},
+      {7, "«»¿"}}},
+    {32,
+     {{2, "!:Iil"},
+      {3, "',.;`t|"},
+      {4, " \"()1fj{}"},
+      {5, "<>J[]kr"},
+      {6, "#$%&*+-/023456789=?@ABCDEFGHKLMNOPQRSTUVWXYZ\\^_abcdeghmnopqsuvwxyz~"},
+      {5, "ä"},
+      {6, "öüßÄÖÜ°µΩφ±─┘π«»¿"}}},
+    {34,
+     {{2, "~"},
+      {3, "!'.:I`il|"},
+      {4, "(),;[]j"},
+      {5, "-/1frt{}"},
+      {7, "\"$*023456789<>?J\\abcdeghknopqsuz"},
+      {8, " &=CEFLS^"},
+      {9, "#+ABDGHKNOPQRTUV_vxy"},
+      {10, "XZ"},
+      {11, "MYmw"},
+      {12, "%"},
+      {13, "@"},
+      {15, "W"},
+      {7, "äöüß"},
+      {9, "ÄÖÜ"}}},
+    {35,
+     {{2, "!'.:I`ijl|"},
+      {3, " (),;[]frt"},
+      {4, "\"*1{}"},
+      {5, "-/<>J\\sxyz"},
+      {6, "#$&+023456789?BEFLNST^abcdeghknopquv"},
+      {7, "=CDGHKOPQRU_"},
+      {8, "%AMVXYZmw~"},
+      {11, "@"},
+      {12, "W"},
+      {6, "äöüß"},
+      {8, "Ä"},
+      {7, "ÖÜ"}}},
+};
+
+const Font& Slot(int slot) {
+    const Font* font = FontForSlot(slot);
+    EXPECT_NE(font, nullptr) << slot;
+    return *font;
+}
+
+TEST(Fonts, EveryListedWidth) {
+    for (const auto& font : kWidths) {
+        std::string printable;  // every code 32..126 must be listed exactly once
+        for (const auto& row : font.rows) {
+            for (const char code : Utf8ToCp437(row.chars)) {
+                const Glyph* glyph = Slot(font.slot).Find(static_cast<uint8_t>(code));
+                ASSERT_NE(glyph, nullptr) << font.slot << " code " << int(uint8_t(code));
+                EXPECT_EQ(glyph->width, row.width)
+                    << "font " << font.slot << " '" << Cp437ToUtf8(std::string(1, code)) << "'";
+                if (code >= 32 && code < 127) printable += code;
+            }
+        }
+        std::sort(printable.begin(), printable.end());
+        EXPECT_EQ(printable.size(), 95u) << font.slot;
+        EXPECT_EQ(std::unique(printable.begin(), printable.end()), printable.end()) << font.slot;
+    }
+}
+
+TEST(Fonts, LineHeightsAndCodeRanges) {
+    struct Case {
+        const Font* font;
+        int lineHeight, lastCode;
+    };
+    for (const auto& c : {Case{FontForSlot(31), 12, 255}, Case{FontForSlot(32), 8, 255},
+                          Case{FontForSlot(34), 16, 225}, Case{FontForSlot(35), 12, 225},
+                          Case{FontForSlot(2), 14, 255}, Case{&CellFont(), 16, 255}}) {
+        ASSERT_NE(c.font, nullptr);
+        EXPECT_EQ(c.font->lineHeight, c.lineHeight) << c.font->slot;
+        EXPECT_EQ(c.font->firstCode, 0) << c.font->slot;
+        EXPECT_EQ(c.font->lastCode, c.lastCode) << c.font->slot;
+        for (int code = 0; code < 256; ++code) {
+            EXPECT_EQ(c.font->Find(static_cast<uint8_t>(code)) != nullptr, code <= c.lastCode)
+                << c.font->slot << " code " << code;
+        }
+    }
+    EXPECT_EQ(FontForSlot(33), nullptr);
+    EXPECT_EQ(FontForSlot(0), nullptr);
+}
+
+TEST(Fonts, GlyphsStayInsideTheirAdvanceAndFixedCells) {
+    for (const Font* font : {FontForSlot(31), FontForSlot(32), FontForSlot(34), FontForSlot(35),
+                             FontForSlot(2), &CellFont()}) {
+        for (int code = font->firstCode; code <= font->lastCode; ++code) {
+            const Glyph* g = font->Find(static_cast<uint8_t>(code));
+            ASSERT_NE(g, nullptr);
+            ASSERT_EQ(static_cast<int>(g->rows.size()), g->height);
+            for (const uint32_t row : g->rows) {
+                // Ink right of the advance would overwrite the next character.
+                EXPECT_EQ(g->width < 32 ? row << g->width : 0u, 0u)
+                    << font->slot << " code " << code;
+            }
+            if (font->slot == 2 || font == &CellFont()) {
+                EXPECT_EQ(g->width, 8) << code;
+                EXPECT_EQ(g->height, font->lineHeight) << code;
+            }
+        }
+    }
+}
+
+TEST(Fonts, FiveTallBoxGlyphsInFont31) {
+    const Font& f = Slot(31);
+    int tall = 0;
+    for (const Glyph& g : f.glyphs) {
+        if (!g.present || g.height <= 12) continue;
+        ++tall;
+        EXPECT_EQ(g.height, 14);
+    }
+    EXPECT_EQ(tall, 5);
+    // The Enter symbol's pieces meet: the triangle's tip row (drawn 4 below the "┘") lines up
+    // with the bar of "─" (1 below) and the foot of "┘".
+    const Glyph* corner = f.Find(0xD9);
+    const Glyph* bar = f.Find(0xC4);
+    const Glyph* head = f.Find(7);
+    ASSERT_TRUE(corner && bar && head);
+    EXPECT_EQ(corner->height, 14);
+    EXPECT_EQ(bar->rows[6], 0xFF000000u);   // 8 pixels, row 6 of "─" is y + 7
+    EXPECT_EQ(head->rows[3], 0xF8000000u);  // tip row of the triangle, also y + 7
+    EXPECT_NE(corner->rows[7] & 0xF0000000u, 0u);
+}
+
+int Ink(const Glyph& g, int row) {
+    return std::popcount(g.rows[static_cast<std::size_t>(row)]);
+}
+
+int InkColumn(const Glyph& g, int column) {
+    int n = 0;
+    for (const uint32_t row : g.rows) n += (row >> (31 - column)) & 1;
+    return n;
+}
+
+TEST(Fonts, SpecialGlyphsOfFont31) {
+    struct Case {
+        int code, width, height;
+    };
+    const Font& f = Slot(31);
+    for (const auto& c : {Case{6, 8, 7}, Case{7, 5, 7}, Case{13, 8, 8}, Case{14, 8, 8},
+                          Case{21, 7, 7}, Case{22, 7, 7}}) {
+        const Glyph* g = f.Find(static_cast<uint8_t>(c.code));
+        ASSERT_NE(g, nullptr) << c.code;
+        EXPECT_EQ(g->width, c.width) << c.code;
+        EXPECT_EQ(g->height, c.height) << c.code;
+    }
+    // 7 points left: one pixel at the tip column, the full height at its base.
+    EXPECT_EQ(InkColumn(*f.Find(7), 0), 1);
+    EXPECT_EQ(InkColumn(*f.Find(7), 4), 7);
+    // 21 points up, 22 down: the tip is a single pixel.
+    EXPECT_EQ(Ink(*f.Find(21), 0), 1);
+    EXPECT_EQ(Ink(*f.Find(22), 6), 1);
+    EXPECT_GT(Ink(*f.Find(22), 0), 1);
+    // The circled R and C differ inside the same ring.
+    EXPECT_EQ(f.Find(13)->rows[0], f.Find(14)->rows[0]);
+    EXPECT_NE(f.Find(13)->rows[3], f.Find(14)->rows[3]);
+}
+
+// An arrow's head is the wide end: next to its tip lie more pixels than next to the shaft's end.
+// Returns +1 when the head is at the high end (down, right), -1 at the low end (up, left).
+int HeadDirection(const Glyph& g, bool vertical) {
+    std::vector<int> ink;
+    const int n = vertical ? g.height : g.width;
+    for (int i = 0; i < n; ++i) ink.push_back(vertical ? Ink(g, i) : InkColumn(g, i));
+    int first = 0, last = n - 1;
+    while (first < n && ink[first] == 0) ++first;
+    while (last > first && ink[last] == 0) --last;
+    if (last - first < 3) return 0;
+    const int low = ink[first + 1], high = ink[last - 1];
+    return high > low ? 1 : low > high ? -1 : 0;
+}
+
+TEST(Fonts, ArrowsOfFont32) {
+    const Font& f = Slot(32);
+    EXPECT_EQ(Utf8ToCp437("↑↓→"), "\x18\x19\x1A");
+    ASSERT_TRUE(f.Find(24) && f.Find(25) && f.Find(26));
+    EXPECT_EQ(HeadDirection(*f.Find(24), true), -1);
+    EXPECT_EQ(HeadDirection(*f.Find(25), true), 1);
+    EXPECT_EQ(HeadDirection(*f.Find(26), false), 1);
+}
+
+TEST(Fonts, OrtskurvenInFont34AdvancesBy78) {
+    Surface s;
+    EXPECT_EQ(DrawFontText(s, 70, 0, 14, Slot(34), 1, "Ortskurven"), 70 + 78);
+    EXPECT_EQ(FontTextWidth(Slot(34), 1, "Ortskurven"), 78);
+}
+
+TEST(Fonts, CodesBeyondTheFontAreSkipped) {
+    Surface s;
+    const std::string omega = Utf8ToCp437("Ω");
+    ASSERT_EQ(omega, "\xEA");
+    EXPECT_EQ(DrawFontText(s, 10, 10, 15, Slot(35), 1, omega), 10);
+    EXPECT_EQ(FontTextWidth(Slot(35), 1, "R" + omega + "R"), 2 * (7 + 1));
+    for (int p : s.Pixels()) ASSERT_EQ(p, 0);
+    // Font 31 has it.
+    EXPECT_EQ(DrawFontText(s, 10, 10, 15, Slot(31), 1, omega), 10 + 8 + 1);
+}
+
+TEST(Fonts, FixedAdvanceOfSlot2) {
+    Surface s;
+    const Font& f = Slot(2);
+    EXPECT_EQ(DrawFontText(s, 490, 385, 15, f, 14, "fg = 1kHz", 8), 490 + 9 * 8);
+    EXPECT_EQ(FontTextWidth(f, 14, "fg = 1kHz", 8), 72);
+    // The height given where other fonts take the spacing does not widen the text.
+    EXPECT_EQ(DrawFontText(s, 0, 0, 15, f, 14, "abc"), 24);
+    EXPECT_EQ(FontTextWidth(f, 14, "abc"), 24);
+}
+
+// A background of stripes, so that any pixel a text call should not touch shows.
+void Stripes(Surface& s) {
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 200; ++x) s.Set(x, y, (x + y) % 3 == 0 ? 9 : 0);
+    }
+}
+
+TEST(Fonts, TextIsTransparentAndRedrawErases) {
+    for (int slot : {31, 32, 34, 35, 2}) {
+        Surface s;
+        Stripes(s);
+        const Surface before = s;
+        const std::string text = Utf8ToCp437("Wählen Sie µF ±5 Ω ─┘");
+        DrawFontText(s, 3, 5, 4, Slot(slot), 1, text, slot == 2 ? 8 : 0);
+        int written = 0;
+        for (std::size_t i = 0; i < s.Pixels().size(); ++i) {
+            if (s.Pixels()[i] != before.Pixels()[i]) {
+                ASSERT_EQ(s.Pixels()[i], 4);
+                ++written;
+            }
+        }
+        EXPECT_GT(written, 20) << slot;
+        // Drawn again in another colour: exactly the glyph pixels change again.
+        const Surface red = s;
+        DrawFontText(s, 3, 5, 14, Slot(slot), 1, text, slot == 2 ? 8 : 0);
+        for (std::size_t i = 0; i < s.Pixels().size(); ++i) {
+            const bool glyph = red.Pixels()[i] == 4 && before.Pixels()[i] != 4;
+            EXPECT_EQ(s.Pixels()[i], glyph ? 14 : before.Pixels()[i]) << slot << " at " << i;
+            if (s.Pixels()[i] != (glyph ? 14 : before.Pixels()[i])) break;
+        }
+    }
+}
+
+TEST(Fonts, TextClipsAtTheScreenEdge) {
+    Surface s;
+    EXPECT_EQ(DrawFontText(s, 630, 475, 15, Slot(34), 1, "WWW"), 630 + 3 * 16);
+    // Whatever falls off the right edge must not wrap into the next rows' left end.
+    for (int y = 0; y < kScreenHeight; ++y) {
+        for (int x = 0; x < 16; ++x) ASSERT_EQ(s.Get(x, y), 0) << x << "," << y;
+    }
+    int shown = 0;
+    for (int y = 475; y < kScreenHeight; ++y) {
+        for (int x = 630; x < kScreenWidth; ++x) shown += s.Get(x, y) == 15;
+    }
+    EXPECT_GT(shown, 0);
+}
+
+TEST(Fonts, DrawCellIsOpaque) {
+    Surface s;
+    s.Clear(5);
+    DrawCell(s, 8, 16, 14, 'A');
+    int fg = 0, bg = 0;
+    for (int y = 16; y < 32; ++y) {
+        for (int x = 8; x < 16; ++x) {
+            const int p = s.Get(x, y);
+            ASSERT_TRUE(p == 14 || p == 0) << x << "," << y;
+            (p == 14 ? fg : bg)++;
+        }
+    }
+    EXPECT_GT(fg, 10);
+    EXPECT_GT(bg, 60);
+    // Nothing outside the cell changes.
+    EXPECT_EQ(s.Get(7, 16), 5);
+    EXPECT_EQ(s.Get(16, 31), 5);
+    EXPECT_EQ(s.Get(8, 15), 5);
+    EXPECT_EQ(s.Get(15, 32), 5);
+    // A blank overwrites the whole cell with colour 0.
+    DrawCell(s, 8, 16, 14, ' ');
+    for (int y = 16; y < 32; ++y) {
+        for (int x = 8; x < 16; ++x) ASSERT_EQ(s.Get(x, y), 0);
+    }
+    // Ω and µ of the value panel have glyphs.
+    for (const char code : Utf8ToCp437("Ωµ┘")) {
+        EXPECT_NE(CellFont().Find(static_cast<uint8_t>(code)), nullptr);
+        DrawCell(s, 0, 0, 7, static_cast<uint8_t>(code));
+        int set = 0;
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 8; ++x) set += s.Get(x, y) == 7;
+        }
+        EXPECT_GT(set, 5);
+    }
+}
+
+TEST(Fonts, ParseBdfSurvivesDamagedText) {
+    const Font empty = ParseBdf("", 31);
+    EXPECT_EQ(empty.glyphs.size(), 256u);
+    EXPECT_EQ(empty.Find('A'), nullptr);
+
+    const Font damaged = ParseBdf(
+        "STARTFONT 2.1\nFONT_ASCENT 10\nFONT_DESCENT 2\n"
+        "STARTCHAR a\nENCODING 65\nDWIDTH 5 0\nBBX 40 20 -3 -30\nBITMAP\nFFZZ\n",  // box ignored
+        31);
+    ASSERT_NE(damaged.Find('A'), nullptr);
+    EXPECT_EQ(damaged.Find('A')->width, 5);
+    EXPECT_EQ(damaged.lineHeight, 12);
+
+    const Font clipped = ParseBdf(
+        "FONT_ASCENT 4\nFONT_DESCENT 0\n"
+        "STARTCHAR x\nENCODING 300\nDWIDTH 3 0\nBBX 2 1 0 0\nBITMAP\nC0\nENDCHAR\n"
+        "STARTCHAR y\nENCODING 66\nDWIDTH 3 0\nBBX 8 6 30 0\nBITMAP\nFF\nFF\nFF\nFF\nFF\nFF\n"
+        "ENDCHAR\n",
+        32);
+    EXPECT_EQ(clipped.lastCode, 66);  // 300 is no code page 437 code
+    const Glyph* b = clipped.Find('B');
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->height, 4);      // rows above the line's top are dropped
+    EXPECT_EQ(b->rows[0], 0x3u);  // columns 30 and 31 kept, the rest clipped
+}
+
+TEST(Cp437, KnownCharacters) {
+    struct Case {
+        const char* utf8;
+        const char* cp437;
+    };
+    for (const auto& c :
+         {Case{"Ω", "\xEA"}, Case{"µ", "\xE6"}, Case{"ä", "\x84"}, Case{"ö", "\x94"},
+          Case{"ü", "\x81"}, Case{"ß", "\xE1"}, Case{"Ä", "\x8E"}, Case{"Ö", "\x99"},
+          Case{"Ü", "\x9A"}, Case{"°", "\xF8"}, Case{"φ", "\xED"}, Case{"±", "\xF1"},
+          Case{"π", "\xE3"}, Case{"«", "\xAE"}, Case{"»", "\xAF"}, Case{"¿", "\xA8"},
+          Case{"≈", "\xF7"}, Case{"∙", "\xF9"}, Case{"·", "\xF9"}, Case{"─", "\xC4"},
+          Case{"┘", "\xD9"}, Case{"μ", "\xE6"}, Case{"Ω", "\xEA"}, Case{"2,2kΩ", "2,2k\xEA"}}) {
+        EXPECT_EQ(Utf8ToCp437(c.utf8), c.cp437) << c.utf8;
+    }
+    // Control codes pick the fonts' special glyphs and pass unchanged.
+    EXPECT_EQ(Utf8ToCp437("\x07\x0D\x16"), "\x07\x0D\x16");
+    EXPECT_EQ(Cp437ToUtf8("\x07\x0D"), "\x07\x0D");
+}
+
+TEST(Cp437, RoundTripsEveryCode) {
+    for (int code = 0; code < 256; ++code) {
+        const std::string one(1, static_cast<char>(code));
+        const std::string back = Utf8ToCp437(Cp437ToUtf8(one));
+        // 0xFA, the middle dot, is drawn as the formula dot 0xF9.
+        EXPECT_EQ(back, code == 0xFA ? std::string("\xF9") : one) << code;
+    }
+    EXPECT_EQ(Cp437ToUtf8("\xEA\xE6\x84"), "Ωµä");
+}
+
+TEST(Cp437, UnknownAndMalformedGiveQuestionMarks) {
+    struct Case {
+        const char* utf8;
+        const char* cp437;
+    };
+    for (const auto& c : {Case{"€", "?"}, Case{"\xF0\x9F\x98\x80", "?"},  // no code page 437 code
+                          Case{"a\x80"
+                               "b",
+                               "a?b"},        // stray continuation
+                          Case{"\xC3", "?"},  // truncated
+                          Case{"\xE2\x89"
+                               "x",
+                               "?x"},                        // truncated in a text
+                          Case{"\xC0\xAF", "??"},            // overlong
+                          Case{"\xED\xA0\x80", "?"},         // surrogate
+                          Case{"\xF5\x80\x80\x80", "????"},  // beyond U+10FFFF
+                          Case{"\xFF", "?"}}) {
+        EXPECT_EQ(Utf8ToCp437(c.utf8), c.cp437) << c.utf8;
+    }
+}
+
+}  // namespace
+}  // namespace ok
