@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <set>
 #include <vector>
 
 #include "e2e.h"
@@ -245,6 +246,63 @@ TEST_F(SeriesLocusScreen, RcCurveIsTheColumnOfRFromTheEntryPointUp) {
                 EXPECT_EQ(At(440, y), curve) << f;
             }
         }
+}
+
+// On other scales the line moves to the column of R; each point sits where its reactance puts
+// it, unless a marker of the final pass covers it.
+struct ColumnCase {
+    float R, ohmsPerPixel, C, L;
+    int xR;
+};
+
+TEST_F(SeriesLocusScreen, PointsSitWhereTheReactancePutsThem) {
+    const ColumnCase cases[] = {
+        {15000, 50, 100e-9f, 1, 340},      // set 7: fstart 148 Hz, fend 1.7 kHz
+        {47, 0.25f, 10e-6f, 1e-3f, 228},   // set 0: fstart 296 Hz, fend 8.6 kHz
+        {3.3e6f, 12500, 1e-12f, 10, 304},  // set 14: fstart 59 kHz, fend 43 kHz
+    };
+    for (const ColumnCase& c : cases) {
+        for (bool inductive : {false, true}) {
+            Bench b;
+            b.p.values.R = c.R;
+            b.p.ohmsPerPixel = c.ohmsPerPixel;
+            b.p.values.C = c.C;
+            b.p.values.L = c.L;
+            const ColorScheme& colors = b.p.colors;
+            const int curve = colors.curveColor & 15;
+            SweepPlan plan;
+            if (inductive) {
+                ShowRlSeriesLocus(b.p);
+                plan = RlSeriesSweepPlan(ComputeRlSeriesValues(b.p).fend);
+            } else {
+                ShowRcSeriesLocus(b.p);
+                plan = RcSeriesSweepPlan(ComputeRcSeriesValues(b.p).fstart);
+            }
+            std::set<int> onCurve, covered;  // rows
+            for (const SweepBand& band : plan) {
+                for (float f : Frequencies(band)) {
+                    const Point at = inductive ? RlSeriesPoint(b.p, f) : RcSeriesPoint(b.p, f);
+                    int x = 0, y = 0;
+                    ASSERT_TRUE(ToPixel(at.x, x) && ToPixel(at.y, y));
+                    ASSERT_EQ(x, c.xR) << c.R;
+                    if (y < 17 || y > 463) continue;
+                    const int got = b.m.surface().Get(x, y);
+                    if (got == curve) {
+                        onCurve.insert(y);
+                    } else {
+                        covered.insert(y);
+                        EXPECT_TRUE(got == (colors.markerColor & 15) ||
+                                    got == (colors.currentColor & 15) ||
+                                    got == (colors.resistanceColor & 15))
+                            << c.R << (inductive ? " L " : " C ") << f << " colour " << got;
+                    }
+                }
+            }
+            EXPECT_GE(onCurve.size(), 50u) << c.R;
+            EXPECT_LE(covered.size(), 30u) << c.R;  // a few rows per marker circle
+            EXPECT_EQ(CurvePixelsOffColumn(c.xR, 41, 419, 17, 462), 0) << c.R;
+        }
+    }
 }
 
 TEST_F(SeriesLocusScreen, RcMarkersAndTexts) {
