@@ -1,153 +1,112 @@
+// The locus screen of circuit 4, R and L in series: the impedance climbs a vertical half-line at
+// x of R, XL growing from 0 with the frequency. The sweep starts at 10 Hz and ends where the line
+// leaves the picture, 15 pixels above the frame.
 #include "locus/rl_series.h"
 
 #include <cmath>
 #include <string>
 
-#include "entry/format.h"
+#include "locus/locus_screen.h"
 #include "locus/plot_frame.h"
 #include "locus/schematics.h"
 #include "locus/sweep.h"
-#include "platform/number_text.h"
 #include "shell/common.h"
 
 namespace ok {
 
 namespace {
 
-using Role = int ColorScheme::*;
+using CS = ColorScheme;
 
-// The screen's state: the values and the texts made once before the sweep.
-struct RlSeriesScreen {
+// The voltage triangle and the resistance triangle. The voltage leads the current by 70°: the
+// phasors point to 70°, their barbs to 85° and 55°.
+constexpr PhasorStep kPhasors[] = {
+    PhasorText(&CS::titleColor, 470, 160, "Spannungs-", 0),
+    PhasorText(&CS::titleColor, 482, 170, "Dreieck", 0),
+    PhasorText(&CS::triangleColor, 560, 160, "Widerstands-", 0),
+    PhasorText(&CS::triangleColor, 570, 170, "Dreieck", 0),
+    // Voltage triangle: I as the reference, UR, UL straight up from UR's tip, Uges.
+    PhasorArc(&CS::promptColor, 485, 260, 0, kPi / 2.6f),
+    PhasorTurtle(&CS::currentColor, "BM485,261TA0R50TA15NL7TA345NL7TA0"),
+    PhasorTurtle(&CS::titleColor, "BM485,260R25TA15NL7TA345NL7"),
+    PhasorTurtle(&CS::titleColor, "TA90R65TA105NL7TA75NL7"),
+    PhasorTurtle(&CS::titleColor, "BM485,260TA=70R70TA=85NL7TA=55NL7"),
+    PhasorText(&CS::titleColor, 479, 200, "Uges", 1),
+    PhasorText(&CS::titleColor, 500, 265, "UR", 1),
+    PhasorText(&CS::titleColor, 515, 200, "UL", 1),
+    PhasorText(&CS::currentColor, 535, 265, "I", 1),
+    PhasorText(&CS::promptColor, 475, 272, "+phi", 1),
+    PhasorLine(&CS::promptColor, 483, 268, 493, 255),
+    // Resistance triangle: R, XL straight up from R's tip, Z.
+    PhasorArc(&CS::promptColor, 580, 260, 0, kPi / 2.6f),
+    PhasorTurtle(nullptr, "BM580,260TA0"),
+    PhasorTurtle(&CS::resistanceColor, "R25TA15NL7TA345NL7"),
+    PhasorTurtle(&CS::curveColor, "TA90R65TA105NL7TA75NL7"),
+    PhasorTurtle(&CS::resultColor, "BM580,259TA=70R69TA=85NL7TA=55NL7TA0"),
+    PhasorText(&CS::resultColor, 590, 200, "Z", 1),
+    PhasorText(&CS::resistanceColor, 598, 265, "R", 1),
+    PhasorText(&CS::curveColor, 610, 200, "XL", 1),
+    PhasorText(&CS::promptColor, 570, 272, "+phi", 1),
+    PhasorLine(&CS::promptColor, 578, 268, 588, 255),
+};
+
+// The step of a decade: the step of the first rule whose bound fend reaches, else the last
+// rule's. A low fend leaves only the first decades in view; they get finer steps so that the
+// visible part of the line stays about as dense as with a wide range.
+struct StepRule {
+    float minFend, step;
+};
+struct DecadeSteps {
+    int k;
+    StepRule rules[3];
+    int ruleCount;
+};
+
+constexpr DecadeSteps kDecadeSteps[] = {
+    {1, {{1000, 2}, {0, 1}}, 2},
+    {2, {{10000, 20}, {1000, 5}, {0, 2}}, 3},
+    {3, {{100000, 50}, {0, 20}}, 2},
+    {4, {{1000000, 200}, {0, 100}}, 2},
+    {5, {{0, 500}}, 1},
+};
+
+// The labels of the decade marks, to the right of the line. From 1 MHz on the marks crowd
+// under the exit point and stay unlabelled.
+constexpr DecadeMarker kDecadeLabels[] = {
+    {10, "10Hz", 6, 2},      {100, "100Hz", 6, -2},     {1000, "1kHz", 6, -4},
+    {10000, "10kHz", 6, -2}, {100000, "100kHz", 6, -3},
+};
+
+struct Screen {
     RlSeriesValues v;
     std::string fgText, fendText;
 };
 
-// Step of a decade: the first rule whose bound fend reaches, else the last rule's step.
-struct StepRule {
-    float minFend;
-    float step;
-};
-struct DecadeSteps {
-    float start;
-    std::array<StepRule, 3> rules;
-    int ruleCount;
-};
-
-// A low fend means only the first decades are visible; they get finer steps so that the visible
-// part of the line stays as dense as it would be with a wide range.
-constexpr DecadeSteps kDecadeSteps[] = {
-    {10.0f, {{{1000.0f, 2.0f}, {0, 1.0f}}}, 2},
-    {100.0f, {{{10000.0f, 20.0f}, {1000.0f, 5.0f}, {0, 2.0f}}}, 3},
-    {1000.0f, {{{100000.0f, 50.0f}, {0, 20.0f}}}, 2},
-    {10000.0f, {{{1000000.0f, 200.0f}, {0, 100.0f}}}, 2},
-    {100000.0f, {{{0, 500.0f}}}, 1},
-};
-
-struct DecadeMarker {
-    float f;
-    const char* label;
-    float dy;  // label top edge relative to the marker's row
-};
-
-constexpr DecadeMarker kDecadeLabels[] = {
-    {10.0f, "10Hz", 2},      {100.0f, "100Hz", -2},     {1000.0f, "1kHz", -4},
-    {10000.0f, "10kHz", -2}, {100000.0f, "100kHz", -3},
-};
-
-struct PhasorText {
-    float x, y;
-    Role colour;
-    const char* text;
-};
-
-struct TurtleStep {
-    Role colour;
-    const char* commands;
-};
-
-constexpr PhasorText kPhasorHeadings[] = {
-    {470, 160, &ColorScheme::titleColor, "Spannungs-"},
-    {482, 170, &ColorScheme::titleColor, "Dreieck"},
-    {560, 160, &ColorScheme::triangleColor, "Widerstands-"},
-    {570, 170, &ColorScheme::triangleColor, "Dreieck"},
-};
-
-// The voltage leads the current by 70 degrees: phasors at 70 degrees, barbs at 85 and 55.
-constexpr TurtleStep kVoltageTriangle[] = {
-    {&ColorScheme::currentColor, "BM485,261TA0R50TA15NL7TA345NL7TA0"},  // I, the reference
-    {&ColorScheme::titleColor, "BM485,260R25TA15NL7TA345NL7"},          // UR
-    {&ColorScheme::titleColor, "TA90R65TA105NL7TA75NL7"},               // UL, up from UR's tip
-    {&ColorScheme::titleColor, "BM485,260TA70R70TA85NL7TA55NL7"},       // Uges
-};
-
-constexpr PhasorText kVoltageTexts[] = {
-    {479, 200, &ColorScheme::titleColor, "Uges"},  {500, 265, &ColorScheme::titleColor, "UR"},
-    {515, 200, &ColorScheme::titleColor, "UL"},    {535, 265, &ColorScheme::currentColor, "I"},
-    {475, 272, &ColorScheme::promptColor, "+phi"},
-};
-
-constexpr TurtleStep kResistanceTriangle[] = {
-    {&ColorScheme::resistanceColor, "BM580,260TA0R25TA15NL7TA345NL7"},  // R
-    {&ColorScheme::curveColor, "TA90R65TA105NL7TA75NL7"},               // XL, straight up
-    {&ColorScheme::resultColor, "BM580,259TA70R69TA85NL7TA55NL7TA0"},   // Z
-};
-
-constexpr PhasorText kResistanceTexts[] = {
-    {590, 200, &ColorScheme::resultColor, "Z"},
-    {598, 265, &ColorScheme::resistanceColor, "R"},
-    {610, 200, &ColorScheme::curveColor, "XL"},
-    {570, 272, &ColorScheme::promptColor, "+phi"},
-};
-
-void DrawTexts(Program& p, const PhasorText* begin, const PhasorText* end, int spacing) {
-    for (const PhasorText* t = begin; t != end; ++t)
-        Text(p, t->x, t->y, p.colors.*t->colour, 32, spacing, t->text);
-}
-
-void RunTurtleSteps(Program& p, const TurtleStep* begin, const TurtleStep* end) {
-    for (const TurtleStep* s = begin; s != end; ++s) {
-        p.m.SetTurtleColor(p.colors.*s->colour);
-        p.m.TurtleDraw(s->commands);
-    }
-}
-
-std::string ZgText(float Zg) {
-    if (Zg < 10000) return FormatNumber(Zg / 1000, "#.##kΩ");
-    if (Zg < 100000) return FormatNumber(Zg / 1000, "##.#kΩ");
-    if (Zg < 1000000) return FormatNumber(Zg / 1000, "###kΩ");
-    return FormatNumber(Zg / 1000000, "#.##MΩ");
-}
-
-void DrawMarkers(Program& p, const RlSeriesScreen& s) {
-    Machine& m = p.m;
+// The R line, the fg mark, the decade marks up to fend, the exit point and the frame edge.
+void DrawRlSeriesMarkers(Program& p, const Screen& s) {
     const ColorScheme& c = p.colors;
     const float xR = s.v.xR;
-
-    m.DrawLine(40, 240, xR, 240, c.resistanceColor);
-    Text(p, 40 + (xR - 40) / 2, 229, c.resistanceColor, 35, 0, "R");
+    DrawResistanceLine(p, 229);
 
     const float yg = PlotY(p, s.v.XLg, Reactance::Inductive);
-    m.DrawCircle(xR, yg, 2, c.currentColor);
+    p.m.DrawCircle(xR, yg, 2, c.currentColor);
     Text(p, xR + 6, yg - 3, c.currentColor, 32, 0, "fg = " + s.fgText);
 
-    std::array<float, 40> freqs{};
-    const int n = RlSeriesMarkerFrequencies(s.v.fend, freqs);
+    std::array<float, 40> decades{};
+    const int n = RlSeriesMarkerFrequencies(s.v.fend, decades);
     for (int i = 0; i < n; ++i) {
-        const float y = RlSeriesPoint(p, freqs[i]).y;
-        if (y < 20) continue;  // above the top line of the screen
-        m.DrawCircle(xR, y, 2, c.markerColor);
-        // From 1 MHz on the marks sit close under the exit point and stay unlabelled.
+        const Point at = RlSeriesPoint(p, decades[i]);
+        if (at.y < 20) continue;  // above the title line
+        DecadeMarker mark{decades[i], "", 0, 0};
         for (const DecadeMarker& label : kDecadeLabels)
-            if (label.f == freqs[i])
-                Text(p, xR + 6, y + label.dy, c.markerColor, 32, 0, label.label);
+            if (label.f == decades[i]) mark = label;
+        DrawDecadeMarker(p, mark, at);
     }
 
-    m.DrawCircle(xR, 25, 2, c.markerColor);
+    p.m.DrawCircle(xR, 25, 2, c.markerColor);
     Text(p, xR + 9, 22, c.markerColor, 32, 0, s.fendText);
-
-    const std::string f200Text = FormatFrequency(s.v.f200).value_or("");
-    m.DrawCircle(xR, 40, 2, c.markerColor);
-    Text(p, xR + 9, 37, c.markerColor, 32, 0, f200Text);
+    p.m.DrawCircle(xR, 40, 2, c.markerColor);
+    Text(p, xR + 9, 37, c.markerColor, 32, 0, FrequencyText(s.v.f200));
 }
 
 }  // namespace
@@ -170,11 +129,11 @@ Point RlSeriesPoint(const Program& p, float f) {
 }
 
 SweepPlan RlSeriesSweepPlan(float fend) {
-    SweepPlan plan(std::size(kDecadeSteps));
-    for (size_t i = 0; i < plan.size(); ++i) {
-        const DecadeSteps& rows = kDecadeSteps[i];
-        float end = 10 * rows.start;
-        if (fend < end) end = fend;
+    SweepPlan plan;
+    for (const DecadeSteps& rows : kDecadeSteps) {
+        const float f0 = PowerOfTen(rows.k);
+        float fe = 10 * f0;
+        if (fend < fe) fe = fend;
         float step = rows.rules[rows.ruleCount - 1].step;
         for (int r = 0; r + 1 < rows.ruleCount; ++r) {
             if (fend >= rows.rules[r].minFend) {
@@ -182,74 +141,54 @@ SweepPlan RlSeriesSweepPlan(float fend) {
                 break;
             }
         }
-        plan[i] = {rows.start, end, step, "#####Hz"};
+        plan.push_back({f0, fe, step});
     }
     return plan;
 }
 
 int RlSeriesMarkerFrequencies(float fend, std::array<float, 40>& out) {
     int n = 0;
-    // Powers of ten as floats overflow to infinity after 1e38, which ends the list.
+    // The powers of ten overflow to infinity after 1e38, which ends the list for any fend.
     for (float f = 10; f <= fend && std::isfinite(f) && n < static_cast<int>(out.size()); f *= 10)
         out[n++] = f;
     return n;
 }
 
 void DrawRlSeriesPhasors(Program& p) {
-    const ColorScheme& c = p.colors;
-    DrawTexts(p, std::begin(kPhasorHeadings), std::end(kPhasorHeadings), 0);
-
-    p.m.DrawArc(485, 260, 14, c.promptColor, 0, kPi / 2.6f);
-    RunTurtleSteps(p, std::begin(kVoltageTriangle), std::end(kVoltageTriangle));
-    DrawTexts(p, std::begin(kVoltageTexts), std::end(kVoltageTexts), 1);
-    p.m.DrawLine(483, 268, 493, 255, c.promptColor);
-
-    p.m.DrawArc(580, 260, 14, c.promptColor, 0, kPi / 2.6f);
-    RunTurtleSteps(p, std::begin(kResistanceTriangle), std::end(kResistanceTriangle));
-    DrawTexts(p, std::begin(kResistanceTexts), std::end(kResistanceTexts), 1);
-    p.m.DrawLine(578, 268, 588, 255, c.promptColor);
+    DrawPhasorSteps(p, kPhasors);
 }
 
 void ShowRlSeriesLocus(Program& p) {
-    Machine& m = p.m;
     const ColorScheme& c = p.colors;
-    const ComponentValues& val = p.values;
-
-    DrawScreenFrame(p);
-    m.SetKeyTrap(trap::F11, true);
-    m.SetKeyTrap(trap::F12, true);
-    Text(p, 70, 2, c.titleColor, 31, 1,
-         " >>>>>              Ortskurve einer Reihenschaltung R - L               <<<<< ");
+    DrawLocusScreenHead(
+        p, " >>>>>              Ortskurve einer Reihenschaltung R - L               <<<<< ");
 
     p.schematicOrigin = {525, 35};
     DrawRlSeriesSchematic(p);
     DrawRlSeriesPhasors(p);
-    Text(p, 593, 64, c.frameColor, 32, 1, val.RText);
-    Text(p, 593, 105, c.frameColor, 32, 1, val.LText);
+    Text(p, 593, 64, c.frameColor, 32, 1, p.values.RText);
+    Text(p, 593, 105, c.frameColor, 32, 1, p.values.LText);
 
-    RlSeriesScreen s;
+    Screen s;
     s.v = ComputeRlSeriesValues(p);
-    s.fgText = FormatFrequency(s.v.fg).value_or("");
-    Text(p, 490, 385, c.frameColor, 2, 14, "fg = " + s.fgText);
-    Text(p, 490, 400, c.frameColor, 2, 14, "Zg = " + ZgText(s.v.Zg));
-    Text(p, 457, 415, c.frameColor, 2, 14, "bei phi = +45°");
-
-    s.fendText = FormatFrequency(s.v.fend).value_or("");
+    s.fgText = FrequencyText(s.v.fg);
+    DrawCutoffLines(p, s.fgText, s.v.Zg, "bei phi = +45°");
+    s.fendText = FrequencyText(s.v.fend);
     Text(p, 80, 25, c.frameColor, 31, 1, "Darstellungsbereich:  10Hz........" + s.fendText);
 
     DrawPlotFrame(p);
     // XL grows with the frequency: the arrow points up the line.
     Text(p, s.v.xR - 15, 165, c.curveColor, 35, 0, "XL");
     Text(p, s.v.xR - 14, 186, c.curveColor, 31, 0, "\x15");
-    DrawMarkers(p, s);
-    m.FillBox(1, 464, 550, 478, c.backgroundColor);
+    DrawRlSeriesMarkers(p, s);  // also in fast mode: the line's ends are labelled from the start
+    p.m.FillBox(1, 464, 550, 478, c.backgroundColor);
     DrawSpeedLegend(p);
     if (IsSlowSweep(p)) DrawRunningFrequencyLabel(p);
 
     const SweepPlan plan = RlSeriesSweepPlan(s.v.fend);
     RunSweep(p, {plan, [&p](float f) { return RlSeriesPoint(p, f); }, c.curveColor});
 
-    DrawMarkers(p, s);
+    DrawRlSeriesMarkers(p, s);
     ClearSweepReadouts(p);
 }
 
