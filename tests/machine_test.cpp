@@ -100,6 +100,22 @@ TEST(KeyTraps, HandlerIsNotNestedAndAPressDuringItRunsItAgain) {
     EXPECT_EQ(maxDepth, 1);
 }
 
+TEST(KeyTraps, KeyHeldByTheTrapLetsTheNextKeyCome) {
+    // A page waits for its key; F2 pressed meanwhile is held by its trap until the page is
+    // closed, and the key that closes it still arrives.
+    Rig rig("{F1}{F2}xy");
+    std::vector<std::string> order;
+    for (int key : {trap::F1, trap::F2}) {
+        rig.m->SetKeyTrap(key, true);
+        rig.m->SetKeyHandler(key, [&, key] {
+            order.push_back(key == trap::F1 ? "F1" : "F2");
+            order.push_back(rig.NextKey());
+        });
+    }
+    while (order.size() < 4) rig.m->Delay(0.2f);
+    EXPECT_EQ(order, (std::vector<std::string>{"F1", "x", "F2", "y"}));
+}
+
 TEST(KeyTraps, HandlerRunsInsideDelayAndItsTimeDoesNotCount) {
     Rig rig("{wait:0.1}{F1}z");
     std::vector<uint64_t> at;

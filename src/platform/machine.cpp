@@ -267,7 +267,10 @@ void Machine::TakeInKeys() {
                           : 0;
         if (t != 0 && traps_[t].on) {
             if (traps_[t].handler) {
+                // The trap holds the key from now on, even if its handler can only run once
+                // the one running now (a page waiting for its key) has returned.
                 traps_[t].pending = 1;
+                host_.KeyTaken(*k);
             } else {
                 TookKey(*k);  // a trapped key without a handler is swallowed
             }
@@ -298,7 +301,7 @@ void Machine::RunPendingHandlers() {
                                  : t == trap::Down  ? scan::Down
                                  : t == trap::F11   ? scan::F11
                                                     : scan::F12;
-            TookKey(ScanKey(scanCode));
+            TraceKey(ScanKey(scanCode));
             std::function<void()> handler = slot.handler;  // the handler may replace itself
             handler();
             ran = true;
@@ -306,11 +309,15 @@ void Machine::RunPendingHandlers() {
     }
 }
 
-void Machine::TookKey(const KeyString& key) {
+void Machine::TraceKey(const KeyString& key) {
     TraceEvent e;
     e.kind = TraceEvent::Kind::Key;
     e.text = KeyNotation(key);
     host_.Trace(e);
+}
+
+void Machine::TookKey(const KeyString& key) {
+    TraceKey(key);
     host_.KeyTaken(key);
 }
 

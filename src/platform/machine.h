@@ -100,6 +100,7 @@ class Machine {
     void TakeInKeys();
     void RunPendingHandlers();
     void TookKey(const KeyString& key);
+    void TraceKey(const KeyString& key);
     std::string ReadLine();
     void TraceText(int x, int y, int font, int colour, int spacing, std::string_view text);
 

@@ -1,5 +1,9 @@
 #include "shell/common.h"
 
+#include <cmath>
+
+#include "platform/cp437.h"
+
 namespace ok {
 
 void DrawVersionTag(Program& p) {
@@ -36,11 +40,20 @@ void WaitAnyKey(Program& p) {
     }
 }
 
+std::string KeyEchoText(const KeyString& key) {
+    if (key.size() == 2 && key[0] == '\0') return std::string(1, '\0') + Cp437ToUtf8(key.substr(1));
+    return key;
+}
+
+void DrawEnterSymbol(Program& p, float x, float y, int colour, int spacing,
+                     std::string_view closing) {
+    Text(p, x, y + 3, colour, 31, spacing, "\x07");
+    Text(p, x + 4, y, colour, 31, spacing, "─");
+    Text(p, x + 10, y - 1, colour, 31, spacing, closing);
+}
+
 void EnterKeySymbol(Program& p, float x, std::string_view closing) {
-    const int c = p.colors.promptColor;
-    Text(p, x, 470, c, 31, 0, "\x07");
-    Text(p, x + 4, 467, c, 31, 0, "─");
-    Text(p, x + 10, 466, c, 31, 0, closing);
+    DrawEnterSymbol(p, x, 467, p.colors.promptColor, 0, closing);
 }
 
 void MenuKeyLegend(Program& p) {
@@ -50,8 +63,12 @@ void MenuKeyLegend(Program& p) {
     p.m.DrawLine(551, 463, 551, 479, p.colors.frameColor);
 }
 
+void PlayNote(Program& p, float hz, int ticks) {
+    p.m.PlayTone(static_cast<int>(std::lrint(hz)), ticks);
+}
+
 void PlayEndJingle(Program& p) {
-    for (int hz : {523, 784, 523, 659}) p.m.PlayTone(hz, 5);
+    for (float hz : {note::C5, note::G5, note::C5, note::E5}) PlayNote(p, hz, 5);
 }
 
 void DrawBrandLine(Program& p) {

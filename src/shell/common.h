@@ -28,15 +28,25 @@ inline std::string BlinkPrompt(Program& p, float x, float y, int colour) {
     return BlinkPrompt(p, x, y, colour, colour);
 }
 
+// A key as text to draw: a character key as it is, a key without a character as the two
+// characters 0 and its scan code (code page 437), as the screen shows them.
+std::string KeyEchoText(const KeyString& key);
+
 // Waits for any key, then discards it and everything typed ahead.
 void WaitAnyKey(Program& p);
 
+// The Enter-key symbol drawn in three pieces of font 31: character 7 (the arrow head) at
+// (x, y+3), "─" at (x+4, y), `closing` at (x+10, y-1).
+void DrawEnterSymbol(Program& p, float x, float y, int colour, int spacing,
+                     std::string_view closing = "┘");
 // The Enter-key symbol at base x on the status line, promptColor, spacing 0: character 7 at
 // (x, 470), "─" at (x+4, 467), `closing` ("┘", or "┘ '" inside a quoted key name) at (x+10, 466).
 void EnterKeySymbol(Program& p, float x, std::string_view closing = "┘");
 // The "= zum Menü" box of the status line.
 void MenuKeyLegend(Program& p);
 
+// Queues one note of the tone table for `ticks` timer ticks.
+void PlayNote(Program& p, float hz, int ticks);
 void PlayEndJingle(Program& p);
 void DrawBrandLine(Program& p);
 // Attaches a handler that does nothing to every trappable key (traps stay as they are).

@@ -54,6 +54,17 @@ struct Program {
 // interrupted sequence runs afterwards.
 struct BackToMenu {};
 
+// The notes of the tone signals (Hz). A tone sounds at the note's frequency rounded to the
+// nearest integer, halves to even (PlayNote).
+namespace note {
+inline constexpr float A4 = 440.0f;
+inline constexpr float C5 = 523.25f;
+inline constexpr float E5 = 659.26f;
+inline constexpr float F5 = 698.46f;
+inline constexpr float G5 = 783.99f;
+inline constexpr float C6 = 1046.5f;
+}  // namespace note
+
 // Program text of the short tag at the bottom right of every screen.
 inline constexpr const char* kVersionTag = "Version 0.1";
 

@@ -5,6 +5,29 @@
 
 namespace ok {
 
+namespace {
+
+// The pixel-text slots the screens draw with.
+constexpr int kFontSlots[] = {31, 32, 34, 35, 2};
+
+// Shown in text cells when the built-in fonts cannot be prepared; without them no screen can
+// be drawn, so the program ends.
+constexpr const char* kFontFailure[] = {
+    "Ortskurven: Die eingebauten Schriften konnten nicht vorbereitet werden.",
+    "Das Programm endet nach einem beliebigen Tastendruck.",
+};
+
+[[noreturn]] void EndForMissingFonts(Program& p) {
+    Machine& m = p.m;
+    m.PrintAt(1, 1, kFontFailure[0], true);
+    m.PrintAt(kFontFailure[1], true);
+    while (m.ReadKey().empty()) {
+    }
+    throw ProgramEnd{1};
+}
+
+}  // namespace
+
 void ApplyColorScheme(Program& p, SchemeId id) {
     p.scheme = id;
     p.colors = SchemeColors(id);
@@ -12,9 +35,12 @@ void ApplyColorScheme(Program& p, SchemeId id) {
 
 void StartUp(Program& p) {
     Machine& m = p.m;
-    // The fonts are parsed on first use; touching them here keeps that cost out of the first
-    // screen.
-    for (int slot : {31, 32, 34, 35, 2}) (void)FontForSlot(slot);
+    // pi, the tone table and the VersionTag are constants of the program (program.h).
+    // The fonts are parsed on first use; preparing them here keeps that cost out of the first
+    // screen and finds a broken font before anything is drawn.
+    for (int slot : kFontSlots)
+        if (FontForSlot(slot) == nullptr) EndForMissingFonts(p);
+    // All keys start as ordinary keys.
     for (int key : trap::kAll) m.SetKeyTrap(key, false);
     m.SetScreenMode();
     ApplyColorScheme(p, SchemeId::ColourOnWhite);

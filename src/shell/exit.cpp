@@ -1,0 +1,41 @@
+#include "shell/exit.h"
+
+#include "shell/common.h"
+
+namespace ok {
+
+namespace {
+
+struct Note {
+    float hz;
+    int ticks;
+};
+
+// Rising to ask, falling to say goodbye.
+constexpr Note kAskTones[] = {{note::F5, 3}, {note::A4, 3}, {note::C6, 5}};
+constexpr Note kFarewellTones[] = {{note::C6, 3}, {note::A4, 3}, {note::F5, 5}};
+
+void Play(Program& p, const Note (&tones)[3]) {
+    for (const Note& n : tones) PlayNote(p, n.hz, n.ticks);
+}
+
+}  // namespace
+
+void ConfirmExit(Program& p) {
+    const int c = p.colors.currentColor;
+    Play(p, kAskTones);
+    Text(p, 100, 440, c, 31, 1,
+         "=>    Wollen Sie das Programm wirklich verlassen  j oder      / n");
+    DrawEnterSymbol(p, 475, 440, c, 1);  // in the gap after "oder"
+
+    std::string key = BlinkPrompt(p, 540, 440, c);
+    if (key == "\r") key = "j";
+    if (key == "j" || key == "J") {
+        Play(p, kFarewellTones);
+        throw ProgramEnd{0};
+    }
+    if (key == "n" || key == "N") return;  // the menu is drawn afresh
+    throw ProgramEnd{0};                   // any other key leaves at once, silently
+}
+
+}  // namespace ok

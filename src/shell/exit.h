@@ -1,0 +1,13 @@
+// The exit confirmation of the main menu.
+#pragma once
+
+#include "shell/program.h"
+
+namespace ok {
+
+// Asks whether to leave the program. "j", "J" or Enter: farewell tones, then the program ends
+// (ProgramEnd{0}); "n" or "N": returns, and the menu is drawn afresh; any other key ends the
+// program at once, without tones.
+void ConfirmExit(Program& p);
+
+}  // namespace ok
