@@ -600,5 +600,26 @@ TEST(RlParallelLocus, SlowSweepPlots2255PointsOneDecadeHigher) {
     EXPECT_TRUE(s.Result().Drew("laufende Frequenz"));
 }
 
+TEST(ParallelLocus, ExtremeValuesDrawWhatFitsAndNothingBreaks) {
+    // Values no entry should give, and a scale never chosen: the screens still run to the end.
+    const float values[] = {0, -1, 1e-30f, 3e38f, NAN, INFINITY};
+    for (float R : values)
+        for (float X : values)
+            for (float opp : {0.0f, 2.5f}) {
+                Circuit1 c1;
+                c1.Values(1, R, opp == 0 ? 0 : 3, opp);
+                c1.p.values.C = X;
+                c1.Show();
+                Circuit2 c2;
+                c2.Values(2, R, opp == 0 ? 0 : 3, opp);
+                c2.p.values.L = X;
+                c2.Show();
+            }
+    Screen s;
+    s.Values(1, 1000, 99, 2.5f);  // a scale index outside the sets: frame without labels
+    DrawPlotFrame(s.p);
+    EXPECT_FALSE(s.Result().Drew("+jX"));
+}
+
 }  // namespace
 }  // namespace ok
