@@ -577,11 +577,12 @@ TEST(CircuitSequence, ClosingWaitsOneKeyEach) {
 TEST(CircuitSequence, ClosingClearsTheBottomLineButTheVersionTag) {
     // FullColour: grey background value. The R entry has cleared the whole status line (the
     // menu's blue bar too) and drawn the tag and the menu-key box; the closing keeps both.
+    // The locus screen between them starts from a cleared screen, so compare what is shown.
     const Trace run = RunKeys("f{Enter}" + Circuit(3) + "xy");
-    EXPECT_EQ(run.Pixel(100, 470), 7);
-    EXPECT_EQ(run.Pixel(550, 470), 7);
-    EXPECT_EQ(run.Pixel(551, 470), 15);  // the divider right of the cleared box
-    EXPECT_EQ(run.Pixel(636, 470), 7);
+    EXPECT_EQ(run.Rgb(100, 470), 0xAAAAAAu);
+    EXPECT_EQ(run.Rgb(550, 470), 0xAAAAAAu);
+    EXPECT_EQ(run.Rgb(551, 470), 0xFFFFFFu);  // the divider right of the cleared box
+    EXPECT_EQ(run.Rgb(636, 470), 0xAAAAAAu);
 }
 
 TEST(CircuitSequence, EachDigitRunsItsCircuit) {
