@@ -522,6 +522,15 @@ TEST(ConfirmExit, NoRedrawsTheMenuInTheSameScheme) {
 // ---------------------------------------------------------------------------------------------
 // Circuit keys and the closing of a sequence
 
+// Screens cleared after the closing jingle began (the locus screens before it clear too).
+int ClearsAfterJingle(const Trace& run) {
+    const int jingle = Find(run, {"\"op\":\"tone\""});
+    int n = 0;
+    for (int i = jingle + 1; jingle >= 0 && i < static_cast<int>(run.result.trace.size()); ++i)
+        n += run.result.trace[i].find("\"op\":\"clear\"") != std::string::npos;
+    return n;
+}
+
 // The key of circuit n with the value entries its sequence asks for, "j" at the design screen's
 // "Recht so ?" and "s" for the fast sweep, so that the run goes on to the closing.
 std::string Circuit(int n) {
@@ -555,7 +564,7 @@ TEST(CircuitSequence, ClosingPlaysTheJingleAndDiscardsKeysAtBothWaits) {
     EXPECT_GT(brand, c);
     EXPECT_GT(d, brand);
     EXPECT_GT(menu, d);
-    EXPECT_EQ(Count(run, "clear"), 2);
+    EXPECT_EQ(ClearsAfterJingle(run), 1);
     // None of the discarded keys reached a menu; the "8" after them did.
     EXPECT_EQ(CountText(run, kColourTitle), 1);
     EXPECT_GT(Find(run, {kColourTitle}), menu);
@@ -564,29 +573,30 @@ TEST(CircuitSequence, ClosingPlaysTheJingleAndDiscardsKeysAtBothWaits) {
 TEST(CircuitSequence, ClosingWaitsOneKeyEach) {
     // The run ends at the first wait that finds no key, so a last key keeps it going.
     const Trace run = RunKeys(Circuit(2) + "xy{wait:1}{F3}");
-    EXPECT_EQ(Count(run, "clear"), 2);
+    EXPECT_EQ(ClearsAfterJingle(run), 1);
     EXPECT_EQ(CountText(run, kColourTitle), 1);  // opened by the F3 only
     EXPECT_EQ(run.State("circuit"), "0");
     const Trace early = RunKeys(Circuit(2) + "x");
-    EXPECT_EQ(Count(early, "clear"), 1);  // still at the second wait
+    EXPECT_EQ(ClearsAfterJingle(early), 0);  // still at the second wait
     EXPECT_EQ(TextOf(early, 222, 466), "ein »Zeigerfix\r« -Programm");
 }
 
 TEST(CircuitSequence, ClosingClearsTheBottomLineButTheVersionTag) {
     // FullColour: grey background value. The R entry has cleared the whole status line (the
     // menu's blue bar too) and drawn the tag and the menu-key box; the closing keeps both.
+    // The locus screen between them starts from a cleared screen, so compare what is shown.
     const Trace run = RunKeys("f{Enter}" + Circuit(3) + "xy");
-    EXPECT_EQ(run.Pixel(100, 470), 7);
-    EXPECT_EQ(run.Pixel(550, 470), 7);
-    EXPECT_EQ(run.Pixel(551, 470), 15);  // the divider right of the cleared box
-    EXPECT_EQ(run.Pixel(636, 470), 7);
+    EXPECT_EQ(run.Rgb(100, 470), 0xAAAAAAu);
+    EXPECT_EQ(run.Rgb(550, 470), 0xAAAAAAu);
+    EXPECT_EQ(run.Rgb(551, 470), 0xFFFFFFu);  // the divider right of the cleared box
+    EXPECT_EQ(run.Rgb(636, 470), 0xAAAAAAu);
 }
 
 TEST(CircuitSequence, EachDigitRunsItsCircuit) {
     for (int n = 1; n <= 6; ++n) {
         const Trace run = RunKeys(Circuit(n) + "xy{F3}");
         EXPECT_EQ(Tones(run).size(), 4u) << n;
-        EXPECT_EQ(Count(run, "clear"), 2) << n;
+        EXPECT_EQ(ClearsAfterJingle(run), 1) << n;
         EXPECT_EQ(CountText(run, kColourTitle), 1) << n;
     }
 }

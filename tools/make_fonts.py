@@ -575,8 +575,27 @@ def proportional(slot, sources):
             cost = reshape_cost(len(ink_columns(grid)), max(1, width - 1))
             if best is None or cost < best[0]:
                 best = (cost, grid)
-        glyphs[code] = (width, fit(best[1], width))
+        grid = fit(best[1], width)
+        if ch == ".":
+            grid = square_dot(grid, width)
+        glyphs[code] = (width, grid)
     return glyphs
+
+
+def square_dot(grid, width):
+    """A full stop squeezed into one or two columns comes out as a short vertical bar that reads
+    as a comma; draw it as a square dot (as wide as the glyph's ink may be, two rows) on the
+    lowest row the source's dot used."""
+    rows = [y for y, row in enumerate(grid) if any(row)]
+    if not rows:
+        return grid
+    bottom = rows[-1]
+    side = max(1, min(2, width - 1))
+    out = blank(width, len(grid))
+    for y in range(max(0, bottom - 1), bottom + 1):
+        for x in range(side):
+            out[y][x] = 1
+    return out
 
 
 def fixed(source, cell_w, cell_h, top, sources):
