@@ -222,7 +222,10 @@ TEST(DesignSequence, SpeedChoiceAfterConfirming) {
                 << c.name << " " << s.keys;
             // The sequence went on to its closing: the end jingle sounds.
             EXPECT_EQ(run.Ops("tone").size(), 4u) << c.name << " " << s.keys;
-            EXPECT_EQ(run.Ops("clear").size(), 1u) << c.name << " " << s.keys;
+            // ... and waits there: the menu is not drawn again (the locus screen clears
+            // before the jingle).
+            EXPECT_LT(Find(run, "\"op\":\"clear\"", Find(run, "\"op\":\"tone\"")), 0)
+                << c.name << " " << s.keys;
         }
     }
 }
