@@ -264,12 +264,18 @@ float LocusVoltsScale(float U2o) {
     return VoltsLabelSetFor(U2o).scale;
 }
 
-Point WienLocusPoint(const Program& p, float f) {
-    const WienResponse r = WienAt(p.wien, p.values.U1, f);
+Point WienLocusPoint(const WienValues& w, float U1, float scale, float f) {
+    const WienResponse r = WienAt(w, U1, f);
     const float ReU = std::cos(r.psi) * r.U2;
     const float ImU = std::sin(r.psi) * r.U2;
-    return {40 + p.locusVoltsScale * ReU, 240 - p.locusVoltsScale * ImU};
+    return {40 + scale * ReU, 240 - scale * ImU};
 }
+
+namespace {
+Point LocusPointOf(const Program& p, float f) {
+    return WienLocusPoint(p.wien, p.values.U1, p.locusVoltsScale, f);
+}
+}  // namespace
 
 void DrawWienLocusFrame(Program& p) {
     DrawPlotGrid(p);
@@ -288,7 +294,7 @@ void DrawWienLocusMarkers(Program& p) {
     Text(p, x <= 420 ? x + 4 : x - 60, 243, c.promptColor, 32, 0, "fo =" + w.foText);
 
     for (const DecadeMark& mark : kDecadeMarks) {
-        const Point at = WienLocusPoint(p, mark.f);
+        const Point at = LocusPointOf(p, mark.f);
         p.m.DrawCircle(at.x, at.y, 2, c.markerColor);
         if (mark.noneAtFo && w.fo == mark.f) continue;
         const bool foBelow = w.fo < mark.f;
@@ -325,7 +331,7 @@ void ShowWienLocus(Program& p) {
     if (IsSlowSweep(p)) DrawRunningFrequencyLabel(p);
 
     const SweepPlan plan = DecadePlan(1, 5, 1);  // 10 Hz … 1 MHz, steps 1, 2, 20, 200, 2000 Hz
-    RunSweep(p, {plan, [&p](float f) { return WienLocusPoint(p, f); }, c.titleColor, 464});
+    RunSweep(p, {plan, [&p](float f) { return LocusPointOf(p, f); }, c.titleColor, 464});
     ClearSweepReadouts(p);
 }
 

@@ -18,7 +18,8 @@ void DrawWienLocusMarkers(Program& p);
 // The two static phasor diagrams with their notes.
 void DrawWienPhasors(Program& p);
 
-// The screen point of U2 at the frequency f: x = 40 + scale·Re U2, y = 240 − scale·Im U2.
-Point WienLocusPoint(const Program& p, float f);
+// The screen point of U2 at the frequency f: x = 40 + scale·Re U2, y = 240 − scale·Im U2
+// (+j upwards), scale in pixels per volt.
+Point WienLocusPoint(const WienValues& w, float U1, float scale, float f);
 
 }  // namespace ok
