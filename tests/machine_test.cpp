@@ -161,6 +161,27 @@ TEST(KeyTraps, HandlerRunsInsideDelayAndItsTimeDoesNotCount) {
     EXPECT_GE(afterHandler, at[0] + 4);
 }
 
+TEST(KeyTraps, KeysHeldAtOnceRunInTheOrderTheyWerePressed) {
+    // F12 then at once F11: the last press wins, whatever the order of the trap table.
+    struct Case {
+        const char* script;
+        std::string order;
+    };
+    for (const Case& c : {Case{"{F12}{wait:0}{F11}z", "21"}, Case{"{F11}{wait:0}{F12}z", "12"},
+                          Case{"{F2}{wait:0}{F1}z", "BA"}}) {
+        Rig rig(c.script);
+        std::string order;
+        for (auto [key, mark] : {std::pair{trap::F11, '1'}, std::pair{trap::F12, '2'},
+                                 std::pair{trap::F1, 'A'}, std::pair{trap::F2, 'B'}}) {
+            rig.m->SetKeyTrap(key, true);
+            rig.m->SetKeyHandler(key, [&order, mark = mark] { order += mark; });
+        }
+        rig.m->Delay(2.0f);
+        EXPECT_EQ(rig.NextKey(), "z");
+        EXPECT_EQ(order, c.order) << c.script;
+    }
+}
+
 TEST(LineInput, ReadNumberConvertsTheDecimalPrefix) {
     struct Case {
         const char* keys;

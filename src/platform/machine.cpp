@@ -279,7 +279,7 @@ void Machine::TakeInKeys() {
             if (traps_[t].handler) {
                 // The trap holds the key from now on, even if its handler is running now
                 // (a page waiting for its key) and can only run again once it has returned.
-                traps_[t].pending = 1;
+                if (!traps_[t].pending) traps_[t].pending = ++pressCount_;
                 host_.KeyTaken(*k);
             } else {
                 TookKey(*k);  // a trapped key without a handler is swallowed
@@ -293,30 +293,34 @@ void Machine::TakeInKeys() {
 void Machine::RunPendingHandlers() {
     // A handler never runs inside itself: a press of its own key while it runs waits until it
     // has returned. Another trapped key's handler runs at the poll points inside it, on top.
-    for (bool ran = true; ran;) {
-        ran = false;
+    // Keys held at the same time run in the order they were pressed.
+    for (;;) {
+        int next = 0;
         for (int t : trap::kAll) {
-            TrapSlot& slot = traps_[t];
-            if (!slot.pending || slot.running) continue;
-            slot.pending = 0;
-            if (!slot.on || !slot.handler) continue;
-            const int scanCode = t <= 10            ? scan::F1 + t - 1
-                                 : t == trap::Up    ? scan::Up
-                                 : t == trap::Left  ? scan::Left
-                                 : t == trap::Right ? scan::Right
-                                 : t == trap::Down  ? scan::Down
-                                 : t == trap::F11   ? scan::F11
-                                                    : scan::F12;
-            TraceKey(ScanKey(scanCode));
-            std::function<void()> handler = slot.handler;  // the handler may replace itself
-            struct Running {
-                bool& flag;
-                ~Running() { flag = false; }
-            } running{slot.running};
-            slot.running = true;
-            handler();
-            ran = true;
+            const TrapSlot& slot = traps_[t];
+            if (slot.pending && !slot.running && (next == 0 || slot.pending < traps_[next].pending))
+                next = t;
         }
+        if (next == 0) return;
+        const int t = next;
+        TrapSlot& slot = traps_[t];
+        slot.pending = 0;
+        if (!slot.on || !slot.handler) continue;
+        const int scanCode = t <= 10            ? scan::F1 + t - 1
+                             : t == trap::Up    ? scan::Up
+                             : t == trap::Left  ? scan::Left
+                             : t == trap::Right ? scan::Right
+                             : t == trap::Down  ? scan::Down
+                             : t == trap::F11   ? scan::F11
+                                                : scan::F12;
+        TraceKey(ScanKey(scanCode));
+        std::function<void()> handler = slot.handler;  // the handler may replace itself
+        struct Running {
+            bool& flag;
+            ~Running() { flag = false; }
+        } running{slot.running};
+        slot.running = true;
+        handler();
     }
 }
 

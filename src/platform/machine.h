@@ -97,7 +97,7 @@ class Machine {
   private:
     struct TrapSlot {
         bool on = false;
-        int pending = 0;
+        uint64_t pending = 0;  // order of the press that holds it (0: none)
         bool running = false;  // its handler is running (perhaps under another one)
         std::function<void()> handler;
     };
@@ -116,6 +116,7 @@ class Machine {
     TurtleState turtle_;
     int textRow_ = 1, textColumn_ = 1;
     std::array<TrapSlot, 32> traps_{};
+    uint64_t pressCount_ = 0;
     std::deque<KeyString> keyQueue_;
 };
 
