@@ -2,10 +2,12 @@
 // headless machine with the values set by hand.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <complex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e.h"
@@ -302,6 +304,196 @@ TEST(PlotFrame, TickLabelsCaptionAndImaginaryLabelsFollowTheSet) {
                   std::vector<std::string>{c.imagEnds[2].second});
 
         EXPECT_EQ(s.Result().TextAt(12, 148)->text, "ä");  // the vertical "Imaginärteil"
+    }
+}
+
+// Every set's blocks and end labels, read off the screen as the student sees them.
+TEST(PlotFrame, EverySetHasItsBlocksEndLabelsAndCaption) {
+    using Label = std::pair<int, std::string>;  // x, text
+    struct Case {
+        Label firstTick, lastTick;
+        std::array<int, 4> top;  // "+jX", "in", unit, ↑
+        std::string unit;
+        std::array<int, 4> bottom;  // ↓, "-jX", "in", unit
+        Label imagTop;
+        int imagZeroX;
+        Label imagBottom;
+        std::string caption;
+    };
+    const std::string ohm = "Realteil R in Ω  -\x1a", kilo = "Realteil R in kΩ  -\x1a",
+                      mega = "Realteil R in MΩ  -\x1a";
+    const Case sets[16] = {
+        {{73, " 10"},
+         {433, "100"},
+         {7, 13, 13, 16},
+         "Ω",
+         {15, 7, 12, 12},
+         {26, "50"},
+         26,
+         {20, "-50"},
+         ohm},
+        {{73, " 20"},
+         {433, "200"},
+         {7, 13, 13, 16},
+         "Ω",
+         {15, 7, 12, 12},
+         {21, "100"},
+         26,
+         {16, "-100"},
+         ohm},
+        {{74, " 50"},
+         {434, "500"},
+         {3, 8, 8, 12},
+         " Ω",
+         {12, 3, 8, 8},
+         {22, "250"},
+         29,
+         {17, "-250"},
+         ohm},
+        {{73, "0.1"},
+         {433, "1.0"},
+         {7, 13, 13, 16},
+         "kΩ",
+         {15, 7, 12, 12},
+         {26, "0.5"},
+         26,
+         {20, "-0.5"},
+         kilo},
+        {{53, "0.1"},
+         {433, "2.0"},
+         {7, 13, 13, 16},
+         "kΩ",
+         {15, 7, 12, 12},
+         {31, "1"},
+         26,
+         {27, "-1"},
+         kilo},
+        {{74, "0.5"},
+         {434, "5.0"},
+         {7, 13, 13, 16},
+         "kΩ",
+         {16, 7, 12, 12},
+         {26, "2.5"},
+         29,
+         {21, "-2.5"},
+         kilo},
+        {{75, " 1"},
+         {435, " 10"},
+         {9, 15, 15, 18},
+         "kΩ",
+         {17, 9, 14, 14},
+         {31, "5"},
+         31,
+         {25, "-5"},
+         kilo},
+        {{55, " 1"},
+         {433, " 20"},
+         {9, 15, 15, 18},
+         "kΩ",
+         {17, 9, 14, 14},
+         {27, "10"},
+         31,
+         {24, "-10"},
+         kilo},
+        {{72, " 5"},
+         {432, " 50"},
+         {9, 15, 15, 18},
+         "kΩ",
+         {15, 9, 14, 14},
+         {27, "25"},
+         29,
+         {22, "-25"},
+         kilo},
+        {{73, " 10"},
+         {433, "100"},
+         {7, 13, 13, 15},
+         "kΩ",
+         {15, 7, 12, 12},
+         {28, "50"},
+         28,
+         {22, "-50"},
+         kilo},
+        {{72, " 20"},
+         {432, " 200"},
+         {5, 11, 11, 13},
+         "kΩ",
+         {12, 4, 9, 9},
+         {23, "100"},
+         29,
+         {17, "-100"},
+         kilo},
+        {{72, " 50"},
+         {432, " 500"},
+         {5, 11, 11, 13},
+         "kΩ",
+         {12, 4, 9, 9},
+         {22, "250"},
+         29,
+         {17, "-250"},
+         kilo},
+        {{72, " 100"},
+         {427, "1M"},
+         {5, 11, 11, 13},
+         "kΩ",
+         {12, 4, 9, 9},
+         {21, "500"},
+         30,
+         {16, "-500"},
+         kilo},
+        {{72, "200k"},
+         {432, "2.0M"},
+         {5, 11, 11, 13},
+         "kΩ",
+         {12, 4, 9, 9},
+         {25, "1M"},
+         30,
+         {20, "-1M"},
+         "Realteil R in kΩ/MΩ  -\x1a"},
+        {{72, "0.5"},
+         {432, "5.0"},
+         {9, 15, 15, 18},
+         "MΩ",
+         {17, 9, 14, 14},
+         {26, "2.5"},
+         29,
+         {21, "-2.5"},
+         mega},
+        {{72, "1.0"},
+         {422, "10M"},
+         {9, 15, 15, 18},
+         "MΩ",
+         {17, 9, 14, 14},
+         {31, "5"},
+         31,
+         {25, "-5"},
+         mega},
+    };
+    for (int set = 0; set < 16; ++set) {
+        SCOPED_TRACE("scale " + std::to_string(set));
+        const Case& c = sets[set];
+        Screen s;
+        s.Values(1, 1000, set, 0);
+        DrawPlotFrame(s.p);
+        const std::vector<test::TraceText> ticks = s.TextsInRow(229);
+        ASSERT_FALSE(ticks.empty());
+        EXPECT_EQ(ticks.front().x, c.firstTick.first);
+        EXPECT_EQ(ticks.front().text, c.firstTick.second);
+        EXPECT_EQ(ticks.back().x, c.lastTick.first);
+        EXPECT_EQ(ticks.back().text, c.lastTick.second);
+
+        const std::vector<std::string> one[] = {{"+jX"}, {"in"}, {c.unit}, {"\x18"}};
+        const int topY[] = {47, 57, 67, 80};
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(s.TextsAt(c.top[i], topY[i]), one[i]) << i;
+        const std::vector<std::string> low[] = {{"\x19"}, {"-jX"}, {"in"}, {c.unit}};
+        const int bottomY[] = {399, 409, 419, 429};
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(s.TextsAt(c.bottom[i], bottomY[i]), low[i]) << i;
+
+        EXPECT_EQ(s.TextsAt(c.imagTop.first, 35), std::vector<std::string>{c.imagTop.second});
+        EXPECT_EQ(s.TextsAt(c.imagZeroX, 235), std::vector<std::string>{"0"});
+        EXPECT_EQ(s.TextsAt(c.imagBottom.first, 435),
+                  std::vector<std::string>{c.imagBottom.second});
+        const int captionX = set == 13 ? 327 : 350;
+        EXPECT_EQ(s.TextsAt(captionX, 219), std::vector<std::string>{c.caption});
     }
 }
 

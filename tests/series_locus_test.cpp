@@ -150,7 +150,7 @@ TEST(RlSeriesPlan, NanOrNegativeFendStaysFinite) {
 // --- decade markers ---------------------------------------------------------------------------
 
 std::vector<float> RcMarkers(float fstart) {
-    std::array<float, 7> out{};
+    std::array<float, kRcSeriesMaxMarkers> out{};
     const int n = RcSeriesMarkerFrequencies(fstart, out);
     return {out.begin(), out.begin() + n};
 }
@@ -162,10 +162,19 @@ TEST(RcSeriesMarkers, FirstMarkerIsTheFirstPowerOfTenAtOrAboveFstart) {
     EXPECT_EQ(RcMarkers(100.01f), (V{1e3f, 1e4f, 1e5f, 1e6f}));
     EXPECT_EQ(RcMarkers(10.5f), (V{1e2f, 1e3f, 1e4f, 1e5f, 1e6f}));
     EXPECT_EQ(RcMarkers(1e6f), (V{1e6f}));  // the call after the sweep
-    // Outside 10 Hz ... 1 MHz: still the first power of ten above, from 1 Hz; none above 1 MHz.
+    // Outside 10 Hz ... 1 MHz: still the first power of ten at or above fstart; none above
+    // 1 MHz.
     EXPECT_EQ(RcMarkers(10), (V{10, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f}));
     EXPECT_EQ(RcMarkers(0.5f), (V{1, 10, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f}));
-    EXPECT_EQ(RcMarkers(1e-30f), (V{1, 10, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f}));
+    EXPECT_EQ(RcMarkers(1), (V{1, 10, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f}));
+    // R = 10 MΩ (25 kΩ per pixel) with C = 1 µF: fstart 0.03 Hz, the first mark at 0.1 Hz.
+    EXPECT_EQ(RcMarkers(0.0296f), (V{0.1f, 1, 10, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f}));
+    const V tiny = RcMarkers(1e-30f);
+    ASSERT_EQ(tiny.size(), 37u);
+    EXPECT_GE(tiny.front(), 1e-30f);
+    EXPECT_LT(tiny.front(), 1e-29f);
+    EXPECT_EQ(tiny.back(), 1e6f);
+    EXPECT_EQ(RcMarkers(0).size(), static_cast<size_t>(kRcSeriesMaxMarkers));
     EXPECT_TRUE(RcMarkers(1.5e6f).empty());
     EXPECT_TRUE(RcMarkers(kInf).empty());
     EXPECT_TRUE(RcMarkers(kNaN).empty());
@@ -354,6 +363,24 @@ TEST_F(SeriesLocusScreen, RcFstartAboveOneKilohertzDrawsBelowTheFrame) {
     EXPECT_EQ(RowsWith(440, 243, 452, curve).size() > 100, true);
     EXPECT_FALSE(Result().Drew("1kHz"));
     EXPECT_TRUE(Result().Drew("10kHz"));
+}
+
+TEST_F(SeriesLocusScreen, RcLargeScaleMarksTheFirstDecadeBelowOneHertz) {
+    // R = 10 MΩ with C = 1 µF: the line enters at 0.03 Hz; the 0.1 Hz mark stands in the middle
+    // of the lower half, the 1 Hz mark just below the axis.
+    p.values.R = 10e6f;
+    p.ohmsPerPixel = 25000;
+    p.scaleIndex = 15;
+    p.values.C = 1e-6f;
+    ShowRcSeriesLocus(p);
+    const test::Run run = Result();
+    const float y01 = RcSeriesPoint(p, 0.1f).y;  // 240 + 1591549 / 25000
+    ASSERT_NEAR(y01, 303.6f, 0.1f);
+    ASSERT_TRUE(run.TextAt(446, Rounded(y01 - 4)));
+    EXPECT_EQ(run.TextAt(446, Rounded(y01 - 4))->text, "0.1Hz");
+    EXPECT_EQ(At(440, Rounded(y01) + 2), p.colors.markerColor & 15);
+    EXPECT_TRUE(run.Drew("1Hz"));
+    EXPECT_TRUE(run.Drew("1MHz"));
 }
 
 TEST_F(SeriesLocusScreen, RlCurveRisesFromTheAxisToTheExitPoint) {

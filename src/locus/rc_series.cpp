@@ -51,13 +51,27 @@ constexpr PhasorStep kPhasors[] = {
     PhasorLine(&CS::promptColor, 578, 204, 588, 199),
 };
 
-// The decade marks on the line, labels to its right. 1 Hz and 10 Hz only come into view with a
-// very large C, when the line enters the picture below 10 Hz; they are labelled like 100 Hz.
-constexpr DecadeMarker kDecadeMarkers[] = {
-    {1, "1Hz", 6, -4},        {10, "10Hz", 6, -4},     {100, "100Hz", 6, -4},
-    {1000, "1kHz", 6, -4},    {10000, "10kHz", 6, -2}, {100000, "100kHz", 6, -3},
+// The labels of the decade marks, to the right of the line, for 1 mHz ... 1 MHz (index k + 3
+// for 10^k Hz). Below 100 Hz the line only comes into view with a large C or a coarse scale,
+// when it enters the picture below 10 Hz; those marks are labelled like 100 Hz, and the mark
+// of a still lower decade is a bare circle.
+constexpr int kLowestLabelledDecade = -3;
+constexpr DecadeMarker kDecadeLabels[] = {
+    {0.001f, "0.001Hz", 6, -4}, {0.01f, "0.01Hz", 6, -4}, {0.1f, "0.1Hz", 6, -4},
+    {1, "1Hz", 6, -4},          {10, "10Hz", 6, -4},      {100, "100Hz", 6, -4},
+    {1000, "1kHz", 6, -4},      {10000, "10kHz", 6, -2},  {100000, "100kHz", 6, -3},
     {1000000, "1MHz", 6, -8},
 };
+
+// The decade exponent of the first mark: the first power of ten at or above fstart, so that the
+// marks start where the line comes into view whatever C and the scale are. None above 1 MHz.
+constexpr int kFirstDecadeTried = -38;  // the smallest normal float's decade
+bool FirstMarkDecade(float fstart, int& k) {
+    if (!(fstart <= 1e6f)) return false;  // above 1 MHz, or no number
+    k = 6;
+    while (k > kFirstDecadeTried && PowerOfTen(k - 1) >= fstart) --k;
+    return true;
+}
 
 // What the screen computes once, and fstart, which the sweep hands on from decade to decade.
 struct Screen {
@@ -76,12 +90,17 @@ void DrawRcSeriesMarkers(Program& p, const Screen& s) {
     p.m.DrawCircle(xR, yg, 2, c.currentColor);
     Text(p, xR + 6, yg - 3, c.currentColor, 32, 0, "fg = " + s.fgText);
 
-    for (const DecadeMarker& mark : kDecadeMarkers) {
-        if (!(mark.f >= s.fstart)) continue;
-        const Point at = RcSeriesPoint(p, mark.f);
+    std::array<float, kRcSeriesMaxMarkers> decades{};
+    const int n = RcSeriesMarkerFrequencies(s.fstart, decades);
+    int k = 0;
+    FirstMarkDecade(s.fstart, k);
+    for (int i = 0; i < n; ++i, ++k) {
+        const Point at = RcSeriesPoint(p, decades[i]);
         if (at.y > 480) continue;  // the line is still far below the screen there
+        DecadeMarker mark{decades[i], "", 0, 0};
+        if (k >= kLowestLabelledDecade) mark = kDecadeLabels[k - kLowestLabelledDecade];
         DrawDecadeMarker(p, mark, at);
-        if (mark.f == 10000) {
+        if (k == 4) {
             // Xc shrinks towards the axis as the frequency rises.
             Text(p, xR + 4, at.y + 35, c.curveColor, 35, 0, "Xc");
             Text(p, xR + 5, at.y + 50, c.curveColor, 31, 0, "\x16");
@@ -119,10 +138,11 @@ SweepPlan RcSeriesSweepPlan(float fstart) {
     return plan;
 }
 
-int RcSeriesMarkerFrequencies(float fstart, std::array<float, 7>& out) {
+int RcSeriesMarkerFrequencies(float fstart, std::array<float, kRcSeriesMaxMarkers>& out) {
+    int k = 0;
+    if (!FirstMarkDecade(fstart, k)) return 0;
     int n = 0;
-    for (const DecadeMarker& mark : kDecadeMarkers)
-        if (mark.f >= fstart) out[n++] = mark.f;
+    for (; k <= 6; ++k) out[n++] = PowerOfTen(k);
     return n;
 }
 

@@ -29,9 +29,10 @@ Point RcSeriesPoint(const Program& p, float f);
 // every later one at the end of the one before.
 SweepPlan RcSeriesSweepPlan(float fstart);
 
-// The decade markers drawn for a given fstart: every labelled decade at or above fstart, so the
-// first one is the first power of ten at or above fstart (1 Hz at the least), none above 1 MHz.
-// Fills `out` (in rising order) and returns the count.
-int RcSeriesMarkerFrequencies(float fstart, std::array<float, 7>& out);
+// The decade markers drawn for a given fstart: the powers of ten from the first one at or above
+// fstart (1e-38 Hz at the least) up to 1 MHz; none when fstart lies above 1 MHz. Fills `out`
+// (in rising order) and returns the count.
+inline constexpr int kRcSeriesMaxMarkers = 45;
+int RcSeriesMarkerFrequencies(float fstart, std::array<float, kRcSeriesMaxMarkers>& out);
 
 }  // namespace ok
