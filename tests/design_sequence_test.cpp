@@ -222,7 +222,12 @@ TEST(DesignSequence, SpeedChoiceAfterConfirming) {
                 << c.name << " " << s.keys;
             // The sequence went on to its closing: the end jingle sounds.
             EXPECT_EQ(run.Ops("tone").size(), 4u) << c.name << " " << s.keys;
-            EXPECT_EQ(run.Ops("clear").size(), 1u) << c.name << " " << s.keys;
+            // Only the menu cleared the screen before the speed choice (the locus screen
+            // clears it after).
+            const int speedPrompt = Find(run, "schneller....Lauf");
+            EXPECT_EQ(Find(run, "\"op\":\"clear\"", Find(run, "\"op\":\"clear\"") + 1),
+                      Find(run, "\"op\":\"clear\"", speedPrompt))
+                << c.name << " " << s.keys;
         }
     }
 }

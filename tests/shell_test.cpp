@@ -530,6 +530,15 @@ std::string Circuit(int n) {
     return std::to_string(n) + kEntries[n] + "js";
 }
 
+// Screens cleared after the closing jingle began (the locus screens before it clear too).
+int ClearsAfterJingle(const Trace& run) {
+    const int jingle = Find(run, {"\"op\":\"tone\""});
+    int n = 0;
+    for (int i = jingle + 1; jingle >= 0 && i < static_cast<int>(run.result.trace.size()); ++i)
+        n += run.result.trace[i].find("\"op\":\"clear\"") != std::string::npos;
+    return n;
+}
+
 TEST(CircuitSequence, ClosingPlaysTheJingleAndDiscardsKeysAtBothWaits) {
     // Keys typed ahead ({wait:0}: pressed at once) are all swallowed by the first wait, the
     // next key by the second; only then is the menu drawn again.
@@ -548,7 +557,7 @@ TEST(CircuitSequence, ClosingPlaysTheJingleAndDiscardsKeysAtBothWaits) {
     EXPECT_GT(brand, c);
     EXPECT_GT(d, brand);
     EXPECT_GT(menu, d);
-    EXPECT_EQ(Count(run, "clear"), 2);
+    EXPECT_EQ(ClearsAfterJingle(run), 1);
     // None of the discarded keys reached a menu; the "8" after them did.
     EXPECT_EQ(CountText(run, kColourTitle), 1);
     EXPECT_GT(Find(run, {kColourTitle}), menu);
@@ -557,11 +566,11 @@ TEST(CircuitSequence, ClosingPlaysTheJingleAndDiscardsKeysAtBothWaits) {
 TEST(CircuitSequence, ClosingWaitsOneKeyEach) {
     // The run ends at the first wait that finds no key, so a last key keeps it going.
     const Trace run = RunKeys(Circuit(2) + "xy{wait:1}{F3}");
-    EXPECT_EQ(Count(run, "clear"), 2);
+    EXPECT_EQ(ClearsAfterJingle(run), 1);
     EXPECT_EQ(CountText(run, kColourTitle), 1);  // opened by the F3 only
     EXPECT_EQ(run.State("circuit"), "0");
     const Trace early = RunKeys(Circuit(2) + "x");
-    EXPECT_EQ(Count(early, "clear"), 1);  // still at the second wait
+    EXPECT_EQ(ClearsAfterJingle(early), 0);  // still at the second wait
     EXPECT_EQ(TextOf(early, 222, 466), "ein »Zeigerfix\r« -Programm");
 }
 
@@ -579,7 +588,7 @@ TEST(CircuitSequence, EachDigitRunsItsCircuit) {
     for (int n = 1; n <= 6; ++n) {
         const Trace run = RunKeys(Circuit(n) + "xy{F3}");
         EXPECT_EQ(Tones(run).size(), 4u) << n;
-        EXPECT_EQ(Count(run, "clear"), 2) << n;
+        EXPECT_EQ(ClearsAfterJingle(run), 1) << n;
         EXPECT_EQ(CountText(run, kColourTitle), 1) << n;
     }
 }

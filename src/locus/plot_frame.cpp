@@ -1,12 +1,390 @@
 #include "locus/plot_frame.h"
 
+#include <array>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "platform/number_text.h"
+#include "shell/common.h"
+
 namespace ok {
 
-void DrawPlotFrame(Program& p) {
-    (void)p;
+float PlotX(const Program& p, float re) {
+    return kPlotOriginX + std::floor(re) / p.ohmsPerPixel;
 }
+
+float PlotY(const Program& p, float im, Reactance side) {
+    const float offset = std::floor(im) / p.ohmsPerPixel;
+    return side == Reactance::Capacitive ? kPlotOriginY + offset : kPlotOriginY - offset;
+}
+
+namespace {
+
+// A run of real-axis tick labels: `count` values from `first` in steps of `step`, each divided
+// by `divisor` and written with the picture `mask` (empty: the plain number text, which starts
+// with a blank), label i at x0 + i·dx.
+struct TickRun {
+    int count = 0;
+    float first = 0, step = 0, divisor = 1;
+    std::string_view mask;
+    float x0 = 0;
+};
+
+// Imaginary-axis labels, top to bottom, sharing one left edge x; '|' separates the labels.
+struct ImagRun {
+    float x = 0;
+    std::string_view labels;
+};
+
+enum class Caption { Ohm, KiloOhm, KiloMegaOhm, MegaOhm };
+
+struct AxisScale {
+    std::array<TickRun, 2> ticks;
+    float dx;
+    // The tenths are counted up by adding 0.1 to a running value, label by label.
+    bool accumulate;
+    // A last tick label with a unit letter in place of the run's next value.
+    std::string_view lastTick;
+    float lastTickX;
+    Caption caption;
+    int imagPitch;  // 20: 21 labels, 40: 11 labels
+    std::array<ImagRun, 13> imag;
+    std::array<float, 4> top;  // x of "+jX", "in", the unit, ↑
+    std::string_view unit;
+    std::array<float, 4> bottom;  // x of ↓, "-jX", "in", the unit
+};
+
+constexpr std::array<float, 4> kTop0 = {7, 13, 13, 16}, kBottom0 = {15, 7, 12, 12};
+constexpr std::array<float, 4> kTop6 = {9, 15, 15, 18}, kBottom6 = {17, 9, 14, 14};
+constexpr std::array<float, 4> kTop10 = {5, 11, 11, 13}, kBottom10 = {12, 4, 9, 9};
+
+// The sixteen label sets, one per scaleIndex.
+const AxisScale kAxisScales[16] = {
+    // 0: R up to 100 Ω
+    {{{{10, 10, 10, 1, "###", 73}}},
+     40,
+     false,
+     "",
+     0,
+     Caption::Ohm,
+     20,
+     {{{26, "50|45|40|35|30|25|20|15|10| 5|0"}, {20, " -5|-10|-15|-20|-25|-30|-35|-40|-45|-50"}}},
+     kTop0,
+     "Ω",
+     kBottom0},
+    // 1: up to 200 Ω
+    {{{{10, 20, 20, 1, "###", 73}}},
+     40,
+     false,
+     "",
+     0,
+     Caption::Ohm,
+     20,
+     {{{21, "100"},
+       {26, "90|80|70|60|50|40|30|20|10|0"},
+       {20, "-10|-20|-30|-40|-50|-60|-70|-80|-90"},
+       {16, "-100"}}},
+     kTop0,
+     "Ω",
+     kBottom0},
+    // 2: up to 500 Ω
+    {{{{10, 50, 50, 1, "###", 74}}},
+     40,
+     false,
+     "",
+     0,
+     Caption::Ohm,
+     40,
+     {{{22, "250|200"}, {23, "150|100| 50"}, {29, "0"}, {18, " -50|-100|-150"}, {17, "-200|-250"}}},
+     {3, 8, 8, 12},
+     " Ω",
+     {12, 3, 8, 8}},
+    // 3: up to 1 kΩ
+    {{{{10, 0.1f, 0.1f, 1, "#.#", 73}}},
+     40,
+     true,
+     "",
+     0,
+     Caption::KiloOhm,
+     40,
+     {{{26, "0.5|0.4|0.3|0.2|0.1|0"}, {20, "-0.1|-0.2|-0.3|-0.4|-0.5"}}},
+     kTop0,
+     "kΩ",
+     kBottom0},
+    // 4: up to 2 kΩ
+    {{{{20, 0.1f, 0.1f, 1, "#.#", 53}}},
+     20,
+     true,
+     "",
+     0,
+     Caption::KiloOhm,
+     20,
+     {{{31, "1"},
+       {26, "0.9|0.8|0.7|0.6|0.5|0.4|0.3|0.2|0.1|0"},
+       {20, "-0.1|-0.2|-0.3|-0.4|-0.5|-0.6|-0.7|-0.8|-0.9"},
+       {27, "-1"}}},
+     kTop0,
+     "kΩ",
+     kBottom0},
+    // 5: up to 5 kΩ
+    {{{{10, 0.5f, 0.5f, 1, "#.#", 74}}},
+     40,
+     false,
+     "",
+     0,
+     Caption::KiloOhm,
+     40,
+     {{{26, "2.5|2.0|1.5|1.0|0.5"}, {29, "0"}, {21, "-0.5|-1.0|-1.5|-2.0|-2.5"}}},
+     kTop0,
+     "kΩ",
+     {16, 7, 12, 12}},
+    // 6: up to 10 kΩ
+    {{{{10, 1, 1, 1, "", 75}}},
+     40,
+     false,
+     "",
+     0,
+     Caption::KiloOhm,
+     40,
+     {{{31, "5|4|3|2|1|0"}, {25, "-1|-2|-3|-4|-5"}}},
+     kTop6,
+     "kΩ",
+     kBottom6},
+    // 7: up to 20 kΩ
+    {{{{9, 1, 1, 1, "", 55}, {11, 10, 1, 1, "", 233}}},
+     20,
+     false,
+     "",
+     0,
+     Caption::KiloOhm,
+     20,
+     {{{27, "10"}, {31, "9|8|7|6|5|4|3|2|1|0"}, {25, "-1|-2|-3|-4|-5|-6|-7|-8|-9"}, {24, "-10"}}},
+     kTop6,
+     "kΩ",
+     kBottom6},
+    // 8: up to 50 kΩ
+    {{{{10, 5, 5, 1, "", 72}}},
+     40,
+     false,
+     "",
+     0,
+     Caption::KiloOhm,
+     40,
+     {{{27, "25|20"}, {29, "15|10"}, {31, "5"}, {29, "0"}, {27, "-5"}, {22, "-10|-15|-20|-25"}}},
+     kTop6,
+     "kΩ",
+     {15, 9, 14, 14}},
+    // 9: up to 100 kΩ
+    {{{{10, 10, 10, 1, "###", 73}}},
+     40,
+     false,
+     "",
+     0,
+     Caption::KiloOhm,
+     40,
+     {{{28, "50|40|30|20|10|0"}, {22, "-10|-20|-30|-40|-50"}}},
+     {7, 13, 13, 15},
+     "kΩ",
+     kBottom0},
+    // 10: up to 200 kΩ
+    {{{{10, 20, 20, 1, "", 72}}},
+     40,
+     false,
+     "",
+     0,
+     Caption::KiloOhm,
+     20,
+     {{{23, "100"},
+       {27, "90|80|70|60|50|40|30|20|10"},
+       {29, "0"},
+       {27, "-10"},
+       {23, "-20"},
+       {27, "-30"},
+       {23, "-40"},
+       {27, "-50"},
+       {23, "-60"},
+       {27, "-70"},
+       {23, "-80"},
+       {27, "-90"},
+       {17, "-100"}}},
+     kTop10,
+     "kΩ",
+     kBottom10},
+    // 11: up to 500 kΩ
+    {{{{10, 50, 50, 1, "", 72}}},
+     40,
+     false,
+     "",
+     0,
+     Caption::KiloOhm,
+     40,
+     {{{22, "250|200"},
+       {24, "150|100"},
+       {27, "50"},
+       {29, "0"},
+       {23, "-50"},
+       {18, "-100|-150"},
+       {17, "-200|-250"}}},
+     kTop10,
+     "kΩ",
+     kBottom10},
+    // 12: up to 1 MΩ
+    {{{{9, 100, 100, 1, "", 72}}},
+     40,
+     false,
+     "1M",
+     427,
+     Caption::KiloOhm,
+     40,
+     {{{21, "500|400|300|200"}, {23, "100"}, {30, "0"}, {18, "-100"}, {16, "-200|-300|-400|-500"}}},
+     kTop10,
+     "kΩ",
+     kBottom10},
+    // 13: up to 2 MΩ
+    {{{{4, 200, 200, 1, "###k", 72}, {6, 1000, 200, 1000, "#.#M", 232}}},
+     40,
+     false,
+     "",
+     0,
+     Caption::KiloMegaOhm,
+     40,
+     {{{25, "1M"}, {21, "800|600|400|200"}, {30, "0"}, {16, "-200|-400|-600|-800"}, {20, "-1M"}}},
+     kTop10,
+     "kΩ",
+     kBottom10},
+    // 14: up to 5 MΩ
+    {{{{10, 0.5f, 0.5f, 1, "#.#", 72}}},
+     40,
+     false,
+     "",
+     0,
+     Caption::MegaOhm,
+     40,
+     {{{26, "2.5|2.0|1.5|1.0|0.5"}, {29, "0"}, {21, "-0.5|-1.0|-1.5|-2.0|-2.5"}}},
+     kTop6,
+     "MΩ",
+     kBottom6},
+    // 15: up to 10 MΩ
+    {{{{9, 1, 1, 1, "#.#", 72}}},
+     40,
+     false,
+     "10M",
+     422,
+     Caption::MegaOhm,
+     40,
+     {{{31, "5|4|3|2|1|0"}, {25, "-1|-2|-3|-4|-5"}}},
+     kTop6,
+     "MΩ",
+     kBottom6},
+};
+
+struct CaptionText {
+    float eraseX, x;
+    std::string_view text;
+};
+
+// Indexed by Caption; each ends in "  -" and the right arrow (code 26).
+constexpr CaptionText kCaptions[] = {
+    {345, 350, "Realteil R in Ω  -\x1a"},
+    {345, 350, "Realteil R in kΩ  -\x1a"},
+    {325, 327, "Realteil R in kΩ/MΩ  -\x1a"},
+    {345, 350, "Realteil R in MΩ  -\x1a"},
+};
+
+struct Letter {
+    float x, y;
+    std::string_view text;
+};
+
+// "Imaginärteil", written down the left edge one letter at a time.
+constexpr Letter kImaginaryCaption[] = {
+    {14, 100, "I"}, {12, 108, "m"}, {12, 116, "a"}, {12, 124, "g"}, {14, 133, "i"}, {12, 140, "n"},
+    {12, 148, "ä"}, {12, 156, "r"}, {13, 164, "t"}, {12, 172, "e"}, {14, 180, "i"}, {14, 188, "l"},
+};
+
+std::string TickText(const TickRun& run, float value) {
+    const float shown = value / run.divisor;
+    return run.mask.empty() ? NumberToText(shown) : FormatNumber(shown, run.mask);
+}
+
+void DrawLabelSet(Program& p, const AxisScale& set, float tickRow, float captionRow) {
+    const int frame = p.colors.frameColor;
+    const int background = p.colors.backgroundColor;
+
+    // The tick labels go where the grid dots would run through them.
+    p.m.FillBox(50, tickRow, 430, tickRow + 10, background);
+    for (const TickRun& run : set.ticks) {
+        float value = run.first;
+        for (int i = 0; i < run.count; ++i) {
+            if (!set.accumulate) value = run.first + static_cast<float>(i) * run.step;
+            Text(p, run.x0 + static_cast<float>(i) * set.dx, tickRow, frame, 35, 0,
+                 TickText(run, value));
+            if (set.accumulate) value += run.step;
+        }
+    }
+    if (!set.lastTick.empty()) Text(p, set.lastTickX, tickRow, frame, 35, 0, set.lastTick);
+
+    const CaptionText& caption = kCaptions[static_cast<int>(set.caption)];
+    p.m.FillBox(caption.eraseX, captionRow, 439, captionRow + 10, background);
+    Text(p, caption.x, captionRow + 1, frame, 32, 0, caption.text);
+
+    Text(p, set.top[0], 47, frame, 32, 0, "+jX");
+    Text(p, set.top[1], 57, frame, 32, 0, "in");
+    Text(p, set.top[2], 67, frame, 32, 0, set.unit);
+    Text(p, set.top[3], 80, frame, 32, 0, "\x18");
+
+    // Each label's top edge stands 5 pixels above its grid line; label 0 is level with the axis.
+    float y = 35;
+    for (const ImagRun& run : set.imag) {
+        std::string_view rest = run.labels;
+        while (!rest.empty()) {
+            const size_t bar = rest.find('|');
+            Text(p, run.x, y, frame, 35, 0, rest.substr(0, bar));
+            y += static_cast<float>(set.imagPitch);
+            rest = bar == std::string_view::npos ? std::string_view{} : rest.substr(bar + 1);
+        }
+    }
+
+    Text(p, set.bottom[0], 399, frame, 32, 0, "\x19");
+    Text(p, set.bottom[1], 409, frame, 32, 0, "-jX");
+    Text(p, set.bottom[2], 419, frame, 32, 0, "in");
+    Text(p, set.bottom[3], 429, frame, 32, 0, set.unit);
+}
+
+}  // namespace
+
+void DrawPlotFrame(Program& p) {
+    Machine& m = p.m;
+    const int frame = p.colors.frameColor;
+    m.DrawBox(40, 40, 440, 440, frame);
+    m.DrawLine(40, 240, 440, 240, frame);
+    for (int y = 60; y <= 420; y += 20) m.DrawLine(40, y, 440, y, frame, 0xAAAA);
+    for (int x = 60; x <= 420; x += 20) m.DrawLine(x, 40, x, 440, frame, 0xAAAA);
+
+    // The labels go to the side of the axis the curve leaves free: the inductive curves of the
+    // R/L circuits lie above it.
+    const bool inductive = p.circuit == 2 || p.circuit == 4;
+    const float tickRow = inductive ? 242 : 229;
+    const float captionRow = inductive ? 254 : 218;
+    if (p.scaleIndex >= 0 && p.scaleIndex < 16)
+        DrawLabelSet(p, kAxisScales[p.scaleIndex], tickRow, captionRow);
+
+    for (const Letter& l : kImaginaryCaption) Text(p, l.x, l.y, frame, 32, 0, l.text);
+}
+
 void DrawSpeedLegend(Program& p) {
-    (void)p;
+    Machine& m = p.m;
+    const ColorScheme& c = p.colors;
+    m.FillBox(1, 464, 550, 478, c.backgroundColor);
+    m.DrawLine(305, 463, 305, 479, c.frameColor);
+    if (p.sweepDelay == kSlowSweepDelay)
+        Text(p, 310, 466, c.legendColor, 31, 1, "schneller Lauf = F12");
+    else if (p.sweepDelay == 0)
+        Text(p, 310, 466, c.legendColor, 31, 1, "langsamer Lauf = F11");
+    m.DrawLine(447, 463, 447, 479, c.frameColor);
+    Text(p, 451, 466, c.legendColor, 31, 1, "<┘ = zum Menü");
+    m.DrawLine(551, 463, 551, 479, c.frameColor);
 }
 
 }  // namespace ok

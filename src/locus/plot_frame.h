@@ -1,11 +1,33 @@
-// The impedance plane: frame with its label sets, speed legend.
+// The impedance plane every impedance locus screen draws into: the 400 x 400 frame on the left
+// with its dotted grid, the real axis through the middle and the label set that fits R; the
+// mapping of an impedance to a screen point; and the speed legend of the status line.
 #pragma once
 
 #include "shell/program.h"
 
 namespace ok {
 
+// The origin of the impedance plane (0 Ω) on the screen.
+inline constexpr float kPlotOriginX = 40;
+inline constexpr float kPlotOriginY = 240;
+
+// Capacitive points lie below the real axis (-jX), inductive ones above it (+jX).
+enum class Reactance { Capacitive, Inductive };
+
+// Screen point of an impedance with real part re >= 0 and imaginary magnitude im >= 0 (ohms):
+// x = 40 + ⌊re⌋ / ohmsPerPixel, y = 240 ± ⌊im⌋ / ohmsPerPixel. The ohm value is floored before
+// the division and the result stays a float; the drawing rounds it. Nothing is clipped: a point
+// off the screen (or a non-finite one, e.g. before any scale was chosen) is simply not drawn.
+float PlotX(const Program& p, float re);
+float PlotY(const Program& p, float im, Reactance side);
+inline Point PlotPoint(const Program& p, float re, float im, Reactance side) {
+    return {PlotX(p, re), PlotY(p, im, side)};
+}
+
+// Frame, axis, grid, the label set of scaleIndex (tick row above the axis for the capacitive
+// and R/L/C circuits, below it for the R/L circuits 2 and 4) and the caption "Imaginärteil".
 void DrawPlotFrame(Program& p);
+// The bottom-line legend: the key to the other speed, and "<┘ = zum Menü".
 void DrawSpeedLegend(Program& p);
 
 }  // namespace ok

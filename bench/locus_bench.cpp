@@ -1,0 +1,41 @@
+// The whole circuit-1 locus screen in fast mode, as the student sees it after "s": it has to
+// be done well within one frame (16 ms).
+#include <benchmark/benchmark.h>
+
+#include "host/headless_host.h"
+#include "locus/rc_parallel.h"
+#include "locus/rl_parallel.h"
+
+namespace {
+
+template <void (*Show)(ok::Program&)>
+void LocusScreen(benchmark::State& state, int circuit) {
+    ok::HeadlessHost host({});
+    ok::Machine m(host);
+    m.SetScreenMode();
+    ok::Program p(m);
+    p.circuit = circuit;
+    p.values.R = 1000;
+    p.values.C = 100e-9f;
+    p.values.L = 0.1f;
+    p.values.RText = "1kΩ";
+    p.values.CText = "100nF";
+    p.values.LText = "100mH";
+    p.scaleIndex = 3;
+    p.ohmsPerPixel = 2.5f;
+    for (auto _ : state) {
+        Show(p);
+        benchmark::DoNotOptimize(m.surface().Pixels().data());
+    }
+}
+
+void RcParallelScreenFast(benchmark::State& state) {
+    LocusScreen<ok::ShowRcParallelLocus>(state, 1);
+}
+void RlParallelScreenFast(benchmark::State& state) {
+    LocusScreen<ok::ShowRlParallelLocus>(state, 2);
+}
+BENCHMARK(RcParallelScreenFast)->Unit(benchmark::kMillisecond);
+BENCHMARK(RlParallelScreenFast)->Unit(benchmark::kMillisecond);
+
+}  // namespace

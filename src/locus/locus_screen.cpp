@@ -1,0 +1,70 @@
+#include "locus/locus_screen.h"
+
+#include "entry/format.h"
+#include "locus/plot_frame.h"
+#include "platform/number_text.h"
+#include "shell/common.h"
+
+namespace ok {
+
+void DrawLocusScreenHead(Program& p, std::string_view title) {
+    DrawScreenFrame(p);
+    p.m.SetKeyTrap(trap::F11, true);
+    p.m.SetKeyTrap(trap::F12, true);
+    Text(p, 70, 2, p.colors.titleColor, 31, 1, title);
+}
+
+std::string ZgText(float Zg) {
+    if (Zg < 10000) return FormatNumber(Zg / 1000, "#.##kΩ");
+    if (Zg < 100000) return FormatNumber(Zg / 1000, "##.#kΩ");
+    if (Zg < 1000000) return FormatNumber(Zg / 1000, "###kΩ");
+    return FormatNumber(Zg / 1000000, "#.##MΩ");
+}
+
+std::string FrequencyText(float f) {
+    return FormatFrequency(f).value_or("");
+}
+
+void DrawCutoffLines(Program& p, const std::string& fgText, float Zg, std::string_view phiText) {
+    const int frame = p.colors.frameColor;
+    Text(p, 490, 385, frame, 2, 14, "fg = " + fgText);
+    Text(p, 490, 400, frame, 2, 14, "Zg = " + ZgText(Zg));
+    Text(p, 457, 415, frame, 2, 14, phiText);
+}
+
+void DrawResistanceLine(Program& p, float labelY) {
+    const float xR = PlotX(p, p.values.R);
+    const int colour = p.colors.resistanceColor;
+    p.m.DrawLine(kPlotOriginX, kPlotOriginY, xR, kPlotOriginY, colour);
+    Text(p, kPlotOriginX + (xR - kPlotOriginX) / 2, labelY, colour, 35, 0, "R");
+}
+
+void DrawDecadeMarker(Program& p, const DecadeMarker& marker, Point at) {
+    const int colour = p.colors.markerColor;
+    p.m.DrawCircle(at.x, at.y, 2, colour);
+    const float x = marker.atLeftEdge ? marker.dx : at.x + marker.dx;
+    Text(p, x, at.y + marker.dy, colour, 32, 0, marker.label);
+}
+
+void DrawPhasorSteps(Program& p, std::span<const PhasorStep> steps) {
+    for (const PhasorStep& s : steps) {
+        const int colour = s.colour ? p.colors.*s.colour : 0;
+        switch (s.op) {
+            case PhasorStep::Op::Arc:
+                p.m.DrawArc(s.x1, s.y1, 14, colour, s.x2, s.y2);
+                break;
+            case PhasorStep::Op::Turtle:
+                if (s.colour) p.m.SetTurtleColor(colour);
+                p.m.TurtleDraw(s.text);
+                break;
+            case PhasorStep::Op::Text:
+                Text(p, s.x1, s.y1, colour, 32, s.spacing, s.text);
+                break;
+            case PhasorStep::Op::Line:
+                p.m.DrawLine(s.x1, s.y1, s.x2, s.y2, colour);
+                break;
+        }
+    }
+}
+
+}  // namespace ok

@@ -1,0 +1,67 @@
+#include "locus/sweep.h"
+
+#include <string>
+
+#include "entry/sweep_speed.h"
+#include "platform/number_text.h"
+#include "shell/common.h"
+
+namespace ok {
+
+float PowerOfTen(int k) {
+    float v = 1;
+    for (int i = 0; i < k; ++i) v *= 10;
+    for (int i = 0; i > k; --i) v /= 10;
+    return v;
+}
+
+SweepPlan DecadePlan(int firstK, int lastK, float minStep) {
+    SweepPlan plan;
+    for (int k = firstK; k <= lastK; ++k) {
+        const float f0 = PowerOfTen(k);
+        float step = f0 / 50;
+        if (step < minStep) step = minStep;
+        plan.push_back({f0, 10 * f0, step});
+    }
+    return plan;
+}
+
+long CountSweepPoints(std::span<const SweepBand> plan) {
+    long n = 0;
+    for (const SweepBand& band : plan) ForEachFrequency(band, [&n](float) { ++n; });
+    return n;
+}
+
+void RunSweep(Program& p, const Sweep& sweep) {
+    Machine& m = p.m;
+    const ColorScheme& c = p.colors;
+    for (const SweepBand& band : sweep.plan) {
+        m.FillBox(241, sweep.boxTop, 294, 478, c.backgroundColor);
+        if (IsSlowSweep(p))
+            Text(p, 241, 466, c.promptColor, 35, 0,
+                 "step" + FormatNumber(band.step, band.stepMask));
+        ForEachFrequency(band, [&](float f) {
+            m.FillBox(155, sweep.boxTop, 240, 478, c.backgroundColor);
+            if (IsSlowSweep(p))
+                Text(p, 155, 466, c.promptColor, 31, 1, FormatNumber(f / 1000, "####.###kHz"));
+            const Point at = sweep.pointOf(f);
+            m.SetPixel(at.x, at.y, sweep.curveColour);
+            m.Delay(p.sweepDelay);
+            m.SetKeyTrap(trap::F11, true);
+            m.SetKeyTrap(trap::F12, true);
+            m.SetKeyHandler(trap::F11, [&p] { SlowSweepKey(p); });
+            m.SetKeyHandler(trap::F12, [&p] { FastSweepKey(p); });
+        });
+    }
+}
+
+void DrawRunningFrequencyLabel(Program& p) {
+    Text(p, 4, 466, p.colors.promptColor, 31, 1, "laufende Frequenz");
+    Text(p, 135, 469, p.colors.promptColor, 31, 1, "\x06\x06");
+}
+
+void ClearSweepReadouts(Program& p) {
+    p.m.FillBox(4, 464, 446, 478, p.colors.backgroundColor);
+}
+
+}  // namespace ok

@@ -1,0 +1,103 @@
+// The frequency sweep of every locus screen, written once.
+//
+// A screen describes its sweep by two things and hands them to RunSweep:
+//   - its frequency plan: one or more bands, each running f := start, start + step, ... while
+//     f <= end, by 32-bit float addition with start, end and step fixed before the band begins
+//     (so the end value itself is plotted when the additions land on it);
+//   - its point formula: the screen point of the frequency f.
+// RunSweep does everything else the same way on every screen: the "step" text of each band, and
+// at every point the readout box, the running-frequency readout, the pixel, the pause of
+// sweepDelay and the F11/F12 handlers. Slow mode (sweepDelay == kSlowSweepDelay) is decided
+// afresh at each band and each point, so F11/F12 pressed during the sweep take effect at the
+// next point.
+//
+// Screens with decades build their plan with DecadePlan (or by hand, when the start or the end
+// of a decade moves, as for the series circuits); the resonance screens use a single band:
+//
+//   const SweepPlan plan = DecadePlan(1, 5, 1);  // 10 Hz ... 1 MHz, at least 1 Hz per step
+//   RunSweep(p, {plan, [&p](float f) { return LocusPoint(p, f); }, p.colors.curveColor});
+//
+//   const SweepBand band[] = {{start, end, st, st < 1 ? "#.#Hz" : "#####Hz"}};
+//   RunSweep(p, {band, pointOf, p.colors.curveColor});
+//
+// What comes before the sweep ("laufende Frequenz" when slow, markers) and after it (markers,
+// ClearSweepReadouts) stays with the screen, since the screens differ there.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "shell/program.h"
+
+namespace ok {
+
+// One run of the sweep. The "step" text shows `step` with the picture `stepMask`.
+struct SweepBand {
+    float start = 0;
+    float end = 0;
+    float step = 0;
+    std::string_view stepMask = "#####Hz";
+};
+
+using SweepPlan = std::vector<SweepBand>;
+
+// The decades k = firstK..lastK: start 10^k, end 10·start, step start/50 but at least minStep
+// (0: no lower limit).
+SweepPlan DecadePlan(int firstK, int lastK, float minStep = 0);
+
+// 10^k as a 32-bit float (exact for the decades the screens use).
+float PowerOfTen(int k);
+
+// Calls fn(f) for every frequency of the band, in order. A step that no longer moves f forward
+// (0, negative, NaN, or too small for f's magnitude) ends the band after the current point
+// instead of running for ever.
+template <class Fn>
+void ForEachFrequency(const SweepBand& band, Fn&& fn) {
+    for (float f = band.start; f <= band.end;) {
+        fn(f);
+        const float next = f + band.step;
+        if (!(next > f)) break;
+        f = next;
+    }
+}
+
+// Number of points the plan plots.
+long CountSweepPoints(std::span<const SweepBand> plan);
+
+// What a screen hands to RunSweep.
+struct Sweep {
+    std::span<const SweepBand> plan;
+    std::function<Point(float f)> pointOf;  // the screen point of frequency f
+    int curveColour = 0;
+    // Top edge of the readout and "step" boxes that are cleared (the Wien screen clears from 464).
+    float boxTop = 466;
+};
+
+// True when the sweep runs slow (readouts shown, one tick of pause per point).
+inline bool IsSlowSweep(const Program& p) {
+    return p.sweepDelay == kSlowSweepDelay;
+}
+
+// Runs the sweep. For each band: the "step" box (241, boxTop)–(294, 478) is cleared and, when
+// slow, "step" + the step text is written at (241, 466), font 35, promptColor. Then for each
+// point, in this order:
+//   1. the readout box (155, boxTop)–(240, 478) is cleared (also when fast);
+//   2. when slow, f/1000 with "####.###kHz" at (155, 466), font 31, spacing 1, promptColor;
+//   3. the pixel of pointOf(f) in curveColour (a point off the screen is skipped);
+//   4. Delay(sweepDelay);
+//   5. F11/F12 trapping on and SlowSweepKey/FastSweepKey attached.
+// A press of F11/F12 runs its handler at the next poll point, so it is honoured from the first
+// point on.
+void RunSweep(Program& p, const Sweep& sweep);
+
+// "laufende Frequenz" and the double triangle in front of the readout, drawn by the screens
+// that start slow.
+void DrawRunningFrequencyLabel(Program& p);
+
+// The end of a sweep screen: clears the readouts and the speed legend text, keeping the
+// "zum Menü" box and the VersionTag.
+void ClearSweepReadouts(Program& p);
+
+}  // namespace ok
