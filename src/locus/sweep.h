@@ -63,6 +63,22 @@ void ForEachFrequency(const SweepBand& band, Fn&& fn) {
     }
 }
 
+// A row of a step table: `value` applies from `from` (included) up to the next row's `from`.
+struct StepRow {
+    float from;
+    float value;
+};
+
+// The value of the row that holds x: the last row whose `from` is at most x; the first row for
+// an x below them all or no number.
+float StepTableValue(std::span<const StepRow> rows, float x);
+
+// The one band of the resonance screens: ⌊start⌋ ... ⌊end⌋ in steps of
+// ⌊fres / (divisor · factor)⌋ hertz, the divisor looked up by fres and the factor by Q; a step
+// below 1 Hz becomes 0.1 Hz, shown with "#.#Hz" instead of "#####Hz".
+SweepBand ResonanceBand(float start, float end, float fres, float Q,
+                        std::span<const StepRow> divisors, std::span<const StepRow> factors);
+
 // Number of points the plan plots.
 long CountSweepPoints(std::span<const SweepBand> plan);
 
