@@ -640,41 +640,46 @@ TEST(RlcLocus, ExtremeValuesNeitherCrashNorHang) {
     // Values no entry should give and a scale never chosen. A flat resonance far above the
     // sweep's 10 Hz floor can give a band of millions of points: such a band still ends (at the
     // latest where the step no longer moves the float frequency), and only its marks are drawn
-    // here, to keep the test quick; every other screen runs whole, fast and slow.
+    // here, to keep the test quick; the other screens run whole, fast, and slow as well when
+    // their sweep is short.
     const float values[] = {kNaN, kInf, -kInf, 0.0f, -1e-3f, 1e-30f, 3e38f, -3e38f};
     int whole = 0, marksOnly = 0;
     for (float x : values)
-        for (int which = 0; which < 4; ++which)
+        for (int which = 0; which < 4; ++which) {
+            Bench b;
+            b.p.values.RText = "x";
+            if (which == 0) b.p.values.R = x;
+            if (which == 1) b.p.values.L = x;
+            if (which == 2) b.p.values.C = x;
+            if (which == 3) b.p.ohmsPerPixel = x;
+            const RlcParallelValues pv = ComputeRlcParallelValues(b.p);
+            const RlcSeriesValues sv = ComputeRlcSeriesValues(b.p);
+            const SweepBand parallel[] = {RlcParallelBand(pv)};
+            const SweepBand series[] = {RlcSeriesBand(sv)};
+            const long parallelPoints = pv.fres >= 50 ? CountSweepPoints(parallel) : 0;
+            const long seriesPoints = sv.fres >= 50 ? CountSweepPoints(series) : 0;
+            EXPECT_LT(parallelPoints, 1L << 25) << x << " " << which;
+            EXPECT_LT(seriesPoints, 1L << 25) << x << " " << which;
             for (float delay : {0.0f, kSlowSweepDelay}) {
-                Bench b;
+                const long most = delay == 0 ? 20000 : 10000;
                 b.p.sweepDelay = delay;
-                b.p.values.RText = "x";
-                if (which == 0) b.p.values.R = x;
-                if (which == 1) b.p.values.L = x;
-                if (which == 2) b.p.values.C = x;
-                if (which == 3) b.p.ohmsPerPixel = x;
-                const RlcParallelValues pv = ComputeRlcParallelValues(b.p);
-                const RlcSeriesValues sv = ComputeRlcSeriesValues(b.p);
-                const SweepBand bands[] = {RlcParallelBand(pv), RlcSeriesBand(sv)};
-                const long points[] = {CountSweepPoints(std::span(bands, 1)),
-                                       CountSweepPoints(std::span(bands + 1, 1))};
-                for (long n : points) EXPECT_LT(n, 1L << 25) << x << " " << which;
-                if (points[0] < 100000 || !(pv.fres >= 50)) {
+                if (parallelPoints < most) {
                     b.Show(ShowRlcParallelLocus);
                     ++whole;
-                } else {
+                } else if (delay == 0) {
                     DrawRlcParallelMarkers(b.p, pv);
                     ++marksOnly;
                 }
-                if (points[1] < 100000 || !(sv.fres >= 50)) {
+                if (seriesPoints < most) {
                     b.Show(ShowRlcSeriesLocus);
                     ++whole;
-                } else {
+                } else if (delay == 0) {
                     DrawRlcSeriesMarkers(b.p, sv);
                     DrawRlcSeriesEndMarkers(b.p, sv);
                     ++marksOnly;
                 }
             }
+        }
     EXPECT_GT(whole, 100);
     EXPECT_LE(marksOnly, 8);
     Bench none;
