@@ -222,11 +222,13 @@ TEST(DesignSequence, SpeedChoiceAfterConfirming) {
                 << c.name << " " << s.keys;
             // The sequence went on to its closing: the end jingle sounds.
             EXPECT_EQ(run.Ops("tone").size(), 4u) << c.name << " " << s.keys;
-            // Only the menu cleared the screen before the speed choice (the locus screen
-            // clears it after).
-            const int speedPrompt = Find(run, "schneller....Lauf");
-            EXPECT_EQ(Find(run, "\"op\":\"clear\"", Find(run, "\"op\":\"clear\"") + 1),
-                      Find(run, "\"op\":\"clear\"", speedPrompt))
+            // No menu in between: the only screen cleared before the speed prompt is the menu,
+            // and none after the jingle (the locus screen clears between the two).
+            const std::string clear = "\"op\":\"clear\"";
+            const int prompt = Find(run, "schneller....Lauf");
+            const int second = Find(run, clear, Find(run, clear) + 1);
+            EXPECT_TRUE(second == -1 || second > prompt) << c.name << " " << s.keys;
+            EXPECT_EQ(Find(run, clear, Find(run, "\"op\":\"tone\"")), -1)
                 << c.name << " " << s.keys;
         }
     }

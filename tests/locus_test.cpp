@@ -523,7 +523,7 @@ TEST(RcParallelLocus, SlowSweepShowsReadoutsAndStepsAndWaitsATickPerPoint) {
     EXPECT_EQ(fgLabels, 2);
 }
 
-TEST(RcParallelLocus, DISABLED_F12DuringASlowSweepRunsTheRestFast) {
+TEST(RcParallelLocus, F12DuringASlowSweepRunsTheRestFast) {
     // F12 about 3 s into the slow sweep, around the 55th point.
     Circuit1 s({{ScanKey(scan::F12), 3000000}});
     s.p.sweepDelay = kSlowSweepDelay;
@@ -539,7 +539,7 @@ TEST(RcParallelLocus, DISABLED_F12DuringASlowSweepRunsTheRestFast) {
                            s.p.colors.curveColor));
 }
 
-TEST(RcParallelLocus, DISABLED_F11AtAPointOfAFastSweepSlowsTheFollowingPoints) {
+TEST(RcParallelLocus, F11AtAPointOfAFastSweepSlowsTheFollowingPoints) {
     Circuit1 s;
     // Press F11 the moment the 1 kHz point appears.
     const Point at1k = ExactPoint((RcParallel(1000, 100e-9, 1000)), 2.5);

@@ -313,11 +313,18 @@ TEST(ColourSelection, ReturnsToAFreshMenu) {
 // Keys with choices of their own
 
 TEST(MainMenu, ChoicesOfTheirOwnReturnToTheMenu) {
-    // "w", "W" and "a" lead to the explanations and the overview; both come back to the menu.
-    for (const char* key : {"w", "W", "a"}) {
-        const Trace run = RunKeys(key);
-        EXPECT_EQ(Count(run, "clear"), 2) << key;
-        EXPECT_FALSE(run.Drew(kColourTitle)) << key;
+    // "w", "W" and "a" lead to the explanations and the overview; both come back to the menu
+    // (the page after its two closing waits, the overview at once with Enter). The F1 at the
+    // end keeps the run going until the menu has been drawn again.
+    struct Case {
+        const char* keys;
+        int clears;
+    };
+    for (const Case& c : {Case{"wxy{F1}", 3}, Case{"Wxy{F1}", 3}, Case{"a{Enter}", 2}}) {
+        const Trace run = RunKeys(c.keys);
+        EXPECT_EQ(Count(run, "clear"), c.clears) << c.keys;
+        EXPECT_FALSE(run.Drew(kColourTitle)) << c.keys;
+        EXPECT_EQ(CountText(run, "Auswahl"), 2) << c.keys;
     }
 }
 
@@ -515,6 +522,15 @@ TEST(ConfirmExit, NoRedrawsTheMenuInTheSameScheme) {
 // ---------------------------------------------------------------------------------------------
 // Circuit keys and the closing of a sequence
 
+// Screens cleared after the closing jingle began (the locus screens before it clear too).
+int ClearsAfterJingle(const Trace& run) {
+    const int jingle = Find(run, {"\"op\":\"tone\""});
+    int n = 0;
+    for (int i = jingle + 1; jingle >= 0 && i < static_cast<int>(run.result.trace.size()); ++i)
+        n += run.result.trace[i].find("\"op\":\"clear\"") != std::string::npos;
+    return n;
+}
+
 // The key of circuit n with the value entries its sequence asks for, "j" at the design screen's
 // "Recht so ?" and "s" for the fast sweep, so that the run goes on to the closing.
 std::string Circuit(int n) {
@@ -528,15 +544,6 @@ std::string Circuit(int n) {
         "100{Enter}{Enter}10{Enter}m{Enter}100{Enter}n{Enter}",
     };
     return std::to_string(n) + kEntries[n] + "js";
-}
-
-// Screens cleared after the closing jingle began (the locus screens before it clear too).
-int ClearsAfterJingle(const Trace& run) {
-    const int jingle = Find(run, {"\"op\":\"tone\""});
-    int n = 0;
-    for (int i = jingle + 1; jingle >= 0 && i < static_cast<int>(run.result.trace.size()); ++i)
-        n += run.result.trace[i].find("\"op\":\"clear\"") != std::string::npos;
-    return n;
 }
 
 TEST(CircuitSequence, ClosingPlaysTheJingleAndDiscardsKeysAtBothWaits) {
@@ -577,11 +584,12 @@ TEST(CircuitSequence, ClosingWaitsOneKeyEach) {
 TEST(CircuitSequence, ClosingClearsTheBottomLineButTheVersionTag) {
     // FullColour: grey background value. The R entry has cleared the whole status line (the
     // menu's blue bar too) and drawn the tag and the menu-key box; the closing keeps both.
+    // The locus screen between them starts from a cleared screen, so compare what is shown.
     const Trace run = RunKeys("f{Enter}" + Circuit(3) + "xy");
-    EXPECT_EQ(run.Pixel(100, 470), 7);
-    EXPECT_EQ(run.Pixel(550, 470), 7);
-    EXPECT_EQ(run.Pixel(551, 470), 15);  // the divider right of the cleared box
-    EXPECT_EQ(run.Pixel(636, 470), 7);
+    EXPECT_EQ(run.Rgb(100, 470), 0xAAAAAAu);
+    EXPECT_EQ(run.Rgb(550, 470), 0xAAAAAAu);
+    EXPECT_EQ(run.Rgb(551, 470), 0xFFFFFFu);  // the divider right of the cleared box
+    EXPECT_EQ(run.Rgb(636, 470), 0xAAAAAAu);
 }
 
 TEST(CircuitSequence, EachDigitRunsItsCircuit) {

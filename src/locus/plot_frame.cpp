@@ -382,9 +382,7 @@ void DrawSpeedLegend(Program& p) {
         Text(p, 310, 466, c.legendColor, 31, 1, "schneller Lauf = F12");
     else if (p.sweepDelay == 0)
         Text(p, 310, 466, c.legendColor, 31, 1, "langsamer Lauf = F11");
-    m.DrawLine(447, 463, 447, 479, c.frameColor);
-    Text(p, 451, 466, c.legendColor, 31, 1, "<┘ = zum Menü");
-    m.DrawLine(551, 463, 551, 479, c.frameColor);
+    MenuKeyTextLegend(p);
 }
 
 }  // namespace ok

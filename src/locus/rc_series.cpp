@@ -1,9 +1,168 @@
+// The locus screen of circuit 3, R and C in series: the impedance runs down a vertical half-line
+// at x of R, Xc falling from far below the frame towards the axis as the frequency rises. The
+// sweep therefore starts where the line enters the picture, 15 pixels below the frame.
 #include "locus/rc_series.h"
+
+#include <cmath>
+#include <string>
+
+#include "locus/locus_screen.h"
+#include "locus/plot_frame.h"
+#include "locus/schematics.h"
+#include "locus/sweep.h"
+#include "shell/common.h"
 
 namespace ok {
 
+namespace {
+
+using CS = ColorScheme;
+
+// The voltage triangle and the resistance triangle. The voltage lags the current by 70°: the
+// phasors point to 290°, their barbs to 305° and 275°.
+constexpr PhasorStep kPhasors[] = {
+    PhasorText(&CS::markerColor, 467, 149, "Zeigerbilder für I/U und R/Xc/Z:", 0),
+    PhasorText(&CS::titleColor, 470, 160, "Spannungs-", 0),
+    PhasorText(&CS::titleColor, 482, 170, "Dreieck", 0),
+    PhasorText(&CS::triangleColor, 560, 160, "Widerstands-", 0),
+    PhasorText(&CS::triangleColor, 570, 170, "Dreieck", 0),
+    // Voltage triangle: I as the reference, UR, Uc straight down from UR's tip, Uges.
+    PhasorArc(&CS::promptColor, 485, 195, 1.61f * kPi, 0),
+    PhasorTurtle(&CS::currentColor, "BM485,194TA0R50TA15NL7TA345NL7TA0"),
+    PhasorTurtle(&CS::titleColor, "BM485,195R25TA15NL7TA345NL7"),
+    PhasorTurtle(&CS::titleColor, "TA270R65TA285NL7TA255NL7"),
+    PhasorTurtle(&CS::titleColor, "BM485,195TA=290R70TA=305NL7TA=275NL7"),
+    PhasorText(&CS::titleColor, 480, 247, "Uges", 0),
+    PhasorText(&CS::titleColor, 500, 185, "UR", 0),
+    PhasorText(&CS::titleColor, 515, 247, "Uc", 0),
+    PhasorText(&CS::currentColor, 535, 200, "I", 0),
+    PhasorText(&CS::promptColor, 464, 206, "-phi", 0),
+    PhasorLine(&CS::promptColor, 481, 202, 493, 199),
+    // Resistance triangle: R, Xc straight down from R's tip, Z.
+    PhasorArc(&CS::promptColor, 580, 195, 1.61f * kPi, 0),
+    PhasorTurtle(nullptr, "BM580,195TA0"),
+    PhasorTurtle(&CS::resistanceColor, "R25TA15NL7TA345NL7"),
+    PhasorTurtle(&CS::curveColor, "TA0D65TA285NL7TA255NL7"),
+    PhasorTurtle(&CS::resultColor, "BM580,195TA=290R69TA=305NL7TA=275NL7TA0"),
+    PhasorText(&CS::resultColor, 590, 247, "Z", 0),
+    PhasorText(&CS::resistanceColor, 596, 185, "R", 0),
+    PhasorText(&CS::curveColor, 610, 247, "Xc", 0),
+    PhasorText(&CS::promptColor, 560, 207, "-phi", 0),
+    PhasorLine(&CS::promptColor, 578, 204, 588, 199),
+};
+
+// The decade marks on the line, labels to its right. 1 Hz and 10 Hz only come into view with a
+// very large C, when the line enters the picture below 10 Hz; they are labelled like 100 Hz.
+constexpr DecadeMarker kDecadeMarkers[] = {
+    {1, "1Hz", 6, -4},        {10, "10Hz", 6, -4},     {100, "100Hz", 6, -4},
+    {1000, "1kHz", 6, -4},    {10000, "10kHz", 6, -2}, {100000, "100kHz", 6, -3},
+    {1000000, "1MHz", 6, -8},
+};
+
+// What the screen computes once, and fstart, which the sweep hands on from decade to decade.
+struct Screen {
+    RcSeriesValues v;
+    float fstart = 0;
+    std::string fgText, fstartText;
+};
+
+// The R line, the fg mark, the decade marks from fstart on, the entry point and the frame edge.
+void DrawRcSeriesMarkers(Program& p, const Screen& s) {
+    const ColorScheme& c = p.colors;
+    const float xR = s.v.xR;
+    DrawResistanceLine(p, 242);
+
+    const float yg = PlotY(p, s.v.Xg, Reactance::Capacitive);
+    p.m.DrawCircle(xR, yg, 2, c.currentColor);
+    Text(p, xR + 6, yg - 3, c.currentColor, 32, 0, "fg = " + s.fgText);
+
+    for (const DecadeMarker& mark : kDecadeMarkers) {
+        if (!(mark.f >= s.fstart)) continue;
+        const Point at = RcSeriesPoint(p, mark.f);
+        if (at.y > 480) continue;  // the line is still far below the screen there
+        DrawDecadeMarker(p, mark, at);
+        if (mark.f == 10000) {
+            // Xc shrinks towards the axis as the frequency rises.
+            Text(p, xR + 4, at.y + 35, c.curveColor, 35, 0, "Xc");
+            Text(p, xR + 5, at.y + 50, c.curveColor, 31, 0, "\x16");
+        }
+    }
+
+    p.m.DrawCircle(xR, 455, 2, c.markerColor);
+    Text(p, xR + 9, 452, c.markerColor, 32, 0, s.fstartText);
+    p.m.DrawCircle(xR, 440, 2, c.markerColor);
+    Text(p, xR + 9, 437, c.markerColor, 32, 0, FrequencyText(s.v.f200));
+}
+
+}  // namespace
+
+RcSeriesValues ComputeRcSeriesValues(const Program& p) {
+    const float R = p.values.R, C = p.values.C, ohmsPerPixel = p.ohmsPerPixel;
+    RcSeriesValues v;
+    v.fg = 1 / (2 * kPi * R * C);
+    v.Xg = 1 / (2 * kPi * v.fg * C);
+    v.Zg = std::sqrt(R * R + v.Xg * v.Xg);
+    v.xR = PlotX(p, R);  // every point of the curve shares the real part R
+    v.fstart = 1 / (ohmsPerPixel * 215 * 2 * kPi * C);
+    v.f200 = 1 / (ohmsPerPixel * 200 * 2 * kPi * C);
+    return v;
+}
+
+Point RcSeriesPoint(const Program& p, float f) {
+    const float Xc = 1 / (2 * kPi * f * p.values.C);
+    return PlotPoint(p, p.values.R, Xc, Reactance::Capacitive);
+}
+
+SweepPlan RcSeriesSweepPlan(float fstart) {
+    SweepPlan plan = DecadePlan(2, 5);
+    plan.front().start = fstart;
+    return plan;
+}
+
+int RcSeriesMarkerFrequencies(float fstart, std::array<float, 7>& out) {
+    int n = 0;
+    for (const DecadeMarker& mark : kDecadeMarkers)
+        if (mark.f >= fstart) out[n++] = mark.f;
+    return n;
+}
+
+void DrawRcSeriesPhasors(Program& p) {
+    DrawPhasorSteps(p, kPhasors);
+}
+
 void ShowRcSeriesLocus(Program& p) {
-    (void)p;
+    const ColorScheme& c = p.colors;
+    DrawLocusScreenHead(
+        p, " >>>>>              Ortskurve einer Reihenschaltung R - C               <<<<< ");
+
+    p.schematicOrigin = {525, 40};
+    DrawRcSeriesSchematic(p);
+    DrawRcSeriesPhasors(p);
+    Text(p, 594, 73, c.frameColor, 32, 0, p.values.RText);
+    Text(p, 594, 116, c.frameColor, 32, 0, p.values.CText);
+
+    Screen s;
+    s.v = ComputeRcSeriesValues(p);
+    s.fstart = s.v.fstart;
+    s.fgText = FrequencyText(s.v.fg);
+    DrawCutoffLines(p, s.fgText, s.v.Zg, "bei phi = -45°");
+    s.fstartText = FrequencyText(s.fstart);
+    Text(p, 80, 25, c.frameColor, 31, 1, "Darstellungsbereich:  " + s.fstartText + "........1MHz");
+
+    DrawPlotFrame(p);
+    DrawRcSeriesMarkers(p, s);  // also in fast mode: the line's ends are labelled from the start
+    p.m.FillBox(1, 464, 550, 478, c.backgroundColor);
+    DrawSpeedLegend(p);
+    if (IsSlowSweep(p)) DrawRunningFrequencyLabel(p);
+
+    const SweepPlan plan = RcSeriesSweepPlan(s.fstart);
+    RunSweep(p, {plan, [&p](float f) { return RcSeriesPoint(p, f); }, c.curveColor});
+    // Each decade hands its end on as the next start; after the last one fstart is 1 MHz, so the
+    // second pass adds only the 1 MHz mark over the curve.
+    s.fstart = plan.back().end;
+
+    DrawRcSeriesMarkers(p, s);
+    ClearSweepReadouts(p);
 }
 
 }  // namespace ok

@@ -1,10 +1,37 @@
-// R/C in series: locus screen.
+// R/C in series: locus screen, its phasor diagrams and markers, and its frequency plan.
 #pragma once
 
+#include <array>
+
+#include "locus/sweep.h"
 #include "shell/program.h"
 
 namespace ok {
 
 void ShowRcSeriesLocus(Program& p);
+void DrawRcSeriesPhasors(Program& p);
+
+// The values the screen works with, all from R, C and the plot scale.
+struct RcSeriesValues {
+    float fg = 0;      // 1 / (2 pi R C)
+    float Xg = 0;      // reactance at fg
+    float Zg = 0;      // series impedance magnitude at fg
+    float xR = 0;      // column of the whole curve
+    float fstart = 0;  // Xc = 215 pixels: where the curve enters, 15 pixels below the frame
+    float f200 = 0;    // Xc = 200 pixels: the frame's lower edge
+};
+RcSeriesValues ComputeRcSeriesValues(const Program& p);
+
+// The screen point of the frequency f: on the column of R, Xc below the axis.
+Point RcSeriesPoint(const Program& p, float f);
+
+// The four decades 100 Hz ... 1 MHz; the first begins at fstart instead of its decade start,
+// every later one at the end of the one before.
+SweepPlan RcSeriesSweepPlan(float fstart);
+
+// The decade markers drawn for a given fstart: every labelled decade at or above fstart, so the
+// first one is the first power of ten at or above fstart (1 Hz at the least), none above 1 MHz.
+// Fills `out` (in rising order) and returns the count.
+int RcSeriesMarkerFrequencies(float fstart, std::array<float, 7>& out);
 
 }  // namespace ok

@@ -63,6 +63,16 @@ void MenuKeyLegend(Program& p) {
     p.m.DrawLine(551, 463, 551, 479, p.colors.frameColor);
 }
 
+void MenuKeyTextLegend(Program& p) {
+    p.m.DrawLine(447, 463, 447, 479, p.colors.frameColor);
+    Text(p, 451, 466, p.colors.legendColor, 31, 1, "<┘ = zum Menü");
+    p.m.DrawLine(551, 463, 551, 479, p.colors.frameColor);
+}
+
+int CircuitForKey(const KeyString& key) {
+    return key.size() == 1 && key[0] >= '0' && key[0] <= '9' ? key[0] - '0' : 0;
+}
+
 void PlayNote(Program& p, float hz, int ticks) {
     p.m.PlayTone(static_cast<int>(std::lrint(hz)), ticks);
 }
@@ -79,13 +89,17 @@ void ResetKeyHandlers(Program& p) {
     for (int key : trap::kAll) p.m.SetKeyHandler(key, [] {});
 }
 
-void CloseSequence(Program& p) {
-    PlayEndJingle(p);
+void CloseWaits(Program& p) {
     WaitAnyKey(p);
     p.m.FillBox(1, 464, 550, 478, p.colors.backgroundColor);
     DrawBrandLine(p);
     WaitAnyKey(p);
     ResetKeyHandlers(p);
+}
+
+void CloseSequence(Program& p) {
+    PlayEndJingle(p);
+    CloseWaits(p);
 }
 
 }  // namespace ok

@@ -44,6 +44,12 @@ void DrawEnterSymbol(Program& p, float x, float y, int colour, int spacing,
 void EnterKeySymbol(Program& p, float x, std::string_view closing = "┘");
 // The "= zum Menü" box of the status line.
 void MenuKeyLegend(Program& p);
+// The same box as one text, "<┘ = zum Menü" at (451, 466) between its dividers, as the pages
+// and the locus screens show it.
+void MenuKeyTextLegend(Program& p);
+
+// The numeric value of a key: its digit 0..9, 0 for anything else.
+int CircuitForKey(const KeyString& key);
 
 // Queues one note of the tone table for `ticks` timer ticks.
 void PlayNote(Program& p, float hz, int ticks);
@@ -51,8 +57,10 @@ void PlayEndJingle(Program& p);
 void DrawBrandLine(Program& p);
 // Attaches a handler that does nothing to every trappable key (traps stay as they are).
 void ResetKeyHandlers(Program& p);
-// The closing of a circuit sequence: jingle, key wait, brand line, key wait, handler reset.
-// Returns; the caller goes back to the menu.
+// The closing waits: key wait, brand line, key wait, handler reset. Returns; the caller goes
+// back to the menu.
+void CloseWaits(Program& p);
+// The closing of a circuit sequence: the jingle, then the closing waits.
 void CloseSequence(Program& p);
 
 }  // namespace ok

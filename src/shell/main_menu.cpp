@@ -152,11 +152,6 @@ void ChooseColors(Program& p) {
     EraseLowerPanel(p);
 }
 
-// The numeric value of a menu key: its digit, 0 for anything else.
-int CircuitForKey(const KeyString& key) {
-    return key.size() == 1 && key[0] >= '0' && key[0] <= '9' ? key[0] - '0' : 0;
-}
-
 // Any key without a choice of its own picks a circuit by its digit; the others (0, 8, 9,
 // letters, function keys) lead to the colour selection.
 void RunCircuitOrChooseColors(Program& p, const KeyString& key) {

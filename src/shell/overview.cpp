@@ -1,10 +1,97 @@
 #include "shell/overview.h"
 
+#include <string_view>
+
+#include "locus/schematics.h"
+#include "shell/circuit_sequences.h"
+#include "shell/common.h"
+#include "wien/wien_sequence.h"
+
 namespace ok {
 
-// The overview is not drawn yet; the key leads straight back to the menu.
+namespace {
+
+// One cell of the grid: its number box, the number inside it and the schematic drawn at its
+// SchematicOrigin. The eighth cell has no circuit and stays empty.
+struct Cell {
+    Point box;
+    Point number;
+    std::string_view label;
+    Point origin;
+    void (*draw)(Program&);
+};
+
+constexpr Cell kCells[] = {
+    {{1, 191}, {5, 193}, "1", {50, 210}, DrawRcParallelSchematic},
+    {{161, 191}, {165, 193}, "2", {215, 210}, DrawRlParallelSchematic},
+    {{321, 191}, {325, 193}, "3", {385, 210}, DrawRcSeriesSchematic},
+    {{481, 191}, {485, 193}, "4", {545, 210}, DrawRlSeriesSchematic},
+    {{1, 321}, {5, 323}, "5", {40, 345}, DrawRlcParallelSchematic},
+    {{161, 321}, {165, 323}, "6", {225, 330}, DrawRlcSeriesSchematic},
+    {{321, 321}, {325, 323}, "7", {340, 335}, DrawWienSchematic},
+    {{481, 321}, {485, 323}, "8", {}, nullptr},
+};
+
+struct GridLine {
+    float x1, y1, x2, y2;
+};
+
+constexpr GridLine kGridLines[] = {
+    {1, 190, 638, 190},   {1, 320, 638, 320},   {160, 190, 160, 462},
+    {320, 190, 320, 462}, {480, 190, 480, 462},
+};
+
+void EraseGrid(Program& p) {
+    p.m.FillBox(1, 190, 638, 462, p.colors.backgroundColor);
+}
+
+void DrawGrid(Program& p) {
+    Machine& m = p.m;
+    const ColorScheme& c = p.colors;
+    EraseGrid(p);
+    for (const GridLine& line : kGridLines)
+        m.DrawLine(line.x1, line.y1, line.x2, line.y2, c.frameColor);
+    for (const Cell& cell : kCells) {
+        m.DrawBox(cell.box.x, cell.box.y, cell.box.x + 14, cell.box.y + 14, c.boxColor);
+        m.FloodFill(cell.box.x + 1, cell.box.y + 1, c.boxFillColor, c.boxColor);
+        Text(p, cell.number.x, cell.number.y, c.boxColor, 31, 0, cell.label);
+    }
+    for (const Cell& cell : kCells) {
+        if (!cell.draw) continue;
+        p.schematicOrigin = cell.origin;
+        cell.draw(p);
+    }
+}
+
+void DrawBottomLine(Program& p) {
+    p.m.FillBox(1, 464, 638, 478, p.colors.backgroundColor);
+    Text(p, 5, 466, p.colors.frameColor, 31, 1, "Wählen Sie eine Schaltung 1 .... 7");
+    DrawVersionTag(p);
+    MenuKeyTextLegend(p);
+}
+
+}  // namespace
+
 void ShowOverview(Program& p) {
-    (void)p;
+    // The menu's upper part stays; the grid takes the place of its lower entries.
+    DrawGrid(p);
+    DrawBottomLine(p);
+    // The menu echoed the "a" next to "Auswahl"; the chosen number takes its place.
+    p.m.FillBox(265, 98, 275, 108, p.colors.backgroundColor);
+    const KeyString key = BlinkPrompt(p, 265, 466, p.colors.promptColor);
+    Text(p, 265, 98, p.colors.promptColor, 31, 0, KeyEchoText(key));
+    if (key == "\r") return;
+
+    p.circuit = CircuitForKey(key);
+    EraseGrid(p);
+    p.m.DrawLine(0, 341, 639, 341,
+                 p.colors.frameColor);  // the menu's divider, erased with the grid
+    if (p.circuit >= 1 && p.circuit <= 7) {
+        RunCircuitSequence(p, p.circuit);
+        return;
+    }
+    // The empty cell and every other key close like a finished sequence, without the jingle.
+    CloseWaits(p);
 }
 
 }  // namespace ok
