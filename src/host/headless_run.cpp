@@ -34,6 +34,19 @@ std::string StateLine(const Program& p) {
     field("LText", JsonString(v.LText));
     field("CText", JsonString(v.CText));
     field("U1Text", JsonString(v.U1Text));
+    const WienValues& w = p.wien;
+    field("R1", JsonFloat(w.R1));
+    field("C1", JsonFloat(w.C1));
+    field("R2", JsonFloat(w.R2));
+    field("C2", JsonFloat(w.C2));
+    field("R1Text", JsonString(w.R1Text));
+    field("C1Text", JsonString(w.C1Text));
+    field("R2Text", JsonString(w.R2Text));
+    field("C2Text", JsonString(w.C2Text));
+    field("fo", JsonFloat(w.fo));
+    field("foText", JsonString(w.foText));
+    field("U2o", JsonFloat(w.U2o));
+    field("U2oText", JsonString(w.U2oText));
     return s + "}";
 }
 }  // namespace

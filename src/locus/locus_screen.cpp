@@ -51,7 +51,7 @@ void DrawPhasorSteps(Program& p, std::span<const PhasorStep> steps) {
         const int colour = s.colour ? p.colors.*s.colour : 0;
         switch (s.op) {
             case PhasorStep::Op::Arc:
-                p.m.DrawArc(s.x1, s.y1, 14, colour, s.x2, s.y2);
+                p.m.DrawArc(s.x1, s.y1, s.radius, colour, s.x2, s.y2);
                 break;
             case PhasorStep::Op::Turtle:
                 if (s.colour) p.m.SetTurtleColor(colour);

@@ -50,9 +50,15 @@ struct PhasorStep {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Arc: centre, start and end angle; Line: end points
     std::string_view text;                 // Turtle: command string; Text: the text (font 32)
     int spacing = 0;                       // Text
+    float radius = 14;                     // Arc
 };
 constexpr PhasorStep PhasorArc(int ColorScheme::*colour, float x, float y, float start, float end) {
     return {PhasorStep::Op::Arc, colour, x, y, start, end, {}, 0};
+}
+// An arc of another radius than the usual 14.
+constexpr PhasorStep PhasorArc(int ColorScheme::*colour, float x, float y, float radius,
+                               float start, float end) {
+    return {PhasorStep::Op::Arc, colour, x, y, start, end, {}, 0, radius};
 }
 constexpr PhasorStep PhasorTurtle(int ColorScheme::*colour, std::string_view commands) {
     return {PhasorStep::Op::Turtle, colour, 0, 0, 0, 0, commands, 0};
@@ -65,7 +71,6 @@ constexpr PhasorStep PhasorLine(int ColorScheme::*colour, float x1, float y1, fl
     return {PhasorStep::Op::Line, colour, x1, y1, x2, y2, {}, 0};
 }
 
-// Arcs have radius 14, the phasor arcs of every diagram.
 void DrawPhasorSteps(Program& p, std::span<const PhasorStep> steps);
 
 }  // namespace ok

@@ -354,13 +354,21 @@ void DrawLabelSet(Program& p, const AxisScale& set, float tickRow, float caption
 
 }  // namespace
 
-void DrawPlotFrame(Program& p) {
+void DrawPlotGrid(Program& p) {
     Machine& m = p.m;
     const int frame = p.colors.frameColor;
     m.DrawBox(40, 40, 440, 440, frame);
     m.DrawLine(40, 240, 440, 240, frame);
     for (int y = 60; y <= 420; y += 20) m.DrawLine(40, y, 440, y, frame, 0xAAAA);
     for (int x = 60; x <= 420; x += 20) m.DrawLine(x, 40, x, 440, frame, 0xAAAA);
+}
+
+void DrawImaginaryCaption(Program& p) {
+    for (const Letter& l : kImaginaryCaption) Text(p, l.x, l.y, p.colors.frameColor, 32, 0, l.text);
+}
+
+void DrawPlotFrame(Program& p) {
+    DrawPlotGrid(p);
 
     // The labels go to the side of the axis the curve leaves free: the inductive curves of the
     // R/L circuits lie above it.
@@ -369,8 +377,7 @@ void DrawPlotFrame(Program& p) {
     const float captionRow = inductive ? 254 : 218;
     if (p.scaleIndex >= 0 && p.scaleIndex < 16)
         DrawLabelSet(p, kAxisScales[p.scaleIndex], tickRow, captionRow);
-
-    for (const Letter& l : kImaginaryCaption) Text(p, l.x, l.y, frame, 32, 0, l.text);
+    DrawImaginaryCaption(p);
 }
 
 void DrawSpeedLegend(Program& p) {

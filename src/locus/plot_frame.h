@@ -27,6 +27,10 @@ inline Point PlotPoint(const Program& p, float re, float im, Reactance side) {
 // Frame, axis, grid, the label set of scaleIndex (tick row above the axis for the capacitive
 // and R/L/C circuits, below it for the R/L circuits 2 and 4) and the caption "Imaginärteil".
 void DrawPlotFrame(Program& p);
+// The parts of the frame that do not depend on the scale, for the Wien locus plot, which labels
+// its axes in volts: outline, real axis and dotted grid; the vertical caption "Imaginärteil".
+void DrawPlotGrid(Program& p);
+void DrawImaginaryCaption(Program& p);
 // The bottom-line legend: the key to the other speed, and "<┘ = zum Menü".
 void DrawSpeedLegend(Program& p);
 

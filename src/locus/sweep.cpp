@@ -62,6 +62,10 @@ void RunSweep(Program& p, const Sweep& sweep) {
                 Text(p, 155, 466, c.promptColor, 31, 1, FormatNumber(f / 1000, "####.###kHz"));
             const Point at = sweep.pointOf(f);
             m.SetPixel(at.x, at.y, sweep.curveColour);
+            if (sweep.secondPointOf) {
+                const Point second = sweep.secondPointOf(f);
+                m.SetPixel(second.x, second.y, sweep.secondColour);
+            }
             m.Delay(p.sweepDelay);
             m.SetKeyTrap(trap::F11, true);
             m.SetKeyTrap(trap::F12, true);

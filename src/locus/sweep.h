@@ -89,6 +89,10 @@ struct Sweep {
     int curveColour = 0;
     // Top edge of the readout and "step" boxes that are cleared (the Wien screen clears from 464).
     float boxTop = 466;
+    // A second curve over the same frequencies (the pass band's phase beside its voltage):
+    // its point is set right after the first, in secondColour. Empty: one curve.
+    std::function<Point(float f)> secondPointOf = {};
+    int secondColour = 0;
 };
 
 // True when the sweep runs slow (readouts shown, one tick of pause per point).
@@ -101,7 +105,8 @@ inline bool IsSlowSweep(const Program& p) {
 // point, in this order:
 //   1. the readout box (155, boxTop)–(240, 478) is cleared (also when fast);
 //   2. when slow, f/1000 with "####.###kHz" at (155, 466), font 31, spacing 1, promptColor;
-//   3. the pixel of pointOf(f) in curveColour (a point off the screen is skipped);
+//   3. the pixel of pointOf(f) in curveColour (a point off the screen is skipped), then that
+//      of secondPointOf(f) in secondColour, if given;
 //   4. Delay(sweepDelay);
 //   5. F11/F12 trapping on and SlowSweepKey/FastSweepKey attached.
 // A press of F11/F12 runs its handler at the next poll point, so it is honoured from the first

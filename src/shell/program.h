@@ -30,6 +30,18 @@ struct ComponentValues {
     std::string RText, LText, CText, U1Text;
 };
 
+// The Wien network's values: the four components as entered, the frequency fo of the largest
+// output voltage, and that voltage U2o (volts peak-to-peak), each with its display text. They
+// stay after the sequence until the next Wien run.
+struct WienValues {
+    float R1 = 0, C1 = 0, R2 = 0, C2 = 0;
+    std::string R1Text, C1Text, R2Text, C2Text;
+    float fo = 0;
+    std::string foText;
+    float U2o = 0;
+    std::string U2oText;
+};
+
 struct Point {
     float x = 0, y = 0;
 };
@@ -48,6 +60,11 @@ struct Program {
     ComponentValues values;
     // The exponent suffixes the entries last used ("E3", "E-9", ...), empty at start.
     std::string rSuffix, lSuffix, cSuffix;
+    WienValues wien;
+    // Pixels per volt of the pass-band diagram's U2 axis and of the Wien locus plot, 0 before
+    // the first choice.
+    float voltsScale = 0;
+    float locusVoltsScale = 0;
 };
 
 // Thrown to leave whatever is running and continue at the top of the main menu; nothing of the

@@ -1,0 +1,182 @@
+#include "wien/wien_design.h"
+
+#include <cmath>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "design/cutoff.h"
+#include "entry/format.h"
+#include "shell/common.h"
+#include "wien/wien_network.h"
+
+namespace ok {
+
+namespace {
+
+// What a line ends with.
+enum class Tail { None, FgHintHead, FgHintFg, FoText, FoValues };
+
+struct Line {
+    float x, y;
+    std::string_view text;
+    Tail tail = Tail::None;
+};
+
+constexpr Line kChoiceHint[] = {
+    {30, 360, "* Hinweis zur Wahl der Bauelemente R1/R2 und C1/C2:"},
+    {34, 375, "  In der Regel sind die Werte von R1 und R2 gleich   =>   R1 = R2 ."},
+    {34, 387, "  Das gilt auch für die Werte von C1 und C2   =>   C1 = C2 ."},
+    {34, 399, "  Dann wird die Ausgangsspannung   =>    U2 = 1/3∙U1 ."},
+    {34, 411, "  Grundsätzlich können Sie aber auch alle Werte verschieden wählen."},
+    {26, 430, "=> Mehr über das Wienglied erfahren Sie im Programm 'filtr.exe' ."},
+};
+
+// The head line is completed with the R1 and C1 texts, the second line with fg.
+constexpr Line kFgHint[] = {
+    {30, 360, "* Hinweis nach der Wahl von R1 = ", Tail::FgHintHead},
+    {34, 387, "  Die Grenzfrequenz fg = ", Tail::FgHintFg},
+    {34, 399,
+     "  Wählen Sie R2 = R1  und C2 = C1  oder die Werte zumindest im gleichen Bereich. Das ist "
+     "dann sinnvoll."},
+    {34, 411, "  Grundsätzlich können Sie aber auch alle Werte ganz verschieden wählen."},
+    {26, 430, "=> Mehr über das Wienglied erfahren Sie im Programm 'filtr.exe' ."},
+};
+
+// The empty lines keep the rows of the other hints; they show nothing.
+constexpr Line kCurveHint[] = {
+    {30, 360,
+     "* Hier wird nachfolgend die Durchlasskurve des Wiengliedes mit den gewählten Werten "
+     "dargestellt."},
+    {34, 375, ""},
+    {64, 387,
+     "  Die Berechnung und Darstellung kann schnell oder langsam ablaufen.   =>   Wählen Sie !"},
+    {34, 411, ""},
+    {26, 430, ""},
+};
+
+constexpr Line kFoFormula[] = {
+    {190, 195,
+     "Die Schaltung hat ein ähnliches Verhalten wie ein Schwingkreis mit sehr kleiner Güte."},
+    {190, 210, "Die Frequenz fo ist die Frequenz, bei der U2 ein Maximum hat."},
+    {260, 221, "1                                       1"},
+    {190, 227, "fo = ------------------ = ----------------------------- = ", Tail::FoText},
+    {217, 235, "2∙π∙  R1∙C1∙R2∙C2"},
+    {338, 235, "2∙π∙  ", Tail::FoValues},
+    {190, 251,
+     "Bei der Frequenz fo ist die Phasenverschiebung U2 => U1 gleich Null.   phi(U2) = 0°"},
+};
+
+// The root signs over the symbols and over the values: a short tick down, a rising stroke, then
+// the bar over the product.
+constexpr std::string_view kRootSigns[] = {
+    "BM241,237TA10D6TA75R11TA0R70",
+    "BM363,237TA10D6TA75R11TA0R135",
+};
+
+std::string Completed(const Program& p, const Line& line, const std::string& fgText) {
+    const WienValues& w = p.wien;
+    std::string text(line.text);
+    switch (line.tail) {
+        case Tail::None:
+            break;
+        case Tail::FgHintHead:
+            text += w.R1Text + "  und C1 = " + w.C1Text + ":";
+            break;
+        case Tail::FgHintFg:
+            text += fgText +
+                    " .  Bei dieser liegt etwa dann auch die maximal durchgelassene Frequenz fo.";
+            break;
+        case Tail::FoText:
+            text += w.foText;
+            break;
+        case Tail::FoValues:
+            text += w.R1Text + "∙" + w.C1Text + "∙" + w.R2Text + "∙" + w.C2Text;
+            break;
+    }
+    return text;
+}
+
+// Hints: promptColor, the first line with spacing 1, the others with spacing 0.
+void DrawHint(Program& p, std::span<const Line> lines, const std::string& fgText = {}) {
+    bool first = true;
+    for (const Line& line : lines) {
+        Text(p, line.x, line.y, p.colors.promptColor, 32, first ? 1 : 0,
+             Completed(p, line, fgText));
+        first = false;
+    }
+}
+
+// A value beside the schematic, offset from the SchematicOrigin; in the order of WienLabel.
+struct ValueLabel {
+    float dx, dy;
+    std::string WienValues::*text;  // nullptr: U1Text of the entered values
+    bool title;                     // titleColor, else frameColor
+};
+
+constexpr ValueLabel kValueLabels[] = {
+    {72, 40, &WienValues::R1Text, false},
+    {75, 15, &WienValues::C1Text, false},
+    {86, 100, &WienValues::R2Text, false},
+    {17, 100, &WienValues::C2Text, false},
+    {3, 62, nullptr, true},
+    {127, 94, &WienValues::U2oText, true},
+};
+
+}  // namespace
+
+void ShowWienChoiceHint(Program& p) {
+    DrawHint(p, kChoiceHint);
+}
+
+void ShowWienFgHint(Program& p) {
+    const float fg = CutoffFrequencyRC(p.wien.R1, p.wien.C1);
+    DrawHint(p, kFgHint, FormatFrequency(fg).value_or(""));
+}
+
+void ShowWienCurveHint(Program& p) {
+    p.m.FillBox(1, 341, 638, 462, p.colors.backgroundColor);
+    DrawHint(p, kCurveHint);
+}
+
+void ShowWienFo(Program& p) {
+    WienValues& w = p.wien;
+    w.fo = WienFo(w.R1, w.C1, w.R2, w.C2);
+    w.foText = FormatFrequency(w.fo).value_or("");
+    for (const Line& line : kFoFormula)
+        Text(p, line.x, line.y, p.colors.frameColor, 32, 0, Completed(p, line, {}));
+    p.m.SetTurtleColor(p.colors.frameColor);
+    for (std::string_view sign : kRootSigns) p.m.TurtleDraw(sign);
+}
+
+float WienOutputAtFo(const WienValues& w, float U1) {
+    return WienAt(w, U1, w.fo).U2;
+}
+
+void ShowWienOutputAtFo(Program& p) {
+    WienValues& w = p.wien;
+    w.U2o = WienOutputAtFo(w, p.values.U1);
+    w.U2oText = U2oText(w.U2o);
+    DrawWienValueLabel(p, WienLabel::U2o);
+    Text(p, 190, 263, p.colors.frameColor, 32, 0,
+         "Bei der Frequenz fo ist die Ausgangsspannung U2 = " + w.U2oText + " .");
+    // Any answer but Enter first announces the pass band below; "j" then goes on to it.
+    AskRechtSo(p, "Recht so ?    j  /  n oder ' RETURN", "┘ '", ShowWienCurveHint);
+}
+
+void DrawWienValueLabel(Program& p, WienLabel which) {
+    const ValueLabel& label = kValueLabels[static_cast<int>(which)];
+    const Point o = p.schematicOrigin;
+    const std::string& text = label.text ? p.wien.*label.text : p.values.U1Text;
+    const int colour = label.title ? p.colors.titleColor : p.colors.frameColor;
+    Text(p, o.x + label.dx, o.y + label.dy, colour, 32, 0, text);
+    if (which == WienLabel::U2o) Text(p, o.x + 129, o.y + 104, colour, 32, 0, "bei fo");
+}
+
+void DrawWienValueLabels(Program& p) {
+    for (WienLabel which : {WienLabel::R1, WienLabel::C1, WienLabel::R2, WienLabel::C2,
+                            WienLabel::U1, WienLabel::U2o})
+        DrawWienValueLabel(p, which);
+}
+
+}  // namespace ok

@@ -1,0 +1,338 @@
+#include "wien/wien_locus.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "entry/sweep_speed.h"
+#include "locus/locus_screen.h"
+#include "locus/plot_frame.h"
+#include "locus/sweep.h"
+#include "platform/number_text.h"
+#include "shell/common.h"
+#include "wien/wien_design.h"
+#include "wien/wien_network.h"
+#include "wien/wien_sequence.h"
+
+namespace ok {
+
+namespace {
+
+// The rows of the real-axis labels above the axis (the curve leaves the upper half free only
+// below fo, but the labels sit where the impedance screens put them for capacitive curves).
+constexpr float kTickRow = 229;
+constexpr float kCaptionRow = 218;
+
+// A run of real-axis labels: `count` values from `first` in steps of `step` (or, `accumulate`,
+// by adding `step` to a running value label by label), with the picture `mask` (empty: the
+// plain number text, which starts with a blank), label i at x0 + i·dx.
+struct TickRun {
+    int count = 0;
+    float first = 0, step = 0;
+    std::string_view mask;
+    float x0 = 0, dx = 0;
+    bool accumulate = false;
+};
+
+// Imaginary-axis labels, top to bottom, sharing one left edge x; '|' separates the labels.
+struct ImagRun {
+    float x = 0;
+    std::string_view labels;
+};
+
+// One voltage label set: the band of U2o it serves (upper bound included), its scale, the
+// labels, and the x of "in"/" V" and the arrows of the top and bottom blocks.
+struct VoltsLabelSet {
+    float upper;
+    float scale;  // pixels per volt
+    std::array<TickRun, 2> ticks;
+    int imagPitch;  // 20: 21 labels, 40: 11 labels
+    std::array<ImagRun, 6> imag;
+    float a, b, c, d;  // "in"/" V" above, ↑, ↓, "in"/" V" below
+};
+
+const VoltsLabelSet kVoltsLabelSets[] = {
+    // A: up to 2 V
+    {2,
+     200,
+     {{{20, 0.1f, 0.1f, "#.#", 53, 20, true}}},
+     20,
+     {{{31, "1"},
+       {26, "0.9|0.8|0.7|0.6|0.5|0.4|0.3|0.2|0.1|0"},
+       {20, "-0.1|-0.2|-0.3|-0.4|-0.5|-0.6|-0.7|-0.8|-0.9"},
+       {27, "-1"}}},
+     12,
+     16,
+     15,
+     12},
+    // B: up to 5 V
+    {5,
+     80,
+     {{{10, 0.5f, 0.5f, "#.#", 74, 40}}},
+     40,
+     {{{26, "2.5|2.0|1.5|1.0|0.5"}, {29, "0"}, {21, "-0.5|-1.0|-1.5|-2.0|-2.5"}}},
+     12,
+     15,
+     15,
+     12},
+    // C: up to 10 V
+    {10,
+     40,
+     {{{10, 1, 1, "", 75, 40}}},
+     40,
+     {{{31, "5|4|3|2|1|0"}, {25, "-1|-2|-3|-4|-5"}}},
+     12,
+     15,
+     15,
+     12},
+    // D: up to 20 V
+    {20,
+     20,
+     {{{9, 1, 1, "", 55, 20}, {11, 10, 1, "", 233, 20}}},
+     20,
+     {{{27, "10"}, {31, "9|8|7|6|5|4|3|2|1|0"}, {25, "-1|-2|-3|-4|-5|-6|-7|-8|-9"}, {24, "-10"}}},
+     15,
+     18,
+     17,
+     14},
+    // E: up to 50 V
+    {50,
+     8,
+     {{{10, 5, 5, "", 72, 40}}},
+     40,
+     {{{27, "25|20"}, {29, "15|10"}, {31, "5"}, {29, "0"}, {27, "-5"}, {22, "-10|-15|-20|-25"}}},
+     15,
+     18,
+     17,
+     14},
+    // F: up to 100 V
+    {100,
+     4,
+     {{{10, 10, 10, "###", 73, 40}}},
+     40,
+     {{{28, "50|40|30|20|10|0"}, {22, "-10|-20|-30|-40|-50"}}},
+     15,
+     18,
+     17,
+     14},
+};
+
+// A U2o above 100 V (U1 above 100 V with very unequal parts) takes the last set, so that the
+// curve is drawn on the scale its labels name; it then runs past the frame.
+const VoltsLabelSet& VoltsLabelSetFor(float U2o) {
+    for (const VoltsLabelSet& set : kVoltsLabelSets)
+        if (U2o <= set.upper) return set;
+    return kVoltsLabelSets[std::size(kVoltsLabelSets) - 1];
+}
+
+void DrawVoltsLabelSet(Program& p, const VoltsLabelSet& set) {
+    const int frame = p.colors.frameColor;
+    const int background = p.colors.backgroundColor;
+
+    p.m.FillBox(50, kTickRow, 430, kTickRow + 10, background);
+    for (const TickRun& run : set.ticks) {
+        float value = run.first;
+        for (int i = 0; i < run.count; ++i) {
+            if (!run.accumulate) value = run.first + static_cast<float>(i) * run.step;
+            const std::string text =
+                run.mask.empty() ? NumberToText(value) : FormatNumber(value, run.mask);
+            Text(p, run.x0 + static_cast<float>(i) * run.dx, kTickRow, frame, 35, 0, text);
+            if (run.accumulate) value += run.step;
+        }
+    }
+
+    p.m.FillBox(345, kCaptionRow, 439, kCaptionRow + 10, background);
+    Text(p, 347, kCaptionRow + 1, frame, 32, 0, "Realteil U2 in V  -\x1a");
+
+    Text(p, 4, 47, frame, 32, 0, "+jU2");
+    Text(p, set.a, 57, frame, 32, 0, "in");
+    Text(p, set.a, 67, frame, 32, 0, " V");
+    Text(p, set.b, 80, frame, 32, 0, "\x18");
+
+    // Each label's top edge stands 5 pixels above its grid line.
+    float y = 35;
+    for (const ImagRun& run : set.imag) {
+        std::string_view rest = run.labels;
+        while (!rest.empty()) {
+            const size_t bar = rest.find('|');
+            Text(p, run.x, y, frame, 35, 0, rest.substr(0, bar));
+            y += static_cast<float>(set.imagPitch);
+            rest = bar == std::string_view::npos ? std::string_view{} : rest.substr(bar + 1);
+        }
+    }
+
+    Text(p, set.c, 399, frame, 32, 0, "\x19");
+    Text(p, 4, 409, frame, 32, 0, "-jU2");
+    Text(p, set.d, 419, frame, 32, 0, "in");
+    Text(p, set.d, 429, frame, 32, 0, " V");
+}
+
+// The decade points; where a label goes depends on which side of fo the point lies, since the
+// curve passes the point from the other side.
+struct DecadeMark {
+    float f;
+    std::string_view label;
+    float belowDx, belowDy;  // fo below f
+    float aboveDx, aboveDy;  // fo above f
+    bool atLeftEdge;         // label at x = dx
+    bool noneAtFo;           // no label when fo is exactly f
+    bool fixedY;             // label at y = dy, not relative to the point
+};
+
+constexpr DecadeMark kDecadeMarks[] = {
+    {10, "10Hz", 12, -5, 12, -5, true, false, false},
+    {100, "100Hz", 5, 4, 5, -4, false, true, false},
+    {1000, "1kHz", 5, 4, 5, -4, false, true, false},
+    {10000, "10kHz", 5, -2, 5, -4, false, true, false},
+    {100000, "100kHz", 4, -2, 4, -2, true, false, false},
+    {1000000, "1MHz", 4, 237, 4, 237, true, false, true},
+};
+
+using CS = ColorScheme;
+
+// The current/voltage diagram at (470,200) and the impedance diagram at (470,310). The lengths
+// and angles that come from the branch values are written rounded, as the turtle takes them:
+// 72.11 as 72, -33.7° as -34, -18.7° as -19, -48.7° as -49.
+const PhasorStep kWienPhasors[] = {
+    PhasorArc(&CS::promptColor, 470, 200, 20, 5.7f, 0),
+    PhasorTurtle(&CS::currentColor, "BM470,199TA0R=90TA15NL7TA345NL7TA0"),  // IR1C1
+    PhasorTurtle(&CS::titleColor, "BM470,200R=60TA15NL7TA345NL7"),          // UR1
+    PhasorTurtle(&CS::titleColor, "TA270R=40TA285NL7TA255NL7"),             // Uc1
+    PhasorTurtle(&CS::boxColor, "BM470,200TA=-34R=72TA=-19NL7TA=-49NL7"),   // UR1C1
+    PhasorTurtle(&CS::titleColor, "BM470,200TA300R60TA315NL7TA285NL7"),     // U2 along IR2
+    PhasorArc(&CS::promptColor, 531, 240, 14, 5.3f, 0),
+    PhasorTurtle(&CS::currentColor, "BM531,240TA0R=90TA15NL7TA345NL7TA0"),  // IR1C1 moved
+    PhasorArc(&CS::arcColor, 575, 240, 45, 3.14f, 0),                       // lower half circle
+    PhasorTurtle(&CS::currentColor,
+                 "BM531,240TA300R45TA315NL7TA285NL7TA30R80TA45NL7TA15NL7TA0"),  // IR2, IC2
+    PhasorTurtle(&CS::titleColor, "BM530,240TA300R60TA315NL7TA285NL7"),         // U2
+    PhasorTurtle(&CS::titleColor, "BM469,200TA315R129TA330NL7TA300NL7"),        // U1
+    PhasorArc(&CS::promptColor, 470, 200, 16, 5.5f, 0),
+    PhasorArc(&CS::promptColor, 470, 200, 30, 5.28f, 5.45f),
+    PhasorText(&CS::titleColor, 510, 190, "UR1", 0),
+    PhasorText(&CS::currentColor, 550, 190, "IR1C1", 0),
+    PhasorText(&CS::currentColor, 610, 230, "IR1C1", 0),
+    PhasorText(&CS::titleColor, 535, 228, "Uc1", 0),
+    PhasorText(&CS::boxColor, 499, 220, "UR1C1", 0),
+    PhasorText(&CS::promptColor, 493, 202, "phi1", 0),
+    PhasorText(&CS::currentColor, 610, 250, "IC2", 0),
+    PhasorText(&CS::currentColor, 550, 262, "IR2", 0),
+    PhasorText(&CS::promptColor, 545, 245, "phi2", 0),
+    PhasorText(&CS::titleColor, 560, 280, "U2", 0),
+    PhasorText(&CS::titleColor, 482, 247, "U2", 0),
+    PhasorText(&CS::titleColor, 540, 282, "U1", 0),
+    PhasorText(&CS::promptColor, 450, 226, "phiU2U1", 0),
+    PhasorText(&CS::promptColor, 451, 187, "phiges", 0),
+    PhasorLine(&CS::frameColor, 475, 195, 484, 204),
+    PhasorTurtle(nullptr, "TA0"),
+    PhasorTurtle(&CS::resistanceColor, "BM470,310TA0R60TA15NL7TA345NL7"),  // R1
+    PhasorTurtle(&CS::triangleColor, "TA270R40TA285NL7TA255NL7"),          // Xc1
+    PhasorTurtle(&CS::resultColor, "BM470,310TA326R72TA343NL7TA310NL7"),   // Z11
+    PhasorTurtle(&CS::resultColor, "BM470,310TA300R60TA315NL7TA285NL7"),   // Z2
+    PhasorArc(&CS::promptColor, 470, 310, 20, 5.7f, 0),
+    PhasorText(&CS::resistanceColor, 520, 300, "R1", 0),
+    PhasorText(&CS::triangleColor, 534, 331, "Xc1", 0),
+    PhasorText(&CS::resultColor, 512, 330, "Z11", 0),
+    PhasorText(&CS::promptColor, 493, 312, "phi1", 0),
+    PhasorTurtle(&CS::resultColor, "BM530,350TA300R60TA315NL7TA285NL7"),      // Z2 at Z11's tip
+    PhasorTurtle(&CS::resistanceColor, "BM530,350TA0R30TA15NL7TA345NL7"),     // real part of Z2
+    PhasorTurtle(&CS::triangleColor, "BM560,350TA270R53TA285NL7TA255NL7"),    // its imaginary part
+    PhasorTurtle(&CS::resultColor, "BM470,310TA314R129TA330NL7TA300NL7TA0"),  // Z1
+    PhasorArc(&CS::promptColor, 470, 310, 16, 5.5f, 0),
+    PhasorArc(&CS::promptColor, 470, 310, 30, 5.28f, 5.45f),
+    PhasorText(&CS::resistanceColor, 553, 340, "Realteil Z2", 0),
+    PhasorText(&CS::triangleColor, 564, 390, "ImaginärteilZ2", 0),
+    PhasorText(&CS::resultColor, 482, 355, "Z2", 0),
+    PhasorText(&CS::resultColor, 546, 370, "Z2", 0),
+    PhasorText(&CS::resultColor, 542, 395, "Z1", 0),
+    PhasorText(&CS::promptColor, 535, 353, "phi2", 0),
+    PhasorText(&CS::promptColor, 453, 297, "phiges", 0),
+    PhasorText(&CS::promptColor, 449, 336, "phiZ2Z1", 0),
+    PhasorText(&CS::promptColor, 445, 345, "=phiU2U1", 0),
+    PhasorLine(&CS::frameColor, 475, 305, 484, 314),
+    PhasorText(&CS::frameColor, 450, 409, "U2 mit phiU2U1 wird über die Zeiger", 0),
+    PhasorText(&CS::frameColor, 450, 420, "von R1-Xc1-Z11-Z2-Z1 und daraus", 0),
+    PhasorText(&CS::frameColor, 450, 431, "über IR1C1-UR1C1-IR2-U2 abgeleitet.", 0),
+    PhasorText(&CS::frameColor, 450, 442, "Realteil U2  = U2∙cos(phiU2U1)", 0),
+    PhasorText(&CS::frameColor, 450, 453, "Imaginärteil ±jU2  = U2∙sin(phiU2U1)", 0),
+};
+
+}  // namespace
+
+float LocusVoltsScale(float U2o) {
+    return VoltsLabelSetFor(U2o).scale;
+}
+
+Point WienLocusPoint(const WienValues& w, float U1, float scale, float f) {
+    const WienResponse r = WienAt(w, U1, f);
+    const float ReU = std::cos(r.psi) * r.U2;
+    const float ImU = std::sin(r.psi) * r.U2;
+    return {40 + scale * ReU, 240 - scale * ImU};
+}
+
+namespace {
+Point LocusPointOf(const Program& p, float f) {
+    return WienLocusPoint(p.wien, p.values.U1, p.locusVoltsScale, f);
+}
+}  // namespace
+
+void DrawWienLocusFrame(Program& p) {
+    DrawPlotGrid(p);
+    const VoltsLabelSet& set = VoltsLabelSetFor(p.wien.U2o);
+    DrawVoltsLabelSet(p, set);
+    p.locusVoltsScale = set.scale;
+    DrawImaginaryCaption(p);
+}
+
+void DrawWienLocusMarkers(Program& p) {
+    const WienValues& w = p.wien;
+    const ColorScheme& c = p.colors;
+    const float x = 40 + p.locusVoltsScale * w.U2o;
+    p.m.DrawCircle(x, 240, 2, c.promptColor);
+    // Near the frame's right edge the label goes to the left of the mark.
+    Text(p, x <= 420 ? x + 4 : x - 60, 243, c.promptColor, 32, 0, "fo =" + w.foText);
+
+    for (const DecadeMark& mark : kDecadeMarks) {
+        const Point at = LocusPointOf(p, mark.f);
+        p.m.DrawCircle(at.x, at.y, 2, c.markerColor);
+        if (mark.noneAtFo && w.fo == mark.f) continue;
+        const bool foBelow = w.fo < mark.f;
+        const float dx = foBelow ? mark.belowDx : mark.aboveDx;
+        const float dy = foBelow ? mark.belowDy : mark.aboveDy;
+        const float lx = mark.atLeftEdge ? dx : at.x + dx;
+        const float ly = mark.fixedY ? dy : at.y + dy;
+        Text(p, lx, ly, c.markerColor, 32, 0, mark.label);
+    }
+}
+
+void DrawWienPhasors(Program& p) {
+    DrawPhasorSteps(p, kWienPhasors);
+}
+
+void ShowWienLocus(Program& p) {
+    const ColorScheme& c = p.colors;
+    DrawScreenFrame(p);
+    Text(p, 60, 2, c.titleColor, 31, 1,
+         " >>>>>      Ortskurve eines Wiengliedes für die Ausgangsspanung U2      <<<<< ");
+    DrawSpeedLegend(p);
+    p.schematicOrigin = {470, 40};
+    DrawWienSchematic(p);
+    DrawWienValueLabels(p);
+    DrawWienPhasors(p);
+    DrawWienLocusFrame(p);
+    Text(p, 60, 25, c.frameColor, 31, 1, "Darstellungsbereich: 10Hz ....... 1MHz");
+    DrawWienLocusMarkers(p);
+
+    // The speed is asked once more: the pass band may have been slow, the circle need not be.
+    ChooseSweepSpeed(p);
+    p.m.FillBox(1, 464, 550, 478, c.backgroundColor);
+    DrawSpeedLegend(p);
+    if (IsSlowSweep(p)) DrawRunningFrequencyLabel(p);
+
+    const SweepPlan plan = DecadePlan(1, 5, 1);  // 10 Hz … 1 MHz, steps 1, 2, 20, 200, 2000 Hz
+    RunSweep(p, {plan, [&p](float f) { return LocusPointOf(p, f); }, c.titleColor, 464});
+    ClearSweepReadouts(p);
+}
+
+}  // namespace ok

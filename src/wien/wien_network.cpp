@@ -1,0 +1,35 @@
+#include "wien/wien_network.h"
+
+#include <cmath>
+
+#include "platform/number_text.h"
+
+namespace ok {
+
+float WienFo(float R1, float C1, float R2, float C2) {
+    return 1.0f / (2.0f * kPi * std::sqrt(C1 * R1 * R2 * C2));
+}
+
+WienResponse WienAt(const WienValues& w, float U1, float f) {
+    const float omega = 2.0f * kPi * f;
+    const float XC1 = 1.0f / (omega * w.C1);
+    // The parallel branch from its admittance.
+    const float G2 = 1.0f / w.R2;
+    const float B2 = omega * w.C2;
+    const float Z2 = 1.0f / std::sqrt(G2 * G2 + B2 * B2);
+    const float phi2 = std::atan(B2 * w.R2);
+    const float Re2 = std::cos(phi2) * Z2;
+    const float Im2 = std::sin(phi2) * Z2;
+    // The whole network: both capacitive parts add up.
+    const float Re = Re2 + w.R1;
+    const float Im = Im2 + XC1;
+    const float Z = std::sqrt(Re * Re + Im * Im);
+    const float phi = std::atan(Im / Re);
+    return {Z2 * U1 / Z, phi - phi2};
+}
+
+std::string U2oText(float U2o) {
+    return FormatNumber(U2o, U2o < 10 ? "#.##Vss" : "##.#Vss");
+}
+
+}  // namespace ok

@@ -1,0 +1,25 @@
+// The Wien network's electrical values: R1 and C1 in series, then R2 parallel to C2, fed with
+// U1; U2 is taken across the parallel branch. Every screen of the circuit computes with these,
+// in 32-bit float in the order written.
+#pragma once
+
+#include <string>
+
+#include "shell/program.h"
+
+namespace ok {
+
+// fo = 1 / (2·π·√(C1·R1·R2·C2)), the frequency at which U2 is largest.
+float WienFo(float R1, float C1, float R2, float C2);
+
+// U2 at the frequency f and its phase against U1.
+struct WienResponse {
+    float U2 = 0;   // volts peak-to-peak, as U1
+    float psi = 0;  // radians; positive below fo (U2 leads), negative above
+};
+WienResponse WienAt(const WienValues& w, float U1, float f);
+
+// U2o as the screens show it: "#.##Vss" below 10 V, "##.#Vss" from there on.
+std::string U2oText(float U2o);
+
+}  // namespace ok
