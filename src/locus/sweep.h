@@ -12,12 +12,13 @@
 // next point.
 //
 // Screens with decades build their plan with DecadePlan (or by hand, when the start or the end
-// of a decade moves, as for the series circuits); the resonance screens use a single band:
+// of a decade moves, as for the series circuits); the R/L/C screens use the single band around
+// fres that ResonanceBand makes from their step tables:
 //
 //   const SweepPlan plan = DecadePlan(1, 5, 1);  // 10 Hz ... 1 MHz, at least 1 Hz per step
 //   RunSweep(p, {plan, [&p](float f) { return LocusPoint(p, f); }, p.colors.curveColor});
 //
-//   const SweepBand band[] = {{start, end, st, st < 1 ? "#.#Hz" : "#####Hz"}};
+//   const SweepBand band[] = {ResonanceBand(fstart, fend, fres, Q, kDivisors, kFactors)};
 //   RunSweep(p, {band, pointOf, p.colors.curveColor});
 //
 // What comes before the sweep ("laufende Frequenz" when slow, markers) and after it (markers,
