@@ -1,9 +1,169 @@
 #include "locus/rlc_parallel.h"
 
+#include <cmath>
+#include <string>
+
+#include "locus/locus_screen.h"
+#include "locus/rlc_locus.h"
+#include "locus/schematics.h"
+#include "platform/number_text.h"
+#include "shell/common.h"
+
 namespace ok {
 
+namespace {
+
+using CS = ColorScheme;
+
+// The step is fres / (divisor · factor): finer around a high resonance and for a sharp one.
+constexpr StepRow kStepDivisors[] = {
+    {50, 100},     {100, 400},    {1000, 800},    {10000, 1000},
+    {20000, 2000}, {50000, 4000}, {100000, 8000}, {1000000, 16000},
+};
+constexpr StepRow kStepFactors[] = {
+    {-INFINITY, 1}, {2.5f, 2}, {5, 3}, {10, 5}, {15, 8}, {25, 12},
+};
+
+constexpr PhasorStep kPhasorLabels[] = {
+    PhasorText(&CS::resistanceColor, 490, 212, "G", 0),
+    PhasorText(&CS::triangleColor, 492, 197, "Bc", 0),
+    PhasorText(&CS::curveColor, 492, 282, "BL", 0),
+    PhasorText(&CS::curveColor, 511, 260, "BL", 0),
+    PhasorText(&CS::resultColor, 493, 260, "Y", 0),
+    PhasorText(&CS::markerColor, 482, 173, "f < fres", 0),
+    PhasorText(&CS::markerColor, 482, 183, "Bc < BL", 0),
+    PhasorText(&CS::resistanceColor, 532, 212, "G=Y", 0),
+    PhasorText(&CS::triangleColor, 542, 172, "Bc", 0),
+    PhasorText(&CS::curveColor, 542, 257, "BL", 0),
+    PhasorText(&CS::curveColor, 561, 210, "BL", 0),
+    PhasorText(&CS::markerColor, 532, 275, "f = fres", 0),
+    PhasorText(&CS::markerColor, 532, 285, "Bc = BL", 0),
+    PhasorText(&CS::resistanceColor, 590, 212, "G", 0),
+    PhasorText(&CS::triangleColor, 592, 147, "Bc", 0),
+    PhasorText(&CS::curveColor, 592, 232, "BL", 0),
+    PhasorText(&CS::curveColor, 611, 160, "BL", 0),
+    PhasorText(&CS::resultColor, 593, 173, "Y", 0),
+    PhasorText(&CS::markerColor, 582, 250, "f > fres", 0),
+    PhasorText(&CS::markerColor, 582, 260, "Bc > BL", 0),
+    PhasorText(&CS::markerColor, 460, 298, "Berechnungen für die Ortskurve:", 0),
+    PhasorText(&CS::markerColor, 460, 309, "Z = 1/Y  mit  phi(Z) = -phi(Y)", 0),
+    PhasorText(&CS::markerColor, 460, 320, "Realteil = Z∙cos(phi)", 0),
+    PhasorText(&CS::markerColor, 460, 330, "Imaginärteil = Z∙sin(phi)", 0),
+};
+
+}  // namespace
+
+RlcParallelValues ComputeRlcParallelValues(const Program& p) {
+    const float R = p.values.R, L = p.values.L, C = p.values.C;
+    RlcParallelValues v;
+    v.fres = 1 / (2 * kPi * std::sqrt(C * L));
+    v.Q = R * std::sqrt(C / L);
+    v.b = v.fres / v.Q;
+    v.G = 1 / R;
+    const float root =
+        std::sqrt(1 / (4 * kPi * kPi * L * C) + v.G * v.G / (16 * kPi * kPi * C * C));
+    v.fgu = -v.G / (4 * kPi * C) + root;
+    v.fgo = v.G / (4 * kPi * C) + root;
+    v.Zg = R / std::sqrt(2.0f);
+    v.fstart = v.fres - 6 * v.b;
+    if (v.fstart < 10) v.fstart = 10;
+    v.fend = v.fres + 6 * v.b;
+
+    v.fresText = FrequencyText(v.fres);
+    v.QText = FormatNumber(v.Q, "###.#");
+    v.bText = FrequencyText(v.b);
+    v.fguText = FrequencyText(v.fgu);
+    v.fgoText = FrequencyText(v.fgo);
+    v.ZgText = FormatNumber(v.Zg / 1000, "###.##kΩ");
+    v.fstartText = FrequencyText(v.fstart);
+    v.fendText = FrequencyText(v.fend);
+    return v;
+}
+
+SweepBand RlcParallelBand(const RlcParallelValues& v) {
+    return ResonanceBand(v.fstart, v.fend, v.fres, v.Q, kStepDivisors, kStepFactors);
+}
+
+Point RlcParallelPointOn(const Program& p, float f, Reactance side) {
+    const float R = p.values.R, L = p.values.L, C = p.values.C;
+    const float XL = 2 * kPi * f * L;
+    const float XC = 1 / (2 * kPi * f * C);
+    // At resonance the two branches cancel: X is infinite and Z = R on the axis.
+    const float X = std::fabs(1 / (1 / XL - 1 / XC));
+    const float Z = 1 / std::sqrt((1 / R) * (1 / R) + (1 / X) * (1 / X));
+    const float phi = kPi / 2 - std::atan(X / R);
+    return PlotPoint(p, std::cos(phi) * Z, std::sin(phi) * Z, side);
+}
+
+Point RlcParallelPoint(const Program& p, float fres, float f) {
+    return RlcParallelPointOn(p, f, f < fres ? Reactance::Inductive : Reactance::Capacitive);
+}
+
+void DrawRlcParallelPhasors(Program& p) {
+    Text(p, 460, 147, p.colors.markerColor, 32, 0, "Zeigerbilder:");
+    DrawResonancePhasorDiagrams(p, 220);
+    DrawPhasorSteps(p, kPhasorLabels);
+}
+
+void DrawRlcParallelMarkers(Program& p, const RlcParallelValues& v) {
+    Machine& m = p.m;
+    const ColorScheme& c = p.colors;
+    const float R = p.values.R;
+
+    // At fgu and fgo the impedance is R/√2 at ±45°: Re = Im = R/2, the top and bottom of the
+    // circle.
+    const Point gu = PlotPoint(p, R / 2, R / 2, Reactance::Inductive);
+    const Point go = PlotPoint(p, R / 2, R / 2, Reactance::Capacitive);
+    m.DrawCircle(gu.x, gu.y, 2, c.titleColor);
+    m.DrawCircle(go.x, go.y, 2, c.currentColor);
+    Text(p, gu.x - 22, gu.y - 11, c.titleColor, 32, 0, "fgu =" + v.fguText);
+    Text(p, go.x - 22, go.y + 4, c.currentColor, 32, 0, "fgo =" + v.fgoText);
+
+    // Resonance at R on the axis; near the frame's right edge the label goes to the left.
+    const float xr = PlotX(p, R);
+    m.DrawCircle(xr, kPlotOriginY, 2, c.promptColor);
+    const float labelX = xr >= 400 ? xr - 75 : xr;
+    Text(p, labelX + 4, 243, c.promptColor, 32, 0, "fres = " + v.fresText);
+
+    // The band's ends, labelled at the left screen edge.
+    const Point start = RlcParallelPointOn(p, v.fstart, Reactance::Inductive);
+    m.DrawCircle(start.x, start.y, 2, c.markerColor);
+    Text(p, 2, start.y + 3, c.markerColor, 32, 0, v.fstartText);
+    const Point end = RlcParallelPointOn(p, v.fend, Reactance::Capacitive);
+    m.DrawCircle(end.x, end.y, 2, c.markerColor);
+    Text(p, 2, end.y - 10, c.markerColor, 32, 0, v.fendText);
+}
+
 void ShowRlcParallelLocus(Program& p) {
-    (void)p;
+    const ColorScheme& c = p.colors;
+    DrawLocusScreenHead(
+        p, " >>>>>           Ortskurve einer Parallelschaltung R - L - C           <<<<< ");
+    DrawPlotFrame(p);
+    DrawResistanceLine(p, 242);
+    p.schematicOrigin = {480, 40};
+    DrawRlcParallelSchematic(p);
+    DrawRlcParallelPhasors(p);
+
+    const RlcParallelValues v = ComputeRlcParallelValues(p);
+    Text(p, 582, 105, c.frameColor, 32, 0, "R = " + p.values.RText);
+    Text(p, 582, 115, c.frameColor, 32, 0, "L = " + p.values.LText);
+    Text(p, 582, 125, c.frameColor, 32, 0, "C = " + p.values.CText);
+    DrawResonanceValueList(p, 352, {v.fresText, v.QText, v.bText, v.fguText, v.fgoText, v.ZgText},
+                           "phi(u) = +45°", "phi(o) = -45°");
+    Text(p, 80, 21, c.frameColor, 31, 1,
+         "Darstellungsbereich: " + v.fstartText + "......." + v.fendText);
+    DrawRlcParallelMarkers(p, v);
+    p.m.FillBox(1, 464, 550, 478, c.backgroundColor);
+    DrawSpeedLegend(p);
+    if (IsSlowSweep(p)) DrawRunningFrequencyLabel(p);
+
+    // Below 50 Hz there is no step table: the screen stays as it is, without a sweep.
+    if (v.fres < 50) return;
+    const SweepBand band[] = {RlcParallelBand(v)};
+    const float fres = v.fres;
+    RunSweep(p, {band, [&p, fres](float f) { return RlcParallelPoint(p, fres, f); }, c.curveColor});
+    DrawRlcParallelMarkers(p, v);
+    ClearSweepReadouts(p);
 }
 
 }  // namespace ok

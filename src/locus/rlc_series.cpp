@@ -1,9 +1,208 @@
 #include "locus/rlc_series.h"
 
+#include <cmath>
+#include <string>
+
+#include "locus/locus_screen.h"
+#include "locus/plot_frame.h"
+#include "locus/rlc_locus.h"
+#include "locus/schematics.h"
+#include "platform/number_text.h"
+#include "shell/common.h"
+
 namespace ok {
 
+namespace {
+
+using CS = ColorScheme;
+
+constexpr StepRow kStepDivisors[] = {
+    {50, 100}, {100, 350}, {1000, 1000}, {10000, 4000}, {100000, 8000}, {1000000, 20000},
+};
+constexpr StepRow kStepFactors[] = {
+    {-INFINITY, 1}, {2.5f, 2}, {5, 3}, {10, 5}, {15, 10}, {25, 20},
+};
+
+constexpr PhasorStep kPhasorLabels[] = {
+    PhasorText(&CS::resistanceColor, 490, 242, "R", 0),
+    PhasorText(&CS::triangleColor, 492, 227, "XL", 0),
+    PhasorText(&CS::curveColor, 492, 312, "Xc", 0),
+    PhasorText(&CS::curveColor, 511, 290, "Xc", 0),
+    PhasorText(&CS::resultColor, 493, 290, "Z", 0),
+    PhasorText(&CS::markerColor, 482, 203, "f < fres", 0),
+    PhasorText(&CS::markerColor, 482, 213, "XL < Xc", 0),
+    PhasorText(&CS::resistanceColor, 532, 242, "R=Z", 0),
+    PhasorText(&CS::triangleColor, 542, 202, "XL", 0),
+    PhasorText(&CS::curveColor, 542, 287, "Xc", 0),
+    PhasorText(&CS::curveColor, 561, 240, "Xc", 0),
+    PhasorText(&CS::markerColor, 532, 305, "f = fres", 0),
+    PhasorText(&CS::markerColor, 532, 315, "XL = Xc", 0),
+    PhasorText(&CS::resistanceColor, 590, 242, "R", 0),
+    PhasorText(&CS::triangleColor, 592, 177, "XL", 0),
+    PhasorText(&CS::curveColor, 592, 262, "Xc", 0),
+    PhasorText(&CS::curveColor, 611, 190, "Xc", 0),
+    PhasorText(&CS::resultColor, 593, 203, "Z", 0),
+    PhasorText(&CS::markerColor, 582, 280, "f > fres", 0),
+    PhasorText(&CS::markerColor, 582, 290, "XL > Xc", 0),
+    PhasorText(&CS::markerColor, 460, 335, "Realteil = R", 0),
+    PhasorText(&CS::markerColor, 460, 345, "Imaginärteil = j(XL+Xc)", 0),
+};
+
+// A flat resonance is marked at these multiples of fres, the first three below it.
+struct FrequencyMark {
+    float divisor, factor;
+    bool belowResonance;
+};
+constexpr FrequencyMark kFlatResonanceMarks[] = {
+    {10, 1, true}, {5, 1, true}, {2, 1, true}, {1, 2, false}, {1, 5, false}, {1, 10, false},
+};
+
+// The half-power points lie R above and below the axis; before the sweep (`limited`) only the
+// ones inside the screen's plot area are marked.
+void DrawHalfPowerMarks(Program& p, const RlcSeriesValues& v, bool limited) {
+    Machine& m = p.m;
+    const ColorScheme& c = p.colors;
+    const float x = RlcSeriesX(p);
+    const float r = std::floor(p.values.R / p.ohmsPerPixel);
+    const float yu = kPlotOriginY + r, yo = kPlotOriginY - r;
+    const bool lower = v.fgu > 0 && (!limited || yu < 454);
+    const bool upper = v.fgu > 0 && (!limited || yo > 16);
+    if (lower) m.DrawCircle(x, yu, 2, c.titleColor);
+    if (upper) m.DrawCircle(x, yo, 2, c.currentColor);
+    m.DrawCircle(x, kPlotOriginY, 2, c.promptColor);
+    if (lower) Text(p, x + 4, yu - 3, c.titleColor, 32, 0, "fgu =" + v.fguText);
+    if (upper) Text(p, x + 4, yo - 3, c.currentColor, 32, 0, "fgo =" + v.fgoText);
+}
+
+void DrawFrequencyMark(Program& p, Point at, const std::string& label) {
+    p.m.DrawCircle(at.x, at.y, 2, p.colors.markerColor);
+    Text(p, at.x + 4, at.y - 3, p.colors.markerColor, 32, 0, label);
+}
+
+}  // namespace
+
+RlcSeriesValues ComputeRlcSeriesValues(const Program& p) {
+    const float R = p.values.R, L = p.values.L, C = p.values.C, opp = p.ohmsPerPixel;
+    RlcSeriesValues v;
+    v.fres = 1 / (2 * kPi * std::sqrt(C * L));
+    v.Q = std::sqrt(L / C) / R;
+    v.b = v.fres / v.Q;
+    const float second = (1 / (2 * kPi)) * std::sqrt(R * R / (4 * L * L) + 1 / (C * L));
+    v.fgu = -R / (4 * kPi * L) + second;
+    v.fgo = R / (4 * kPi * L) + second;
+    v.Zg = std::sqrt(2.0f) * R;
+    // The solutions of 2πfL − 1/(2πfC) = ±X0 for X0 = 220 and 200 pixels.
+    const float lc = 1 / (4 * kPi * kPi * L * C);
+    const float band = (1.1f * 50 * opp) / (kPi * L);
+    const float bandRoot = std::sqrt(3025 * opp * opp / (kPi * kPi * L * L) + lc);
+    v.fa = -band + bandRoot;
+    v.fb = band + bandRoot;
+    const float edge = (50 * opp) / (kPi * L);
+    const float edgeRoot = std::sqrt(2500 * opp * opp / (kPi * kPi * L * L) + lc);
+    v.fe1 = -edge + edgeRoot;
+    v.fe2 = edge + edgeRoot;
+
+    v.fresText = FrequencyText(v.fres);
+    v.QText = FormatNumber(v.Q, "###.#");
+    v.bText = FrequencyText(v.b);
+    v.fguText = FrequencyText(v.fgu);
+    v.fgoText = FrequencyText(v.fgo);
+    v.ZgText = FormatNumber(v.Zg / 1000, "###.##kΩ");
+    v.faText = FrequencyText(v.fa);
+    v.fbText = FrequencyText(v.fb);
+    v.fe1Text = FrequencyText(v.fe1);
+    v.fe2Text = FrequencyText(v.fe2);
+    return v;
+}
+
+SweepBand RlcSeriesBand(const RlcSeriesValues& v) {
+    return ResonanceBand(v.fa, v.fb, v.fres, v.Q, kStepDivisors, kStepFactors);
+}
+
+float RlcSeriesX(const Program& p) {
+    return kPlotOriginX + std::floor(p.values.R / p.ohmsPerPixel);
+}
+
+Point RlcSeriesPoint(const Program& p, float f) {
+    const float XL = 2 * kPi * f * p.values.L;
+    const float Xc = -1 / (2 * kPi * f * p.values.C);
+    return {RlcSeriesX(p), kPlotOriginY - (XL + Xc) / p.ohmsPerPixel};
+}
+
+Point RlcSeriesMarkPoint(const Program& p, float f, bool belowResonance) {
+    const float X = std::fabs(2 * kPi * f * p.values.L - 1 / (2 * kPi * f * p.values.C));
+    const float offset = std::floor(X / p.ohmsPerPixel);
+    return {RlcSeriesX(p), belowResonance ? kPlotOriginY + offset : kPlotOriginY - offset};
+}
+
+void DrawRlcSeriesPhasors(Program& p) {
+    Text(p, 467, 177, p.colors.markerColor, 32, 0, "Zeigerbilder:");
+    DrawResonancePhasorDiagrams(p, 250);
+    DrawPhasorSteps(p, kPhasorLabels);
+}
+
+void DrawRlcSeriesMarkers(Program& p, const RlcSeriesValues& v) {
+    Machine& m = p.m;
+    const ColorScheme& c = p.colors;
+    const float x = RlcSeriesX(p);
+    DrawHalfPowerMarks(p, v, true);
+    Text(p, x < 420 ? x + 4 : x - 74, 243, c.promptColor, 32, 0, "fres = " + v.fresText);
+    // The frequencies at the frame's lower and upper edge.
+    Text(p, x + 4, 437, c.markerColor, 32, 0, v.fe1Text);
+    m.DrawCircle(x, 440, 2, c.markerColor);
+    Text(p, x + 4, 37, c.markerColor, 32, 0, v.fe2Text);
+    m.DrawCircle(x, 40, 2, c.markerColor);
+}
+
+void DrawRlcSeriesEndMarkers(Program& p, const RlcSeriesValues& v) {
+    if (v.Q >= 2) {
+        DrawHalfPowerMarks(p, v, true);
+        // The band's ends lie 220 pixels off the axis, beyond these limits as a rule.
+        const Point start = RlcSeriesMarkPoint(p, std::floor(v.fa), true);
+        if (v.fgu > 0 && start.y <= 450) DrawFrequencyMark(p, start, v.faText);
+        const Point end = RlcSeriesMarkPoint(p, std::floor(v.fb), false);
+        if (end.y >= 30) DrawFrequencyMark(p, end, v.fbText);
+        return;
+    }
+    for (const FrequencyMark& mark : kFlatResonanceMarks) {
+        const float f = v.fres / mark.divisor * mark.factor;
+        const Point at = RlcSeriesMarkPoint(p, f, mark.belowResonance);
+        if (mark.belowResonance ? !(at.y <= 450) : !(at.y >= 30)) continue;
+        DrawFrequencyMark(p, at,
+                          f < 1000000 ? FormatNumber(f / 1000, "###.##kHz")
+                                      : FormatNumber(f / 1000000, "#.##MHz"));
+    }
+    DrawHalfPowerMarks(p, v, false);
+}
+
 void ShowRlcSeriesLocus(Program& p) {
-    (void)p;
+    const ColorScheme& c = p.colors;
+    DrawLocusScreenHead(
+        p, " >>>>>            Ortskurve einer Reihenschaltung R - L - C           <<<<< ");
+    p.schematicOrigin = {525, 40};
+    DrawRlcSeriesSchematic(p);
+    DrawRlcSeriesPhasors(p);
+
+    const RlcSeriesValues v = ComputeRlcSeriesValues(p);
+    Text(p, 594, 71, c.frameColor, 32, 0, p.values.RText);
+    Text(p, 594, 112, c.frameColor, 32, 0, p.values.LText);
+    Text(p, 594, 149, c.frameColor, 32, 0, p.values.CText);
+    DrawResonanceValueList(p, 362, {v.fresText, v.QText, v.bText, v.fguText, v.fgoText, v.ZgText},
+                           "phi(u) = -45°", "phi(o) = +45°");
+    DrawPlotFrame(p);
+    DrawResistanceLine(p, 242);
+    Text(p, 60, 25, c.frameColor, 31, 1,
+         "Darstellungsbereich: " + v.faText + " ....... " + v.fbText);
+    DrawRlcSeriesMarkers(p, v);
+    p.m.FillBox(1, 464, 550, 478, c.backgroundColor);
+    DrawSpeedLegend(p);
+    if (IsSlowSweep(p)) DrawRunningFrequencyLabel(p);
+
+    if (v.fres < 50) return;
+    const SweepBand band[] = {RlcSeriesBand(v)};
+    RunSweep(p, {band, [&p](float f) { return RlcSeriesPoint(p, f); }, c.curveColor});
+    DrawRlcSeriesEndMarkers(p, v);
+    ClearSweepReadouts(p);
 }
 
 }  // namespace ok

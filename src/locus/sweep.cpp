@@ -1,5 +1,6 @@
 #include "locus/sweep.h"
 
+#include <cmath>
 #include <string>
 
 #include "entry/sweep_speed.h"
@@ -24,6 +25,21 @@ SweepPlan DecadePlan(int firstK, int lastK, float minStep) {
         plan.push_back({f0, 10 * f0, step});
     }
     return plan;
+}
+
+float StepTableValue(std::span<const StepRow> rows, float x) {
+    float value = rows.empty() ? 0 : rows.front().value;
+    for (const StepRow& row : rows)
+        if (row.from <= x) value = row.value;
+    return value;
+}
+
+SweepBand ResonanceBand(float start, float end, float fres, float Q,
+                        std::span<const StepRow> divisors, std::span<const StepRow> factors) {
+    const float divisor = StepTableValue(divisors, fres) * StepTableValue(factors, Q);
+    const float step = std::floor(fres / divisor);
+    if (step < 1) return {std::floor(start), std::floor(end), 0.1f, "#.#Hz"};
+    return {std::floor(start), std::floor(end), step, "#####Hz"};
 }
 
 long CountSweepPoints(std::span<const SweepBand> plan) {

@@ -12,12 +12,13 @@
 // next point.
 //
 // Screens with decades build their plan with DecadePlan (or by hand, when the start or the end
-// of a decade moves, as for the series circuits); the resonance screens use a single band:
+// of a decade moves, as for the series circuits); the R/L/C screens use the single band around
+// fres that ResonanceBand makes from their step tables:
 //
 //   const SweepPlan plan = DecadePlan(1, 5, 1);  // 10 Hz ... 1 MHz, at least 1 Hz per step
 //   RunSweep(p, {plan, [&p](float f) { return LocusPoint(p, f); }, p.colors.curveColor});
 //
-//   const SweepBand band[] = {{start, end, st, st < 1 ? "#.#Hz" : "#####Hz"}};
+//   const SweepBand band[] = {ResonanceBand(fstart, fend, fres, Q, kDivisors, kFactors)};
 //   RunSweep(p, {band, pointOf, p.colors.curveColor});
 //
 // What comes before the sweep ("laufende Frequenz" when slow, markers) and after it (markers,
@@ -62,6 +63,22 @@ void ForEachFrequency(const SweepBand& band, Fn&& fn) {
         f = next;
     }
 }
+
+// A row of a step table: `value` applies from `from` (included) up to the next row's `from`.
+struct StepRow {
+    float from;
+    float value;
+};
+
+// The value of the row that holds x: the last row whose `from` is at most x; the first row for
+// an x below them all or no number.
+float StepTableValue(std::span<const StepRow> rows, float x);
+
+// The one band of the resonance screens: ⌊start⌋ ... ⌊end⌋ in steps of
+// ⌊fres / (divisor · factor)⌋ hertz, the divisor looked up by fres and the factor by Q; a step
+// below 1 Hz becomes 0.1 Hz, shown with "#.#Hz" instead of "#####Hz".
+SweepBand ResonanceBand(float start, float end, float fres, float Q,
+                        std::span<const StepRow> divisors, std::span<const StepRow> factors);
 
 // Number of points the plan plots.
 long CountSweepPoints(std::span<const SweepBand> plan);
