@@ -1,0 +1,139 @@
+// The program's command line, run as a separate process: headless runs writing their screenshot
+// and trace, and the usage answers.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string Slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class Cli : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("ok_cli_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // Runs the program with `args` (already quoted for the shell).
+    Result Run(const std::string& args) {
+        const std::string cmd = std::string("'") + OK_BINARY + "' " + args + " >'" +
+                                (dir_ / "out").string() + "' 2>'" + (dir_ / "err").string() +
+                                "' </dev/null";
+        const int raw = std::system(cmd.c_str());
+        Result r;
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.out = Slurp(dir_ / "out");
+        r.err = Slurp(dir_ / "err");
+        return r;
+    }
+    fs::path Path(const std::string& name) const { return dir_ / name; }
+
+    fs::path dir_;
+};
+
+TEST_F(Cli, HeadlessRunWritesTheSameScreenshotAndTraceEveryTime) {
+    const std::string a =
+        "--headless --keys '11{Enter}k{Enter}100{Enter}n{Enter}js' --screenshot '" +
+        Path("a.png").string() + "' --trace '" + Path("a.jsonl").string() + "'";
+    const std::string b =
+        "--headless --keys '11{Enter}k{Enter}100{Enter}n{Enter}js' --screenshot '" +
+        Path("b.png").string() + "' --trace '" + Path("b.jsonl").string() + "'";
+    ASSERT_EQ(Run(a).status, 0);
+    ASSERT_EQ(Run(b).status, 0);
+    const std::string png = Slurp(Path("a.png"));
+    EXPECT_EQ(png, Slurp(Path("b.png")));
+    EXPECT_EQ(Slurp(Path("a.jsonl")), Slurp(Path("b.jsonl")));
+
+    // A 640 x 480 8-bit RGB PNG.
+    ASSERT_GT(png.size(), 33u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    auto be32 = [&png](size_t at) {
+        return (static_cast<unsigned char>(png[at]) << 24) |
+               (static_cast<unsigned char>(png[at + 1]) << 16) |
+               (static_cast<unsigned char>(png[at + 2]) << 8) |
+               static_cast<unsigned char>(png[at + 3]);
+    };
+    EXPECT_EQ(be32(16), 640u);
+    EXPECT_EQ(be32(20), 480u);
+    EXPECT_EQ(png[24], 8);
+    EXPECT_EQ(png[25], 2);
+
+    // JSON lines, the state line last.
+    const std::string trace = Slurp(Path("a.jsonl"));
+    ASSERT_FALSE(trace.empty());
+    EXPECT_EQ(trace.back(), '\n');
+    const size_t last = trace.rfind('\n', trace.size() - 2);
+    const std::string state = trace.substr(last + 1);
+    EXPECT_EQ(state.rfind("{\"op\":\"state\",\"circuit\":1,", 0), 0u) << state;
+    EXPECT_NE(state.find("\"R\":1000,"), std::string::npos) << state;
+    EXPECT_NE(state.find("\"C\":1e-07,"), std::string::npos) << state;
+    EXPECT_NE(trace.find("{\"t\":0,\"op\":\"clear\"}\n"), std::string::npos);
+}
+
+TEST_F(Cli, MalformedScriptIsStatus2AndWritesNothing) {
+    struct Case {
+        const char* keys;
+        const char* named;
+    };
+    for (const Case& c :
+         {Case{"ab{Nope}", "{Nope}"}, Case{"{wait:x}a", "{wait:x}"}, Case{"{Enter", "{"}}) {
+        const Result r =
+            Run(std::string("--headless --keys '") + c.keys + "' --screenshot '" +
+                Path("x.png").string() + "' --trace '" + Path("x.jsonl").string() + "'");
+        EXPECT_EQ(r.status, 2) << c.keys;
+        EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(Path("x.png"))) << c.keys;
+        EXPECT_FALSE(fs::exists(Path("x.jsonl"))) << c.keys;
+    }
+}
+
+TEST_F(Cli, UsageVersionAndUnknownOptions) {
+    const Result help = Run("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("usage: ortskurven"), std::string::npos);
+    EXPECT_NE(help.out.find("--headless --keys SCRIPT"), std::string::npos);
+
+    const Result version = Run("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("ortskurven ", 0), 0u) << version.out;
+
+    for (const char* args : {"--bogus", "--headless --keys", "--scale 0", "--scale x",
+                             "--screenshot a.png", "extra"}) {
+        const Result r = Run(args);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_NE(r.err.find("usage: ortskurven"), std::string::npos) << args << ": " << r.err;
+        EXPECT_TRUE(r.out.empty()) << args;
+    }
+}
+
+TEST_F(Cli, UnwritableScreenshotIsAFailureNotSuccess) {
+    const Result r =
+        Run("--headless --keys '' --screenshot '" + Path("no/such/dir/a.png").string() + "'");
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
+}
+
+}  // namespace
