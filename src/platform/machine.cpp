@@ -48,76 +48,67 @@ void Machine::SetColors(std::optional<int> foreground, std::optional<int> backgr
     Poll();
 }
 
-void Machine::DrawLine(float x1, float y1, float x2, float y2, std::optional<int> colour,
-                       std::optional<uint16_t> style) {
+// Every drawing operation converts its coordinates first: a point that is no pixel (beyond the
+// int range or no number) draws nothing and leaves the cursor where it is. The cursor ends on
+// the last point given; every operation ends with a poll point.
+template <class Draw>
+void Machine::AtPixels(float x1, float y1, float x2, float y2, Draw draw) {
     int a, b, c, d;
     if (ToPixel(x1, a) && ToPixel(y1, b) && ToPixel(x2, c) && ToPixel(y2, d)) {
-        RasterLine(surface_, a, b, c, d, colour.value_or(foreground_), style.value_or(0xFFFF));
+        draw(a, b, c, d);
         cursorX_ = c;
         cursorY_ = d;
     }
     Poll();
+}
+
+template <class Draw>
+void Machine::AtPixel(float x, float y, Draw draw) {
+    int a, b;
+    if (ToPixel(x, a) && ToPixel(y, b)) {
+        draw(a, b);
+        cursorX_ = a;
+        cursorY_ = b;
+    }
+    Poll();
+}
+
+void Machine::DrawLine(float x1, float y1, float x2, float y2, std::optional<int> colour,
+                       std::optional<uint16_t> style) {
+    AtPixels(x1, y1, x2, y2, [&](int a, int b, int c, int d) {
+        RasterLine(surface_, a, b, c, d, colour.value_or(foreground_), style.value_or(0xFFFF));
+    });
 }
 
 void Machine::DrawBox(float x1, float y1, float x2, float y2, int colour) {
-    int a, b, c, d;
-    if (ToPixel(x1, a) && ToPixel(y1, b) && ToPixel(x2, c) && ToPixel(y2, d)) {
-        RasterBox(surface_, a, b, c, d, colour);
-        cursorX_ = c;
-        cursorY_ = d;
-    }
-    Poll();
+    AtPixels(x1, y1, x2, y2,
+             [&](int a, int b, int c, int d) { RasterBox(surface_, a, b, c, d, colour); });
 }
 
 void Machine::FillBox(float x1, float y1, float x2, float y2, int colour) {
-    int a, b, c, d;
-    if (ToPixel(x1, a) && ToPixel(y1, b) && ToPixel(x2, c) && ToPixel(y2, d)) {
-        RasterFill(surface_, a, b, c, d, colour);
-        cursorX_ = c;
-        cursorY_ = d;
-    }
-    Poll();
+    AtPixels(x1, y1, x2, y2,
+             [&](int a, int b, int c, int d) { RasterFill(surface_, a, b, c, d, colour); });
 }
 
 void Machine::DrawCircle(float xc, float yc, float r, int colour) {
-    int a, b;
-    if (ToPixel(xc, a) && ToPixel(yc, b)) {
+    AtPixel(xc, yc, [&](int a, int b) {
         if (std::isfinite(r)) RasterCircle(surface_, a, b, r, colour);
-        cursorX_ = a;
-        cursorY_ = b;
-    }
-    Poll();
+    });
 }
 
 void Machine::DrawArc(float xc, float yc, float r, int colour, float start, float end) {
-    int a, b;
-    if (ToPixel(xc, a) && ToPixel(yc, b)) {
+    AtPixel(xc, yc, [&](int a, int b) {
         if (std::isfinite(r) && std::isfinite(start) && std::isfinite(end))
             RasterArc(surface_, a, b, r, colour, start, end);
-        cursorX_ = a;
-        cursorY_ = b;
-    }
-    Poll();
+    });
 }
 
 void Machine::SetPixel(float x, float y, int colour) {
-    int a, b;
-    if (ToPixel(x, a) && ToPixel(y, b)) {
-        surface_.Set(a, b, colour);
-        cursorX_ = a;
-        cursorY_ = b;
-    }
-    Poll();
+    AtPixel(x, y, [&](int a, int b) { surface_.Set(a, b, colour); });
 }
 
 void Machine::FloodFill(float x, float y, int fill, int border) {
-    int a, b;
-    if (ToPixel(x, a) && ToPixel(y, b)) {
-        RasterFlood(surface_, a, b, fill, border);
-        cursorX_ = a;
-        cursorY_ = b;
-    }
-    Poll();
+    AtPixel(x, y, [&](int a, int b) { RasterFlood(surface_, a, b, fill, border); });
 }
 
 void Machine::TurtleDraw(std::string_view commands) {
