@@ -14,6 +14,19 @@ constexpr int kMaxLine = 255;
 constexpr int kColumns = 80;
 constexpr int kRows = 30;
 
+// The scan code of every trappable key, in the order of trap::kAll.
+constexpr std::array<int, 16> kTrapScanCodes = {
+    scan::F1,     scan::F1 + 1, scan::F1 + 2, scan::F1 + 3, scan::F1 + 4, scan::F1 + 5,
+    scan::F1 + 6, scan::F1 + 7, scan::F1 + 8, scan::F1 + 9, scan::Up,     scan::Left,
+    scan::Right,  scan::Down,   scan::F11,    scan::F12,
+};
+
+int ScanCodeForTrap(int trapKey) {
+    for (size_t i = 0; i < trap::kAll.size(); ++i)
+        if (trap::kAll[i] == trapKey) return kTrapScanCodes[i];
+    return 0;
+}
+
 }  // namespace
 
 Machine::Machine(Host& host) : host_(host) {}
@@ -242,23 +255,9 @@ std::string Machine::ReadText() {
 // Keyboard
 
 int Machine::TrapForScan(int scanCode) {
-    if (scanCode >= scan::F1 && scanCode < scan::F1 + 10) return scanCode - scan::F1 + 1;
-    switch (scanCode) {
-        case scan::Up:
-            return trap::Up;
-        case scan::Left:
-            return trap::Left;
-        case scan::Right:
-            return trap::Right;
-        case scan::Down:
-            return trap::Down;
-        case scan::F11:
-            return trap::F11;
-        case scan::F12:
-            return trap::F12;
-        default:
-            return 0;
-    }
+    for (size_t i = 0; i < kTrapScanCodes.size(); ++i)
+        if (kTrapScanCodes[i] == scanCode) return trap::kAll[i];
+    return 0;
 }
 
 void Machine::TakeInKeys() {
@@ -297,14 +296,7 @@ void Machine::RunPendingHandlers() {
         TrapSlot& slot = traps_[t];
         slot.pending = 0;
         if (!slot.on || !slot.handler) continue;
-        const int scanCode = t <= 10            ? scan::F1 + t - 1
-                             : t == trap::Up    ? scan::Up
-                             : t == trap::Left  ? scan::Left
-                             : t == trap::Right ? scan::Right
-                             : t == trap::Down  ? scan::Down
-                             : t == trap::F11   ? scan::F11
-                                                : scan::F12;
-        TraceKey(ScanKey(scanCode));
+        TraceKey(ScanKey(ScanCodeForTrap(t)));
         std::function<void()> handler = slot.handler;  // the handler may replace itself
         struct Running {
             bool& flag;
@@ -397,29 +389,10 @@ void Machine::Delay(float seconds) {
 // ---------------------------------------------------------------------------------------------
 
 std::string KeyNotation(const KeyString& key) {
-    if (key.size() == 2 && key[0] == '\0') {
-        const int code = static_cast<unsigned char>(key[1]);
-        if (code >= scan::F1 && code < scan::F1 + 10) return "{F" + std::to_string(code - 58) + "}";
-        switch (code) {
-            case scan::F11:
-                return "{F11}";
-            case scan::F12:
-                return "{F12}";
-            case scan::Up:
-                return "{Up}";
-            case scan::Left:
-                return "{Left}";
-            case scan::Right:
-                return "{Right}";
-            case scan::Down:
-                return "{Down}";
-            default:
-                return "{scan:" + std::to_string(code) + "}";
-        }
-    }
-    if (key == "\r") return "{Enter}";
-    if (key == "\x1b") return "{Esc}";
-    if (key == "\b") return "{Backspace}";
+    for (const NamedKey& named : kNamedKeys)
+        if (key == named.key) return "{" + std::string(named.name) + "}";
+    if (key.size() == 2 && key[0] == '\0')
+        return "{scan:" + std::to_string(static_cast<unsigned char>(key[1])) + "}";
     if (key == "{") return "{{";
     return key;
 }
