@@ -1,5 +1,7 @@
 #include "locus/locus_screen.h"
 
+#include <cmath>
+
 #include "entry/format.h"
 #include "locus/plot_frame.h"
 #include "platform/number_text.h"
@@ -30,6 +32,17 @@ void DrawCutoffLines(Program& p, const std::string& fgText, float Zg, std::strin
     Text(p, 490, 385, frame, 2, 14, "fg = " + fgText);
     Text(p, 490, 400, frame, 2, 14, "Zg = " + ZgText(Zg));
     Text(p, 457, 415, frame, 2, 14, phiText);
+}
+
+float ParallelImpedance(float R, float X) {
+    return 1 / std::sqrt((1 / R) * (1 / R) + (1 / X) * (1 / X));
+}
+
+Point ParallelLocusPoint(const Program& p, float X, Reactance side) {
+    const float R = p.values.R;
+    const float Z = ParallelImpedance(R, X);
+    const float phi = kPi / 2 - std::atan(X / R);
+    return PlotPoint(p, std::cos(phi) * Z, std::sin(phi) * Z, side);
 }
 
 void DrawResistanceLine(Program& p, float labelY) {

@@ -85,14 +85,12 @@ SweepBand RlcParallelBand(const RlcParallelValues& v) {
 }
 
 Point RlcParallelPointOn(const Program& p, float f, Reactance side) {
-    const float R = p.values.R, L = p.values.L, C = p.values.C;
+    const float L = p.values.L, C = p.values.C;
     const float XL = 2 * kPi * f * L;
     const float XC = 1 / (2 * kPi * f * C);
     // At resonance the two branches cancel: X is infinite and Z = R on the axis.
     const float X = std::fabs(1 / (1 / XL - 1 / XC));
-    const float Z = 1 / std::sqrt((1 / R) * (1 / R) + (1 / X) * (1 / X));
-    const float phi = kPi / 2 - std::atan(X / R);
-    return PlotPoint(p, std::cos(phi) * Z, std::sin(phi) * Z, side);
+    return ParallelLocusPoint(p, X, side);
 }
 
 Point RlcParallelPoint(const Program& p, float fres, float f) {
