@@ -52,11 +52,14 @@ void DrawResistanceLine(Program& p, float labelY) {
     Text(p, kPlotOriginX + (xR - kPlotOriginX) / 2, labelY, colour, 35, 0, "R");
 }
 
-void DrawDecadeMarker(Program& p, const DecadeMarker& marker, Point at) {
-    const int colour = p.colors.markerColor;
+void DrawMark(Program& p, Point at, int colour, Point labelAt, std::string_view label) {
     p.m.DrawCircle(at.x, at.y, 2, colour);
+    Text(p, labelAt.x, labelAt.y, colour, 32, 0, label);
+}
+
+void DrawDecadeMarker(Program& p, const DecadeMarker& marker, Point at) {
     const float x = marker.atLeftEdge ? marker.dx : at.x + marker.dx;
-    Text(p, x, at.y + marker.dy, colour, 32, 0, marker.label);
+    DrawMark(p, at, p.colors.markerColor, {x, at.y + marker.dy}, marker.label);
 }
 
 void DrawPhasorSteps(Program& p, std::span<const PhasorStep> steps) {

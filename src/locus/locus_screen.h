@@ -40,6 +40,10 @@ Point ParallelLocusPoint(const Program& p, float X, Reactance side);
 // inductive ones).
 void DrawResistanceLine(Program& p, float labelY);
 
+// A mark on the curve: a circle of radius 2 at `at`, then its label with the top-left at
+// labelAt, font 32, spacing 0, both in `colour`.
+void DrawMark(Program& p, Point at, int colour, Point labelAt, std::string_view label);
+
 // A marker on the curve at a decade frequency: circle of radius 2 and the label, both
 // markerColor, font 32, spacing 0, at (x + dx, y + dy), or at (dx, y + dy) for a label kept at
 // the left screen edge.

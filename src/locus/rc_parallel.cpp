@@ -93,8 +93,7 @@ void DrawRcParallelPhasors(Program& p) {
 void DrawRcParallelMarkers(Program& p, const Cutoff& cut) {
     // At fg the impedance angle is -45°: Re = Im = R/2, the lowest point of the semicircle.
     const Point g = LocusPoint(p, cut.fg);
-    p.m.DrawCircle(g.x, g.y, 2, p.colors.currentColor);
-    Text(p, g.x - 16, g.y + 5, p.colors.currentColor, 32, 0, "fg = " + cut.fgText);
+    DrawMark(p, g, p.colors.currentColor, {g.x - 16, g.y + 5}, "fg = " + cut.fgText);
     for (const DecadeMarker& marker : kDecadeMarkers)
         DrawDecadeMarker(p, marker, LocusPoint(p, marker.f));
 }

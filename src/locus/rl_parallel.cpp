@@ -92,8 +92,7 @@ void DrawRlParallelPhasors(Program& p) {
 void DrawRlParallelMarkers(Program& p, const Cutoff& cut) {
     // At fg the impedance angle is +45°: the highest point of the semicircle, labelled above.
     const Point g = LocusPoint(p, cut.fg);
-    p.m.DrawCircle(g.x, g.y, 2, p.colors.currentColor);
-    Text(p, g.x - 16, g.y - 11, p.colors.currentColor, 32, 0, "fg = " + cut.fgText);
+    DrawMark(p, g, p.colors.currentColor, {g.x - 16, g.y - 11}, "fg = " + cut.fgText);
     for (const DecadeMarker& marker : kDecadeMarkers)
         DrawDecadeMarker(p, marker, LocusPoint(p, marker.f));
 }

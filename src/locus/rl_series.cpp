@@ -89,8 +89,7 @@ void DrawRlSeriesMarkers(Program& p, const Screen& s) {
     DrawResistanceLine(p, 229);
 
     const float yg = PlotY(p, s.v.XLg, Reactance::Inductive);
-    p.m.DrawCircle(xR, yg, 2, c.currentColor);
-    Text(p, xR + 6, yg - 3, c.currentColor, 32, 0, "fg = " + s.fgText);
+    DrawMark(p, {xR, yg}, c.currentColor, {xR + 6, yg - 3}, "fg = " + s.fgText);
 
     std::array<float, 40> decades{};
     const int n = RlSeriesMarkerFrequencies(s.v.fend, decades);
@@ -103,10 +102,8 @@ void DrawRlSeriesMarkers(Program& p, const Screen& s) {
         DrawDecadeMarker(p, mark, at);
     }
 
-    p.m.DrawCircle(xR, 25, 2, c.markerColor);
-    Text(p, xR + 9, 22, c.markerColor, 32, 0, s.fendText);
-    p.m.DrawCircle(xR, 40, 2, c.markerColor);
-    Text(p, xR + 9, 37, c.markerColor, 32, 0, FrequencyText(s.v.f200));
+    DrawMark(p, {xR, 25}, c.markerColor, {xR + 9, 22}, s.fendText);
+    DrawMark(p, {xR, 40}, c.markerColor, {xR + 9, 37}, FrequencyText(s.v.f200));
 }
 
 }  // namespace

@@ -119,17 +119,14 @@ void DrawRlcParallelMarkers(Program& p, const RlcParallelValues& v) {
 
     // Resonance at R on the axis; near the frame's right edge the label goes to the left.
     const float xr = PlotX(p, R);
-    m.DrawCircle(xr, kPlotOriginY, 2, c.promptColor);
     const float labelX = xr >= 400 ? xr - 75 : xr;
-    Text(p, labelX + 4, 243, c.promptColor, 32, 0, "fres = " + v.fresText);
+    DrawMark(p, {xr, kPlotOriginY}, c.promptColor, {labelX + 4, 243}, "fres = " + v.fresText);
 
     // The band's ends, labelled at the left screen edge.
     const Point start = RlcParallelPointOn(p, v.fstart, Reactance::Inductive);
-    m.DrawCircle(start.x, start.y, 2, c.markerColor);
-    Text(p, 2, start.y + 3, c.markerColor, 32, 0, v.fstartText);
+    DrawMark(p, start, c.markerColor, {2, start.y + 3}, v.fstartText);
     const Point end = RlcParallelPointOn(p, v.fend, Reactance::Capacitive);
-    m.DrawCircle(end.x, end.y, 2, c.markerColor);
-    Text(p, 2, end.y - 10, c.markerColor, 32, 0, v.fendText);
+    DrawMark(p, end, c.markerColor, {2, end.y - 10}, v.fendText);
 }
 
 void ShowRlcParallelLocus(Program& p) {

@@ -75,8 +75,7 @@ void DrawHalfPowerMarks(Program& p, const RlcSeriesValues& v, bool limited) {
 }
 
 void DrawFrequencyMark(Program& p, Point at, const std::string& label) {
-    p.m.DrawCircle(at.x, at.y, 2, p.colors.markerColor);
-    Text(p, at.x + 4, at.y - 3, p.colors.markerColor, 32, 0, label);
+    DrawMark(p, at, p.colors.markerColor, {at.x + 4, at.y - 3}, label);
 }
 
 }  // namespace

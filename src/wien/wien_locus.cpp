@@ -289,9 +289,8 @@ void DrawWienLocusMarkers(Program& p) {
     const WienValues& w = p.wien;
     const ColorScheme& c = p.colors;
     const float x = 40 + p.locusVoltsScale * w.U2o;
-    p.m.DrawCircle(x, 240, 2, c.promptColor);
     // Near the frame's right edge the label goes to the left of the mark.
-    Text(p, x <= 420 ? x + 4 : x - 60, 243, c.promptColor, 32, 0, "fo =" + w.foText);
+    DrawMark(p, {x, 240}, c.promptColor, {x <= 420 ? x + 4 : x - 60, 243}, "fo =" + w.foText);
 
     for (const DecadeMark& mark : kDecadeMarks) {
         const Point at = LocusPointOf(p, mark.f);
