@@ -168,9 +168,7 @@ void ShowRcSeriesLocus(Program& p) {
 
     DrawPlotFrame(p);
     DrawRcSeriesMarkers(p, s);  // also in fast mode: the line's ends are labelled from the start
-    p.m.FillBox(1, 464, 550, 478, c.backgroundColor);
-    DrawSpeedLegend(p);
-    if (IsSlowSweep(p)) DrawRunningFrequencyLabel(p);
+    DrawSweepStatusLine(p);
 
     const SweepPlan plan = RcSeriesSweepPlan(s.fstart);
     RunSweep(p, {plan, [&p](float f) { return RcSeriesPoint(p, f); }, c.curveColor});

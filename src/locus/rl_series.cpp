@@ -178,9 +178,7 @@ void ShowRlSeriesLocus(Program& p) {
     Text(p, s.v.xR - 15, 165, c.curveColor, 35, 0, "XL");
     Text(p, s.v.xR - 14, 186, c.curveColor, 31, 0, "\x15");
     DrawRlSeriesMarkers(p, s);  // also in fast mode: the line's ends are labelled from the start
-    p.m.FillBox(1, 464, 550, 478, c.backgroundColor);
-    DrawSpeedLegend(p);
-    if (IsSlowSweep(p)) DrawRunningFrequencyLabel(p);
+    DrawSweepStatusLine(p);
 
     const SweepPlan plan = RlSeriesSweepPlan(s.v.fend);
     RunSweep(p, {plan, [&p](float f) { return RlSeriesPoint(p, f); }, c.curveColor});

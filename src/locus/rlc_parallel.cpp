@@ -148,9 +148,7 @@ void ShowRlcParallelLocus(Program& p) {
     Text(p, 80, 21, c.frameColor, 31, 1,
          "Darstellungsbereich: " + v.fstartText + "......." + v.fendText);
     DrawRlcParallelMarkers(p, v);
-    p.m.FillBox(1, 464, 550, 478, c.backgroundColor);
-    DrawSpeedLegend(p);
-    if (IsSlowSweep(p)) DrawRunningFrequencyLabel(p);
+    DrawSweepStatusLine(p);
 
     // Below 50 Hz there is no step table: the screen stays as it is, without a sweep.
     if (v.fres < 50) return;

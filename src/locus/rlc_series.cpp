@@ -193,9 +193,7 @@ void ShowRlcSeriesLocus(Program& p) {
     Text(p, 60, 25, c.frameColor, 31, 1,
          "Darstellungsbereich: " + v.faText + " ....... " + v.fbText);
     DrawRlcSeriesMarkers(p, v);
-    p.m.FillBox(1, 464, 550, 478, c.backgroundColor);
-    DrawSpeedLegend(p);
-    if (IsSlowSweep(p)) DrawRunningFrequencyLabel(p);
+    DrawSweepStatusLine(p);
 
     if (v.fres < 50) return;
     const SweepBand band[] = {RlcSeriesBand(v)};

@@ -325,9 +325,7 @@ void ShowWienLocus(Program& p) {
 
     // The speed is asked once more: the pass band may have been slow, the circle need not be.
     ChooseSweepSpeed(p);
-    p.m.FillBox(1, 464, 550, 478, c.backgroundColor);
-    DrawSpeedLegend(p);
-    if (IsSlowSweep(p)) DrawRunningFrequencyLabel(p);
+    DrawSweepStatusLine(p);
 
     const SweepPlan plan = DecadePlan(1, 5, 1);  // 10 Hz … 1 MHz, steps 1, 2, 20, 200, 2000 Hz
     RunSweep(p, {plan, [&p](float f) { return LocusPointOf(p, f); }, c.titleColor, 464});
