@@ -250,22 +250,20 @@ Point WienLocusPoint(const WienValues& w, float U1, float scale, float f) {
 
 namespace {
 Point LocusPointOf(const Program& p, float f) {
-    return WienLocusPoint(p.wien, p.values.U1, p.locusVoltsScale, f);
+    return WienLocusPoint(p.wien, p.values.U1, LocusVoltsScale(p.wien.U2o), f);
 }
 }  // namespace
 
 void DrawWienLocusFrame(Program& p) {
     DrawPlotGrid(p);
-    const VoltsLabelSet& set = VoltsLabelSetFor(p.wien.U2o);
-    DrawVoltsLabelSet(p, set);
-    p.locusVoltsScale = set.scale;
+    DrawVoltsLabelSet(p, VoltsLabelSetFor(p.wien.U2o));
     DrawImaginaryCaption(p);
 }
 
 void DrawWienLocusMarkers(Program& p) {
     const WienValues& w = p.wien;
     const ColorScheme& c = p.colors;
-    const float x = 40 + p.locusVoltsScale * w.U2o;
+    const float x = 40 + LocusVoltsScale(w.U2o) * w.U2o;
     // Near the frame's right edge the label goes to the left of the mark.
     DrawMark(p, {x, 240}, c.promptColor, {x <= 420 ? x + 4 : x - 60, 243}, "fo =" + w.foText);
 
