@@ -6,7 +6,6 @@
 #include "locus/locus_screen.h"
 #include "locus/rlc_locus.h"
 #include "locus/schematics.h"
-#include "platform/number_text.h"
 #include "shell/common.h"
 
 namespace ok {
@@ -69,12 +68,7 @@ RlcParallelValues ComputeRlcParallelValues(const Program& p) {
     if (v.fstart < 10) v.fstart = 10;
     v.fend = v.fres + 6 * v.b;
 
-    v.fresText = FrequencyText(v.fres);
-    v.QText = FormatNumber(v.Q, "###.#");
-    v.bText = FrequencyText(v.b);
-    v.fguText = FrequencyText(v.fgu);
-    v.fgoText = FrequencyText(v.fgo);
-    v.ZgText = FormatNumber(v.Zg / 1000, "###.##kΩ");
+    SetResonanceTexts(v);
     v.fstartText = FrequencyText(v.fstart);
     v.fendText = FrequencyText(v.fend);
     return v;
@@ -143,8 +137,7 @@ void ShowRlcParallelLocus(Program& p) {
     Text(p, 582, 105, c.frameColor, 32, 0, "R = " + p.values.RText);
     Text(p, 582, 115, c.frameColor, 32, 0, "L = " + p.values.LText);
     Text(p, 582, 125, c.frameColor, 32, 0, "C = " + p.values.CText);
-    DrawResonanceValueList(p, 352, {v.fresText, v.QText, v.bText, v.fguText, v.fgoText, v.ZgText},
-                           "phi(u) = +45°", "phi(o) = -45°");
+    DrawResonanceValueList(p, 352, v, "phi(u) = +45°", "phi(o) = -45°");
     Text(p, 80, 21, c.frameColor, 31, 1,
          "Darstellungsbereich: " + v.fstartText + "......." + v.fendText);
     DrawRlcParallelMarkers(p, v);

@@ -101,12 +101,7 @@ RlcSeriesValues ComputeRlcSeriesValues(const Program& p) {
     v.fe1 = -edge + edgeRoot;
     v.fe2 = edge + edgeRoot;
 
-    v.fresText = FrequencyText(v.fres);
-    v.QText = FormatNumber(v.Q, "###.#");
-    v.bText = FrequencyText(v.b);
-    v.fguText = FrequencyText(v.fgu);
-    v.fgoText = FrequencyText(v.fgo);
-    v.ZgText = FormatNumber(v.Zg / 1000, "###.##kΩ");
+    SetResonanceTexts(v);
     v.faText = FrequencyText(v.fa);
     v.fbText = FrequencyText(v.fb);
     v.fe1Text = FrequencyText(v.fe1);
@@ -186,8 +181,7 @@ void ShowRlcSeriesLocus(Program& p) {
     Text(p, 594, 71, c.frameColor, 32, 0, p.values.RText);
     Text(p, 594, 112, c.frameColor, 32, 0, p.values.LText);
     Text(p, 594, 149, c.frameColor, 32, 0, p.values.CText);
-    DrawResonanceValueList(p, 362, {v.fresText, v.QText, v.bText, v.fguText, v.fgoText, v.ZgText},
-                           "phi(u) = -45°", "phi(o) = +45°");
+    DrawResonanceValueList(p, 362, v, "phi(u) = -45°", "phi(o) = +45°");
     DrawPlotFrame(p);
     DrawResistanceLine(p, 242);
     Text(p, 60, 25, c.frameColor, 31, 1,
