@@ -13,33 +13,6 @@ namespace {
 constexpr int64_t kTickNumerator = 1820648;
 constexpr int64_t kTickDenominator = 100000LL * 1000000;  // per microsecond
 
-struct NamedKey {
-    std::string_view name;
-    KeyString key;
-};
-
-const NamedKey kNamedKeys[] = {
-    {"Enter", "\r"},
-    {"Esc", "\x1b"},
-    {"Backspace", "\b"},
-    {"Left", ScanKey(scan::Left)},
-    {"Right", ScanKey(scan::Right)},
-    {"Up", ScanKey(scan::Up)},
-    {"Down", ScanKey(scan::Down)},
-    {"F1", ScanKey(59)},
-    {"F2", ScanKey(60)},
-    {"F3", ScanKey(61)},
-    {"F4", ScanKey(62)},
-    {"F5", ScanKey(63)},
-    {"F6", ScanKey(64)},
-    {"F7", ScanKey(65)},
-    {"F8", ScanKey(66)},
-    {"F9", ScanKey(67)},
-    {"F10", ScanKey(68)},
-    {"F11", ScanKey(scan::F11)},
-    {"F12", ScanKey(scan::F12)},
-};
-
 // Length of the UTF-8 character starting at s[i] (1 for a malformed byte).
 size_t Utf8Length(std::string_view s, size_t i) {
     const unsigned char c = static_cast<unsigned char>(s[i]);

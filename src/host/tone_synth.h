@@ -21,7 +21,6 @@ class ToneSynth {
 
     explicit ToneSynth(int sampleRate);
 
-    int SampleRate() const { return rate_; }
     // Appends a tone; it sounds once every tone before it has ended.
     void Push(Tone tone);
     // Fills `out` with the next `count` samples (mono, signed 16 bit).

@@ -1,5 +1,7 @@
 #include "locus/locus_screen.h"
 
+#include <cmath>
+
 #include "entry/format.h"
 #include "locus/plot_frame.h"
 #include "platform/number_text.h"
@@ -32,6 +34,17 @@ void DrawCutoffLines(Program& p, const std::string& fgText, float Zg, std::strin
     Text(p, 457, 415, frame, 2, 14, phiText);
 }
 
+float ParallelImpedance(float R, float X) {
+    return 1 / std::sqrt((1 / R) * (1 / R) + (1 / X) * (1 / X));
+}
+
+Point ParallelLocusPoint(const Program& p, float X, Reactance side) {
+    const float R = p.values.R;
+    const float Z = ParallelImpedance(R, X);
+    const float phi = kPi / 2 - std::atan(X / R);
+    return PlotPoint(p, std::cos(phi) * Z, std::sin(phi) * Z, side);
+}
+
 void DrawResistanceLine(Program& p, float labelY) {
     const float xR = PlotX(p, p.values.R);
     const int colour = p.colors.resistanceColor;
@@ -39,11 +52,14 @@ void DrawResistanceLine(Program& p, float labelY) {
     Text(p, kPlotOriginX + (xR - kPlotOriginX) / 2, labelY, colour, 35, 0, "R");
 }
 
-void DrawDecadeMarker(Program& p, const DecadeMarker& marker, Point at) {
-    const int colour = p.colors.markerColor;
+void DrawMark(Program& p, Point at, int colour, Point labelAt, std::string_view label) {
     p.m.DrawCircle(at.x, at.y, 2, colour);
+    Text(p, labelAt.x, labelAt.y, colour, 32, 0, label);
+}
+
+void DrawDecadeMarker(Program& p, const DecadeMarker& marker, Point at) {
     const float x = marker.atLeftEdge ? marker.dx : at.x + marker.dx;
-    Text(p, x, at.y + marker.dy, colour, 32, 0, marker.label);
+    DrawMark(p, at, p.colors.markerColor, {x, at.y + marker.dy}, marker.label);
 }
 
 void DrawPhasorSteps(Program& p, std::span<const PhasorStep> steps) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "locus/plot_frame.h"
 #include "shell/program.h"
 
 namespace ok {
@@ -26,10 +27,22 @@ void DrawCutoffLines(Program& p, const std::string& fgText, float Zg, std::strin
 // The display text of a frequency.
 std::string FrequencyText(float f);
 
+// The impedance of R in parallel with a reactance of magnitude X: 1 / √((1/R)² + (1/X)²).
+float ParallelImpedance(float R, float X);
+
+// The point of a parallel circuit whose reactance has the magnitude X: its impedance at the angle
+// π/2 − atan(X/R) from the imaginary axis, below the real axis for a capacitive circuit, above it
+// for an inductive one.
+Point ParallelLocusPoint(const Program& p, float X, Reactance side);
+
 // The resistance R as a line on the real axis from the origin to xR, resistanceColor, with the
 // label "R" at its middle, top edge labelY (above the axis for capacitive curves, below for
 // inductive ones).
 void DrawResistanceLine(Program& p, float labelY);
+
+// A mark on the curve: a circle of radius 2 at `at`, then its label with the top-left at
+// labelAt, font 32, spacing 0, both in `colour`.
+void DrawMark(Program& p, Point at, int colour, Point labelAt, std::string_view label);
 
 // A marker on the curve at a decade frequency: circle of radius 2 and the label, both
 // markerColor, font 32, spacing 0, at (x + dx, y + dy), or at (dx, y + dy) for a label kept at

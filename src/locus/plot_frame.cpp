@@ -21,22 +21,6 @@ float PlotY(const Program& p, float im, Reactance side) {
 
 namespace {
 
-// A run of real-axis tick labels: `count` values from `first` in steps of `step`, each divided
-// by `divisor` and written with the picture `mask` (empty: the plain number text, which starts
-// with a blank), label i at x0 + i·dx.
-struct TickRun {
-    int count = 0;
-    float first = 0, step = 0, divisor = 1;
-    std::string_view mask;
-    float x0 = 0;
-};
-
-// Imaginary-axis labels, top to bottom, sharing one left edge x; '|' separates the labels.
-struct ImagRun {
-    float x = 0;
-    std::string_view labels;
-};
-
 enum class Caption { Ohm, KiloOhm, KiloMegaOhm, MegaOhm };
 
 struct AxisScale {
@@ -303,26 +287,11 @@ constexpr Letter kImaginaryCaption[] = {
     {12, 148, "ä"}, {12, 156, "r"}, {13, 164, "t"}, {12, 172, "e"}, {14, 180, "i"}, {14, 188, "l"},
 };
 
-std::string TickText(const TickRun& run, float value) {
-    const float shown = value / run.divisor;
-    return run.mask.empty() ? NumberToText(shown) : FormatNumber(shown, run.mask);
-}
-
 void DrawLabelSet(Program& p, const AxisScale& set, float tickRow, float captionRow) {
     const int frame = p.colors.frameColor;
     const int background = p.colors.backgroundColor;
 
-    // The tick labels go where the grid dots would run through them.
-    p.m.FillBox(50, tickRow, 430, tickRow + 10, background);
-    for (const TickRun& run : set.ticks) {
-        float value = run.first;
-        for (int i = 0; i < run.count; ++i) {
-            if (!set.accumulate) value = run.first + static_cast<float>(i) * run.step;
-            Text(p, run.x0 + static_cast<float>(i) * set.dx, tickRow, frame, 35, 0,
-                 TickText(run, value));
-            if (set.accumulate) value += run.step;
-        }
-    }
+    DrawTickLabels(p, set.ticks, set.dx, set.accumulate, tickRow);
     if (!set.lastTick.empty()) Text(p, set.lastTickX, tickRow, frame, 35, 0, set.lastTick);
 
     const CaptionText& caption = kCaptions[static_cast<int>(set.caption)];
@@ -334,17 +303,7 @@ void DrawLabelSet(Program& p, const AxisScale& set, float tickRow, float caption
     Text(p, set.top[2], 67, frame, 32, 0, set.unit);
     Text(p, set.top[3], 80, frame, 32, 0, "\x18");
 
-    // Each label's top edge stands 5 pixels above its grid line; label 0 is level with the axis.
-    float y = 35;
-    for (const ImagRun& run : set.imag) {
-        std::string_view rest = run.labels;
-        while (!rest.empty()) {
-            const size_t bar = rest.find('|');
-            Text(p, run.x, y, frame, 35, 0, rest.substr(0, bar));
-            y += static_cast<float>(set.imagPitch);
-            rest = bar == std::string_view::npos ? std::string_view{} : rest.substr(bar + 1);
-        }
-    }
+    DrawImagLabels(p, set.imag, set.imagPitch);
 
     Text(p, set.bottom[0], 399, frame, 32, 0, "\x19");
     Text(p, set.bottom[1], 409, frame, 32, 0, "-jX");
@@ -353,6 +312,38 @@ void DrawLabelSet(Program& p, const AxisScale& set, float tickRow, float caption
 }
 
 }  // namespace
+
+void DrawTickLabels(Program& p, std::span<const TickRun> runs, float dx, bool accumulate,
+                    float row) {
+    const int frame = p.colors.frameColor;
+    // The tick labels go where the grid dots would run through them.
+    p.m.FillBox(50, row, 430, row + 10, p.colors.backgroundColor);
+    for (const TickRun& run : runs) {
+        float value = run.first;
+        for (int i = 0; i < run.count; ++i) {
+            if (!accumulate) value = run.first + static_cast<float>(i) * run.step;
+            const float shown = value / run.divisor;
+            const std::string text =
+                run.mask.empty() ? NumberToText(shown) : FormatNumber(shown, run.mask);
+            Text(p, run.x0 + static_cast<float>(i) * dx, row, frame, 35, 0, text);
+            if (accumulate) value += run.step;
+        }
+    }
+}
+
+void DrawImagLabels(Program& p, std::span<const ImagRun> runs, int pitch) {
+    // Each label's top edge stands 5 pixels above its grid line.
+    float y = 35;
+    for (const ImagRun& run : runs) {
+        std::string_view rest = run.labels;
+        while (!rest.empty()) {
+            const size_t bar = rest.find('|');
+            Text(p, run.x, y, p.colors.frameColor, 35, 0, rest.substr(0, bar));
+            y += static_cast<float>(pitch);
+            rest = bar == std::string_view::npos ? std::string_view{} : rest.substr(bar + 1);
+        }
+    }
+}
 
 void DrawPlotGrid(Program& p) {
     Machine& m = p.m;

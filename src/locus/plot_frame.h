@@ -3,6 +3,9 @@
 // mapping of an impedance to a screen point; and the speed legend of the status line.
 #pragma once
 
+#include <span>
+#include <string_view>
+
 #include "shell/program.h"
 
 namespace ok {
@@ -23,6 +26,32 @@ float PlotY(const Program& p, float im, Reactance side);
 inline Point PlotPoint(const Program& p, float re, float im, Reactance side) {
     return {PlotX(p, re), PlotY(p, im, side)};
 }
+
+// A run of real-axis tick labels: `count` values from `first` in steps of `step`, each divided
+// by `divisor` and written with the picture `mask` (empty: the plain number text, which starts
+// with a blank).
+struct TickRun {
+    int count = 0;
+    float first = 0, step = 0, divisor = 1;
+    std::string_view mask;
+    float x0 = 0;  // x of the run's first label
+};
+
+// Imaginary-axis labels, top to bottom, sharing one left edge x; '|' separates the labels.
+struct ImagRun {
+    float x = 0;
+    std::string_view labels;
+};
+
+// The real-axis labels of a label set in font 35, frameColor, with their top edge at `row`,
+// after clearing the grid dots under them: label i of a run at x0 + i·dx. With `accumulate`
+// the values are counted up by adding the step to a running value label by label (the tenths),
+// else value i is first + i·step.
+void DrawTickLabels(Program& p, std::span<const TickRun> runs, float dx, bool accumulate,
+                    float row);
+// The imaginary-axis labels in font 35, frameColor, one every `pitch` pixels from y = 35 down:
+// each label's top edge 5 pixels above its grid line.
+void DrawImagLabels(Program& p, std::span<const ImagRun> runs, int pitch);
 
 // Frame, axis, grid, the label set of scaleIndex (tick row above the axis for the capacitive
 // and R/L/C circuits, below it for the R/L circuits 2 and 4) and the caption "Imaginärteil".

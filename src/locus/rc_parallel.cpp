@@ -68,15 +68,12 @@ constexpr DecadeMarker kDecadeMarkers[] = {
 
 // The impedance of the parallel circuit at frequency f, as a point below the axis.
 Point LocusPoint(const Program& p, float f) {
-    const float R = p.values.R, C = p.values.C;
-    const float Xc = 1 / (2 * kPi * f * C);
-    const float Z = 1 / std::sqrt((1 / R) * (1 / R) + (1 / Xc) * (1 / Xc));
-    const float phi = kPi / 2 - std::atan(Xc / R);
-    return PlotPoint(p, std::cos(phi) * Z, std::sin(phi) * Z, Reactance::Capacitive);
+    const float Xc = 1 / (2 * kPi * f * p.values.C);
+    return ParallelLocusPoint(p, Xc, Reactance::Capacitive);
 }
 
 struct Cutoff {
-    float fg, Xg, Zg;
+    float fg, Zg;
     std::string fgText;
 };
 
@@ -84,8 +81,7 @@ Cutoff CutoffOf(const Program& p) {
     const float R = p.values.R, C = p.values.C;
     Cutoff c;
     c.fg = 1 / (2 * kPi * R * C);
-    c.Xg = 1 / (2 * kPi * c.fg * C);
-    c.Zg = 1 / std::sqrt((1 / R) * (1 / R) + (1 / c.Xg) * (1 / c.Xg));
+    c.Zg = ParallelImpedance(R, 1 / (2 * kPi * c.fg * C));
     c.fgText = FrequencyText(c.fg);
     return c;
 }
@@ -96,11 +92,8 @@ void DrawRcParallelPhasors(Program& p) {
 
 void DrawRcParallelMarkers(Program& p, const Cutoff& cut) {
     // At fg the impedance angle is -45°: Re = Im = R/2, the lowest point of the semicircle.
-    const float phi = kPi / 2 - std::atan(cut.Xg / p.values.R);
-    const Point g =
-        PlotPoint(p, std::cos(phi) * cut.Zg, std::sin(phi) * cut.Zg, Reactance::Capacitive);
-    p.m.DrawCircle(g.x, g.y, 2, p.colors.currentColor);
-    Text(p, g.x - 16, g.y + 5, p.colors.currentColor, 32, 0, "fg = " + cut.fgText);
+    const Point g = LocusPoint(p, cut.fg);
+    DrawMark(p, g, p.colors.currentColor, {g.x - 16, g.y + 5}, "fg = " + cut.fgText);
     for (const DecadeMarker& marker : kDecadeMarkers)
         DrawDecadeMarker(p, marker, LocusPoint(p, marker.f));
 }

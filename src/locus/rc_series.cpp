@@ -87,8 +87,7 @@ void DrawRcSeriesMarkers(Program& p, const Screen& s) {
     DrawResistanceLine(p, 242);
 
     const float yg = PlotY(p, s.v.Xg, Reactance::Capacitive);
-    p.m.DrawCircle(xR, yg, 2, c.currentColor);
-    Text(p, xR + 6, yg - 3, c.currentColor, 32, 0, "fg = " + s.fgText);
+    DrawMark(p, {xR, yg}, c.currentColor, {xR + 6, yg - 3}, "fg = " + s.fgText);
 
     std::array<float, kRcSeriesMaxMarkers> decades{};
     const int n = RcSeriesMarkerFrequencies(s.fstart, decades);
@@ -107,10 +106,8 @@ void DrawRcSeriesMarkers(Program& p, const Screen& s) {
         }
     }
 
-    p.m.DrawCircle(xR, 455, 2, c.markerColor);
-    Text(p, xR + 9, 452, c.markerColor, 32, 0, s.fstartText);
-    p.m.DrawCircle(xR, 440, 2, c.markerColor);
-    Text(p, xR + 9, 437, c.markerColor, 32, 0, FrequencyText(s.v.f200));
+    DrawMark(p, {xR, 455}, c.markerColor, {xR + 9, 452}, s.fstartText);
+    DrawMark(p, {xR, 440}, c.markerColor, {xR + 9, 437}, FrequencyText(s.v.f200));
 }
 
 }  // namespace
@@ -171,9 +168,7 @@ void ShowRcSeriesLocus(Program& p) {
 
     DrawPlotFrame(p);
     DrawRcSeriesMarkers(p, s);  // also in fast mode: the line's ends are labelled from the start
-    p.m.FillBox(1, 464, 550, 478, c.backgroundColor);
-    DrawSpeedLegend(p);
-    if (IsSlowSweep(p)) DrawRunningFrequencyLabel(p);
+    DrawSweepStatusLine(p);
 
     const SweepPlan plan = RcSeriesSweepPlan(s.fstart);
     RunSweep(p, {plan, [&p](float f) { return RcSeriesPoint(p, f); }, c.curveColor});

@@ -67,15 +67,12 @@ constexpr DecadeMarker kDecadeMarkers[] = {
 
 // The impedance of the parallel circuit at frequency f, as a point above the axis.
 Point LocusPoint(const Program& p, float f) {
-    const float R = p.values.R, L = p.values.L;
-    const float XL = 2 * kPi * f * L;
-    const float Z = 1 / std::sqrt((1 / R) * (1 / R) + (1 / XL) * (1 / XL));
-    const float phi = kPi / 2 - std::atan(XL / R);
-    return PlotPoint(p, std::cos(phi) * Z, std::sin(phi) * Z, Reactance::Inductive);
+    const float XL = 2 * kPi * f * p.values.L;
+    return ParallelLocusPoint(p, XL, Reactance::Inductive);
 }
 
 struct Cutoff {
-    float fg, Xg, Zg;
+    float fg, Zg;
     std::string fgText;
 };
 
@@ -83,8 +80,7 @@ Cutoff CutoffOf(const Program& p) {
     const float R = p.values.R, L = p.values.L;
     Cutoff c;
     c.fg = R / (2 * kPi * L);
-    c.Xg = 2 * kPi * c.fg * L;
-    c.Zg = 1 / std::sqrt((1 / R) * (1 / R) + (1 / c.Xg) * (1 / c.Xg));
+    c.Zg = ParallelImpedance(R, 2 * kPi * c.fg * L);
     c.fgText = FrequencyText(c.fg);
     return c;
 }
@@ -95,13 +91,8 @@ void DrawRlParallelPhasors(Program& p) {
 
 void DrawRlParallelMarkers(Program& p, const Cutoff& cut) {
     // At fg the impedance angle is +45°: the highest point of the semicircle, labelled above.
-    const float R = p.values.R;
-    const float XLg = 2 * kPi * cut.fg * p.values.L;
-    const float Zg = 1 / std::sqrt((1 / R) * (1 / R) + (1 / XLg) * (1 / XLg));
-    const float phi = kPi / 2 - std::atan(XLg / R);
-    const Point g = PlotPoint(p, std::cos(phi) * Zg, std::sin(phi) * Zg, Reactance::Inductive);
-    p.m.DrawCircle(g.x, g.y, 2, p.colors.currentColor);
-    Text(p, g.x - 16, g.y - 11, p.colors.currentColor, 32, 0, "fg = " + cut.fgText);
+    const Point g = LocusPoint(p, cut.fg);
+    DrawMark(p, g, p.colors.currentColor, {g.x - 16, g.y - 11}, "fg = " + cut.fgText);
     for (const DecadeMarker& marker : kDecadeMarkers)
         DrawDecadeMarker(p, marker, LocusPoint(p, marker.f));
 }

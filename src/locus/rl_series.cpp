@@ -89,8 +89,7 @@ void DrawRlSeriesMarkers(Program& p, const Screen& s) {
     DrawResistanceLine(p, 229);
 
     const float yg = PlotY(p, s.v.XLg, Reactance::Inductive);
-    p.m.DrawCircle(xR, yg, 2, c.currentColor);
-    Text(p, xR + 6, yg - 3, c.currentColor, 32, 0, "fg = " + s.fgText);
+    DrawMark(p, {xR, yg}, c.currentColor, {xR + 6, yg - 3}, "fg = " + s.fgText);
 
     std::array<float, 40> decades{};
     const int n = RlSeriesMarkerFrequencies(s.v.fend, decades);
@@ -103,10 +102,8 @@ void DrawRlSeriesMarkers(Program& p, const Screen& s) {
         DrawDecadeMarker(p, mark, at);
     }
 
-    p.m.DrawCircle(xR, 25, 2, c.markerColor);
-    Text(p, xR + 9, 22, c.markerColor, 32, 0, s.fendText);
-    p.m.DrawCircle(xR, 40, 2, c.markerColor);
-    Text(p, xR + 9, 37, c.markerColor, 32, 0, FrequencyText(s.v.f200));
+    DrawMark(p, {xR, 25}, c.markerColor, {xR + 9, 22}, s.fendText);
+    DrawMark(p, {xR, 40}, c.markerColor, {xR + 9, 37}, FrequencyText(s.v.f200));
 }
 
 }  // namespace
@@ -181,9 +178,7 @@ void ShowRlSeriesLocus(Program& p) {
     Text(p, s.v.xR - 15, 165, c.curveColor, 35, 0, "XL");
     Text(p, s.v.xR - 14, 186, c.curveColor, 31, 0, "\x15");
     DrawRlSeriesMarkers(p, s);  // also in fast mode: the line's ends are labelled from the start
-    p.m.FillBox(1, 464, 550, 478, c.backgroundColor);
-    DrawSpeedLegend(p);
-    if (IsSlowSweep(p)) DrawRunningFrequencyLabel(p);
+    DrawSweepStatusLine(p);
 
     const SweepPlan plan = RlSeriesSweepPlan(s.v.fend);
     RunSweep(p, {plan, [&p](float f) { return RlSeriesPoint(p, f); }, c.curveColor});

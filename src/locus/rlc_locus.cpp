@@ -1,5 +1,7 @@
 #include "locus/rlc_locus.h"
 
+#include "locus/locus_screen.h"
+#include "platform/number_text.h"
 #include "shell/common.h"
 
 namespace ok {
@@ -57,17 +59,26 @@ void DrawResonancePhasorDiagrams(Program& p, int originY) {
     }
 }
 
-void DrawResonanceValueList(Program& p, float top, const ResonanceValueTexts& t,
-                            std::string_view phiU, std::string_view phiO) {
+void SetResonanceTexts(ResonanceValues& v) {
+    v.fresText = FrequencyText(v.fres);
+    v.QText = FormatNumber(v.Q, "###.#");
+    v.bText = FrequencyText(v.b);
+    v.fguText = FrequencyText(v.fgu);
+    v.fgoText = FrequencyText(v.fgo);
+    v.ZgText = FormatNumber(v.Zg / 1000, "###.##kΩ");
+}
+
+void DrawResonanceValueList(Program& p, float top, const ResonanceValues& v, std::string_view phiU,
+                            std::string_view phiO) {
     const int colour = p.colors.frameColor;
     struct Row {
         float dy;
         std::string text;
     };
     const Row rows[] = {
-        {0, "fres = " + t.fres}, {10, "Q = " + t.Q},    {20, "b = " + t.b},
-        {32, "fgu = " + t.fgu},  {42, "Zgu = " + t.Zg}, {52, std::string(phiU)},
-        {64, "fgo = " + t.fgo},  {74, "Zgo = " + t.Zg}, {84, std::string(phiO)},
+        {0, "fres = " + v.fresText}, {10, "Q = " + v.QText},    {20, "b = " + v.bText},
+        {32, "fgu = " + v.fguText},  {42, "Zgu = " + v.ZgText}, {52, std::string(phiU)},
+        {64, "fgo = " + v.fgoText},  {74, "Zgo = " + v.ZgText}, {84, std::string(phiO)},
     };
     Text(p, 460, top, colour, 32, 0, "aktuelle Werte:");
     for (const Row& row : rows) Text(p, 540, top + row.dy, colour, 32, 0, row.text);

@@ -16,13 +16,20 @@ namespace ok {
 // admittances (G, Bc, BL, Y), the series screen the impedances (R, XL, Xc, Z) 30 pixels lower.
 void DrawResonancePhasorDiagrams(Program& p, int originY);
 
-struct ResonanceValueTexts {
-    std::string fres, Q, b, fgu, fgo, Zg;
+// What both screens work out and list: the resonance, its quality and bandwidth, the half-power
+// frequencies and the impedance there, each with its text.
+struct ResonanceValues {
+    float fres = 0, Q = 0, b = 0, fgu = 0, fgo = 0, Zg = 0;
+    std::string fresText, QText, bText, fguText, fgoText, ZgText;
 };
+
+// The texts of the six values: the frequencies as FrequencyText, Q with "###.#", Zg in kΩ with
+// "###.##kΩ".
+void SetResonanceTexts(ResonanceValues& v);
 
 // "aktuelle Werte:" at (460, top) and the values at x = 540: fres, Q, b, then fgu with its
 // impedance and phase phiU, then fgo with its impedance and phase phiO; font 32, frameColor.
-void DrawResonanceValueList(Program& p, float top, const ResonanceValueTexts& t,
-                            std::string_view phiU, std::string_view phiO);
+void DrawResonanceValueList(Program& p, float top, const ResonanceValues& v, std::string_view phiU,
+                            std::string_view phiO);
 
 }  // namespace ok

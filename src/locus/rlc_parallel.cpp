@@ -6,7 +6,6 @@
 #include "locus/locus_screen.h"
 #include "locus/rlc_locus.h"
 #include "locus/schematics.h"
-#include "platform/number_text.h"
 #include "shell/common.h"
 
 namespace ok {
@@ -69,12 +68,7 @@ RlcParallelValues ComputeRlcParallelValues(const Program& p) {
     if (v.fstart < 10) v.fstart = 10;
     v.fend = v.fres + 6 * v.b;
 
-    v.fresText = FrequencyText(v.fres);
-    v.QText = FormatNumber(v.Q, "###.#");
-    v.bText = FrequencyText(v.b);
-    v.fguText = FrequencyText(v.fgu);
-    v.fgoText = FrequencyText(v.fgo);
-    v.ZgText = FormatNumber(v.Zg / 1000, "###.##kΩ");
+    SetResonanceTexts(v);
     v.fstartText = FrequencyText(v.fstart);
     v.fendText = FrequencyText(v.fend);
     return v;
@@ -85,14 +79,12 @@ SweepBand RlcParallelBand(const RlcParallelValues& v) {
 }
 
 Point RlcParallelPointOn(const Program& p, float f, Reactance side) {
-    const float R = p.values.R, L = p.values.L, C = p.values.C;
+    const float L = p.values.L, C = p.values.C;
     const float XL = 2 * kPi * f * L;
     const float XC = 1 / (2 * kPi * f * C);
     // At resonance the two branches cancel: X is infinite and Z = R on the axis.
     const float X = std::fabs(1 / (1 / XL - 1 / XC));
-    const float Z = 1 / std::sqrt((1 / R) * (1 / R) + (1 / X) * (1 / X));
-    const float phi = kPi / 2 - std::atan(X / R);
-    return PlotPoint(p, std::cos(phi) * Z, std::sin(phi) * Z, side);
+    return ParallelLocusPoint(p, X, side);
 }
 
 Point RlcParallelPoint(const Program& p, float fres, float f) {
@@ -121,17 +113,14 @@ void DrawRlcParallelMarkers(Program& p, const RlcParallelValues& v) {
 
     // Resonance at R on the axis; near the frame's right edge the label goes to the left.
     const float xr = PlotX(p, R);
-    m.DrawCircle(xr, kPlotOriginY, 2, c.promptColor);
     const float labelX = xr >= 400 ? xr - 75 : xr;
-    Text(p, labelX + 4, 243, c.promptColor, 32, 0, "fres = " + v.fresText);
+    DrawMark(p, {xr, kPlotOriginY}, c.promptColor, {labelX + 4, 243}, "fres = " + v.fresText);
 
     // The band's ends, labelled at the left screen edge.
     const Point start = RlcParallelPointOn(p, v.fstart, Reactance::Inductive);
-    m.DrawCircle(start.x, start.y, 2, c.markerColor);
-    Text(p, 2, start.y + 3, c.markerColor, 32, 0, v.fstartText);
+    DrawMark(p, start, c.markerColor, {2, start.y + 3}, v.fstartText);
     const Point end = RlcParallelPointOn(p, v.fend, Reactance::Capacitive);
-    m.DrawCircle(end.x, end.y, 2, c.markerColor);
-    Text(p, 2, end.y - 10, c.markerColor, 32, 0, v.fendText);
+    DrawMark(p, end, c.markerColor, {2, end.y - 10}, v.fendText);
 }
 
 void ShowRlcParallelLocus(Program& p) {
@@ -148,14 +137,11 @@ void ShowRlcParallelLocus(Program& p) {
     Text(p, 582, 105, c.frameColor, 32, 0, "R = " + p.values.RText);
     Text(p, 582, 115, c.frameColor, 32, 0, "L = " + p.values.LText);
     Text(p, 582, 125, c.frameColor, 32, 0, "C = " + p.values.CText);
-    DrawResonanceValueList(p, 352, {v.fresText, v.QText, v.bText, v.fguText, v.fgoText, v.ZgText},
-                           "phi(u) = +45°", "phi(o) = -45°");
+    DrawResonanceValueList(p, 352, v, "phi(u) = +45°", "phi(o) = -45°");
     Text(p, 80, 21, c.frameColor, 31, 1,
          "Darstellungsbereich: " + v.fstartText + "......." + v.fendText);
     DrawRlcParallelMarkers(p, v);
-    p.m.FillBox(1, 464, 550, 478, c.backgroundColor);
-    DrawSpeedLegend(p);
-    if (IsSlowSweep(p)) DrawRunningFrequencyLabel(p);
+    DrawSweepStatusLine(p);
 
     // Below 50 Hz there is no step table: the screen stays as it is, without a sweep.
     if (v.fres < 50) return;

@@ -5,16 +5,17 @@
 #include <string>
 
 #include "locus/plot_frame.h"
+#include "locus/rlc_locus.h"
 #include "locus/sweep.h"
 #include "shell/program.h"
 
 namespace ok {
 
 // What the screen works out from R, L and C, with the texts it shows.
-struct RlcParallelValues {
-    float fres = 0, Q = 0, b = 0, G = 0, fgu = 0, fgo = 0, Zg = 0;
+struct RlcParallelValues : ResonanceValues {
+    float G = 0;
     float fstart = 0, fend = 0;  // fres ∓ 6 b, the start raised to 10 Hz
-    std::string fresText, QText, bText, fguText, fgoText, ZgText, fstartText, fendText;
+    std::string fstartText, fendText;
 };
 RlcParallelValues ComputeRlcParallelValues(const Program& p);
 

@@ -75,8 +75,7 @@ void DrawHalfPowerMarks(Program& p, const RlcSeriesValues& v, bool limited) {
 }
 
 void DrawFrequencyMark(Program& p, Point at, const std::string& label) {
-    p.m.DrawCircle(at.x, at.y, 2, p.colors.markerColor);
-    Text(p, at.x + 4, at.y - 3, p.colors.markerColor, 32, 0, label);
+    DrawMark(p, at, p.colors.markerColor, {at.x + 4, at.y - 3}, label);
 }
 
 }  // namespace
@@ -102,12 +101,7 @@ RlcSeriesValues ComputeRlcSeriesValues(const Program& p) {
     v.fe1 = -edge + edgeRoot;
     v.fe2 = edge + edgeRoot;
 
-    v.fresText = FrequencyText(v.fres);
-    v.QText = FormatNumber(v.Q, "###.#");
-    v.bText = FrequencyText(v.b);
-    v.fguText = FrequencyText(v.fgu);
-    v.fgoText = FrequencyText(v.fgo);
-    v.ZgText = FormatNumber(v.Zg / 1000, "###.##kΩ");
+    SetResonanceTexts(v);
     v.faText = FrequencyText(v.fa);
     v.fbText = FrequencyText(v.fb);
     v.fe1Text = FrequencyText(v.fe1);
@@ -187,16 +181,13 @@ void ShowRlcSeriesLocus(Program& p) {
     Text(p, 594, 71, c.frameColor, 32, 0, p.values.RText);
     Text(p, 594, 112, c.frameColor, 32, 0, p.values.LText);
     Text(p, 594, 149, c.frameColor, 32, 0, p.values.CText);
-    DrawResonanceValueList(p, 362, {v.fresText, v.QText, v.bText, v.fguText, v.fgoText, v.ZgText},
-                           "phi(u) = -45°", "phi(o) = +45°");
+    DrawResonanceValueList(p, 362, v, "phi(u) = -45°", "phi(o) = +45°");
     DrawPlotFrame(p);
     DrawResistanceLine(p, 242);
     Text(p, 60, 25, c.frameColor, 31, 1,
          "Darstellungsbereich: " + v.faText + " ....... " + v.fbText);
     DrawRlcSeriesMarkers(p, v);
-    p.m.FillBox(1, 464, 550, 478, c.backgroundColor);
-    DrawSpeedLegend(p);
-    if (IsSlowSweep(p)) DrawRunningFrequencyLabel(p);
+    DrawSweepStatusLine(p);
 
     if (v.fres < 50) return;
     const SweepBand band[] = {RlcSeriesBand(v)};

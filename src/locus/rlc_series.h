@@ -5,17 +5,16 @@
 
 #include <string>
 
+#include "locus/rlc_locus.h"
 #include "locus/sweep.h"
 #include "shell/program.h"
 
 namespace ok {
 
 // What the screen works out from R, L, C and the scale, with the texts it shows.
-struct RlcSeriesValues {
-    float fres = 0, Q = 0, b = 0, fgu = 0, fgo = 0, Zg = 0;
+struct RlcSeriesValues : ResonanceValues {
     float fa = 0, fb = 0;    // the band: reactance ∓220 pixels
     float fe1 = 0, fe2 = 0;  // the frame's lower and upper edge: reactance ∓200 pixels
-    std::string fresText, QText, bText, fguText, fgoText, ZgText;
     std::string faText, fbText, fe1Text, fe2Text;
 };
 RlcSeriesValues ComputeRlcSeriesValues(const Program& p);

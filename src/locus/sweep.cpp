@@ -4,6 +4,7 @@
 #include <string>
 
 #include "entry/sweep_speed.h"
+#include "locus/plot_frame.h"
 #include "platform/number_text.h"
 #include "shell/common.h"
 
@@ -78,6 +79,12 @@ void RunSweep(Program& p, const Sweep& sweep) {
 void DrawRunningFrequencyLabel(Program& p) {
     Text(p, 4, 466, p.colors.promptColor, 31, 1, "laufende Frequenz");
     Text(p, 135, 469, p.colors.promptColor, 31, 1, "\x06\x06");
+}
+
+void DrawSweepStatusLine(Program& p) {
+    p.m.FillBox(1, 464, 550, 478, p.colors.backgroundColor);
+    DrawSpeedLegend(p);
+    if (IsSlowSweep(p)) DrawRunningFrequencyLabel(p);
 }
 
 void ClearSweepReadouts(Program& p) {

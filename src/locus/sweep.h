@@ -118,6 +118,10 @@ void RunSweep(Program& p, const Sweep& sweep);
 // that start slow.
 void DrawRunningFrequencyLabel(Program& p);
 
+// The status line as a sweep screen starts its sweep: cleared, the speed legend, and when slow
+// DrawRunningFrequencyLabel.
+void DrawSweepStatusLine(Program& p);
+
 // The end of a sweep screen: clears the readouts and the speed legend text, keeping the
 // "zum Menü" box and the VersionTag.
 void ClearSweepReadouts(Program& p);

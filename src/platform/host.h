@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/surface.h"
 
@@ -31,6 +32,35 @@ inline constexpr int Down = 80;
 inline KeyString ScanKey(int code) {
     return KeyString{'\0', static_cast<char>(code)};
 }
+
+// The keys that have a name: a key script writes them "{Enter}", "{F1}", ..., and the trace
+// writes the keys taken the same way.
+struct NamedKey {
+    std::string_view name;
+    KeyString key;
+};
+
+inline const NamedKey kNamedKeys[] = {
+    {"Enter", "\r"},
+    {"Esc", "\x1b"},
+    {"Backspace", "\b"},
+    {"Left", ScanKey(scan::Left)},
+    {"Right", ScanKey(scan::Right)},
+    {"Up", ScanKey(scan::Up)},
+    {"Down", ScanKey(scan::Down)},
+    {"F1", ScanKey(59)},
+    {"F2", ScanKey(60)},
+    {"F3", ScanKey(61)},
+    {"F4", ScanKey(62)},
+    {"F5", ScanKey(63)},
+    {"F6", ScanKey(64)},
+    {"F7", ScanKey(65)},
+    {"F8", ScanKey(66)},
+    {"F9", ScanKey(67)},
+    {"F10", ScanKey(68)},
+    {"F11", ScanKey(scan::F11)},
+    {"F12", ScanKey(scan::F12)},
+};
 
 // Events the headless host writes to its trace. `t` is added by the host.
 struct TraceEvent {

@@ -14,6 +14,19 @@ constexpr int kMaxLine = 255;
 constexpr int kColumns = 80;
 constexpr int kRows = 30;
 
+// The scan code of every trappable key, in the order of trap::kAll.
+constexpr std::array<int, 16> kTrapScanCodes = {
+    scan::F1,     scan::F1 + 1, scan::F1 + 2, scan::F1 + 3, scan::F1 + 4, scan::F1 + 5,
+    scan::F1 + 6, scan::F1 + 7, scan::F1 + 8, scan::F1 + 9, scan::Up,     scan::Left,
+    scan::Right,  scan::Down,   scan::F11,    scan::F12,
+};
+
+int ScanCodeForTrap(int trapKey) {
+    for (size_t i = 0; i < trap::kAll.size(); ++i)
+        if (trap::kAll[i] == trapKey) return kTrapScanCodes[i];
+    return 0;
+}
+
 }  // namespace
 
 Machine::Machine(Host& host) : host_(host) {}
@@ -48,76 +61,67 @@ void Machine::SetColors(std::optional<int> foreground, std::optional<int> backgr
     Poll();
 }
 
-void Machine::DrawLine(float x1, float y1, float x2, float y2, std::optional<int> colour,
-                       std::optional<uint16_t> style) {
+// Every drawing operation converts its coordinates first: a point that is no pixel (beyond the
+// int range or no number) draws nothing and leaves the cursor where it is. The cursor ends on
+// the last point given; every operation ends with a poll point.
+template <class Draw>
+void Machine::AtPixels(float x1, float y1, float x2, float y2, Draw draw) {
     int a, b, c, d;
     if (ToPixel(x1, a) && ToPixel(y1, b) && ToPixel(x2, c) && ToPixel(y2, d)) {
-        RasterLine(surface_, a, b, c, d, colour.value_or(foreground_), style.value_or(0xFFFF));
+        draw(a, b, c, d);
         cursorX_ = c;
         cursorY_ = d;
     }
     Poll();
+}
+
+template <class Draw>
+void Machine::AtPixel(float x, float y, Draw draw) {
+    int a, b;
+    if (ToPixel(x, a) && ToPixel(y, b)) {
+        draw(a, b);
+        cursorX_ = a;
+        cursorY_ = b;
+    }
+    Poll();
+}
+
+void Machine::DrawLine(float x1, float y1, float x2, float y2, std::optional<int> colour,
+                       std::optional<uint16_t> style) {
+    AtPixels(x1, y1, x2, y2, [&](int a, int b, int c, int d) {
+        RasterLine(surface_, a, b, c, d, colour.value_or(foreground_), style.value_or(0xFFFF));
+    });
 }
 
 void Machine::DrawBox(float x1, float y1, float x2, float y2, int colour) {
-    int a, b, c, d;
-    if (ToPixel(x1, a) && ToPixel(y1, b) && ToPixel(x2, c) && ToPixel(y2, d)) {
-        RasterBox(surface_, a, b, c, d, colour);
-        cursorX_ = c;
-        cursorY_ = d;
-    }
-    Poll();
+    AtPixels(x1, y1, x2, y2,
+             [&](int a, int b, int c, int d) { RasterBox(surface_, a, b, c, d, colour); });
 }
 
 void Machine::FillBox(float x1, float y1, float x2, float y2, int colour) {
-    int a, b, c, d;
-    if (ToPixel(x1, a) && ToPixel(y1, b) && ToPixel(x2, c) && ToPixel(y2, d)) {
-        RasterFill(surface_, a, b, c, d, colour);
-        cursorX_ = c;
-        cursorY_ = d;
-    }
-    Poll();
+    AtPixels(x1, y1, x2, y2,
+             [&](int a, int b, int c, int d) { RasterFill(surface_, a, b, c, d, colour); });
 }
 
 void Machine::DrawCircle(float xc, float yc, float r, int colour) {
-    int a, b;
-    if (ToPixel(xc, a) && ToPixel(yc, b)) {
+    AtPixel(xc, yc, [&](int a, int b) {
         if (std::isfinite(r)) RasterCircle(surface_, a, b, r, colour);
-        cursorX_ = a;
-        cursorY_ = b;
-    }
-    Poll();
+    });
 }
 
 void Machine::DrawArc(float xc, float yc, float r, int colour, float start, float end) {
-    int a, b;
-    if (ToPixel(xc, a) && ToPixel(yc, b)) {
+    AtPixel(xc, yc, [&](int a, int b) {
         if (std::isfinite(r) && std::isfinite(start) && std::isfinite(end))
             RasterArc(surface_, a, b, r, colour, start, end);
-        cursorX_ = a;
-        cursorY_ = b;
-    }
-    Poll();
+    });
 }
 
 void Machine::SetPixel(float x, float y, int colour) {
-    int a, b;
-    if (ToPixel(x, a) && ToPixel(y, b)) {
-        surface_.Set(a, b, colour);
-        cursorX_ = a;
-        cursorY_ = b;
-    }
-    Poll();
+    AtPixel(x, y, [&](int a, int b) { surface_.Set(a, b, colour); });
 }
 
 void Machine::FloodFill(float x, float y, int fill, int border) {
-    int a, b;
-    if (ToPixel(x, a) && ToPixel(y, b)) {
-        RasterFlood(surface_, a, b, fill, border);
-        cursorX_ = a;
-        cursorY_ = b;
-    }
-    Poll();
+    AtPixel(x, y, [&](int a, int b) { RasterFlood(surface_, a, b, fill, border); });
 }
 
 void Machine::TurtleDraw(std::string_view commands) {
@@ -251,23 +255,9 @@ std::string Machine::ReadText() {
 // Keyboard
 
 int Machine::TrapForScan(int scanCode) {
-    if (scanCode >= scan::F1 && scanCode < scan::F1 + 10) return scanCode - scan::F1 + 1;
-    switch (scanCode) {
-        case scan::Up:
-            return trap::Up;
-        case scan::Left:
-            return trap::Left;
-        case scan::Right:
-            return trap::Right;
-        case scan::Down:
-            return trap::Down;
-        case scan::F11:
-            return trap::F11;
-        case scan::F12:
-            return trap::F12;
-        default:
-            return 0;
-    }
+    for (size_t i = 0; i < kTrapScanCodes.size(); ++i)
+        if (kTrapScanCodes[i] == scanCode) return trap::kAll[i];
+    return 0;
 }
 
 void Machine::TakeInKeys() {
@@ -306,14 +296,7 @@ void Machine::RunPendingHandlers() {
         TrapSlot& slot = traps_[t];
         slot.pending = 0;
         if (!slot.on || !slot.handler) continue;
-        const int scanCode = t <= 10            ? scan::F1 + t - 1
-                             : t == trap::Up    ? scan::Up
-                             : t == trap::Left  ? scan::Left
-                             : t == trap::Right ? scan::Right
-                             : t == trap::Down  ? scan::Down
-                             : t == trap::F11   ? scan::F11
-                                                : scan::F12;
-        TraceKey(ScanKey(scanCode));
+        TraceKey(ScanKey(ScanCodeForTrap(t)));
         std::function<void()> handler = slot.handler;  // the handler may replace itself
         struct Running {
             bool& flag;
@@ -406,29 +389,10 @@ void Machine::Delay(float seconds) {
 // ---------------------------------------------------------------------------------------------
 
 std::string KeyNotation(const KeyString& key) {
-    if (key.size() == 2 && key[0] == '\0') {
-        const int code = static_cast<unsigned char>(key[1]);
-        if (code >= scan::F1 && code < scan::F1 + 10) return "{F" + std::to_string(code - 58) + "}";
-        switch (code) {
-            case scan::F11:
-                return "{F11}";
-            case scan::F12:
-                return "{F12}";
-            case scan::Up:
-                return "{Up}";
-            case scan::Left:
-                return "{Left}";
-            case scan::Right:
-                return "{Right}";
-            case scan::Down:
-                return "{Down}";
-            default:
-                return "{scan:" + std::to_string(code) + "}";
-        }
-    }
-    if (key == "\r") return "{Enter}";
-    if (key == "\x1b") return "{Esc}";
-    if (key == "\b") return "{Backspace}";
+    for (const NamedKey& named : kNamedKeys)
+        if (key == named.key) return "{" + std::string(named.name) + "}";
+    if (key.size() == 2 && key[0] == '\0')
+        return "{scan:" + std::to_string(static_cast<unsigned char>(key[1])) + "}";
     if (key == "{") return "{{";
     return key;
 }

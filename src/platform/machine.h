@@ -108,6 +108,12 @@ class Machine {
     void TraceKey(const KeyString& key);
     std::string ReadLine();
     void TraceText(int x, int y, int font, int colour, int spacing, std::string_view text);
+    // Runs draw(a, b, c, d) / draw(a, b) on the pixels of the points, moves the cursor to the
+    // last one, polls.
+    template <class Draw>
+    void AtPixels(float x1, float y1, float x2, float y2, Draw draw);
+    template <class Draw>
+    void AtPixel(float x, float y, Draw draw);
 
     Host& host_;
     Surface surface_;

@@ -61,10 +61,6 @@ struct Program {
     // The exponent suffixes the entries last used ("E3", "E-9", ...), empty at start.
     std::string rSuffix, lSuffix, cSuffix;
     WienValues wien;
-    // Pixels per volt of the pass-band diagram's U2 axis and of the Wien locus plot, 0 before
-    // the first choice.
-    float voltsScale = 0;
-    float locusVoltsScale = 0;
 };
 
 // Thrown to leave whatever is running and continue at the top of the main menu; nothing of the

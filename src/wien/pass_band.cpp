@@ -92,7 +92,7 @@ float BodeX(float f) {
 }
 
 float BodeVoltsY(const Program& p, float U2) {
-    return kBottom - p.voltsScale * U2;
+    return kBottom - BodeVoltsScale(p.wien.U2o) * U2;
 }
 
 float BodePhaseY(float degrees) {
@@ -112,7 +112,6 @@ void ChooseVoltsAxis(Program& p) {
     }
     Text(p, 3, 316, title, 32, 1, "U2");
     Text(p, axis.unitX, 340, title, 32, 1, "V");
-    p.voltsScale = axis.scale;
 }
 
 void MarkWienFo(Program& p) {

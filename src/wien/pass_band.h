@@ -8,9 +8,9 @@ namespace ok {
 
 void ShowWienPassBand(Program& p);
 
-// Draws the U2-axis labels of the set that fits U2o and sets voltsScale.
+// Draws the U2-axis labels of the set that fits U2o.
 void ChooseVoltsAxis(Program& p);
-// The pixels per volt ChooseVoltsAxis takes for U2o.
+// The pixels per volt of the set that fits U2o, the scale of BodeVoltsY.
 float BodeVoltsScale(float U2o);
 
 // The fo line with its label, the U2o label and the circle at the maximum.

@@ -24,30 +24,15 @@ namespace {
 constexpr float kTickRow = 229;
 constexpr float kCaptionRow = 218;
 
-// A run of real-axis labels: `count` values from `first` in steps of `step` (or, `accumulate`,
-// by adding `step` to a running value label by label), with the picture `mask` (empty: the
-// plain number text, which starts with a blank), label i at x0 + i·dx.
-struct TickRun {
-    int count = 0;
-    float first = 0, step = 0;
-    std::string_view mask;
-    float x0 = 0, dx = 0;
-    bool accumulate = false;
-};
-
-// Imaginary-axis labels, top to bottom, sharing one left edge x; '|' separates the labels.
-struct ImagRun {
-    float x = 0;
-    std::string_view labels;
-};
-
 // One voltage label set: the band of U2o it serves (upper bound included), its scale, the
 // labels, and the x of "in"/" V" and the arrows of the top and bottom blocks.
 struct VoltsLabelSet {
     float upper;
     float scale;  // pixels per volt
     std::array<TickRun, 2> ticks;
-    int imagPitch;  // 20: 21 labels, 40: 11 labels
+    float dx;         // tick label pitch
+    bool accumulate;  // the tenths are counted up label by label
+    int imagPitch;    // 20: 21 labels, 40: 11 labels
     std::array<ImagRun, 6> imag;
     float a, b, c, d;  // "in"/" V" above, ↑, ↓, "in"/" V" below
 };
@@ -56,7 +41,9 @@ const VoltsLabelSet kVoltsLabelSets[] = {
     // A: up to 2 V
     {2,
      200,
-     {{{20, 0.1f, 0.1f, "#.#", 53, 20, true}}},
+     {{{20, 0.1f, 0.1f, 1, "#.#", 53}}},
+     20,
+     true,
      20,
      {{{31, "1"},
        {26, "0.9|0.8|0.7|0.6|0.5|0.4|0.3|0.2|0.1|0"},
@@ -69,7 +56,9 @@ const VoltsLabelSet kVoltsLabelSets[] = {
     // B: up to 5 V
     {5,
      80,
-     {{{10, 0.5f, 0.5f, "#.#", 74, 40}}},
+     {{{10, 0.5f, 0.5f, 1, "#.#", 74}}},
+     40,
+     false,
      40,
      {{{26, "2.5|2.0|1.5|1.0|0.5"}, {29, "0"}, {21, "-0.5|-1.0|-1.5|-2.0|-2.5"}}},
      12,
@@ -79,7 +68,9 @@ const VoltsLabelSet kVoltsLabelSets[] = {
     // C: up to 10 V
     {10,
      40,
-     {{{10, 1, 1, "", 75, 40}}},
+     {{{10, 1, 1, 1, "", 75}}},
+     40,
+     false,
      40,
      {{{31, "5|4|3|2|1|0"}, {25, "-1|-2|-3|-4|-5"}}},
      12,
@@ -89,7 +80,9 @@ const VoltsLabelSet kVoltsLabelSets[] = {
     // D: up to 20 V
     {20,
      20,
-     {{{9, 1, 1, "", 55, 20}, {11, 10, 1, "", 233, 20}}},
+     {{{9, 1, 1, 1, "", 55}, {11, 10, 1, 1, "", 233}}},
+     20,
+     false,
      20,
      {{{27, "10"}, {31, "9|8|7|6|5|4|3|2|1|0"}, {25, "-1|-2|-3|-4|-5|-6|-7|-8|-9"}, {24, "-10"}}},
      15,
@@ -99,7 +92,9 @@ const VoltsLabelSet kVoltsLabelSets[] = {
     // E: up to 50 V
     {50,
      8,
-     {{{10, 5, 5, "", 72, 40}}},
+     {{{10, 5, 5, 1, "", 72}}},
+     40,
+     false,
      40,
      {{{27, "25|20"}, {29, "15|10"}, {31, "5"}, {29, "0"}, {27, "-5"}, {22, "-10|-15|-20|-25"}}},
      15,
@@ -109,7 +104,9 @@ const VoltsLabelSet kVoltsLabelSets[] = {
     // F: up to 100 V
     {100,
      4,
-     {{{10, 10, 10, "###", 73, 40}}},
+     {{{10, 10, 10, 1, "###", 73}}},
+     40,
+     false,
      40,
      {{{28, "50|40|30|20|10|0"}, {22, "-10|-20|-30|-40|-50"}}},
      15,
@@ -130,17 +127,7 @@ void DrawVoltsLabelSet(Program& p, const VoltsLabelSet& set) {
     const int frame = p.colors.frameColor;
     const int background = p.colors.backgroundColor;
 
-    p.m.FillBox(50, kTickRow, 430, kTickRow + 10, background);
-    for (const TickRun& run : set.ticks) {
-        float value = run.first;
-        for (int i = 0; i < run.count; ++i) {
-            if (!run.accumulate) value = run.first + static_cast<float>(i) * run.step;
-            const std::string text =
-                run.mask.empty() ? NumberToText(value) : FormatNumber(value, run.mask);
-            Text(p, run.x0 + static_cast<float>(i) * run.dx, kTickRow, frame, 35, 0, text);
-            if (run.accumulate) value += run.step;
-        }
-    }
+    DrawTickLabels(p, set.ticks, set.dx, set.accumulate, kTickRow);
 
     p.m.FillBox(345, kCaptionRow, 439, kCaptionRow + 10, background);
     Text(p, 347, kCaptionRow + 1, frame, 32, 0, "Realteil U2 in V  -\x1a");
@@ -150,17 +137,7 @@ void DrawVoltsLabelSet(Program& p, const VoltsLabelSet& set) {
     Text(p, set.a, 67, frame, 32, 0, " V");
     Text(p, set.b, 80, frame, 32, 0, "\x18");
 
-    // Each label's top edge stands 5 pixels above its grid line.
-    float y = 35;
-    for (const ImagRun& run : set.imag) {
-        std::string_view rest = run.labels;
-        while (!rest.empty()) {
-            const size_t bar = rest.find('|');
-            Text(p, run.x, y, frame, 35, 0, rest.substr(0, bar));
-            y += static_cast<float>(set.imagPitch);
-            rest = bar == std::string_view::npos ? std::string_view{} : rest.substr(bar + 1);
-        }
-    }
+    DrawImagLabels(p, set.imag, set.imagPitch);
 
     Text(p, set.c, 399, frame, 32, 0, "\x19");
     Text(p, 4, 409, frame, 32, 0, "-jU2");
@@ -273,25 +250,22 @@ Point WienLocusPoint(const WienValues& w, float U1, float scale, float f) {
 
 namespace {
 Point LocusPointOf(const Program& p, float f) {
-    return WienLocusPoint(p.wien, p.values.U1, p.locusVoltsScale, f);
+    return WienLocusPoint(p.wien, p.values.U1, LocusVoltsScale(p.wien.U2o), f);
 }
 }  // namespace
 
 void DrawWienLocusFrame(Program& p) {
     DrawPlotGrid(p);
-    const VoltsLabelSet& set = VoltsLabelSetFor(p.wien.U2o);
-    DrawVoltsLabelSet(p, set);
-    p.locusVoltsScale = set.scale;
+    DrawVoltsLabelSet(p, VoltsLabelSetFor(p.wien.U2o));
     DrawImaginaryCaption(p);
 }
 
 void DrawWienLocusMarkers(Program& p) {
     const WienValues& w = p.wien;
     const ColorScheme& c = p.colors;
-    const float x = 40 + p.locusVoltsScale * w.U2o;
-    p.m.DrawCircle(x, 240, 2, c.promptColor);
+    const float x = 40 + LocusVoltsScale(w.U2o) * w.U2o;
     // Near the frame's right edge the label goes to the left of the mark.
-    Text(p, x <= 420 ? x + 4 : x - 60, 243, c.promptColor, 32, 0, "fo =" + w.foText);
+    DrawMark(p, {x, 240}, c.promptColor, {x <= 420 ? x + 4 : x - 60, 243}, "fo =" + w.foText);
 
     for (const DecadeMark& mark : kDecadeMarks) {
         const Point at = LocusPointOf(p, mark.f);
@@ -326,9 +300,7 @@ void ShowWienLocus(Program& p) {
 
     // The speed is asked once more: the pass band may have been slow, the circle need not be.
     ChooseSweepSpeed(p);
-    p.m.FillBox(1, 464, 550, 478, c.backgroundColor);
-    DrawSpeedLegend(p);
-    if (IsSlowSweep(p)) DrawRunningFrequencyLabel(p);
+    DrawSweepStatusLine(p);
 
     const SweepPlan plan = DecadePlan(1, 5, 1);  // 10 Hz … 1 MHz, steps 1, 2, 20, 200, 2000 Hz
     RunSweep(p, {plan, [&p](float f) { return LocusPointOf(p, f); }, c.titleColor, 464});

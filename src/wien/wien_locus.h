@@ -7,8 +7,8 @@ namespace ok {
 
 void ShowWienLocus(Program& p);
 
-// Frame and grid of the impedance plane, the voltage label set chosen from U2o (which sets
-// locusVoltsScale) and the vertical "Imaginärteil" caption.
+// Frame and grid of the impedance plane, the voltage label set chosen from U2o (its scale is
+// LocusVoltsScale) and the vertical "Imaginärteil" caption.
 void DrawWienLocusFrame(Program& p);
 // The pixels per volt DrawWienLocusFrame takes for U2o.
 float LocusVoltsScale(float U2o);
