@@ -124,14 +124,15 @@ TEST(Overview, GridOfEightNumberedBoxes) {
 
 TEST(Overview, SchematicsInTheirCellsAndTheEighthEmpty) {
     const Trace run = RunKeys(std::string(kFull) + "a");
-    // Each of the six R/L/C schematics leaves frame-coloured lines in its own cell, below the
+    // Each of the seven schematics leaves frame-coloured lines in its own cell, below the
     // number box.
     struct Area {
         int x1, y1, x2, y2;
     };
     for (const Area& a :
          {Area{1, 207, 159, 319}, Area{161, 207, 319, 319}, Area{321, 207, 479, 319},
-          Area{481, 207, 638, 319}, Area{1, 337, 159, 462}, Area{161, 337, 319, 462}})
+          Area{481, 207, 638, 319}, Area{1, 337, 159, 462}, Area{161, 337, 319, 462},
+          Area{321, 337, 479, 462}})
         EXPECT_GT(CountPixels(run, a.x1, a.y1, a.x2, a.y2, kFrame), 100) << a.x1 << "," << a.y1;
     // Cell 8 holds only its number box.
     int other = 0;
