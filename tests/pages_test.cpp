@@ -231,22 +231,24 @@ TEST(Overview, ClosingDiscardsTypedAheadKeys) {
 }
 
 TEST(Overview, DigitRunsItsSequenceOnTheClearedOverview) {
-    // "1" from the overview draws the same screen as "1" from the menu: the menu's upper part,
-    // the schematic at (50, 210) and the R entry, over the cleared grid.
-    const Trace direct = RunKeys(std::string(kFull) + "1");
-    const Trace viaOverview = RunKeys(std::string(kFull) + "a1");
-    EXPECT_EQ(viaOverview.State("circuit"), "1");
-    int differing = 0;
-    for (int y = 0; y <= 462; ++y)
-        for (int x = 0; x < 640; ++x) differing += direct.Rgb(x, y) != viaOverview.Rgb(x, y);
-    EXPECT_EQ(differing, 0);
-    // The title bar, the menu's entries and the value panel are still there.
-    EXPECT_GT(CountPixels(viaOverview, 0, 0, 639, 16, kTitle), 1000);
-    EXPECT_TRUE(viaOverview.TextAt(38, 23));
-    EXPECT_EQ(Drawn(viaOverview, 265, 98), Expect("1", 31, kPrompt, 0));
-    // Nothing of the grid is left.
-    EXPECT_EQ(CountPixels(viaOverview, 481, 191, 495, 205, kBox), 0);
-    EXPECT_EQ(CountPixels(viaOverview, 481, 321, 495, 335, kBox), 0);
+    // A digit from the overview draws the same screen as that digit from the menu: the menu's
+    // upper part, the circuit's schematic and its first entry, over the cleared grid.
+    for (const std::string digit : {"1", "2", "3", "4", "5", "6", "7"}) {
+        const Trace direct = RunKeys(std::string(kFull) + digit);
+        const Trace viaOverview = RunKeys(std::string(kFull) + "a" + digit);
+        EXPECT_EQ(viaOverview.State("circuit"), digit);
+        int differing = 0;
+        for (int y = 0; y <= 462; ++y)
+            for (int x = 0; x < 640; ++x) differing += direct.Rgb(x, y) != viaOverview.Rgb(x, y);
+        EXPECT_EQ(differing, 0) << digit;
+        // The title bar, the menu's entries and the value panel are still there.
+        EXPECT_GT(CountPixels(viaOverview, 0, 0, 639, 16, kTitle), 1000) << digit;
+        EXPECT_TRUE(viaOverview.TextAt(38, 23)) << digit;
+        EXPECT_EQ(Drawn(viaOverview, 265, 98), Expect(digit, 31, kPrompt, 0));
+        // Nothing of the grid is left.
+        EXPECT_EQ(CountPixels(viaOverview, 481, 191, 495, 205, kBox), 0) << digit;
+        EXPECT_EQ(CountPixels(viaOverview, 481, 321, 495, 335, kBox), 0) << digit;
+    }
 }
 
 TEST(Overview, DigitSequenceEndsWithTheJingleAndTheMenu) {

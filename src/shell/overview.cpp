@@ -84,8 +84,8 @@ void ShowOverview(Program& p) {
 
     p.circuit = CircuitForKey(key);
     EraseGrid(p);
-    p.m.DrawLine(0, 341, 639, 341,
-                 p.colors.frameColor);  // the menu's divider, erased with the grid
+    // The menu's divider went with the grid.
+    p.m.DrawLine(0, 341, 639, 341, p.colors.frameColor);
     if (p.circuit >= 1 && p.circuit <= 7) {
         RunCircuitSequence(p, p.circuit);
         return;
