@@ -8,6 +8,7 @@
 
 #include "e2e.h"
 #include "platform/number_text.h"
+#include "screen_fixture.h"
 #include "wien/pass_band.h"
 #include "wien/wien_design.h"
 #include "wien/wien_locus.h"
@@ -298,6 +299,27 @@ TEST(PassBand, CurvesMarksAndLabelsWithTheExampleValues) {
     EXPECT_EQ(run.Pixel(320, 470), kBackground);
 }
 
+TEST(PassBand, TheUoLabelGoesBelowAMaximumNearTheTop) {
+    // 17.5 V: U2o = 5.83 V on the 6 V set lies at y 311, above 315, so its label moves below
+    // and further left; 15 V (5 V at y 331) keeps it above.
+    struct Case {
+        const char* U1;
+        const char* label;
+        float dx, dy;
+    } cases[] = {{"17.5", "Uo=5.83Vss", -20, 5}, {"15", "Uo=5.00Vss", -14, -10}};
+    const WienValues w = Network(10000, 1e-8f, 10000, 1e-8f);
+    const float xo = BodeX(w.fo);
+    for (const Case& c : cases) {
+        const Trace run = RunKeys(Equal10k10n(c.U1) + "js");
+        const float yo = 451 - 24 * std::stof(run.State("U2o"));
+        const auto t = run.TextAt(Round(xo + c.dx), Round(yo + c.dy));
+        ASSERT_TRUE(t) << c.U1;
+        EXPECT_EQ(t->text, c.label);
+        EXPECT_EQ(t->color, kTitle);
+        EXPECT_EQ(run.Pixel(Round(xo), Round(yo) - 2), kMarker) << c.U1;
+    }
+}
+
 TEST(PassBand, SlowSweepShows634ReadoutsAndFourSteps) {
     const Trace run = RunKeys(Equal10k10n("6") + "jl");
     EXPECT_EQ(run.State("sweepDelay"), "0.03");
@@ -406,6 +428,42 @@ TEST(WienLocus, FoBelow100HzPutsTheLowLabelsBelowTheirPoints) {
     for (float f : {100.0f, 1000.0f}) {
         const Point at = WienLocusPoint(w, 6, scale, f);
         EXPECT_TRUE(run.TextAt(Round(at.x + 5), Round(at.y + 4))) << f;
+    }
+}
+
+TEST(WienLocus, DecadeLabelsFollowTheSideOfFoAndVanishAtFo) {
+    // fo is set to the decade frequencies themselves: that point's label is left out, the labels
+    // of the decades below fo sit above their points, those above fo below (10 kHz: y - 2).
+    struct Case {
+        float fo;
+        const char* missing;
+    } cases[] = {{100, "100Hz"}, {1000, "1kHz"}, {10000, "10kHz"}};
+    for (const Case& c : cases) {
+        test::ScreenRun screen("");
+        WienValues& w = screen.p.wien;
+        w = Network(10000, 1e-8f, 10000, 1e-8f);
+        w.fo = c.fo;
+        w.U2o = 3;
+        screen.p.values.U1 = 9;
+        screen.Call(DrawWienLocusMarkers);
+        const Trace run = screen.AsRun();
+        EXPECT_FALSE(run.Drew(c.missing)) << c.fo;
+        struct Mark {
+            float f;
+            const char* label;
+            float dyBelowFo, dyAboveFo;  // fo below the point / fo above it
+        } marks[] = {{100, "100Hz", 4, -4}, {1000, "1kHz", 4, -4}, {10000, "10kHz", -2, -4}};
+        for (const Mark& m : marks) {
+            if (m.f == c.fo) continue;
+            const Point at = WienLocusPoint(w, 9, 80, m.f);
+            const float dy = c.fo < m.f ? m.dyBelowFo : m.dyAboveFo;
+            const auto t = run.TextAt(Round(at.x + 5), Round(at.y + dy));
+            ASSERT_TRUE(t) << c.fo << " " << m.label;
+            EXPECT_EQ(t->text, m.label) << c.fo;
+        }
+        // Every decade point keeps its circle, labelled or not.
+        const Point at = WienLocusPoint(w, 9, 80, c.fo);
+        EXPECT_EQ(screen.Pixel(Round(at.x) + 2, Round(at.y)), screen.p.colors.markerColor) << c.fo;
     }
 }
 
