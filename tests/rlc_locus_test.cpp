@@ -297,6 +297,43 @@ TEST(RlcSeriesValues, OneHundredOhmTenMilliHenryOneMicroFarad) {
     EXPECT_NEAR(v.fb, 2088, 1);
 }
 
+// The half-power and band frequencies in 32-bit floats, each square taken on its own before it
+// joins a product: π²·L² is (π·π)·(L·L), not ((π·π)·L)·L, which differs in the last bits and,
+// where the root nearly cancels the first term, by whole hundredths of a hertz.
+TEST(RlcValues, SquaresAreTakenBeforeTheProducts) {
+    struct Case {
+        float R, L, C, ohmsPerPixel;
+    };
+    for (const Case& c : {Case{100, 10e-3f, 2.2e-6f, 0.25f}, Case{100, 0.1f, 1e-8f, 0.25f},
+                          Case{1000, 1e-3f, 1e-6f, 2.5f}, Case{1000, 1e-3f, 4.7e-6f, 25},
+                          Case{220, 1e-4f, 3.3e-11f, 12.5f}}) {
+        Bench b;
+        b.Values(c.R, c.L, c.C, 0, c.ohmsPerPixel);
+        const float R = c.R, L = c.L, C = c.C, opp = c.ohmsPerPixel;
+        const float pi2 = kPi * kPi;
+
+        const RlcParallelValues par = ComputeRlcParallelValues(b.p);
+        const float G = 1 / R;
+        const float parRoot = std::sqrt(1 / (4 * pi2 * L * C) + G * G / (16 * pi2 * (C * C)));
+        EXPECT_EQ(par.fgu, -G / (4 * kPi * C) + parRoot) << R << " " << L << " " << C;
+        EXPECT_EQ(par.fgo, G / (4 * kPi * C) + parRoot) << R << " " << L << " " << C;
+
+        const RlcSeriesValues ser = ComputeRlcSeriesValues(b.p);
+        const float serRoot = (1 / (2 * kPi)) * std::sqrt((R * R) / (4 * (L * L)) + 1 / (C * L));
+        EXPECT_EQ(ser.fgu, -R / (4 * kPi * L) + serRoot) << R << " " << L << " " << C;
+        EXPECT_EQ(ser.fgo, R / (4 * kPi * L) + serRoot) << R << " " << L << " " << C;
+        const float lc = 1 / (4 * pi2 * L * C);
+        const float band = (1.1f * 50 * opp) / (kPi * L);
+        const float bandRoot = std::sqrt(3025 * (opp * opp) / (pi2 * (L * L)) + lc);
+        EXPECT_EQ(ser.fa, -band + bandRoot) << L << " " << C << " " << opp;
+        EXPECT_EQ(ser.fb, band + bandRoot) << L << " " << C << " " << opp;
+        const float edge = (50 * opp) / (kPi * L);
+        const float edgeRoot = std::sqrt(2500 * (opp * opp) / (pi2 * (L * L)) + lc);
+        EXPECT_EQ(ser.fe1, -edge + edgeRoot) << L << " " << C << " " << opp;
+        EXPECT_EQ(ser.fe2, edge + edgeRoot) << L << " " << C << " " << opp;
+    }
+}
+
 TEST(RlcSeriesPoint, TheColumnOfRAtTheReactanceUnfloored) {
     struct Case {
         float R, ohmsPerPixel;

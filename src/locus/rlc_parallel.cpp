@@ -60,7 +60,7 @@ RlcParallelValues ComputeRlcParallelValues(const Program& p) {
     v.b = v.fres / v.Q;
     v.G = 1 / R;
     const float root =
-        std::sqrt(1 / (4 * kPi * kPi * L * C) + v.G * v.G / (16 * kPi * kPi * C * C));
+        std::sqrt(1 / (4 * kPi * kPi * L * C) + v.G * v.G / (16 * kPi * kPi * (C * C)));
     v.fgu = -v.G / (4 * kPi * C) + root;
     v.fgo = v.G / (4 * kPi * C) + root;
     v.Zg = R / std::sqrt(2.0f);

@@ -86,18 +86,18 @@ RlcSeriesValues ComputeRlcSeriesValues(const Program& p) {
     v.fres = 1 / (2 * kPi * std::sqrt(C * L));
     v.Q = std::sqrt(L / C) / R;
     v.b = v.fres / v.Q;
-    const float second = (1 / (2 * kPi)) * std::sqrt(R * R / (4 * L * L) + 1 / (C * L));
+    const float second = (1 / (2 * kPi)) * std::sqrt(R * R / (4 * (L * L)) + 1 / (C * L));
     v.fgu = -R / (4 * kPi * L) + second;
     v.fgo = R / (4 * kPi * L) + second;
     v.Zg = std::sqrt(2.0f) * R;
     // The solutions of 2πfL − 1/(2πfC) = ±X0 for X0 = 220 and 200 pixels.
     const float lc = 1 / (4 * kPi * kPi * L * C);
     const float band = (1.1f * 50 * opp) / (kPi * L);
-    const float bandRoot = std::sqrt(3025 * opp * opp / (kPi * kPi * L * L) + lc);
+    const float bandRoot = std::sqrt(3025 * (opp * opp) / (kPi * kPi * (L * L)) + lc);
     v.fa = -band + bandRoot;
     v.fb = band + bandRoot;
     const float edge = (50 * opp) / (kPi * L);
-    const float edgeRoot = std::sqrt(2500 * opp * opp / (kPi * kPi * L * L) + lc);
+    const float edgeRoot = std::sqrt(2500 * (opp * opp) / (kPi * kPi * (L * L)) + lc);
     v.fe1 = -edge + edgeRoot;
     v.fe2 = edge + edgeRoot;
 
