@@ -7,7 +7,8 @@ PACKAGES=(
     build-essential cmake pkg-config # compiler and build
     libsdl2-dev libpng-dev           # window, sound, screenshots
     libgtest-dev libbenchmark-dev    # tests and benchmarks
-    xvfb xauth xdotool python3       # the window tests: a private X server, typing, checks
+    xvfb xauth xfonts-base xdotool python3 # the window tests: a private X server (with its
+                                           # default fonts), typing, checks
 )
 
 missing=()
