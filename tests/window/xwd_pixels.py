@@ -3,7 +3,7 @@ window's 640 x 480 picture, how many pixels have a given colour.
 
 usage: xwd_pixels.py DUMP WIN_X WIN_Y WIN_W WIN_H  X1 Y1 X2 Y2 RRGGBB  [X1 Y1 X2 Y2 RRGGBB ...]
 Box corners are picture pixels (both included); the picture is the window's content scaled by
-the largest whole number that fits, centred. Prints one share (0..1) per box."""
+the largest whole number that fits, centred. Prints one share (0..1, six decimals: a thin curve is a few pixels) per box."""
 import struct
 import sys
 
@@ -57,7 +57,7 @@ def main(argv):
                 if 0 <= sx < width and 0 <= sy < height:
                     hits += pixel(sx, sy) == want
                 total += 1
-        print(f"{hits / total:.3f}")
+        print(f"{hits / total:.6f}")
 
 
 if __name__ == "__main__":
