@@ -276,13 +276,8 @@ constexpr CaptionText kCaptions[] = {
     {345, 350, "Realteil R in MΩ  -\x1a"},
 };
 
-struct Letter {
-    float x, y;
-    std::string_view text;
-};
-
 // "Imaginärteil", written down the left edge one letter at a time.
-constexpr Letter kImaginaryCaption[] = {
+constexpr TextLine kImaginaryCaption[] = {
     {14, 100, "I"}, {12, 108, "m"}, {12, 116, "a"}, {12, 124, "g"}, {14, 133, "i"}, {12, 140, "n"},
     {12, 148, "ä"}, {12, 156, "r"}, {13, 164, "t"}, {12, 172, "e"}, {14, 180, "i"}, {14, 188, "l"},
 };
@@ -355,7 +350,7 @@ void DrawPlotGrid(Program& p) {
 }
 
 void DrawImaginaryCaption(Program& p) {
-    for (const Letter& l : kImaginaryCaption) Text(p, l.x, l.y, p.colors.frameColor, 32, 0, l.text);
+    DrawTextLines(p, kImaginaryCaption, p.colors.frameColor, 32, 0);
 }
 
 void DrawPlotFrame(Program& p) {

@@ -2,6 +2,7 @@
 // sequence, the jingle, the brand line and the Enter-key symbol.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,17 @@ namespace ok {
 inline void Text(Program& p, float x, float y, int colour, int slot, int spacing,
                  std::string_view text) {
     p.m.PixelText(x, y, colour, slot, spacing, text);
+}
+
+// One line of a text table: position and text; the table's caller gives colour, font, spacing.
+struct TextLine {
+    float x, y;
+    std::string_view text;
+};
+
+template <size_t N>
+void DrawTextLines(Program& p, const TextLine (&lines)[N], int colour, int slot, int spacing) {
+    for (const TextLine& line : lines) Text(p, line.x, line.y, colour, slot, spacing, line.text);
 }
 
 // A screen that starts from scratch: ClearScreen, frameColor on backgroundColor, the outline,

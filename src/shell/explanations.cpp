@@ -26,11 +26,6 @@ constexpr uint16_t kDashed = 0xEEEE;  // three drawn, one left out
 // ---------------------------------------------------------------------------------------------
 // Texts of the page
 
-struct TextLine {
-    float x, y;
-    std::string_view text;
-};
-
 constexpr TextLine kIntroduction[] = {
     {3, 20, "'Was sind' Ortskurven ?"},
     {4, 30,
@@ -506,8 +501,7 @@ void ShowExplanations(Program& p) {
     DrawScreenFrame(p);
     Text(p, 70, 2, c.titleColor, 31, 1,
          " >>>>>                  Allgemeine Erklärungen zu Ortskurven               <<<<< ");
-    for (const TextLine& line : kIntroduction)
-        Text(p, line.x, line.y, c.frameColor, 32, 0, line.text);
+    DrawTextLines(p, kIntroduction, c.frameColor, 32, 0);
     for (const GridLine& line : kPanelGrid)
         p.m.DrawLine(line.x1, line.y1, line.x2, line.y2, c.frameColor);
     for (const Panel& panel : kPanels) DrawPanel(p, panel);

@@ -51,10 +51,6 @@ constexpr PanelLine kValuePanel[] = {
 };
 
 // The colour selection's lines, drawn in frameColor.
-struct TextLine {
-    float x, y;
-    std::string_view text;
-};
 
 constexpr TextLine kColourChoices[] = {
     {30, 360, "* Farbdarstellung in vollen Farben"},
@@ -140,8 +136,7 @@ KeyString WaitForMenuKey(Program& p) {
 void ChooseColors(Program& p) {
     Machine& m = p.m;
     EraseLowerPanel(p);
-    for (const TextLine& line : kColourChoices)
-        Text(p, line.x, line.y, p.colors.frameColor, 31, 1, line.text);
+    DrawTextLines(p, kColourChoices, p.colors.frameColor, 31, 1);
     DrawEnterSymbol(p, 558, 360, p.colors.frameColor, 1);
     m.DrawLine(0, 463, 639, 463, p.colors.frameColor);
 

@@ -44,17 +44,12 @@ const VoltsAxis& VoltsAxisFor(float U2o) {
     return kVoltsAxes[std::size(kVoltsAxes) - 1];
 }
 
-struct Label {
-    float x, y;
-    std::string_view text;
-};
-
-constexpr Label kPhaseLabels[] = {
+constexpr TextLine kPhaseLabels[] = {
     {618, 302, "+90"}, {618, 314, "φ/°"}, {618, 326, "+60"}, {618, 350, "+30"},
     {624, 374, "0"},   {618, 398, "-30"}, {618, 422, "-60"}, {618, 446, "-90"},
 };
 
-constexpr Label kFrequencyLabels[] = {
+constexpr TextLine kFrequencyLabels[] = {
     {14, 454, "10"},    {160, 454, "100"},  {313, 454, "1k"},   {460, 454, "10k"},
     {605, 454, "100k"}, {540, 454, "f/Hz"}, {530, 454, "\x1a"},
 };
@@ -136,8 +131,8 @@ void ShowWienPassBand(Program& p) {
     m.FillBox(1, 340, 638, 462, c.backgroundColor);
     Text(p, 200, 280, c.frameColor, 31, 0, "Durchlasskurve = Bode-Diagramm für das Wienglied");
     ChooseVoltsAxis(p);
-    for (const Label& l : kPhaseLabels) Text(p, l.x, l.y, c.curveColor, 32, 1, l.text);
-    for (const Label& l : kFrequencyLabels) Text(p, l.x, l.y, c.frameColor, 32, 0, l.text);
+    DrawTextLines(p, kPhaseLabels, c.curveColor, 32, 1);
+    DrawTextLines(p, kFrequencyLabels, c.frameColor, 32, 0);
     m.FillBox(1, 464, 550, 478, c.backgroundColor);
     DrawGrid(p);
     MarkWienFo(p);
