@@ -1,0 +1,168 @@
+#!/usr/bin/env python3
+"""Runs a set of key scripts through headless builds and compares what they produce.
+
+    tools/replay.py list                        the key scripts, one a line
+    tools/replay.py digest BINARY [-o FILE]     status and SHA-256 of screenshot and trace per script
+    tools/replay.py compare OLD NEW             both binaries over every script; lists differences
+
+A restructuring or a speed-up must leave every digest as it was: build the old commit, build the
+new one, and `compare` them. `--runner "node"` runs a binary through another program (the wasm
+build). `--scripts FILE` takes the scripts from a file (one a line, # comments) instead.
+"""
+
+import argparse
+import concurrent.futures
+import hashlib
+import os
+import subprocess
+import sys
+import tempfile
+
+# Entries: number and unit letter of R, L, C as the student types them.
+R_VALUES = ["1{Enter}k{Enter}", "2.2{Enter}k{Enter}", "150{Enter}{Enter}", "47{Enter}{Enter}",
+            "1.5{Enter}M{Enter}", "10{Enter}M{Enter}", "100{Enter}{Enter}", "33{Enter}k{Enter}"]
+L_VALUES = ["100{Enter}m{Enter}", "47{Enter}m{Enter}", "1{Enter}{Enter}", "220{Enter}u{Enter}",
+            "10{Enter}m{Enter}", "2{Enter}m{Enter}"]
+C_VALUES = ["100{Enter}n{Enter}", "4.7{Enter}n{Enter}", "1{Enter}u{Enter}", "100{Enter}p{Enter}",
+            "2.2{Enter}u{Enter}", "47{Enter}n{Enter}"]
+SCHEMES = ["", "f{Enter}", "fc", "ff", "fs", "fw"]
+ODD_VALUES = ["0{Enter}", "{Enter}", "-5{Enter}k{Enter}", "1e-30{Enter}{Enter}",
+              "3e38{Enter}{Enter}", "1e39{Enter}", "12abc{Enter}x{Enter}", "9{Backspace}5{Enter}m{Enter}",
+              "{Esc}7{Enter}{Enter}", "1{Left}2{Enter}k{Enter}"]
+
+
+def scripts():
+    out = []
+    # The menu, its keys and the colour schemes.
+    for s in SCHEMES:
+        out += [s, s + "{Enter}j", s + "{Enter}n", s + "{Enter}{Enter}", s + "{F1}", s + "{F2}",
+                s + "{F1}x", s + "{F2}x", s + "{F2}{F1}x", s + "w", s + "wx", s + "a", s + "a{Enter}"]
+    out += ["8", "9", "0", "A", "W", " ", "{F3}", "{F12}", "f{Enter}fx", "fs8", "a8xy",
+            "w{wait:0}a{wait:0}bc{F1}", "{F1}x8", "x{wait:1.5}y"]
+    # The overview and each circuit from it.
+    for d in "1234567":
+        out.append("a" + d)
+    # Circuits 1 to 4: every scheme, several values, both speeds, both answers.
+    two = {"1": C_VALUES, "2": L_VALUES, "3": C_VALUES, "4": L_VALUES}
+    for circuit, second in two.items():
+        for i, r in enumerate(R_VALUES):
+            v = second[i % len(second)]
+            scheme = SCHEMES[i % len(SCHEMES)]
+            out.append(scheme + circuit + r + v + "js")
+            out.append(circuit + r + second[(i + 3) % len(second)] + "js{Enter}x")
+        out.append(circuit + R_VALUES[0] + second[0] + "n")
+        out.append(circuit + R_VALUES[0] + second[0] + "{Enter}")
+        out.append(circuit + R_VALUES[1] + second[1] + "jl{wait:2}{F12}")
+        out.append(circuit + R_VALUES[2] + second[2] + "jl{wait:1.5}{F12}{wait:0.3}{F11}{wait:1}{F12}")
+        out.append(circuit + R_VALUES[3] + second[3] + "js{F11}")
+        for odd in ODD_VALUES:
+            out.append(circuit + odd + second[0] + "js")
+            out.append(circuit + R_VALUES[0] + odd + "js")
+    # Circuits 5 and 6: values, speeds, abandoning at each entry.
+    for circuit in "56":
+        for i in range(8):
+            r = R_VALUES[i]
+            l = L_VALUES[i % len(L_VALUES)]
+            c = C_VALUES[(i * 5) % len(C_VALUES)]
+            scheme = SCHEMES[(i + 2) % len(SCHEMES)]
+            out.append(scheme + circuit + r + l + c + "js")
+        out.append(circuit + "470{Enter}{Enter}10{Enter}m{Enter}2.2{Enter}u{Enter}jS")
+        out.append(circuit + "15{Enter}k{Enter}100{Enter}m{Enter}100{Enter}n{Enter}jl{wait:2}{F12}")
+        out.append(circuit + "100{Enter}{Enter}10{Enter}m{Enter}1{Enter}u{Enter}jl{wait:1}{F12}{wait:0.2}{F11}{wait:1}{F12}")
+        out.append(circuit + "1{Enter}k{Enter}100{Enter}m{Enter}100{Enter}n{Enter}n")
+        for odd in ODD_VALUES:
+            out.append(circuit + odd + "100{Enter}m{Enter}100{Enter}n{Enter}js")
+            out.append(circuit + "1{Enter}k{Enter}" + odd + "100{Enter}n{Enter}js")
+            out.append(circuit + "1{Enter}k{Enter}100{Enter}m{Enter}" + odd + "js")
+    # The Wien network: entries, both speeds on both sweeps, F11/F12 in the middle.
+    wien = ["1{Enter}k{Enter}100{Enter}n{Enter}1{Enter}k{Enter}100{Enter}n{Enter}10{Enter}",
+            "10{Enter}k{Enter}10{Enter}n{Enter}4.7{Enter}k{Enter}22{Enter}n{Enter}5{Enter}",
+            "1{Enter}{Enter}1000{Enter}u{Enter}9{Enter}M{Enter}1{Enter}p{Enter}200{Enter}",
+            "-5{Enter}k{Enter}-1{Enter}n{Enter}5{Enter}k{Enter}1{Enter}n{Enter}-6{Enter}",
+            "3e38{Enter}{Enter}3e38{Enter}u{Enter}3e38{Enter}{Enter}3e38{Enter}u{Enter}3e38{Enter}",
+            "1e-30{Enter}{Enter}1e-30{Enter}p{Enter}1e-30{Enter}{Enter}1e-30{Enter}p{Enter}1e-30{Enter}"]
+    for i, w in enumerate(wien):
+        scheme = SCHEMES[i % len(SCHEMES)]
+        out += [scheme + "7" + w + "jsjs", "7" + w + "jljl{wait:1}{F12}", "7" + w + "n",
+                "7" + w + "jsn", "7" + w + "jl{wait:1}{F12}js{Enter}x"]
+    out.append("7" + wien[0] + "jl{wait:0.5}{F12}{wait:0.2}{F11}{wait:0.5}{F12}jl{wait:0.4}{F12}")
+    for odd in ODD_VALUES:
+        out.append("7" + odd + "100{Enter}n{Enter}1{Enter}k{Enter}100{Enter}n{Enter}10{Enter}jsjs")
+    # Whole sessions: a circuit, back to the menu, another, then the end.
+    out.append("1" + R_VALUES[0] + C_VALUES[0] + "js{Enter}{Enter}2" + R_VALUES[1] + L_VALUES[1]
+               + "js{Enter}{Enter}{Enter}j")
+    out.append("fw5" + R_VALUES[4] + L_VALUES[0] + C_VALUES[0] + "js{Enter}{Enter}w{Enter}a3{Enter}")
+    return out
+
+
+def read_scripts(path):
+    if not path:
+        return scripts()
+    with open(path, encoding="utf-8") as f:
+        return [line.rstrip("\n") for line in f if line.strip() and not line.startswith("#")]
+
+
+def run_one(binary, runner, script, workdir, index):
+    png = os.path.join(workdir, f"{index}.png")
+    trace = os.path.join(workdir, f"{index}.jsonl")
+    cmd = (runner.split() if runner else []) + [binary, "--headless", "--keys", script,
+                                                "--screenshot", png, "--trace", trace]
+    done = subprocess.run(cmd, capture_output=True, timeout=600)
+    digest = [str(done.returncode)]
+    for path in (png, trace):
+        if os.path.exists(path):
+            with open(path, "rb") as f:
+                digest.append(hashlib.sha256(f.read()).hexdigest()[:16])
+            os.remove(path)
+        else:
+            digest.append("-")
+    return " ".join(digest)
+
+
+def digests(binary, runner, script_list, jobs):
+    with tempfile.TemporaryDirectory() as workdir:
+        with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
+            futures = [pool.submit(run_one, binary, runner, s, workdir, i)
+                       for i, s in enumerate(script_list)]
+            return [f.result() for f in futures]
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("command", choices=["list", "digest", "compare"])
+    ap.add_argument("binaries", nargs="*")
+    ap.add_argument("--scripts", help="a file of key scripts, one a line")
+    ap.add_argument("--runner", default="", help="a program the binaries run under (node)")
+    ap.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
+    ap.add_argument("-o", "--output", help="digest: write here instead of stdout")
+    args = ap.parse_args()
+    script_list = read_scripts(args.scripts)
+
+    if args.command == "list":
+        print("\n".join(script_list))
+        return 0
+    if args.command == "digest":
+        if len(args.binaries) != 1:
+            ap.error("digest takes one binary")
+        lines = [f"{d} {s}" for d, s in zip(digests(args.binaries[0], args.runner, script_list, args.jobs), script_list)]
+        text = "\n".join(lines) + "\n"
+        if args.output:
+            with open(args.output, "w", encoding="utf-8") as f:
+                f.write(text)
+        else:
+            sys.stdout.write(text)
+        return 0
+    if len(args.binaries) != 2:
+        ap.error("compare takes two binaries")
+    old = digests(args.binaries[0], "", script_list, args.jobs)
+    new = digests(args.binaries[1], args.runner, script_list, args.jobs)
+    differing = [(s, a, b) for s, a, b in zip(script_list, old, new) if a != b]
+    for s, a, b in differing:
+        print(f"differs: {s!r}\n  old {a}\n  new {b}")
+    print(f"{len(script_list) - len(differing)} of {len(script_list)} scripts identical "
+          "(exit status, screenshot, trace)")
+    return 1 if differing else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
