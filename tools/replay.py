@@ -5,6 +5,7 @@
     tools/replay.py digest BINARY [-o FILE]     status and SHA-256 of screenshot and trace per script
     tools/replay.py compare OLD NEW             both binaries over every script; lists differences
 
+Screenshots are compared by their decoded pixels, traces byte for byte.
 A restructuring or a speed-up must leave every digest as it was: build the old commit, build the
 new one, and `compare` them. `--runner "node"` runs a binary through another program (the wasm
 build). `--scripts FILE` takes the scripts from a file (one a line, # comments) instead.
@@ -16,7 +17,9 @@ import hashlib
 import os
 import subprocess
 import sys
+import struct
 import tempfile
+import zlib
 
 # Entries: number and unit letter of R, L, C as the student types them.
 R_VALUES = ["1{Enter}k{Enter}", "2.2{Enter}k{Enter}", "150{Enter}{Enter}", "47{Enter}{Enter}",
@@ -102,6 +105,45 @@ def read_scripts(path):
         return [line.rstrip("\n") for line in f if line.strip() and not line.startswith("#")]
 
 
+def png_pixels(data):
+    """The RGB rows of an 8-bit RGB PNG, unfiltered: screenshots compare by what they show, so
+    that two encoders of the same picture agree."""
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        return b"not a PNG"
+    at, idat, width, height = 8, b"", 0, 0
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
+            if (depth, colour) != (8, 2):
+                return b"not 8-bit RGB"
+        elif kind == b"IDAT":
+            idat += body
+        at += 12 + length
+    raw = zlib.decompress(idat)
+    stride = width * 3
+    rows, prev = [], bytearray(stride)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - 3] if i >= 3 else 0
+            b = prev[i]
+            c = prev[i - 3] if i >= 3 else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 255
+            elif kind == 2:
+                line[i] = (line[i] + b) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif kind == 4:
+                pa, pb, pc = abs(b - c), abs(a - c), abs(a + b - 2 * c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(bytes(line))
+        prev = line
+    return struct.pack(">II", width, height) + b"".join(rows)
+
+
 def run_one(binary, runner, script, workdir, index):
     png = os.path.join(workdir, f"{index}.png")
     trace = os.path.join(workdir, f"{index}.jsonl")
@@ -112,7 +154,10 @@ def run_one(binary, runner, script, workdir, index):
     for path in (png, trace):
         if os.path.exists(path):
             with open(path, "rb") as f:
-                digest.append(hashlib.sha256(f.read()).hexdigest()[:16])
+                data = f.read()
+            if path == png:
+                data = png_pixels(data)
+            digest.append(hashlib.sha256(data).hexdigest()[:16])
             os.remove(path)
         else:
             digest.append("-")
@@ -121,7 +166,8 @@ def run_one(binary, runner, script, workdir, index):
 
 def digests(binary, runner, script_list, jobs):
     with tempfile.TemporaryDirectory() as workdir:
-        with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
+        # Processes, not threads: decoding the screenshots is Python work.
+        with concurrent.futures.ProcessPoolExecutor(max_workers=jobs) as pool:
             futures = [pool.submit(run_one, binary, runner, s, workdir, i)
                        for i, s in enumerate(script_list)]
             return [f.result() for f in futures]
