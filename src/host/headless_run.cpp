@@ -87,8 +87,6 @@ HeadlessResult RunHeadless(std::string_view script) {
     return result;
 }
 
-}
-
 int HeadlessMain(std::string_view script, const std::string& screenshotPath,
                  const std::string& tracePath) {
     std::string error;
