@@ -2,11 +2,13 @@
 # make test   set up, build with warnings as errors, run every test
 # make asan   the tests under AddressSanitizer and UndefinedBehaviorSanitizer
 # make bench  the benchmarks (headless run, idle CPU, first frame, Delay in a window)
+# make deb    the Debian package in build/deb, checked (lintian, validators, install, run)
+# make deb-chroot  install that package into a fresh debootstrap chroot and run it (root, network)
 # make deps   only install the Debian packages (as root) or say which are missing
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 
-.PHONY: run test asan bench deps build clean
+.PHONY: run test asan bench deb deb-chroot deps build clean
 
 deps:
 	@bash tools/deps.sh
@@ -27,6 +29,16 @@ asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan
+
+deb: deps
+	cmake --preset deb
+	cmake --build --preset deb -j $(JOBS)
+	rm -f build/deb/ortskurven_*.deb
+	cd build/deb && cpack
+	bash tools/check_package.sh build/deb/ortskurven_*.deb
+
+deb-chroot: deb
+	bash tools/check_package_chroot.sh build/deb/ortskurven_*.deb
 
 bench: build
 	bash tools/bench_window.sh build/default
