@@ -4,8 +4,8 @@
 # lintian (pedantic, with the informational tags) has nothing to say; the AppStream metadata, the
 # menu entry and the manual page pass their validators; dpkg installs the package into an empty
 # root, against this system's list of installed packages, so that its dependencies are checked
-# too; the installed program runs from the PATH there (its version and a headless run); and
-# removing the package leaves nothing behind.
+# too; the installed program runs from the PATH there (its version and a headless run) and shows
+# the pictures of docs/; and removing the package leaves nothing behind.
 set -euo pipefail
 
 deb=$(realpath "$1")
@@ -64,6 +64,8 @@ zcat "$share/man/man1/ortskurven.1.gz" | grep -q "^\.TH ORTSKURVEN 1 .* \"ortsku
 PATH="$root/usr/bin" ortskurven --headless --keys "${OK_PACKAGE_KEYS:-w}" --screenshot "$work/run.png" ||
     fail "headless run failed"
 [[ $(file -b "$work/run.png") == "PNG image data, 640 x 480, 8-bit/color RGB"* ]] || fail "no 640 x 480 screenshot"
+python3 "$here/tools/docs_screenshots.py" --check "$root/usr/bin/ortskurven" >"$work/docs.out" ||
+    fail "the installed program does not show the README's pictures: $(cat "$work/docs.out")"
 
 "${dpkg[@]}" --purge ortskurven >"$work/dpkg.out" 2>&1 || fail "dpkg --purge: $(cat "$work/dpkg.out")"
 left=$(cd "$root" && find . -path ./var -prune -o -type f -print)
