@@ -5,10 +5,11 @@
 # make deb    the Debian package in build/deb, checked (lintian, validators, install, run)
 # make deb-chroot  install that package into a fresh debootstrap chroot and run it (root, network)
 # make deps   only install the Debian packages (as root) or say which are missing
+# make format-check  the sources as clang-format (the repository's .clang-format) would write them
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 
-.PHONY: run test asan bench deb deb-chroot deps build clean
+.PHONY: run test asan bench deb deb-chroot deps build clean format-check
 
 deps:
 	@bash tools/deps.sh
@@ -39,6 +40,10 @@ deb: deps
 
 deb-chroot: deb
 	bash tools/check_package_chroot.sh build/deb/ortskurven_*.deb
+
+format-check: deps
+	find src tests bench cmake \( -name '*.cpp' -o -name '*.h' \) -print0 | \
+		xargs -0 clang-format --dry-run --Werror
 
 bench: build
 	bash tools/bench_window.sh build/default

@@ -5,6 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
     build-essential cmake pkg-config # compiler and build
+    clang-format                     # the formatting check of CI
     libsdl2-dev libpng-dev           # window, sound, screenshots
     libgtest-dev libbenchmark-dev    # tests and benchmarks
     xvfb xauth xfonts-base xdotool python3 # the window tests: a private X server (with its

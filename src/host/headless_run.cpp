@@ -7,7 +7,7 @@
 
 #include "host/headless_host.h"
 #include "platform/machine.h"
-#include "shell/program.h"
+#include "program/program.h"
 #include "shell/startup.h"
 
 namespace ok {
@@ -21,7 +21,7 @@ std::string StateLine(const Program& p) {
         s += name;
         s += "\":" + json;
     };
-    field("circuit", std::to_string(p.circuit));
+    field("circuit", std::to_string(static_cast<int>(p.circuit)));
     field("scheme", JsonString(SchemeName(p.scheme)));
     field("sweepDelay", JsonFloat(p.sweepDelay));
     field("scaleIndex", std::to_string(p.scaleIndex));
