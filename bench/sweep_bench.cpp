@@ -60,16 +60,19 @@ void SweepWithFormula(benchmark::State& state) {
     PerPoint(state, ok::CountSweepPoints(std::span(&c.band, 1)));
 }
 
-// The sweep's own work: readout box, pixel, pause, F11/F12 handlers, poll points.
+// The sweep's own work: readout box, pixel, pause, F11/F12 handlers, poll points. The points
+// move on by a pixel every 4096 points, as those of a flat resonance do (six million points on a
+// curve a few hundred pixels long).
 void SweepOverhead(benchmark::State& state) {
     Circuit5 c;
     for (auto _ : state) {
-        ok::RunSweep(
-            c.p, {std::span(&c.band, 1),
-                  [](float f) {
-                      return ok::Point{100, 100 + static_cast<float>(static_cast<int>(f) & 255)};
-                  },
-                  c.p.colours.curveColor});
+        unsigned n = 0;
+        ok::RunSweep(c.p, {std::span(&c.band, 1),
+                           [&n](float) {
+                               const float step = static_cast<float>(++n >> 12 & 255);
+                               return ok::Point{100 + step, 100 + step};
+                           },
+                           c.p.colours.curveColor});
     }
     PerPoint(state, ok::CountSweepPoints(std::span(&c.band, 1)));
 }

@@ -290,7 +290,7 @@ int Machine::TrapForScan(int scanCode) {
     return 0;
 }
 
-void Machine::TakeInKeys() {
+void Machine::TakeInArrivedKeys() {
     while (std::optional<KeyString> k = host_.PollKey()) {
         const int t = k->size() == 2 && (*k)[0] == '\0'
                           ? TrapForScan(static_cast<unsigned char>((*k)[1]))
@@ -361,8 +361,8 @@ void Machine::TookKey(const KeyString& key) {
     host_.KeyTaken(key);
 }
 
-void Machine::Poll() {
-    TakeInKeys();
+void Machine::PollHost() {
+    TakeInArrivedKeys();
     RunPendingHandlers();
     host_.Present(surface_);
 }
@@ -418,7 +418,7 @@ void Machine::PlayTone(int hz, int ticks) {
     host_.PlayTone(hz, ticks);
 }
 
-void Machine::Delay(float seconds) {
+void Machine::WaitTicks(float seconds) {
     const float t = seconds * 18.20648f;
     long n = 0;
     if (std::isfinite(t) && t > 0.0f) n = t > 1.0e7f ? 10000000L : std::lrint(t);

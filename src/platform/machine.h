@@ -100,13 +100,25 @@ class Machine {
 
     // --- sound and time ---
     void PlayTone(int hz, int ticks);
-    void Delay(float seconds);
+    void Delay(float seconds) {
+        if (seconds > 0) {
+            WaitTicks(seconds);
+        } else {  // no ticks: only the keys and handlers of the poll point (a fast sweep's pause)
+            TakeInKeys();
+            RunPendingHandlers();
+        }
+    }
     uint64_t Ticks() { return host_.Ticks(); }
 
     // A poll point: takes in the keys that have arrived, runs pending trap handlers (a handler
     // never inside itself; another key's handler may run inside it), lets the host show the
     // screen. Every drawing operation ends with one.
-    void Poll();
+    void Poll() {
+        if (host_.PollWanted())
+            PollHost();
+        else
+            RunPendingHandlers();
+    }
 
   private:
     struct TrapSlot {
@@ -128,7 +140,12 @@ class Machine {
     };
     void Drawn() { filled_.reset(); }
     static int TrapForScan(int scanCode);  // trap key number of a key without character, or 0
-    void TakeInKeys();
+    void TakeInKeys() {
+        if (host_.PollWanted()) TakeInArrivedKeys();
+    }
+    void TakeInArrivedKeys();
+    void WaitTicks(float seconds);
+    void PollHost();
     void RunPendingHandlers() {
         if (anyPending_) RunHeldHandlers();
     }
