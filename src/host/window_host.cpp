@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -29,8 +30,12 @@ constexpr int kSampleRate = 44100;
 constexpr int kAudioBufferSamples = 512;
 
 constexpr int64_t kFrameMicros = 16667;  // at most about 60 frames a second
-constexpr int64_t kPumpMicros = 2000;    // drawing loops look at the event queue this often
-constexpr int kKeyWaitMillis = 10;       // a key check that finds none sleeps this long
+// Between waits the program looks at the window this often (a little over a frame time, so that
+// each look may show a frame): a fast sweep draws millions of points without asking the clock
+// or the display at each of them.
+constexpr Uint32 kLookMillis = 17;
+constexpr int64_t kPumpMicros = 2000;  // drawing loops look at the event queue this often
+constexpr int kKeyWaitMillis = 10;     // a key check that finds none sleeps this long
 
 // System libraries that find no display or no sound card tell stderr so, often in many lines;
 // the program says it once in its own words. Held while SDL probes for them.
@@ -90,8 +95,11 @@ struct WindowHost::Impl {
     int64_t lastPump = -kPumpMicros;
     bool reportFirstFrame = std::getenv("OK_REPORT_FIRST_FRAME") != nullptr;
     bool presentedOnce = false;
+    SDL_TimerID lookTimer = 0;
+    std::atomic<bool> frameDue{true};  // a look is owed a Present
 
     ~Impl() {
+        if (lookTimer) SDL_RemoveTimer(lookTimer);
         if (audio) SDL_CloseAudioDevice(audio);
         if (picture) SDL_FreeSurface(picture);
         if (window) SDL_DestroyWindow(window);
@@ -318,7 +326,18 @@ std::unique_ptr<WindowHost> WindowHost::Open(int scale, bool mute, OpenError& er
     SDL_StartTextInput();
     if (!mute) impl->OpenAudio();
     error = OpenError::None;
-    return std::unique_ptr<WindowHost>(new WindowHost(std::move(impl)));
+    std::unique_ptr<WindowHost> host(new WindowHost(std::move(impl)));
+    // From SDL's timer thread: the next poll point looks at the window and offers a frame.
+    auto look = [](Uint32 interval, void* param) -> Uint32 {
+        auto* h = static_cast<WindowHost*>(param);
+        h->impl_->frameDue = true;
+        h->WantPoll(true);
+        return interval;
+    };
+    if (SDL_InitSubSystem(SDL_INIT_TIMER) == 0)
+        host->impl_->lookTimer = SDL_AddTimer(kLookMillis, look, host.get());
+    if (!host->impl_->lookTimer) host->impl_->frameDue = false;  // no timer: every poll looks
+    return host;
 }
 
 uint64_t WindowHost::Ticks() {
@@ -327,6 +346,7 @@ uint64_t WindowHost::Ticks() {
 
 void WindowHost::WaitTick(uint64_t tick, const Surface& screen) {
     Impl& h = *impl_;
+    WantPoll(true);  // for the keys the wait brings
     h.Show(screen, true);
     const int64_t until = TickStartMicros(tick + 1);
     for (;;) {
@@ -345,7 +365,11 @@ std::optional<KeyString> WindowHost::PollKey() {
     Impl& h = *impl_;
     if (h.Micros() - h.lastPump >= kPumpMicros) h.Pump();
     h.CheckClosed();
-    if (h.keys.empty()) return std::nullopt;
+    if (h.keys.empty()) {
+        // Nothing more until the next look or wait, unless a frame is still owed.
+        if (h.lookTimer && !h.frameDue) WantPoll(false);
+        return std::nullopt;
+    }
     KeyString k = std::move(h.keys.front());
     h.keys.pop_front();
     return k;
@@ -353,6 +377,7 @@ std::optional<KeyString> WindowHost::PollKey() {
 
 void WindowHost::FoundNoKey(const Surface& screen) {
     Impl& h = *impl_;
+    WantPoll(true);  // for the keys the wait brings
     h.Show(screen, true);
     h.CheckClosed();
     if (h.keys.empty()) h.WaitForEvent(kKeyWaitMillis);
@@ -361,6 +386,7 @@ void WindowHost::FoundNoKey(const Surface& screen) {
 
 void WindowHost::Present(const Surface& screen) {
     impl_->CheckClosed();
+    impl_->frameDue = false;
     impl_->Show(screen, false);
 }
 
