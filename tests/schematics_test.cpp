@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "program/figure.h"
 #include "screen_fixture.h"
 
 namespace ok {
@@ -235,8 +236,9 @@ TEST(Schematics, SamePictureAtAnyOriginAndLeftoverAngle) {
 TEST(Schematics, CoilTurnsAloneAtTheOrigin) {
     test::ScreenRun run("");
     run.p.m.ClearScreen();
-    run.p.schematicOrigin = {50, 210};
-    DrawCoilTurns(run.p);
+    // The coil of the parallel schematics.
+    constexpr FigureStep kCoilTurns[] = {VerticalCoil(67, 40), Turtle("BD5D31")};
+    DrawFigure(run.p, kCoilTurns, {50, 210});
     const int frame = run.p.colours.frameColor & 15;
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(run.Pixel(122, 250 + 10 * i), frame) << i;  // right half of each turn
