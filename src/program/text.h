@@ -24,6 +24,7 @@ struct TextLine {
     int tail = 0;
     ColourRole colour = nullptr;
 };
+inline constexpr int kNoTail = 0;
 
 // How the lines of a table are drawn: font slot, spacing, and the colour role of the lines
 // without one of their own.
