@@ -87,12 +87,12 @@ constexpr float kLDecades[] = {1e-4f, 1e-3f, 1e-2f, 0.1f, 1.0f};
 
 // Bands of L (above `lower`, up to and including `upper`) and the resonance frequencies that
 // practical coils of that size reach.
-struct ResonanceBand {
+struct InductanceBand {
     float lower, upper;
     float f1, f2;
 };
 
-constexpr ResonanceBand kResonanceBands[] = {
+constexpr InductanceBand kInductanceBands[] = {
     {0.5f, 1.0f, 100.0f, 500.0f},
     {0.2f, 0.5f, 500.0f, 800.0f},
     {0.1f, 0.2f, 800.0f, 1000.0f},
@@ -149,12 +149,12 @@ std::array<float, 5> CutoffFrequenciesPerLDecade(float R) {
 }
 
 ResonanceTargets ResonanceTargetsFor(float L) {
-    const ResonanceBand& top = kResonanceBands[0];
+    const InductanceBand& top = kInductanceBands[0];
     if (L > top.upper) return {top.f1, top.f2};
-    for (const ResonanceBand& band : kResonanceBands)
+    for (const InductanceBand& band : kInductanceBands)
         if (band.lower < L && L <= band.upper) return {band.f1, band.f2};
     // At or below the smallest coil (and a NaN): the band of the smallest coils.
-    const ResonanceBand& bottom = kResonanceBands[std::size(kResonanceBands) - 1];
+    const InductanceBand& bottom = kInductanceBands[std::size(kInductanceBands) - 1];
     return {bottom.f1, bottom.f2};
 }
 

@@ -142,9 +142,13 @@ int RcSeriesMarkerFrequencies(float fstart, std::array<float, kRcSeriesMaxMarker
     return n;
 }
 
+namespace {
+
 void DrawRcSeriesPhasors(Program& p) {
     DrawFigure(p, kPhasors);
 }
+
+}  // namespace
 
 void ShowRcSeriesLocus(Program& p) {
     const ColorScheme& c = p.colours;

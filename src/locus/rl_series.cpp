@@ -150,9 +150,13 @@ int RlSeriesMarkerFrequencies(float fend, std::array<float, 40>& out) {
     return n;
 }
 
+namespace {
+
 void DrawRlSeriesPhasors(Program& p) {
     DrawFigure(p, kPhasors);
 }
+
+}  // namespace
 
 void ShowRlSeriesLocus(Program& p) {
     const ColorScheme& c = p.colours;

@@ -90,11 +90,15 @@ Point RlcParallelPoint(const Program& p, float fres, float f) {
     return RlcParallelPointOn(p, f, f < fres ? Reactance::Inductive : Reactance::Capacitive);
 }
 
+namespace {
+
 void DrawRlcParallelPhasors(Program& p) {
     Text(p, 460, 147, p.colours.markerColor, 32, 0, "Zeigerbilder:");
     DrawResonancePhasorDiagrams(p, 220);
     DrawFigure(p, kPhasorLabels);
 }
+
+}  // namespace
 
 void DrawRlcParallelMarkers(Program& p, const RlcParallelValues& v) {
     Machine& m = p.m;

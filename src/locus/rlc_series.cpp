@@ -56,6 +56,11 @@ constexpr FrequencyMark kFlatResonanceMarks[] = {
     {10, 1, true}, {5, 1, true}, {2, 1, true}, {1, 2, false}, {1, 5, false}, {1, 10, false},
 };
 
+// The column of R: 40 + ⌊R / ohmsPerPixel⌋.
+float RlcSeriesX(const Program& p) {
+    return kPlotOriginX + std::floor(p.values.R / p.ohmsPerPixel);
+}
+
 // The half-power points lie R above and below the axis; before the sweep (`limited`) only the
 // ones inside the screen's plot area are marked.
 void DrawHalfPowerMarks(Program& p, const RlcSeriesValues& v, bool limited) {
@@ -112,10 +117,6 @@ SweepBand RlcSeriesBand(const RlcSeriesValues& v) {
     return ResonanceBand(v.fa, v.fb, v.fres, v.Q, kStepDivisors, kStepFactors);
 }
 
-float RlcSeriesX(const Program& p) {
-    return kPlotOriginX + std::floor(p.values.R / p.ohmsPerPixel);
-}
-
 Point RlcSeriesPoint(const Program& p, float f) {
     const float XL = 2 * kPi * f * p.values.L;
     const float Xc = -1 / (2 * kPi * f * p.values.C);
@@ -128,11 +129,15 @@ Point RlcSeriesMarkPoint(const Program& p, float f, bool belowResonance) {
     return {RlcSeriesX(p), belowResonance ? kPlotOriginY + offset : kPlotOriginY - offset};
 }
 
+namespace {
+
 void DrawRlcSeriesPhasors(Program& p) {
     Text(p, 467, 177, p.colours.markerColor, 32, 0, "Zeigerbilder:");
     DrawResonancePhasorDiagrams(p, 250);
     DrawFigure(p, kPhasorLabels);
 }
+
+}  // namespace
 
 void DrawRlcSeriesMarkers(Program& p, const RlcSeriesValues& v) {
     Machine& m = p.m;

@@ -107,10 +107,14 @@ void ShowWienFgHint(Program& p) {
     DrawHint(p, kFgHint, Tails(p, FormatFrequency(fg).value_or("")));
 }
 
+namespace {
+
 void ShowWienCurveHint(Program& p) {
     p.m.FillBox(1, 341, 638, 462, p.colours.backgroundColor);
     DrawHint(p, kCurveHint, Tails(p, {}));
 }
+
+}  // namespace
 
 void ShowWienFo(Program& p) {
     WienValues& w = p.wien;

@@ -252,13 +252,16 @@ namespace {
 Point LocusPointOf(const Program& p, float f) {
     return WienLocusPoint(p.wien, p.values.U1, LocusVoltsScale(p.wien.U2o), f);
 }
-}  // namespace
 
+// Frame and grid of the impedance plane, the voltage label set chosen from U2o (its scale is
+// LocusVoltsScale) and the vertical "Imaginärteil" caption.
 void DrawWienLocusFrame(Program& p) {
     DrawPlotGrid(p);
     DrawVoltsLabelSet(p, VoltsLabelSetFor(p.wien.U2o));
     DrawImaginaryCaption(p);
 }
+
+}  // namespace
 
 void DrawWienLocusMarkers(Program& p) {
     const WienValues& w = p.wien;
@@ -280,9 +283,14 @@ void DrawWienLocusMarkers(Program& p) {
     }
 }
 
+namespace {
+
+// The two static phasor diagrams with their notes.
 void DrawWienPhasors(Program& p) {
     DrawFigure(p, kWienPhasors);
 }
+
+}  // namespace
 
 void ShowWienLocus(Program& p) {
     const ColorScheme& c = p.colours;
