@@ -12,7 +12,7 @@
 #include "platform/number_text.h"
 #include "program/confirmation.h"
 #include "program/value_text.h"
-#include "screen_fixture.h"
+#include "screen_rig.h"
 
 namespace ok {
 namespace {
@@ -35,10 +35,10 @@ struct DesignRun {
 
 DesignRun RunScreen(std::string_view keys, const ComponentValues& values,
                     const std::function<void(Program&)>& screen) {
-    test::ScreenRun s(keys);
+    test::ScreenRig s(keys);
     s.p.values = values;
     DesignRun out;
-    out.backToMenu = s.Call(screen) == test::ScreenRun::End::BackToMenu;
+    out.backToMenu = s.Call(screen) == test::ScreenRig::End::BackToMenu;
     out.run = s.AsRun();
     out.values = s.p.values;
     out.colours = s.p.colours;

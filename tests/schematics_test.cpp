@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "program/figure.h"
-#include "screen_fixture.h"
+#include "screen_rig.h"
 
 namespace ok {
 namespace {
@@ -186,7 +186,7 @@ const std::vector<Schematic>& Schematics() {
 
 TEST(Schematics, DrawnAtTheSchematicOrigin) {
     for (const Schematic& s : Schematics()) {
-        test::ScreenRun run("");
+        test::ScreenRig run("");
         run.p.m.ClearScreen();
         run.p.schematicOrigin = s.origin;
         s.draw(run.p);
@@ -210,7 +210,7 @@ TEST(Schematics, DrawnAtTheSchematicOrigin) {
 // drawings: the picture only moves with the origin, whatever turn angle was left behind.
 TEST(Schematics, SamePictureAtAnyOriginAndLeftoverAngle) {
     for (const Schematic& s : Schematics()) {
-        test::ScreenRun a(""), b("");
+        test::ScreenRig a(""), b("");
         a.p.m.ClearScreen();
         b.p.m.ClearScreen();
         a.p.schematicOrigin = s.origin;
@@ -234,7 +234,7 @@ TEST(Schematics, SamePictureAtAnyOriginAndLeftoverAngle) {
 }
 
 TEST(Schematics, CoilTurnsAloneAtTheOrigin) {
-    test::ScreenRun run("");
+    test::ScreenRig run("");
     run.p.m.ClearScreen();
     // The coil of the parallel schematics.
     constexpr FigureStep kCoilTurns[] = {VerticalCoil(67, 40), Turtle("BD5D31")};
