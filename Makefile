@@ -3,10 +3,11 @@
 # make asan   the tests under AddressSanitizer and UndefinedBehaviorSanitizer
 # make bench  the benchmarks (headless run, idle CPU, first frame, Delay in a window)
 # make deps   only install the Debian packages (as root) or say which are missing
+# make format-check  the sources as clang-format (the repository's .clang-format) would write them
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 
-.PHONY: run test asan bench deps build clean
+.PHONY: run test asan bench deps build clean format-check
 
 deps:
 	@bash tools/deps.sh
@@ -27,6 +28,10 @@ asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan
+
+format-check: deps
+	find src tests bench cmake \( -name '*.cpp' -o -name '*.h' \) -print0 | \
+		xargs -0 clang-format --dry-run --Werror
 
 bench: build
 	bash tools/bench_window.sh build/default

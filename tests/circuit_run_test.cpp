@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "e2e.h"
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace ok {
 namespace {

@@ -9,8 +9,9 @@
 #include "design/hints.h"
 #include "design/resonance.h"
 #include "e2e.h"
-#include "entry/format.h"
 #include "platform/number_text.h"
+#include "program/confirmation.h"
+#include "program/value_text.h"
 #include "screen_fixture.h"
 
 namespace ok {

@@ -61,8 +61,10 @@ TEST(CircuitEntries, ValuesAndTheirTexts) {
         std::string keys;
         for (const std::string& e : c.entries) keys += e;
         ScreenRun run(keys);
-        run.p.circuit = c.circuit;
-        EXPECT_EQ(run.Call([&c](Program& p) { RunCircuitSequence(p, c.circuit); }), End::OutOfKeys)
+        run.p.circuit = static_cast<Circuit>(c.circuit);
+        EXPECT_EQ(
+            run.Call([&c](Program& p) { RunCircuitSequence(p, static_cast<Circuit>(c.circuit)); }),
+            End::OutOfKeys)
             << c.circuit;
         const test::Run r = run.AsRun();
         for (const ValueText& v : c.texts) {
@@ -90,8 +92,10 @@ TEST(CircuitEntries, ZeroAtAnyEntryAbandonsTheSequence) {
                 for (size_t i = 0; i < stop; ++i) keys += c.entries[i];
                 keys += abandon;
                 ScreenRun run(keys);
-                run.p.circuit = c.circuit;
-                EXPECT_EQ(run.Call([&c](Program& p) { RunCircuitSequence(p, c.circuit); }),
+                run.p.circuit = static_cast<Circuit>(c.circuit);
+                EXPECT_EQ(run.Call([&c](Program& p) {
+                    RunCircuitSequence(p, static_cast<Circuit>(c.circuit));
+                }),
                           End::BackToMenu)
                     << c.circuit << " " << keys;
                 EXPECT_TRUE(run.ScriptDone());

@@ -10,7 +10,7 @@
 
 #include "e2e.h"
 #include "platform/number_text.h"
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace ok {
 namespace {

@@ -65,7 +65,7 @@ struct Screen {
     }
     // Circuit, R and the scale ChoosePlotScale picks for it.
     void Values(int circuit, float R, int scaleIndex, float ohmsPerPixel) {
-        p.circuit = circuit;
+        p.circuit = static_cast<Circuit>(circuit);
         p.values.R = R;
         p.scaleIndex = scaleIndex;
         p.ohmsPerPixel = ohmsPerPixel;

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "e2e.h"
-#include "entry/format.h"
 #include "host/headless_host.h"
 #include "locus/rlc_parallel.h"
 #include "locus/rlc_series.h"
@@ -20,7 +19,8 @@
 #include "platform/machine.h"
 #include "platform/number_text.h"
 #include "platform/surface.h"
-#include "shell/program.h"
+#include "program/program.h"
+#include "program/value_text.h"
 
 namespace ok {
 namespace {

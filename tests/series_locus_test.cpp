@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "e2e.h"
-#include "entry/format.h"
 #include "host/headless_host.h"
 #include "locus/rc_series.h"
 #include "locus/rl_series.h"
 #include "locus/sweep.h"
 #include "platform/machine.h"
-#include "shell/program.h"
+#include "program/program.h"
+#include "program/value_text.h"
 
 namespace ok {
 namespace {

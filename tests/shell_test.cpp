@@ -10,7 +10,7 @@
 
 #include "e2e.h"
 #include "host/headless_host.h"
-#include "shell/common.h"
+#include "program/screen.h"
 #include "shell/main_menu.h"
 #include "shell/startup.h"
 

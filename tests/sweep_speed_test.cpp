@@ -1,9 +1,9 @@
-#include "entry/sweep_speed.h"
+#include "locus/sweep_speed.h"
 
 #include <gtest/gtest.h>
 
+#include "program/screen.h"
 #include "screen_fixture.h"
-#include "shell/common.h"
 
 namespace ok {
 namespace {

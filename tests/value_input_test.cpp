@@ -95,7 +95,6 @@ TEST(UnitSuffix, OnlyTheListedLettersChangeTheSuffix) {
 
 TEST(EnterResistance, TwoPointTwoKiloOhm) {
     ScreenRun run("2.2{Enter}k{Enter}");
-    run.p.circuit = 1;
     ASSERT_EQ(run.Call(EnterResistance), End::Returned);
     EXPECT_EQ(run.p.values.R, 2200.0f);
     EXPECT_EQ(run.p.values.RText, "2.2kΩ");
@@ -172,7 +171,6 @@ TEST(EnterResistance, EdgeCasesOfTheValueAndTheScale) {
     };
     for (const Case& c : cases) {
         ScreenRun run(c.keys);
-        run.p.circuit = 3;
         ASSERT_EQ(run.Call(EnterResistance), End::Returned) << c.keys;
         EXPECT_EQ(run.p.values.R, c.R) << c.keys;
         if (c.text) {

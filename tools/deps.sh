@@ -5,8 +5,10 @@ set -euo pipefail
 
 PACKAGES=(
     build-essential cmake pkg-config # compiler and build
-    libsdl2-dev libpng-dev           # window, sound, screenshots
+    clang-format                     # the formatting check of CI
+    libsdl2-dev                      # window, sound
     libgtest-dev libbenchmark-dev    # tests and benchmarks
+    libpng-dev zlib1g-dev            # the tests read screenshots back with them
     xvfb xauth xfonts-base xdotool python3 # the window tests: a private X server (with its
                                            # default fonts), typing, checks
 )

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "entry/format.h"
 #include "platform/number_text.h"
-#include "shell/common.h"
+#include "program/screen.h"
+#include "program/value_text.h"
 
 namespace ok {
 

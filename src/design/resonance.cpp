@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string_view>
 
-#include "design/cutoff.h"
-#include "entry/format.h"
 #include "platform/number_text.h"
-#include "shell/common.h"
+#include "program/confirmation.h"
+#include "program/screen.h"
+#include "program/value_text.h"
 
 namespace ok {
 

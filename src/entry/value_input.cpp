@@ -4,11 +4,10 @@
 #include <charconv>
 #include <string>
 
-#include "design/hints.h"
-#include "entry/format.h"
 #include "locus/plot_scale.h"
 #include "platform/number_text.h"
-#include "shell/common.h"
+#include "program/screen.h"
+#include "program/value_text.h"
 
 namespace ok {
 
@@ -46,13 +45,9 @@ struct QuantityEntry {
     void (*ending)(Program&);
 };
 
-// After R: the hint that fits the circuit, then the scale of the impedance plots. The second
-// prompt stays on the status line; the next step of the sequence clears it.
+// After R: the scale of the impedance plots. The second prompt stays on the status line; the
+// next step of the sequence clears it.
 void EndResistance(Program& p) {
-    if (p.circuit == 1 || p.circuit == 3)
-        ShowCHintCutoff(p);
-    else if (p.circuit == 2 || p.circuit == 4)
-        ShowLHintCutoff(p);
     ChoosePlotScale(p);
 }
 

@@ -1,13 +1,12 @@
 #include "host/headless_run.h"
 
-#include <png.h>
-
 #include <cstdio>
 #include <fstream>
 
 #include "host/headless_host.h"
+#include "host/png_encode.h"
 #include "platform/machine.h"
-#include "shell/program.h"
+#include "program/program.h"
 #include "shell/startup.h"
 
 namespace ok {
@@ -21,7 +20,7 @@ std::string StateLine(const Program& p) {
         s += name;
         s += "\":" + json;
     };
-    field("circuit", std::to_string(p.circuit));
+    field("circuit", std::to_string(static_cast<int>(p.circuit)));
     field("scheme", JsonString(SchemeName(p.scheme)));
     field("sweepDelay", JsonFloat(p.sweepDelay));
     field("scaleIndex", std::to_string(p.scaleIndex));
@@ -77,30 +76,9 @@ HeadlessResult RunHeadless(std::string_view script) {
 bool WritePng(const Surface& screen, const std::string& path) {
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(f);
-        return false;
-    }
-    png_init_io(png, f);
-    png_set_IHDR(png, info, kScreenWidth, kScreenHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    std::vector<png_byte> row(kScreenWidth * 3);
-    for (int y = 0; y < kScreenHeight; ++y) {
-        for (int x = 0; x < kScreenWidth; ++x) {
-            const uint32_t rgb = screen.Rgb(x, y);
-            row[x * 3] = static_cast<png_byte>(rgb >> 16);
-            row[x * 3 + 1] = static_cast<png_byte>(rgb >> 8);
-            row[x * 3 + 2] = static_cast<png_byte>(rgb);
-        }
-        png_write_row(png, row.data());
-    }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(f) == 0;
+    const std::string png = EncodePng(screen);
+    const bool written = std::fwrite(png.data(), 1, png.size(), f) == png.size();
+    return (std::fclose(f) == 0) && written;
 }
 
 int HeadlessMain(std::string_view script, const std::string& screenshotPath,

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "entry/format.h"
 #include "locus/plot_frame.h"
 #include "platform/number_text.h"
-#include "shell/common.h"
+#include "program/screen.h"
+#include "program/value_text.h"
 
 namespace ok {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/number_text.h"
-#include "shell/common.h"
+#include "program/screen.h"
 
 namespace ok {
 
@@ -358,7 +358,7 @@ void DrawPlotFrame(Program& p) {
 
     // The labels go to the side of the axis the curve leaves free: the inductive curves of the
     // R/L circuits lie above it.
-    const bool inductive = p.circuit == 2 || p.circuit == 4;
+    const bool inductive = p.circuit == Circuit::RlParallel || p.circuit == Circuit::RlSeries;
     const float tickRow = inductive ? 242 : 229;
     const float captionRow = inductive ? 254 : 218;
     if (p.scaleIndex >= 0 && p.scaleIndex < 16)

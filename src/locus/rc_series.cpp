@@ -10,7 +10,7 @@
 #include "locus/plot_frame.h"
 #include "locus/schematics.h"
 #include "locus/sweep.h"
-#include "shell/common.h"
+#include "program/screen.h"
 
 namespace ok {
 

@@ -2,7 +2,7 @@
 
 #include "locus/locus_screen.h"
 #include "platform/number_text.h"
-#include "shell/common.h"
+#include "program/screen.h"
 
 namespace ok {
 

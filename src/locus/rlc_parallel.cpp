@@ -6,7 +6,7 @@
 #include "locus/locus_screen.h"
 #include "locus/rlc_locus.h"
 #include "locus/schematics.h"
-#include "shell/common.h"
+#include "program/screen.h"
 
 namespace ok {
 

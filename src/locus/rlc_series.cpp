@@ -8,7 +8,7 @@
 #include "locus/rlc_locus.h"
 #include "locus/schematics.h"
 #include "platform/number_text.h"
-#include "shell/common.h"
+#include "program/screen.h"
 
 namespace ok {
 

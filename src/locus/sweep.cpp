@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "entry/sweep_speed.h"
 #include "locus/plot_frame.h"
+#include "locus/sweep_speed.h"
 #include "platform/number_text.h"
-#include "shell/common.h"
+#include "program/screen.h"
 
 namespace ok {
 

@@ -13,7 +13,8 @@
 #include "locus/rlc_parallel.h"
 #include "locus/rlc_series.h"
 #include "locus/schematics.h"
-#include "shell/common.h"
+#include "locus/sweep_speed.h"
+#include "program/screen.h"
 #include "wien/wien_sequence.h"
 
 namespace ok {
@@ -35,9 +36,9 @@ struct Step {
 };
 
 struct Sequence {
-    int circuit;
+    Circuit circuit;
     Point origin;
-    std::array<Step, 14> steps;
+    std::array<Step, 15> steps;
 };
 
 constexpr Step V(char value, float x, float y) {
@@ -47,35 +48,41 @@ constexpr Step S(Screen run) {
     return Step{run, 0, 0, 0};
 }
 
+// After R the two-element circuits show the hint for the second component; each design screen's
+// "j" leads on to the speed choice.
 const Sequence kSequences[] = {
-    {1,
+    {Circuit::RcParallel,
      {50, 210},
-     {S(DrawRcParallelSchematic), S(EnterResistance), V('R', 160, 210), S(EnterCapacitance),
-      V('C', 160, 222), S(ShowCutoffRC), S(ShowRcParallelLocus)}},
-    {2,
+     {S(DrawRcParallelSchematic), S(EnterResistance), S(ShowCHintCutoff), V('R', 160, 210),
+      S(EnterCapacitance), V('C', 160, 222), S(ShowCutoffRC), S(ChooseSweepSpeed),
+      S(ShowRcParallelLocus)}},
+    {Circuit::RlParallel,
      {50, 210},
-     {S(DrawRlParallelSchematic), S(EnterResistance), V('R', 160, 210), S(EnterInductance),
-      V('L', 160, 222), S(ShowCutoffRL), S(ShowRlParallelLocus)}},
-    {3,
+     {S(DrawRlParallelSchematic), S(EnterResistance), S(ShowLHintCutoff), V('R', 160, 210),
+      S(EnterInductance), V('L', 160, 222), S(ShowCutoffRL), S(ChooseSweepSpeed),
+      S(ShowRlParallelLocus)}},
+    {Circuit::RcSeries,
      {50, 210},
-     {S(DrawRcSeriesSchematic), S(EnterResistance), V('R', 160, 210), S(EnterCapacitance),
-      V('C', 160, 222), S(ShowCutoffRC), S(ShowRcSeriesLocus)}},
-    {4,
+     {S(DrawRcSeriesSchematic), S(EnterResistance), S(ShowCHintCutoff), V('R', 160, 210),
+      S(EnterCapacitance), V('C', 160, 222), S(ShowCutoffRC), S(ChooseSweepSpeed),
+      S(ShowRcSeriesLocus)}},
+    {Circuit::RlSeries,
      {50, 210},
-     {S(DrawRlSeriesSchematic), S(EnterResistance), V('R', 160, 210), S(EnterInductance),
-      V('L', 160, 222), S(ShowCutoffRL), S(ShowRlSeriesLocus)}},
-    {5,
+     {S(DrawRlSeriesSchematic), S(EnterResistance), S(ShowLHintCutoff), V('R', 160, 210),
+      S(EnterInductance), V('L', 160, 222), S(ShowCutoffRL), S(ChooseSweepSpeed),
+      S(ShowRlSeriesLocus)}},
+    {Circuit::RlcParallel,
      {50, 205},
      {S(DrawRlcParallelSchematic), S(ShowRHintParallel), S(EnterResistance), V('R', 90, 307),
       S(EraseHints), S(ShowLHintResonance), S(EnterInductance), V('L', 90, 318), S(EraseHints),
       S(ShowCHintResonance), S(EnterCapacitance), V('C', 90, 329), S(ShowResonanceParallel),
-      S(ShowRlcParallelLocus)}},
-    {6,
+      S(ChooseSweepSpeed), S(ShowRlcParallelLocus)}},
+    {Circuit::RlcSeries,
      {50, 200},
      {S(DrawRlcSeriesSchematic), S(ShowRHintSeries), S(EnterResistance), V('R', 150, 200),
       S(EraseHints), S(ShowLHintResonance), S(EnterInductance), V('L', 210, 200), S(EraseHints),
       S(ShowCHintResonance), S(EnterCapacitance), V('C', 270, 200), S(ShowResonanceSeries),
-      S(ShowRlcSeriesLocus)}},
+      S(ChooseSweepSpeed), S(ShowRlcSeriesLocus)}},
 };
 
 void DrawValueText(Program& p, const Step& step) {
@@ -88,8 +95,8 @@ void DrawValueText(Program& p, const Step& step) {
 
 }  // namespace
 
-void RunCircuitSequence(Program& p, int circuit) {
-    if (circuit == 7) {
+void RunCircuitSequence(Program& p, Circuit circuit) {
+    if (circuit == Circuit::Wien) {
         RunWienSequence(p);  // draws and closes on its own
         return;
     }

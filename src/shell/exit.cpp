@@ -1,6 +1,6 @@
 #include "shell/exit.h"
 
-#include "shell/common.h"
+#include "program/screen.h"
 
 namespace ok {
 

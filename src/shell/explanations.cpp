@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "shell/common.h"
+#include "program/screen.h"
 
 namespace ok {
 

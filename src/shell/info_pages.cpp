@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "shell/common.h"
+#include "program/screen.h"
 
 namespace ok {
 

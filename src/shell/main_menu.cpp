@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "program/screen.h"
 #include "shell/circuit_sequences.h"
-#include "shell/common.h"
 #include "shell/exit.h"
 #include "shell/explanations.h"
 #include "shell/info_pages.h"
@@ -153,7 +153,7 @@ void RunCircuitOrChooseColors(Program& p, const KeyString& key) {
     p.circuit = CircuitForKey(key);
     p.m.SetColors(p.colors.frameColor);
     EraseLowerPanel(p);
-    if (p.circuit >= 1 && p.circuit <= 7)
+    if (IsCircuit(p.circuit))
         RunCircuitSequence(p, p.circuit);
     else
         ChooseColors(p);

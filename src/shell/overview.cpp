@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "locus/schematics.h"
+#include "program/screen.h"
 #include "shell/circuit_sequences.h"
-#include "shell/common.h"
 #include "wien/wien_sequence.h"
 
 namespace ok {
@@ -86,7 +86,7 @@ void ShowOverview(Program& p) {
     EraseGrid(p);
     // The menu's divider went with the grid.
     p.m.DrawLine(0, 341, 639, 341, p.colors.frameColor);
-    if (p.circuit >= 1 && p.circuit <= 7) {
+    if (IsCircuit(p.circuit)) {
         RunCircuitSequence(p, p.circuit);
         return;
     }

@@ -6,7 +6,7 @@
 
 #include "locus/plot_frame.h"
 #include "locus/sweep.h"
-#include "shell/common.h"
+#include "program/screen.h"
 #include "wien/wien_network.h"
 
 namespace ok {

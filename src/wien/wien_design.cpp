@@ -6,8 +6,9 @@
 #include <string_view>
 
 #include "design/cutoff.h"
-#include "entry/format.h"
-#include "shell/common.h"
+#include "program/confirmation.h"
+#include "program/screen.h"
+#include "program/value_text.h"
 #include "wien/wien_network.h"
 
 namespace ok {

@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "entry/sweep_speed.h"
 #include "locus/locus_screen.h"
 #include "locus/plot_frame.h"
 #include "locus/sweep.h"
+#include "locus/sweep_speed.h"
 #include "platform/number_text.h"
-#include "shell/common.h"
+#include "program/screen.h"
 #include "wien/wien_design.h"
 #include "wien/wien_network.h"
 #include "wien/wien_sequence.h"

@@ -5,7 +5,8 @@
 
 #include "design/hints.h"
 #include "entry/value_input.h"
-#include "shell/common.h"
+#include "locus/sweep_speed.h"
+#include "program/screen.h"
 #include "wien/pass_band.h"
 #include "wien/wien_design.h"
 #include "wien/wien_locus.h"
@@ -183,6 +184,7 @@ void RunWienSequence(Program& p) {
     DrawWienValueLabel(p, WienLabel::U1);
 
     ShowWienOutputAtFo(p);
+    ChooseSweepSpeed(p);
     ShowWienPassBand(p);
     AskForLocus(p);
     ShowWienLocus(p);

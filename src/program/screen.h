@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace ok {
 
@@ -60,8 +60,9 @@ void MenuKeyLegend(Program& p);
 // and the locus screens show it.
 void MenuKeyTextLegend(Program& p);
 
-// The numeric value of a key: its digit 0..9, 0 for anything else.
-int CircuitForKey(const KeyString& key);
+// The circuit of a key: its digit 0..9 (only 1..7 name a circuit), Circuit::None for anything
+// else.
+Circuit CircuitForKey(const KeyString& key);
 
 // Queues one note of the tone table for `ticks` timer ticks.
 void PlayNote(Program& p, float hz, int ticks);

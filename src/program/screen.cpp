@@ -1,4 +1,4 @@
-#include "shell/common.h"
+#include "program/screen.h"
 
 #include <cmath>
 
@@ -69,8 +69,9 @@ void MenuKeyTextLegend(Program& p) {
     p.m.DrawLine(551, 463, 551, 479, p.colors.frameColor);
 }
 
-int CircuitForKey(const KeyString& key) {
-    return key.size() == 1 && key[0] >= '0' && key[0] <= '9' ? key[0] - '0' : 0;
+Circuit CircuitForKey(const KeyString& key) {
+    const bool digit = key.size() == 1 && key[0] >= '0' && key[0] <= '9';
+    return digit ? static_cast<Circuit>(key[0] - '0') : Circuit::None;
 }
 
 void PlayNote(Program& p, float hz, int ticks) {

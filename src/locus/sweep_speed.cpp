@@ -1,6 +1,6 @@
-#include "entry/sweep_speed.h"
+#include "locus/sweep_speed.h"
 
-#include "shell/common.h"
+#include "program/screen.h"
 
 namespace ok {
 

@@ -1,4 +1,6 @@
-#include "shell/program.h"
+#include "program/color_schemes.h"
+
+#include "program/program.h"
 
 namespace ok {
 
@@ -42,6 +44,11 @@ const ColorScheme& SchemeColors(SchemeId id) {
 }
 const char* SchemeName(SchemeId id) {
     return Row(id).name;
+}
+
+void ApplyColorScheme(Program& p, SchemeId id) {
+    p.scheme = id;
+    p.colors = SchemeColors(id);
 }
 
 }  // namespace ok
