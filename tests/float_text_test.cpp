@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -16,7 +16,9 @@ namespace ok {
 namespace {
 
 uint32_t Bits(float v) {
-    return std::bit_cast<uint32_t>(v);
+    uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
 }
 
 // Splits "[-]ddd[.ddd][e[-]dd]" into what DecimalToFloat takes.
@@ -164,13 +166,19 @@ TEST(ShortestFloatText, FewestDigitsThatReadBack) {
 }
 
 #if defined(__cpp_lib_to_chars)
+float FloatOfBits(uint32_t bits) {
+    float v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
 // Where the C++ library has the float conversions, ours agree with it on a spread of floats and
 // texts: every 65521st bit pattern (all exponents, denormals and both signs), its shortest text
 // read back, and random decimal texts around the range limits.
 TEST(FloatText, AgreesWithTheLibraryWhereItHasTheConversions) {
     int differences = 0;
     for (uint64_t b = 0; b < (uint64_t{1} << 32); b += 65521) {
-        const float v = std::bit_cast<float>(static_cast<uint32_t>(b));
+        const float v = FloatOfBits(static_cast<uint32_t>(b));
         if (!std::isfinite(v)) continue;
         char buf[64];
         const auto r = std::to_chars(buf, buf + sizeof buf, v);

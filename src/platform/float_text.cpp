@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace ok {
@@ -118,6 +119,19 @@ class BigUint {
     std::vector<uint32_t> limbs_;
 };
 
+// The bits of a float and back (std::bit_cast is missing from some C++ libraries still).
+uint32_t BitsOf(float v) {
+    uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+
+float FloatOfBits(uint32_t bits) {
+    float v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
 constexpr int kMantissaBits = 24;  // with the hidden bit
 constexpr int kMinExponent = 149;  // the smallest float is 2^-149
 constexpr int kMaxExponent = 104;  // the largest is (2^24 - 1) × 2^104
@@ -130,7 +144,7 @@ struct Binary {
 };
 
 Binary BinaryOf(float value) {
-    const uint32_t bits = std::bit_cast<uint32_t>(value);
+    const uint32_t bits = BitsOf(value);
     const int biased = static_cast<int>((bits >> 23) & 0xFF);
     Binary b;
     b.negative = bits >> 31;
@@ -150,7 +164,7 @@ float FloatOf(bool negative, uint32_t mantissa, int shift) {
     if (mantissa >= 1u << 23)
         bits = static_cast<uint32_t>(150 - shift) << 23 | (mantissa & 0x7FFFFF);
     if (negative) bits |= 1u << 31;
-    return std::bit_cast<float>(bits);
+    return FloatOfBits(bits);
 }
 
 // Every number halfway between two floats has at most 113 significant digits; digits beyond
@@ -250,7 +264,7 @@ FloatFit DecimalToFloat(bool negative, std::string_view digits, long long expone
 
 std::string ShortestFloatText(float value) {
     const Decimal exact = ExactDecimal(value);
-    const std::string sign = std::bit_cast<uint32_t>(value) >> 31 ? "-" : "";
+    const std::string sign = BitsOf(value) >> 31 ? "-" : "";
     if (exact.digits.empty()) return sign + "0";
 
     // The fewest digits that read back: of n digits, only the two neighbours of the exact value
@@ -259,7 +273,7 @@ std::string ShortestFloatText(float value) {
         float back = 0;
         const long long e = pointAt - static_cast<long long>(digits.size());
         return DecimalToFloat(exact.negative, digits, e, back) == FloatFit::Fits &&
-               std::bit_cast<uint32_t>(back) == std::bit_cast<uint32_t>(value);
+               BitsOf(back) == BitsOf(value);
     };
     std::string digits = exact.digits;
     int pointAt = exact.pointAt;
