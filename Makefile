@@ -2,12 +2,14 @@
 # make test   set up, build with warnings as errors, run every test
 # make asan   the tests under AddressSanitizer and UndefinedBehaviorSanitizer
 # make bench  the benchmarks (headless run, idle CPU, first frame, Delay in a window)
+# make deb    the Debian package in build/deb, checked (lintian, validators, install, run)
+# make deb-chroot  install that package into a fresh debootstrap chroot and run it (root, network)
 # make deps   only install the Debian packages (as root) or say which are missing
 # make format-check  the sources as clang-format (the repository's .clang-format) would write them
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 
-.PHONY: run test asan bench deps build clean format-check
+.PHONY: run test asan bench deb deb-chroot deps build clean format-check
 
 deps:
 	@bash tools/deps.sh
@@ -28,6 +30,16 @@ asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan
+
+deb: deps
+	cmake --preset deb
+	cmake --build --preset deb -j $(JOBS)
+	rm -f build/deb/ortskurven_*.deb
+	cd build/deb && cpack
+	bash tools/check_package.sh build/deb/ortskurven_*.deb
+
+deb-chroot: deb
+	bash tools/check_package_chroot.sh build/deb/ortskurven_*.deb
 
 format-check: deps
 	find src tests bench cmake \( -name '*.cpp' -o -name '*.h' \) -print0 | \

@@ -67,7 +67,7 @@ TEST(Layers, TheRuleItself) {
     };
     for (const Case& c : {
              Case{"locus/sweep.cpp", "locus/sweep.h", false},
-             Case{"locus/sweep.cpp", "program/screen.h", false},
+             Case{"locus/sweep.cpp", "program/key_wait.h", false},
              Case{"locus/sweep.cpp", "platform/machine.h", false},
              Case{"wien/wien_locus.cpp", "locus/sweep.h", false},
              Case{"shell/main_menu.cpp", "wien/wien_sequence.h", false},

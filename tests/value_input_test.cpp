@@ -108,15 +108,15 @@ TEST(EnterResistance, TwoPointTwoKiloOhm) {
     bool echoed = false, letter = false;
     for (const auto& c : cells) {
         if (c.row == 4 && c.col == 49 && c.text == " 2.2")
-            echoed = c.color == run.p.colors.frameColor;
+            echoed = c.color == run.p.colours.frameColor;
         if (c.row == 4 && c.col == 55 && c.text == " k")
-            letter = c.color == run.p.colors.frameColor;
+            letter = c.color == run.p.colours.frameColor;
     }
     EXPECT_TRUE(echoed);
     EXPECT_TRUE(letter);
 
     const test::Run r = run.AsRun();
-    const int prompt = run.p.colors.promptColor;
+    const int prompt = run.p.colours.promptColor;
     struct Piece {
         int x, y;
         const char* text;
@@ -140,7 +140,7 @@ TEST(EnterResistance, TwoPointTwoKiloOhm) {
     EXPECT_EQ(tag->text, kVersionTag);
     // Both markers are gone again.
     for (int x : {393, 403, 441, 451})
-        for (int y : {39, 44, 48}) EXPECT_EQ(run.Pixel(x, y), run.p.colors.backgroundColor & 15);
+        for (int y : {39, 44, 48}) EXPECT_EQ(run.Pixel(x, y), run.p.colours.backgroundColor & 15);
 }
 
 TEST(EnterResistance, EdgeCasesOfTheValueAndTheScale) {
@@ -288,7 +288,7 @@ TEST(EnterCapacitance, HundredPicofaradTakesTheHundredsBand) {
     // The status line is cleared up to the menu-key box at the end.
     auto last = r.Texts().back();
     EXPECT_EQ(last.text, "\x16");  // the last text drawn is the letter marker, erased since
-    EXPECT_EQ(run.Pixel(100, 470), run.p.colors.backgroundColor & 15);
+    EXPECT_EQ(run.Pixel(100, 470), run.p.colours.backgroundColor & 15);
 }
 
 TEST(EnterCapacitance, ExtremeValues) {

@@ -11,6 +11,9 @@ PACKAGES=(
     libpng-dev zlib1g-dev            # the tests read screenshots back with them
     xvfb xauth xfonts-base xdotool python3 # the window tests: a private X server (with its
                                            # default fonts), typing, checks
+    librsvg2-bin                     # the icon's PNG sizes, drawn from its SVG
+    lintian appstream desktop-file-utils man-db file # the package checks (make deb)
+    debootstrap                      # the package in a fresh system (make deb-chroot)
 )
 
 missing=()

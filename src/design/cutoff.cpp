@@ -4,7 +4,8 @@
 
 #include "platform/number_text.h"
 #include "program/confirmation.h"
-#include "program/screen.h"
+#include "program/screen_frame.h"
+#include "program/text.h"
 #include "program/value_text.h"
 
 namespace ok {
@@ -56,9 +57,9 @@ constexpr FormulaLine kCutoffRL[] = {
 
 template <size_t N>
 void ShowCutoff(Program& p, const FormulaLine (&lines)[N], float fg) {
-    const ColorScheme& c = p.colors;
-    p.m.FillBox(1, 464, 550, 478, c.backgroundColor);
-    p.m.FillBox(1, 343, 638, 462, c.backgroundColor);
+    const ColorScheme& c = p.colours;
+    Erase(p, kStatusLine);
+    Erase(p, kLowerPanelText);
     const std::string fgText = CutoffFrequencyText(fg);
     const ComponentValues& v = p.values;
     for (const FormulaLine& line : lines) {

@@ -231,7 +231,11 @@ void HeadlessHost::Trace(const TraceEvent& e) {
             line += "\"clear\"";
             break;
     }
-    trace_.push_back(line + "}");
+    line += '}';
+    if (sink_)
+        sink_(line);
+    else
+        trace_.push_back(std::move(line));
 }
 
 }  // namespace ok

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,11 +28,17 @@ struct ScriptKey {
 // `error` to a message naming the offending piece.
 std::optional<std::vector<ScriptKey>> ParseKeyScript(std::string_view script, std::string& error);
 
+// Takes each trace line (without its newline) as it is made. A day-long sweep makes a trace of
+// hundreds of megabytes, so a run that writes a file streams it there instead of keeping it.
+using TraceSink = std::function<void(std::string_view line)>;
+
 class HeadlessHost : public Host {
   public:
     static constexpr int64_t kLimitMicros = 24LL * 3600 * 1000000;  // status 3 beyond this
 
     explicit HeadlessHost(std::vector<ScriptKey> keys);
+    // From now on the trace lines go to `sink`; without one they are kept for TraceLines().
+    void StreamTrace(TraceSink sink) { sink_ = std::move(sink); }
 
     uint64_t Ticks() override;
     void WaitTick(uint64_t tick, const Surface& screen) override;
@@ -57,6 +64,7 @@ class HeadlessHost : public Host {
     bool pressedUntaken_ = false;  // the last pressed key has not been taken yet
     int64_t lastTaken_ = 0;
     int64_t now_ = 0;
+    TraceSink sink_;
     std::vector<std::string> trace_;
 };
 

@@ -1,8 +1,9 @@
 #include "host/headless_run.h"
 
 #include <cstdio>
-#include <fstream>
+#include <optional>
 
+#include "host/atomic_file.h"
 #include "host/headless_host.h"
 #include "host/png_encode.h"
 #include "platform/machine.h"
@@ -48,6 +49,28 @@ std::string StateLine(const Program& p) {
     field("U2oText", JsonString(w.U2oText));
     return s + "}";
 }
+
+// Runs the program on `host` to its end and takes what it left: state line, screen, time.
+void RunOn(HeadlessHost& host, HeadlessResult& result) {
+    Machine machine(host);
+    Program program(machine);
+    try {
+        StartUp(program);
+    } catch (const ProgramEnd& end) {
+        result.status = end.status;
+    }
+    result.stateLine = StateLine(program);
+    result.screen = machine.surface();
+    result.seconds = static_cast<double>(host.NowMicros()) / 1e6;
+}
+
+// Prints why an output could not be written; true if it could.
+bool Written(const AtomicFile& file) {
+    if (file.Failed())
+        std::fprintf(stderr, "ortskurven: cannot write %s (%s)\n", file.Path().c_str(),
+                     file.Error().c_str());
+    return !file.Failed();
+}
 }  // namespace
 
 HeadlessResult RunHeadless(std::string_view script) {
@@ -58,47 +81,60 @@ HeadlessResult RunHeadless(std::string_view script) {
         return result;
     }
     HeadlessHost host(std::move(*keys));
-    Machine machine(host);
-    Program program(machine);
-    try {
-        StartUp(program);
-    } catch (const ProgramEnd& end) {
-        result.status = end.status;
-    }
+    RunOn(host, result);
     result.trace = host.TraceLines();
-    result.stateLine = StateLine(program);
     result.trace.push_back(result.stateLine);
-    result.screen = machine.surface();
-    result.seconds = static_cast<double>(host.NowMicros()) / 1e6;
     return result;
-}
-
-bool WritePng(const Surface& screen, const std::string& path) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    const std::string png = EncodePng(screen);
-    const bool written = std::fwrite(png.data(), 1, png.size(), f) == png.size();
-    return (std::fclose(f) == 0) && written;
 }
 
 int HeadlessMain(std::string_view script, const std::string& screenshotPath,
                  const std::string& tracePath) {
-    HeadlessResult r = RunHeadless(script);
-    if (r.status == 2) {
-        std::fprintf(stderr, "ortskurven: %s\n", r.error.c_str());
+    std::string error;
+    auto keys = ParseKeyScript(script, error);
+    if (!keys) {
+        std::fprintf(stderr, "ortskurven: %s\n", error.c_str());
         return 2;
     }
-    if (!screenshotPath.empty() && !WritePng(r.screen, screenshotPath)) {
-        std::fprintf(stderr, "ortskurven: cannot write %s\n", screenshotPath.c_str());
-        return 1;
+    // Opened before the run: an output that cannot be written costs no run.
+    std::optional<AtomicFile> shot, trace;
+    if (!screenshotPath.empty()) shot.emplace(screenshotPath);
+    if (!tracePath.empty()) trace.emplace(tracePath);
+    bool ok = !shot || Written(*shot);
+    ok = (!trace || Written(*trace)) && ok;
+    if (!ok) return 1;
+
+    HeadlessHost host(std::move(*keys));
+    if (trace) {
+        host.StreamTrace([&trace](std::string_view line) {
+            trace->Write(line);
+            trace->Write("\n");
+            if (trace->Failed()) throw ProgramEnd{1};  // the run is lost: end it now
+        });
     }
-    if (!tracePath.empty()) {
-        std::ofstream out(tracePath, std::ios::binary);
-        for (const std::string& line : r.trace) out << line << '\n';
-        if (!out) {
-            std::fprintf(stderr, "ortskurven: cannot write %s\n", tracePath.c_str());
+    HeadlessResult r;
+    RunOn(host, r);
+    if (trace) {
+        trace->Write(r.stateLine);
+        trace->Write("\n");
+    }
+    if (shot) {
+        const std::string png = EncodePng(r.screen);
+        if (png.empty()) {
+            std::fprintf(stderr, "ortskurven: cannot write %s (PNG encoding failed)\n",
+                         screenshotPath.c_str());
             return 1;
         }
+        shot->Write(png);
+    }
+    // Neither replaces its file unless both were written.
+    ok = !shot || shot->Finish();
+    ok = (!trace || trace->Finish()) && ok;
+    ok = ok && (!shot || shot->Commit());
+    ok = ok && (!trace || trace->Commit());
+    if (!ok) {
+        if (shot) Written(*shot);
+        if (trace) Written(*trace);
+        return 1;
     }
     return r.status;
 }

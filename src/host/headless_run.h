@@ -20,10 +20,9 @@ struct HeadlessResult {
 
 HeadlessResult RunHeadless(std::string_view script);
 
-// Writes the screen as a 640 x 480 RGB PNG (palette and background value applied).
-bool WritePng(const Surface& screen, const std::string& path);
-
-// `ortskurven --headless ...`: runs, writes the screenshot and the trace, returns the exit status.
+// `ortskurven --headless ...`: runs, writes the screenshot and the trace, returns the exit status:
+// that of the run, 2 for a bad script, 1 when an output cannot be written. Each output is written
+// whole or not at all, and only when both could be written does either replace its file.
 int HeadlessMain(std::string_view script, const std::string& screenshotPath,
                  const std::string& tracePath);
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/machine.h"
-#include "program/color_schemes.h"
+#include "program/colour_schemes.h"
 
 namespace ok {
 
@@ -15,7 +15,7 @@ inline constexpr float kSlowSweepDelay = 0.03f;
 
 // The circuits of the menu, by their key. The value is the digit of the last circuit key
 // pressed: 0, 8 and 9 name no circuit (None before the first key); the state line shows the digit.
-enum class Circuit : int {
+enum class CircuitKind : int {
     None = 0,
     RcParallel = 1,
     RlParallel = 2,
@@ -26,8 +26,8 @@ enum class Circuit : int {
     Wien = 7,
 };
 
-inline bool IsCircuit(Circuit c) {
-    return c >= Circuit::RcParallel && c <= Circuit::Wien;
+inline bool IsCircuit(CircuitKind c) {
+    return c >= CircuitKind::RcParallel && c <= CircuitKind::Wien;
 }
 
 struct ComponentValues {
@@ -55,9 +55,9 @@ struct Program {
     explicit Program(Machine& machine) : m(machine) {}
 
     Machine& m;
-    Circuit circuit = Circuit::None;
+    CircuitKind circuit = CircuitKind::None;
     SchemeId scheme = SchemeId::ColourOnWhite;
-    ColorScheme colors = SchemeColors(SchemeId::ColourOnWhite);
+    ColorScheme colours = SchemeColours(SchemeId::ColourOnWhite);
     Point schematicOrigin;
     float sweepDelay = 0;
     int scaleIndex = 0;
@@ -71,17 +71,6 @@ struct Program {
 // Thrown to leave whatever is running and continue at the top of the main menu; nothing of the
 // interrupted sequence runs afterwards.
 struct BackToMenu {};
-
-// The notes of the tone signals (Hz). A tone sounds at the note's frequency rounded to the
-// nearest integer, halves to even (PlayNote).
-namespace note {
-inline constexpr float A4 = 440.0f;
-inline constexpr float C5 = 523.25f;
-inline constexpr float E5 = 659.26f;
-inline constexpr float F5 = 698.46f;
-inline constexpr float G5 = 783.99f;
-inline constexpr float C6 = 1046.5f;
-}  // namespace note
 
 // Program text of the short tag at the bottom right of every screen.
 inline constexpr const char* kVersionTag = "Version 0.1";

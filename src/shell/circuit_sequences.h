@@ -6,8 +6,8 @@
 
 namespace ok {
 
-// Runs the sequence of a circuit (Circuit::None and the digits without a circuit do nothing).
+// Runs the sequence of a circuit (CircuitKind::None and the digits without a circuit do nothing).
 // Returns when the sequence is complete; an abandoned sequence throws BackToMenu.
-void RunCircuitSequence(Program& p, Circuit circuit);
+void RunCircuitSequence(Program& p, CircuitKind circuit);
 
 }  // namespace ok

@@ -1,4 +1,4 @@
-#include "program/color_schemes.h"
+#include "program/colour_schemes.h"
 
 #include "program/program.h"
 
@@ -9,7 +9,7 @@ namespace {
 struct SchemeRow {
     SchemeId id;
     const char* name;
-    ColorScheme colors;
+    ColorScheme colours;
 };
 
 constexpr SchemeRow kSchemes[] = {
@@ -39,8 +39,8 @@ const SchemeRow& Row(SchemeId id) {
 }
 }  // namespace
 
-const ColorScheme& SchemeColors(SchemeId id) {
-    return Row(id).colors;
+const ColorScheme& SchemeColours(SchemeId id) {
+    return Row(id).colours;
 }
 const char* SchemeName(SchemeId id) {
     return Row(id).name;
@@ -48,7 +48,7 @@ const char* SchemeName(SchemeId id) {
 
 void ApplyColorScheme(Program& p, SchemeId id) {
     p.scheme = id;
-    p.colors = SchemeColors(id);
+    p.colours = SchemeColours(id);
 }
 
 }  // namespace ok
