@@ -30,6 +30,7 @@ EM_JS(void, PageToggleFullScreen, (), { Module.okPage.toggleFullScreen(); });
 EM_JS(void, PageStatus, (int waitingForKey, int ended),
       { Module.okPage.status(!!waitingForKey, !!ended); });
 EM_JS(void, PageWake, (), { Module.okPage.wake(); });
+EM_JS(void, PageKeyTaken, (), { ++Module.okPage.taken; });
 // Returns after `millis` or at the next key press, whichever comes first.
 EM_ASYNC_JS(void, PageWait, (int millis), { await Module.okPage.wait(millis); });
 
@@ -76,7 +77,7 @@ class WebHost : public Host {
         lookedBefore_ = true;
     }
 
-    void KeyTaken(const KeyString&) override {}
+    void KeyTaken(const KeyString&) override { PageKeyTaken(); }
 
     void Present(const Surface& screen) override {
         if (Micros() - lastYield_ < kYieldMicros) return;

@@ -87,6 +87,8 @@
     tones: [],
     waiting: false,
     ended: false,
+    looks: 0,  // how often the program began to wait for a key
+    taken: 0,  // how many keys the program has taken
 
     show: function (rgba, x, y, w, h) {
       if (!image || image.data.buffer !== HEAPU8.buffer || imageAt !== rgba) {
@@ -116,6 +118,7 @@
     toggleFullScreen: toggleFullScreen,
 
     status: function (waiting, ended) {
+      if (waiting && !this.waiting) ++this.looks;
       this.waiting = waiting;
       if (ended && !this.ended) {
         this.ended = true;
