@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
     build-essential cmake pkg-config # compiler and build
     clang-format                     # the formatting check of CI
-    libsdl2-dev                      # window, sound
+    libsdl2-dev libx11-dev           # window, sound, X errors
     libgtest-dev libbenchmark-dev    # tests and benchmarks
     libpng-dev zlib1g-dev            # the tests read screenshots back with them
     xvfb xauth xfonts-base xdotool python3 # the window tests: a private X server (with its
