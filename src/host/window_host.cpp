@@ -15,7 +15,7 @@
 #include "host/headless_host.h"  // TicksAt, TickStartMicros: the one tick arithmetic
 #include "host/tone_synth.h"
 #include "host/window_keys.h"
-#include "host/x11_errors.h"
+#include "host/window_x11_errors.h"
 #include "platform/machine.h"
 #include "program/program.h"
 #include "shell/startup.h"

@@ -1,4 +1,4 @@
-#include "host/x11_errors.h"
+#include "host/window_x11_errors.h"
 
 #if OK_HAVE_X11
 #include <X11/Xlib.h>
