@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "host/headless_host.h"
 #include "screen_rig.h"
@@ -281,30 +282,30 @@ TEST(Screen, NonFiniteCoordinatesDrawNothingAndKeepTheCursor) {
 }
 
 TEST(Screen, FillingTheSameBoxAgainCoversWhatWasDrawnIntoIt) {
-    using Rig = test::ScreenRig;
     // The box is filled, something drawn, the same box filled again: it shows only the fill,
     // the cursor where a fill leaves it, whatever came between.
     struct Case {
         const char* name;
-        std::function<void(Rig&)> draw;
+        std::function<void(test::ScreenRig&)> draw;
         int outsideX = -1, outsideY = -1;  // a pixel drawn beside the box, which stays
     };
     const Case cases[] = {
-        {"nothing", [](Rig&) {}},
-        {"a pixel in a corner", [](Rig& r) { r.m.SetPixel(10, 10, 1); }},
-        {"a pixel in the other corner", [](Rig& r) { r.m.SetPixel(20, 15, 1); }},
-        {"a pixel beside it", [](Rig& r) { r.m.SetPixel(21, 15, 1); }, 21, 15},
-        {"a pixel that is no pixel", [](Rig& r) { r.m.SetPixel(NAN, 12, 1); }},
-        {"a line through it", [](Rig& r) { r.m.DrawLine(0, 12, 100, 12, 2); }},
-        {"pixel text", [](Rig& r) { r.m.PixelText(12, 10, 3, 31, 1, "x"); }},
-        {"cell text", [](Rig& r) { r.m.PrintAt(1, 2, "x"); }},
-        {"the turtle", [](Rig& r) { r.m.TurtleDraw("BM12,12 C4 R5"); }},
-        {"another box", [](Rig& r) { r.m.FillBox(12, 12, 13, 13, 6); }},
-        {"the same box in another colour", [](Rig& r) { r.m.FillBox(10, 10, 20, 15, 6); }},
-        {"straight into the surface", [](Rig& r) { r.m.surface().Set(15, 12, 7); }},
-        {"a screen cleared", [](Rig& r) { r.m.ClearScreen(); }},
+        {"nothing", [](test::ScreenRig&) {}},
+        {"a pixel in a corner", [](test::ScreenRig& r) { r.m.SetPixel(10, 10, 1); }},
+        {"a pixel in the other corner", [](test::ScreenRig& r) { r.m.SetPixel(20, 15, 1); }},
+        {"a pixel beside it", [](test::ScreenRig& r) { r.m.SetPixel(21, 15, 1); }, 21, 15},
+        {"a pixel that is no pixel", [](test::ScreenRig& r) { r.m.SetPixel(NAN, 12, 1); }},
+        {"a line through it", [](test::ScreenRig& r) { r.m.DrawLine(0, 12, 100, 12, 2); }},
+        {"pixel text", [](test::ScreenRig& r) { r.m.PixelText(12, 10, 3, 31, 1, "x"); }},
+        {"cell text", [](test::ScreenRig& r) { r.m.PrintAt(1, 2, "x"); }},
+        {"the turtle", [](test::ScreenRig& r) { r.m.TurtleDraw("BM12,12 C4 R5"); }},
+        {"another box", [](test::ScreenRig& r) { r.m.FillBox(12, 12, 13, 13, 6); }},
+        {"the same box in another colour",
+         [](test::ScreenRig& r) { r.m.FillBox(10, 10, 20, 15, 6); }},
+        {"straight into the surface", [](test::ScreenRig& r) { r.m.surface().Set(15, 12, 7); }},
+        {"a screen cleared", [](test::ScreenRig& r) { r.m.ClearScreen(); }},
         {"a key handler, during a wait",
-         [](Rig& r) {
+         [](test::ScreenRig& r) {
              r.m.SetKeyTrap(trap::F1, true);
              r.m.SetKeyHandler(trap::F1, [&r] { r.m.SetPixel(15, 12, 1); });
              r.m.Delay(1.0f);
@@ -312,7 +313,7 @@ TEST(Screen, FillingTheSameBoxAgainCoversWhatWasDrawnIntoIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Rig rig("{F1}{wait:10}x");
+        test::ScreenRig rig("{F1}{wait:10}x");
         for (int pass = 0; pass < 2; ++pass) {
             rig.m.FillBox(20, 15, 10, 10, 5);
             EXPECT_EQ(rig.m.CursorX(), 10);
