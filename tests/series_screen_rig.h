@@ -28,8 +28,8 @@ inline std::vector<float> Frequencies(const SweepBand& band) {
 }
 
 // A program on a headless machine with R = 1 kΩ on its scale (set 3, 2.5 Ω per pixel).
-struct Bench : test::ScreenRig {
-    Bench() {
+struct SeriesBench : test::ScreenRig {
+    SeriesBench() {
         p.scaleIndex = 3;
         p.ohmsPerPixel = 2.5f;
         p.values.R = 1000;
@@ -41,7 +41,7 @@ struct Bench : test::ScreenRig {
 
 class SeriesLocusScreen : public ::testing::Test {
   protected:
-    Bench bench;
+    SeriesBench bench;
     HeadlessHost& host = bench.host;
     Machine& m = bench.m;
     Program& p = bench.p;
