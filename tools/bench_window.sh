@@ -69,17 +69,24 @@ WORKED_KEYS='51{Enter}k{Enter}10{Enter}m{Enter}1{Enter}u{Enter}js'
 # The window sweep: from the key "s" until the program stops using the processor (sampled every
 # 10 ms; the sweep is all computing).
 window_sweep_ms() {
-    local bin=$1 idle begin last ticks busy_until quiet=0
+    local bin=$1 begin last ticks busy_until quiet=0
     BIN=$bin start_program --mute
     press 1.5 5
     press 0.3 1 0 0 Return Return
     press 0.3 1 Return Return
     press 0.3 1 0 0 Return p Return
     press 1.5 j
-    idle=$(cpu_ticks "$PROG_PID")
     xdotool key --clearmodifiers s
-    while (($(cpu_ticks "$PROG_PID") < idle + 2)); do sleep 0.005; done
-    begin=$(date +%s%N) last=$(cpu_ticks "$PROG_PID") busy_until=$begin
+    # Busy in three samples in a row: the sweep, not the drawing of the screen before it.
+    local rising=0 was now
+    was=$(cpu_ticks "$PROG_PID")
+    while ((rising < 3)); do
+        sleep 0.01
+        now=$(cpu_ticks "$PROG_PID")
+        if ((now > was)); then rising=$((rising + 1)); else rising=0; fi
+        was=$now
+    done
+    begin=$(($(date +%s%N) - 30000000)) last=$now busy_until=$begin
     while ((quiet < 20)); do
         sleep 0.01
         ticks=$(cpu_ticks "$PROG_PID")
@@ -91,8 +98,7 @@ window_sweep_ms() {
     done
     kill "$PROG_PID"
     wait_exit 5
-    # The sweep began one or two ticks (10 ms each) before it was seen.
-    echo $(((busy_until - begin) / 1000000 + 15))
+    echo $(((busy_until - begin) / 1000000))
 }
 
 if want sweep; then

@@ -18,12 +18,16 @@ start_fast_sweep() {
     press 0.3 1 Return Return
     press 0.3 1 0 0 Return p Return
     press 1.5 j
-    local idle i
-    idle=$(cpu_ticks)
     xdotool key --clearmodifiers s
+    # Busy in three samples in a row: the sweep, not the drawing of the screen before it.
+    local i rising=0 was now
+    was=$(cpu_ticks)
     for ((i = 0; i < 1000; i++)); do
-        (($(cpu_ticks) >= idle + 2)) && return 0
         sleep 0.01
+        now=$(cpu_ticks)
+        if ((now > was)); then rising=$((rising + 1)); else rising=0; fi
+        was=$now
+        ((rising >= 3)) && return 0
     done
     fail "the sweep did not start"
 }
