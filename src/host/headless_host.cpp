@@ -85,6 +85,11 @@ std::optional<std::vector<ScriptKey>> ParseKeyScript(std::string_view script, st
             wait = micros;
             continue;
         }
+        if (name == "Print") {
+            keys.push_back({"", (wait >= 0 ? wait : 500000), true});
+            wait = -1;
+            continue;
+        }
         bool found = false;
         for (const NamedKey& k : kNamedKeys) {
             if (k.name == name) {
@@ -141,10 +146,20 @@ void HeadlessHost::WaitTick(uint64_t tick, const Surface&) {
 }
 
 std::optional<KeyString> HeadlessHost::PollKey() {
-    const int64_t due = DueMicros();
-    if (due < 0 || now_ < due) return std::nullopt;
-    pressedUntaken_ = true;
-    return keys_[next_++].key;
+    for (;;) {
+        const int64_t due = DueMicros();
+        if (due < 0 || now_ < due) return std::nullopt;
+        const ScriptKey& key = keys_[next_++];
+        if (!key.capture) {
+            pressedUntaken_ = true;
+            return key.key;
+        }
+        lastTaken_ = now_;  // the host takes it itself; the next key is timed from here
+        if (!capture_) continue;
+        const CaptureResult r = capture_();
+        TraceLine("{\"t\":" + std::to_string(Ticks()) + ",\"op\":\"capture\",\"saved\":" +
+                  (r.saved ? "true" : "false") + ",\"points\":" + std::to_string(r.points) + "}");
+    }
 }
 
 void HeadlessHost::FoundNoKey(const Surface&) {
@@ -234,6 +249,10 @@ void HeadlessHost::Trace(const TraceEvent& e) {
             break;
     }
     line += '}';
+    TraceLine(std::move(line));
+}
+
+void HeadlessHost::TraceLine(std::string line) {
     if (sink_)
         sink_(line);
     else
