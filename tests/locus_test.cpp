@@ -17,6 +17,7 @@
 #include "locus/rl_parallel.h"
 #include "locus/sweep.h"
 #include "platform/number_text.h"
+#include "screen_rig.h"
 
 namespace ok {
 namespace {
@@ -57,10 +58,10 @@ class PressingHost : public HeadlessHost {
     KeyString key_;
 };
 
-struct Screen {
-    explicit Screen(std::vector<ScriptKey> keys = {}) : host(std::move(keys)), m(host), p(m) {
-        m.SetScreenMode();
-        // A scheme whose roles all differ, so that a pixel's colour tells what drew it.
+// The rig on the pressing host, in the scheme whose roles all differ, so that a pixel's colour
+// tells what drew it.
+struct Screen : test::BasicScreenRig<PressingHost> {
+    explicit Screen(std::vector<ScriptKey> keys = {}) : BasicScreenRig(std::move(keys)) {
         p.colours = SchemeColours(SchemeId::FullColour);
     }
     // CircuitKind, R and the scale ChoosePlotScale picks for it.
@@ -70,29 +71,6 @@ struct Screen {
         p.scaleIndex = scaleIndex;
         p.ohmsPerPixel = ohmsPerPixel;
     }
-    test::Run Result() const {
-        test::Run r;
-        r.result.trace = host.TraceLines();
-        r.result.screen = m.surface();
-        return r;
-    }
-    // Every text drawn at (x, y), in order.
-    std::vector<std::string> TextsAt(int x, int y) const {
-        std::vector<std::string> out;
-        for (const test::TraceText& t : Result().Texts())
-            if (t.x == x && t.y == y) out.push_back(t.text);
-        return out;
-    }
-    std::vector<test::TraceText> TextsInRow(int y) const {
-        std::vector<test::TraceText> out;
-        for (const test::TraceText& t : Result().Texts())
-            if (t.y == y) out.push_back(t);
-        return out;
-    }
-
-    PressingHost host;
-    Machine m;
-    Program p;
 };
 
 // --- pixel mapping -------------------------------------------------------------------------
@@ -293,7 +271,7 @@ TEST(PlotFrame, TickLabelsCaptionAndImaginaryLabelsFollowTheSet) {
         // Imaginary labels: one per grid line from y 35 down to 435, label 0 level with the axis.
         const int pitch = 400 / (c.imagCount - 1);
         int found = 0;
-        for (const test::TraceText& t : s.Result().Texts())
+        for (const test::TraceText& t : s.AsRun().Texts())
             if (t.font == 35 && t.x < 40 && (t.y - 35) % pitch == 0) ++found;
         EXPECT_EQ(found, c.imagCount);
         EXPECT_EQ(s.TextsAt(c.imagEnds[0].first, 35),
@@ -303,7 +281,7 @@ TEST(PlotFrame, TickLabelsCaptionAndImaginaryLabelsFollowTheSet) {
         EXPECT_EQ(s.TextsAt(c.imagEnds[2].first, 435),
                   std::vector<std::string>{c.imagEnds[2].second});
 
-        EXPECT_EQ(s.Result().TextAt(12, 148)->text, "ä");  // the vertical "Imaginärteil"
+        EXPECT_EQ(s.AsRun().TextAt(12, 148)->text, "ä");  // the vertical "Imaginärteil"
     }
 }
 
@@ -518,7 +496,7 @@ TEST(PlotFrame, FrameAxisAndDottedGrid) {
     Screen s;
     s.Values(1, 1000, 3, 2.5f);
     DrawPlotFrame(s.p);
-    const test::Run run = s.Result();
+    const test::Run run = s.AsRun();
     const int frame = s.p.colours.frameColor;
     EXPECT_EQ(run.Pixel(40, 40), frame);
     EXPECT_EQ(run.Pixel(440, 440), frame);
@@ -543,16 +521,16 @@ TEST(SpeedLegend, NamesTheKeyToTheOtherSpeed) {
         Screen s;
         s.p.sweepDelay = c.delay;
         DrawSpeedLegend(s.p);
-        const std::optional<test::TraceText> t = s.Result().TextAt(310, 466);
+        const std::optional<test::TraceText> t = s.AsRun().TextAt(310, 466);
         if (c.text) {
             ASSERT_TRUE(t);
             EXPECT_EQ(t->text, c.text);
         } else {
             EXPECT_FALSE(t);
         }
-        EXPECT_EQ(s.Result().TextAt(451, 466)->text, "<┘ = zum Menü");
-        EXPECT_EQ(s.Result().Pixel(305, 470), s.p.colours.frameColor);
-        EXPECT_EQ(s.Result().Pixel(551, 470), s.p.colours.frameColor);
+        EXPECT_EQ(s.AsRun().TextAt(451, 466)->text, "<┘ = zum Menü");
+        EXPECT_EQ(s.AsRun().Pixel(305, 470), s.p.colours.frameColor);
+        EXPECT_EQ(s.AsRun().Pixel(551, 470), s.p.colours.frameColor);
     }
 }
 
@@ -591,13 +569,7 @@ struct Circuit1 : Screen {
         p.values.RText = "1kΩ";
         p.values.CText = "100nF";
     }
-    void Show() {
-        try {
-            ShowRcParallelLocus(p);
-        } catch (const ProgramEnd&) {
-            ADD_FAILURE() << "the screen looked for a key";
-        }
-    }
+    void Show() { BasicScreenRig::Show(ShowRcParallelLocus); }
 };
 
 struct Circuit2 : Screen {
@@ -607,19 +579,13 @@ struct Circuit2 : Screen {
         p.values.RText = "1kΩ";
         p.values.LText = "100mH";
     }
-    void Show() {
-        try {
-            ShowRlParallelLocus(p);
-        } catch (const ProgramEnd&) {
-            ADD_FAILURE() << "the screen looked for a key";
-        }
-    }
+    void Show() { BasicScreenRig::Show(ShowRlParallelLocus); }
 };
 
 TEST(RcParallelLocus, SemicircleBelowTheAxisWithItsMarkers) {
     Circuit1 s;
     s.Show();
-    const test::Run run = s.Result();
+    const test::Run run = s.AsRun();
     const ColorScheme& c = s.p.colours;
 
     // The curve where the impedance puts it, over the whole sweep.
@@ -670,7 +636,7 @@ TEST(RcParallelLocus, SemicircleBelowTheAxisWithItsMarkers) {
 TEST(RcParallelLocus, FastSweepShowsNothingRunningAndEndsWithTheMenuKeyOnly) {
     Circuit1 s;
     s.Show();
-    const test::Run run = s.Result();
+    const test::Run run = s.AsRun();
     EXPECT_FALSE(run.Drew("laufende Frequenz"));
     for (const test::TraceText& t : run.Texts()) {
         EXPECT_NE(t.text.substr(0, 4), "step");
@@ -695,7 +661,7 @@ TEST(RcParallelLocus, SlowSweepShowsReadoutsAndStepsAndWaitsATickPerPoint) {
     Circuit1 s;
     s.p.sweepDelay = kSlowSweepDelay;
     s.Show();
-    const test::Run run = s.Result();
+    const test::Run run = s.AsRun();
     EXPECT_TRUE(run.Drew("laufende Frequenz"));
     EXPECT_EQ(run.TextAt(135, 469)->text, "\x06\x06");
     const std::vector<std::string> readouts = s.TextsAt(155, 466);
@@ -721,13 +687,13 @@ TEST(RcParallelLocus, F12DuringASlowSweepRunsTheRestFast) {
     s.p.sweepDelay = kSlowSweepDelay;
     s.Show();
     EXPECT_EQ(s.p.sweepDelay, 0);
-    EXPECT_EQ(s.Result().TextAt(300, 466)->text, "langsamer Lauf = F11");
+    EXPECT_EQ(s.AsRun().TextAt(300, 466)->text, "langsamer Lauf = F11");
     const std::vector<std::string> readouts = s.TextsAt(155, 466);
     EXPECT_NEAR(static_cast<double>(readouts.size()), 3 * 18.2, 2);
     EXPECT_EQ(s.TextsAt(241, 466).size(), 1u);  // only the first decade started slow
     EXPECT_LT(s.host.NowMicros(), 3100000);
     // The curve is complete all the same.
-    EXPECT_TRUE(ColourNear(s.Result(), ExactPoint((RcParallel(1000, 100e-9, 100000)), 2.5),
+    EXPECT_TRUE(ColourNear(s.AsRun(), ExactPoint((RcParallel(1000, 100e-9, 100000)), 2.5),
                            s.p.colours.curveColor));
 }
 
@@ -741,7 +707,7 @@ TEST(RcParallelLocus, F11AtAPointOfAFastSweepSlowsTheFollowingPoints) {
     s.Show();
     ASSERT_TRUE(s.host.Pressed());
     EXPECT_EQ(s.p.sweepDelay, kSlowSweepDelay);
-    EXPECT_EQ(s.Result().TextAt(300, 466)->text, "schneller Lauf = F12");
+    EXPECT_EQ(s.AsRun().TextAt(300, 466)->text, "schneller Lauf = F12");
     // From the point after the press on, every point shows its readout, up to the end.
     const std::vector<std::string> readouts = s.TextsAt(155, 466);
     ASSERT_FALSE(readouts.empty());
@@ -759,13 +725,13 @@ TEST(RcParallelLocus, F11AtAPointOfAFastSweepSlowsTheFollowingPoints) {
     EXPECT_EQ(static_cast<long>(TicksAt(s.host.NowMicros())), after);
     // Decades that start after the press show their step; "laufende Frequenz" does not appear.
     EXPECT_EQ(s.TextsAt(241, 466).back(), "step" + FormatNumber(2000, "#####Hz"));
-    EXPECT_FALSE(s.Result().Drew("laufende Frequenz"));
+    EXPECT_FALSE(s.AsRun().Drew("laufende Frequenz"));
 }
 
 TEST(RlParallelLocus, SemicircleAboveTheAxisWithItsMarkers) {
     Circuit2 s;
     s.Show();
-    const test::Run run = s.Result();
+    const test::Run run = s.AsRun();
     const ColorScheme& c = s.p.colours;
     for (double f : {120.0, 500.0, 1591.5, 5000.0, 30000.0, 300000.0})
         EXPECT_TRUE(ColourNear(run, ExactPoint(RlParallel(1000, 0.1, f), 2.5), c.curveColor))
@@ -806,7 +772,7 @@ TEST(RlParallelLocus, SlowSweepPlots2255PointsOneDecadeHigher) {
     EXPECT_EQ(readouts.front(), FormatNumber(0.1f, "####.###kHz"));
     EXPECT_EQ(readouts.back(), FormatNumber(10000, "####.###kHz"));
     EXPECT_EQ(s.TextsAt(241, 466).front(), "step" + FormatNumber(2, "#####Hz"));
-    EXPECT_TRUE(s.Result().Drew("laufende Frequenz"));
+    EXPECT_TRUE(s.AsRun().Drew("laufende Frequenz"));
 }
 
 TEST(ParallelLocus, ExtremeValuesDrawWhatFitsAndNothingBreaks) {
@@ -827,7 +793,7 @@ TEST(ParallelLocus, ExtremeValuesDrawWhatFitsAndNothingBreaks) {
     Screen s;
     s.Values(1, 1000, 99, 2.5f);  // a scale index outside the sets: frame without labels
     DrawPlotFrame(s.p);
-    EXPECT_FALSE(s.Result().Drew("+jX"));
+    EXPECT_FALSE(s.AsRun().Drew("+jX"));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "e2e.h"
-#include "screen_fixture.h"
+#include "screen_rig.h"
 #include "shell/explanations.h"
 
 namespace ok {
@@ -481,7 +481,7 @@ TEST(Explanations, PanelGridAndBottomLine) {
 
 // The page drawn with a turtle angle left over from an earlier screen.
 Surface PageWithTurtleAngle(std::string_view angle) {
-    test::ScreenRun run("");
+    test::ScreenRig run("");
     run.p.m.TurtleDraw(angle);
     run.Call(ShowExplanations);
     return run.AsRun().result.screen;

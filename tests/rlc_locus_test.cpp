@@ -21,6 +21,7 @@
 #include "platform/surface.h"
 #include "program/program.h"
 #include "program/value_text.h"
+#include "screen_rig.h"
 
 namespace ok {
 namespace {
@@ -74,10 +75,9 @@ class PollCountingHost : public HeadlessHost {
     bool sent_ = false;
 };
 
-// A program on a headless machine, the scheme whose roles all differ, R = 1 kΩ on set 3.
-struct Bench {
-    explicit Bench(std::vector<ScriptKey> keys = {}) : host(std::move(keys)), m(host), p(m) {
-        m.SetScreenMode();
+// The rig on the poll-counting host, in the scheme whose roles all differ, R = 1 kΩ on set 3.
+struct Bench : test::BasicScreenRig<PollCountingHost> {
+    explicit Bench(std::vector<ScriptKey> keys = {}) : BasicScreenRig(std::move(keys)) {
         p.colours = SchemeColours(SchemeId::FullColour);
         Values(1000, 10e-3f, 1e-6f, 3, 2.5f);
     }
@@ -88,37 +88,12 @@ struct Bench {
         p.scaleIndex = scaleIndex;
         p.ohmsPerPixel = ohmsPerPixel;
     }
-    template <class Screen>
-    void Show(Screen screen) {
-        try {
-            screen(p);
-        } catch (const ProgramEnd&) {
-            ADD_FAILURE() << "the screen looked for a key";
-        }
-    }
-    test::Run Result() const {
-        test::Run r;
-        r.result.trace = host.TraceLines();
-        r.result.screen = m.surface();
-        return r;
-    }
-    std::vector<std::string> TextsAt(int x, int y) const {
-        std::vector<std::string> out;
-        for (const test::TraceText& t : Result().Texts())
-            if (t.x == x && t.y == y) out.push_back(t.text);
-        return out;
-    }
-    std::string TextAt(int x, int y) const {
-        const std::vector<std::string> all = TextsAt(x, y);
-        return all.empty() ? "<none>" : all.back();
-    }
-    int At(int x, int y) const { return m.surface().Get(x, y); }
     bool ColourNear(Point at, int colour, int reach = 1) const {
         int x = 0, y = 0;
         if (!ToPixel(at.x, x) || !ToPixel(at.y, y)) return false;
         for (int dy = -reach; dy <= reach; ++dy)
             for (int dx = -reach; dx <= reach; ++dx)
-                if (At(x + dx, y + dy) == colour) return true;
+                if (Pixel(x + dx, y + dy) == colour) return true;
         return false;
     }
     // Pixels of `colour` in the plot area left of the schematic (the phasors use the curve colour
@@ -127,14 +102,10 @@ struct Bench {
         std::vector<Point> out;
         for (int y = 17; y <= 462; ++y)
             for (int x = 1; x <= 446; ++x)
-                if (At(x, y) == colour)
+                if (Pixel(x, y) == colour)
                     out.push_back({static_cast<float>(x), static_cast<float>(y)});
         return out;
     }
-
-    PollCountingHost host;
-    Machine m;
-    Program p;
 };
 
 // --- step tables and bands ------------------------------------------------------------------
@@ -387,9 +358,9 @@ TEST(RlcParallelLocus, MarksAtTheHalfPowerPointsResonanceAndTheBandEnds) {
     const ColorScheme& c = b.p.colours;
     const RlcParallelValues v = ComputeRlcParallelValues(b.p);
     // fgu at the top of the circle, fgo at the bottom, fres at R on the axis.
-    EXPECT_EQ(b.At(238, 40), c.titleColor);
-    EXPECT_EQ(b.At(240, 442), c.currentColor);
-    EXPECT_EQ(b.At(440, 238), c.promptColor);
+    EXPECT_EQ(b.Pixel(238, 40), c.titleColor);
+    EXPECT_EQ(b.Pixel(240, 442), c.currentColor);
+    EXPECT_EQ(b.Pixel(440, 238), c.promptColor);
     EXPECT_EQ(b.TextAt(218, 29), "fgu =1.51kHz");
     EXPECT_EQ(b.TextAt(218, 444), "fgo =1.67kHz");
     EXPECT_EQ(b.TextAt(369, 243), "fres = 1.59kHz");  // moved left: R lies at x 440
@@ -422,7 +393,7 @@ TEST(RlcParallelLocus, MarksAtTheHalfPowerPointsResonanceAndTheBandEnds) {
     EXPECT_EQ(b.TextAt(460, 147), "Zeigerbilder:");
     EXPECT_EQ(b.TextAt(532, 212), "G=Y");
     EXPECT_EQ(b.TextAt(240, 242), "R");  // the middle of the R line, below the axis
-    EXPECT_EQ(b.At(300, 240), c.resistanceColor);
+    EXPECT_EQ(b.Pixel(300, 240), c.resistanceColor);
 }
 
 TEST(RlcParallelLocus, ResonanceLabelStaysRightOfAMarkLeftOfX400) {
@@ -435,14 +406,14 @@ TEST(RlcParallelLocus, ResonanceLabelStaysRightOfAMarkLeftOfX400) {
 TEST(RlcParallelLocus, FastSweepShowsNothingRunningAndEndsWithTheMenuKeyOnly) {
     Bench b;
     b.Show(ShowRlcParallelLocus);
-    const test::Run run = b.Result();
+    const test::Run run = b.AsRun();
     EXPECT_FALSE(run.Drew("laufende Frequenz"));
     EXPECT_TRUE(b.TextsAt(155, 466).empty());
     EXPECT_TRUE(b.TextsAt(241, 466).empty());
     EXPECT_EQ(b.host.NowMicros(), 0);
     const int bg = b.p.colours.backgroundColor & 15;
     for (int x = 4; x <= 446; ++x)
-        for (int y = 464; y <= 478; ++y) ASSERT_EQ(b.At(x, y), bg) << x << "," << y;
+        for (int y = 464; y <= 478; ++y) ASSERT_EQ(b.Pixel(x, y), bg) << x << "," << y;
     EXPECT_EQ(b.TextAt(451, 466), "<┘ = zum Menü");
 }
 
@@ -456,7 +427,7 @@ TEST(RlcParallelLocus, SlowSweepShowsEveryPointsFrequencyAndItsStep) {
     EXPECT_EQ(readouts.front(), FormatNumber(0.636f, "####.###kHz"));
     EXPECT_EQ(readouts.back(), FormatNumber(fs.back() / 1000, "####.###kHz"));
     EXPECT_EQ(b.TextsAt(241, 466), std::vector<std::string>{"step0.1Hz"});
-    EXPECT_TRUE(b.Result().Drew("laufende Frequenz"));
+    EXPECT_TRUE(b.AsRun().Drew("laufende Frequenz"));
     EXPECT_EQ(static_cast<size_t>(TicksAt(b.host.NowMicros())), fs.size());
 }
 
@@ -476,8 +447,8 @@ TEST(RlcParallelLocus, BelowFiftyHertzTheScreenStaysWithoutASweep) {
         // The marks are there; the bottom line keeps its legend and heading without a sweep.
         EXPECT_EQ(b.TextsAt(540, 352).size(), 1u);
         EXPECT_FALSE(b.TextsAt(369, 243).empty());
-        EXPECT_EQ(b.Result().Drew("laufende Frequenz"), true);
-        EXPECT_EQ(b.At(20, 470) != (colours.backgroundColor & 15), !c.sweeps) << c.C;
+        EXPECT_EQ(b.AsRun().Drew("laufende Frequenz"), true);
+        EXPECT_EQ(b.Pixel(20, 470) != (colours.backgroundColor & 15), !c.sweeps) << c.C;
         EXPECT_EQ(b.TextsAt(241, 466).empty(), !c.sweeps) << c.C;
     }
 }
@@ -512,7 +483,7 @@ TEST(RlcParallelLocus, F11DuringAFastSweepSlowsTheFollowingPoints) {
     EXPECT_NEAR(static_cast<double>(TicksAt(b.host.NowMicros())),
                 static_cast<double>(readouts.size()), 1);
     // The heading and the step text belong to a sweep that starts slow.
-    EXPECT_FALSE(b.Result().Drew("laufende Frequenz"));
+    EXPECT_FALSE(b.AsRun().Drew("laufende Frequenz"));
     EXPECT_TRUE(b.TextsAt(241, 466).empty());
 }
 
@@ -534,14 +505,14 @@ TEST(RlcSeriesLocus, VerticalLineAtRCrossingTheAxisAtResonance) {
     EXPECT_GE(rows.back(), 459);
     // Each row between is drawn, but where a mark covers it.
     for (int y = 22; y <= 458; ++y) {
-        const int got = b.At(440, y);
+        const int got = b.Pixel(440, y);
         EXPECT_TRUE(got == c.curveColor || got == c.markerColor || got == c.promptColor ||
                     got == c.resistanceColor)
             << y << ": " << got;
     }
-    EXPECT_EQ(b.At(440, 238), c.promptColor);  // fres on the axis
-    EXPECT_EQ(b.At(438, 440), c.markerColor);  // the frame edges, the line drawn over them
-    EXPECT_EQ(b.At(442, 40), c.markerColor);
+    EXPECT_EQ(b.Pixel(440, 238), c.promptColor);  // fres on the axis
+    EXPECT_EQ(b.Pixel(438, 440), c.markerColor);  // the frame edges, the line drawn over them
+    EXPECT_EQ(b.Pixel(442, 40), c.markerColor);
 }
 
 TEST(RlcSeriesLocus, TextsAndMarksBeforeTheSweep) {
@@ -573,7 +544,7 @@ TEST(RlcSeriesLocus, TextsAndMarksBeforeTheSweep) {
     // Q = 1: none of the six frequency marks falls inside y 30 ... 450. The labels right of the
     // line: the frame edges' before the sweep, fgu and fgo only after it, off the screen.
     std::vector<std::pair<int, std::string>> rightOfLine;
-    for (const test::TraceText& t : b.Result().Texts())
+    for (const test::TraceText& t : b.AsRun().Texts())
         if (t.x == 444 && t.font == 32) rightOfLine.push_back({t.y, t.text});
     const std::vector<std::pair<int, std::string>> expected = {
         {437, v.fe1Text}, {37, v.fe2Text}, {637, "fgu =" + v.fguText}, {-163, "fgo =" + v.fgoText}};
@@ -586,8 +557,8 @@ TEST(RlcSeriesLocus, HalfPowerMarksInsideTheLimits) {
     b.Show(ShowRlcSeriesLocus);
     const ColorScheme& c = b.p.colours;
     const RlcSeriesValues v = ComputeRlcSeriesValues(b.p);
-    EXPECT_EQ(b.At(240, 442), c.titleColor);   // fgu: Z = R − jR
-    EXPECT_EQ(b.At(240, 38), c.currentColor);  // fgo: Z = R + jR, the frame edge mark over it
+    EXPECT_EQ(b.Pixel(240, 442), c.titleColor);   // fgu: Z = R − jR
+    EXPECT_EQ(b.Pixel(240, 38), c.currentColor);  // fgo: Z = R + jR, the frame edge mark over it
     EXPECT_EQ(b.TextsAt(244, 437).front(), "fgu =" + v.fguText);
     EXPECT_EQ(b.TextsAt(244, 37).front(), "fgo =" + v.fgoText);
     // Before and after the sweep (Q >= 2 repeats them); fres label to the right of x 240.
@@ -605,9 +576,9 @@ TEST(RlcSeriesEndMarkers, QOfTwoMarksTheHalfPowerPointsBelowItSixFrequencies) {
     // fres/2 and 2·fres lie 150 Ω = 120 pixels off the axis; the others beyond the limits.
     EXPECT_EQ(b.TextAt(244, 357), "  0.80kHz");
     EXPECT_EQ(b.TextAt(244, 117), "  3.18kHz");
-    EXPECT_EQ(b.At(240, 362), b.p.colours.markerColor);
-    EXPECT_EQ(b.At(240, 118), b.p.colours.markerColor);
-    EXPECT_EQ(b.Result().Texts().size(), 4u);  // the two marks, fgu and fgo without limits
+    EXPECT_EQ(b.Pixel(240, 362), b.p.colours.markerColor);
+    EXPECT_EQ(b.Pixel(240, 118), b.p.colours.markerColor);
+    EXPECT_EQ(b.AsRun().Texts().size(), 4u);  // the two marks, fgu and fgo without limits
     EXPECT_EQ(b.TextAt(244, 437), "fgu =" + v.fguText);
 
     Bench q2;
@@ -616,8 +587,8 @@ TEST(RlcSeriesEndMarkers, QOfTwoMarksTheHalfPowerPointsBelowItSixFrequencies) {
     DrawRlcSeriesEndMarkers(q2.p, v);
     EXPECT_EQ(q2.TextAt(244, 437), "fgu =" + v.fguText);
     EXPECT_EQ(q2.TextAt(244, 37), "fgo =" + v.fgoText);
-    EXPECT_EQ(q2.Result().Texts().size(), 2u);  // the band's ends lie beyond 30 ... 450
-    EXPECT_EQ(q2.At(240, 238), q2.p.colours.promptColor);
+    EXPECT_EQ(q2.AsRun().Texts().size(), 2u);  // the band's ends lie beyond 30 ... 450
+    EXPECT_EQ(q2.Pixel(240, 238), q2.p.colours.promptColor);
 }
 
 TEST(RlcSeriesEndMarkers, SixFrequencyLabelsFromFresTenthToTenfold) {
@@ -639,10 +610,10 @@ TEST(RlcSeriesEndMarkers, SixFrequencyLabelsFromFresTenthToTenfold) {
         const double X = SeriesX(31.831e-3, 3.1830e-12, mark.times * v.fres);
         const int y = static_cast<int>(240 - (X < 0 ? -1 : 1) * std::floor(std::fabs(X) / 12500));
         EXPECT_EQ(b.TextAt(444, y - 3), mark.label) << mark.times;
-        EXPECT_EQ(b.At(440, y + 2), b.p.colours.markerColor) << mark.times;
+        EXPECT_EQ(b.Pixel(440, y + 2), b.p.colours.markerColor) << mark.times;
         EXPECT_EQ(y > 240, mark.times < 1) << mark.times;
     }
-    EXPECT_EQ(b.Result().Texts().size(), 8u);  // and fgu, fgo
+    EXPECT_EQ(b.AsRun().Texts().size(), 8u);  // and fgu, fgo
 }
 
 TEST(RlcSeriesLocus, SlowSweepAndTheStepText) {
@@ -654,7 +625,8 @@ TEST(RlcSeriesLocus, SlowSweepAndTheStepText) {
     EXPECT_EQ(b.TextsAt(241, 466), std::vector<std::string>{"step" + FormatNumber(1, "#####Hz")});
     EXPECT_EQ(b.TextsAt(155, 466).front(), FormatNumber(1.212f, "####.###kHz"));
     EXPECT_EQ(static_cast<long>(TicksAt(b.host.NowMicros())), 877);
-    for (int x = 4; x <= 446; ++x) ASSERT_EQ(b.At(x, 470), b.p.colours.backgroundColor & 15) << x;
+    for (int x = 4; x <= 446; ++x)
+        ASSERT_EQ(b.Pixel(x, 470), b.p.colours.backgroundColor & 15) << x;
 }
 
 TEST(RlcSeriesLocus, F11DuringAFastSweepSlowsTheFollowingPoints) {

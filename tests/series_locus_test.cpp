@@ -16,6 +16,7 @@
 #include "platform/machine.h"
 #include "program/program.h"
 #include "program/value_text.h"
+#include "screen_rig.h"
 
 namespace ok {
 namespace {
@@ -31,12 +32,8 @@ std::vector<float> Frequencies(const SweepBand& band) {
 }
 
 // A program on a headless machine with R = 1 kΩ on its scale (set 3, 2.5 Ω per pixel).
-struct Bench {
-    HeadlessHost host{{}};
-    Machine m{host};
-    Program p{m};
+struct Bench : test::ScreenRig {
     Bench() {
-        m.SetScreenMode();
         p.scaleIndex = 3;
         p.ohmsPerPixel = 2.5f;
         p.values.R = 1000;
@@ -206,13 +203,8 @@ class SeriesLocusScreen : public ::testing::Test {
     Machine& m = bench.m;
     Program& p = bench.p;
 
-    test::Run Result() const {
-        HeadlessResult r;
-        r.trace = host.TraceLines();
-        r.screen = m.surface();
-        return test::Run{r};
-    }
-    int At(int x, int y) const { return m.surface().Get(x, y); }
+    test::Run Result() const { return bench.AsRun(); }
+    int At(int x, int y) const { return bench.Pixel(x, y); }
     // Rows of column x in [y0, y1] that hold colour c.
     std::vector<int> RowsWith(int x, int y0, int y1, int c) const {
         std::vector<int> rows;

@@ -3,7 +3,6 @@
 // a circuit sequence.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "host/headless_host.h"
 #include "program/key_wait.h"
 #include "program/tones.h"
+#include "screen_rig.h"
 #include "shell/main_menu.h"
 #include "shell/startup.h"
 
@@ -612,47 +612,26 @@ TEST(CircuitSequence, PagesWorkAgainAfterARun) {
 // ---------------------------------------------------------------------------------------------
 // The menu entered with state a locus screen leaves behind
 
-struct MenuRig {
-    explicit MenuRig(std::string_view script) {
-        std::string error;
-        auto keys = ParseKeyScript(script, error);
-        EXPECT_TRUE(keys) << error;
-        host = std::make_unique<HeadlessHost>(keys.value_or(std::vector<ScriptKey>{}));
-        m = std::make_unique<Machine>(*host);
-        p = std::make_unique<Program>(*m);
-        m->SetScreenMode();
-    }
-    void RunMenu() {
-        try {
-            MainMenu(*p);
-        } catch (const ProgramEnd&) {
-        }
-    }
-    bool Drew(std::string_view text) const {
-        for (const std::string& line : host->TraceLines())
-            if (test::JsonField(line, "text") == text) return true;
-        return false;
-    }
-    std::unique_ptr<HeadlessHost> host;
-    std::unique_ptr<Machine> m;
-    std::unique_ptr<Program> p;
-};
+// The menu until the keys run out; it never goes back to a menu of its own.
+void RunMenu(test::ScreenRig& rig) {
+    EXPECT_NE(rig.Call([](Program& p) { MainMenu(p); }), test::ScreenRig::End::BackToMenu);
+}
 
 TEST(MenuEntry, ResetsTheSweepDelay) {
-    MenuRig rig("");
-    rig.p->sweepDelay = kSlowSweepDelay;
-    rig.RunMenu();
-    EXPECT_EQ(rig.p->sweepDelay, 0.0f);
+    test::ScreenRig rig("");
+    rig.p.sweepDelay = kSlowSweepDelay;
+    RunMenu(rig);
+    EXPECT_EQ(rig.p.sweepDelay, 0.0f);
 }
 
 TEST(Jingles, QueueTheirTonesAndReturnAtOnce) {
     // The key wait after the jingle starts while the tones still sound.
-    MenuRig rig("");
-    const int64_t before = rig.host->NowMicros();
-    PlayEndJingle(*rig.p);
-    EXPECT_EQ(rig.host->NowMicros(), before);
+    test::ScreenRig rig("");
+    const int64_t before = rig.host.NowMicros();
+    PlayEndJingle(rig.p);
+    EXPECT_EQ(rig.host.NowMicros(), before);
     int tones = 0;
-    for (const std::string& line : rig.host->TraceLines())
+    for (const std::string& line : rig.host.TraceLines())
         tones += line.find("\"op\":\"tone\"") != std::string::npos;
     EXPECT_EQ(tones, 4);
 }
@@ -665,10 +644,10 @@ TEST(MenuEntry, F11StaysTrappedWhileF12IsAnOrdinaryKey) {
     };
     for (const Case& c :
          {Case{"{F11}", false}, Case{"{F12}", true}, Case{"{F11}8", true}, Case{"{Up}", true}}) {
-        MenuRig rig(c.keys);
-        for (int key : {trap::F11, trap::F12, trap::Up}) rig.m->SetKeyTrap(key, true);
-        ResetKeyHandlers(*rig.p);
-        rig.RunMenu();
+        test::ScreenRig rig(c.keys);
+        for (int key : {trap::F11, trap::F12, trap::Up}) rig.m.SetKeyTrap(key, true);
+        ResetKeyHandlers(rig.p);
+        RunMenu(rig);
         EXPECT_EQ(rig.Drew(kColourTitle), c.colourSelection) << c.keys;
     }
 }

@@ -8,7 +8,7 @@
 
 #include "e2e.h"
 #include "platform/number_text.h"
-#include "screen_fixture.h"
+#include "screen_rig.h"
 #include "wien/pass_band.h"
 #include "wien/wien_design.h"
 #include "wien/wien_locus.h"
@@ -439,7 +439,7 @@ TEST(WienLocus, DecadeLabelsFollowTheSideOfFoAndVanishAtFo) {
         const char* missing;
     } cases[] = {{100, "100Hz"}, {1000, "1kHz"}, {10000, "10kHz"}};
     for (const Case& c : cases) {
-        test::ScreenRun screen("");
+        test::ScreenRig screen("");
         WienValues& w = screen.p.wien;
         w = Network(10000, 1e-8f, 10000, 1e-8f);
         w.fo = c.fo;
