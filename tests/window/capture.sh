@@ -33,6 +33,12 @@ title=$(xdotool getwindowname "$WID")
 [[ $title == "Ortskurven - saved $menu" ]] || fail "title: $title"
 sleep 4.5
 [[ $(xdotool getwindowname "$WID") == Ortskurven ]] || fail "the title did not come back"
+# Ctrl+S saves as well, and types no "s": the menu would take that for its colour choice.
+press 1 ctrl+s
+[[ $(pngs | wc -l) == 2 ]] || fail "Ctrl+S in the menu saved: $(ls "$pictures")"
+eval "$(xdotool getwindowgeometry --shell "$WID")"
+python3 "$here/compare_picture.py" "$WORK/fb/Xvfb_screen0" "$X" "$Y" "$WIDTH" "$HEIGHT" \
+    "$WORK/menu.png" "${blink[@]}" || fail "the menu changed after Ctrl+S"
 
 # A slow sweep: two captures while it runs, Print and Ctrl+S, then F12 finishes it fast.
 press 1.5 1
@@ -43,7 +49,7 @@ press 3 l
 press 1.5 Print
 press 1.5 ctrl+s
 mapfile -t tables < <(csvs)
-[[ ${#tables[@]} == 2 && $(pngs | wc -l) == 3 ]] || fail "the sweep's captures saved: $(ls "$pictures")"
+[[ ${#tables[@]} == 2 && $(pngs | wc -l) == 4 ]] || fail "the sweep's captures saved: $(ls "$pictures")"
 first=$(check rows "${tables[0]}")
 second=$(check rows "${tables[1]}")
 echo "points in the tables: $first, then $second"
@@ -51,7 +57,7 @@ echo "points in the tables: $first, then $second"
 for table in "${tables[@]}"; do
     check rc-parallel "$table" 1000 100e-9 || fail "$(basename "$table"): the values are wrong"
 done
-grep -c '^ortskurven: saved' "$WORK/program.err" | grep -qx 3 || fail "stderr: $(cat "$WORK/program.err")"
+grep -c '^ortskurven: saved' "$WORK/program.err" | grep -qx 4 || fail "stderr: $(cat "$WORK/program.err")"
 
 # The same moment headless: the capture with as many points, found by its time after "l" (one
 # point a tick), has the same pixels.
