@@ -485,8 +485,8 @@ TEST(WienSequence, ExtremeValuesRunToTheEnd) {
     // Component values far outside the panel's ranges, and huge input voltages: every screen is
     // drawn and the sequence closes.
     const char* cases[] = {
-        "1e-30{Enter}{Enter}1e-30{Enter}p{Enter}1e-30{Enter}{Enter}1e-30{Enter}p{Enter}"
-        "1e-30{Enter}",
+        ("1e-30{Enter}{Enter}1e-30{Enter}p{Enter}1e-30{Enter}{Enter}1e-30{Enter}p{Enter}"
+         "1e-30{Enter}"),
         "1e30{Enter}M{Enter}1e30{Enter}u{Enter}1e30{Enter}M{Enter}1e30{Enter}u{Enter}1e30{Enter}",
         "1{Enter}{Enter}1000{Enter}u{Enter}9{Enter}M{Enter}1{Enter}p{Enter}200{Enter}",
         "-5{Enter}k{Enter}-1{Enter}n{Enter}5{Enter}k{Enter}1{Enter}n{Enter}-6{Enter}",
