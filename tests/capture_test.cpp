@@ -301,6 +301,7 @@ TEST_F(Capture, NamesNeverReplaceAFile) {
     }
 }
 
+#ifdef OK_BINARY  // the native program as a process of its own
 TEST_F(Capture, AFolderThatCannotTakeItSaysWhyAndTheRunGoesOn) {
     // Run as a separate process; an unwritable folder is one of root's own for another user.
     fs::create_directories(dir_ / "locked");
@@ -329,6 +330,8 @@ TEST_F(Capture, AFolderThatCannotTakeItSaysWhyAndTheRunGoesOn) {
     EXPECT_TRUE(fs::is_empty(dir_ / "locked"));
     EXPECT_EQ(Names(dir_), (std::set<std::string>{"file", "locked"}));
 }
+
+#endif
 
 TEST_F(Capture, ThePicturesFolderIsTheUsersOne) {
     const fs::path home = dir_ / "home", config = dir_ / "config", pictures = home / "Bilder";

@@ -111,11 +111,27 @@ bool AtomicFile::CommitNew(const std::string& path) {
     }
     // One step that never replaces a file, so that two captures in the same second, even of two
     // programs, cannot take one name.
-    int r = ::renameat2(AT_FDCWD, temp_.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE);
+    int r = -1;
+    errno = ENOSYS;
+#ifdef RENAME_NOREPLACE
+    r = ::renameat2(AT_FDCWD, temp_.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE);
+#endif
     if (r != 0 && (errno == EINVAL || errno == ENOSYS)) {
         // A file system without that rename: a second name, which fails as well if it is taken.
         r = ::link(temp_.c_str(), path.c_str());
         if (r == 0) ::unlink(temp_.c_str());
+    }
+    if (r != 0 && errno != EEXIST && errno != ENOENT && errno != EACCES && errno != EROFS &&
+        errno != ENOSPC) {
+        // Nor hard links (FAT, the browser build's file system): the name is claimed by creating
+        // it, empty, and the written file renamed over that claim at once.
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        r = fd < 0 ? -1 : 0;
+        if (fd >= 0) {
+            ::close(fd);
+            r = std::rename(temp_.c_str(), path.c_str());
+            if (r != 0) ::unlink(path.c_str());
+        }
     }
     if (r != 0) {
         if (errno == EEXIST) {

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -60,11 +59,15 @@ std::optional<std::string> PicturesDirIn(const std::string& file, const std::str
     return found;
 }
 
-// The shortest decimal that reads back to the same double.
-std::string Decimal(double v) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, v).ptr;
-    return std::string(text, end);
+// The shortest decimal that reads back to the same double (printf and strtod round correctly on
+// every C library the program is built with; the C locale writes a decimal point).
+std::string DoubleText(double v) {
+    char text[40];
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, v);
+        if (std::strtod(text, nullptr) == v) break;
+    }
+    return text;
 }
 
 std::string Stamp(std::time_t now) {
@@ -115,13 +118,13 @@ std::string SweptTable(const SweptPoints& swept) {
         const double hz = AsDecimal(f);
         const std::complex<double> v = swept.valueAt(hz);
         const double degrees = std::arg(v) * 180 / std::numbers::pi;
-        out += Decimal(hz);
+        out += DoubleText(hz);
         if (swept.quantity != SweptQuantity::PassBand) {
-            out += ',' + Decimal(v.real());
-            out += ',' + Decimal(v.imag());
+            out += ',' + DoubleText(v.real());
+            out += ',' + DoubleText(v.imag());
         }
-        out += ',' + Decimal(std::abs(v));
-        out += ',' + Decimal(degrees);
+        out += ',' + DoubleText(std::abs(v));
+        out += ',' + DoubleText(degrees);
         out += '\n';
     }
     return out;

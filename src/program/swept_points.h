@@ -3,10 +3,13 @@
 // formula in double precision (not from the pixels, which are rounded twice over).
 #pragma once
 
-#include <charconv>
+#include <cmath>
 #include <complex>
+#include <cstdlib>
 #include <functional>
 #include <vector>
+
+#include "platform/float_text.h"
 
 namespace ok {
 
@@ -29,11 +32,8 @@ struct SweptPoints {
 // A value as the student typed or read it: the shortest decimal that is this 32-bit float, in
 // double precision (100 nF is 1e-7, not the float's 1.00000001e-7).
 inline double AsDecimal(float v) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, v).ptr;
-    double d = v;
-    std::from_chars(text, end, d);
-    return d;
+    if (!std::isfinite(v)) return v;
+    return std::strtod(ShortestFloatText(v).c_str(), nullptr);
 }
 
 }  // namespace ok
