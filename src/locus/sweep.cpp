@@ -78,6 +78,7 @@ void RunSweep(Program& p, const Sweep& sweep) {
                 const Point second = sweep.secondPointOf(f);
                 m.SetPixel(second.x, second.y, sweep.secondColour);
             }
+            if (p.swept.OnScreen()) p.swept.frequencies.push_back(f);
             m.Delay(p.sweepDelay);
             m.SetKeyTrap(trap::F11, true);
             m.SetKeyTrap(trap::F12, true);
