@@ -14,7 +14,9 @@
 #include "program/colour_schemes.h"
 #include "screen_rig.h"
 
+// In a namespace of their own, found from ok: names that two such headers share stay apart.
 namespace ok {
+inline namespace locus_screen_rig {
 
 // A headless host that can press one key itself the moment a pixel at (or next to) a given place
 // turns a given colour:
@@ -86,4 +88,5 @@ inline bool ColourNear(const test::Run& run, Point at, int colour, int reach = 1
 // Values no entry should give, and a scale never chosen: the screens still run to the end.
 constexpr float kExtremeValues[] = {0, -1, 1e-30f, 3e38f, NAN, INFINITY};
 
+}  // namespace locus_screen_rig
 }  // namespace ok
