@@ -185,6 +185,9 @@ TEST_F(Capture, ThePictureIsTheScreenAndTheTableItsPointsSoFar) {
     const Table all = ReadTable(Only(".csv"));
     ASSERT_EQ(all.rows.size(), 1895u);
     EXPECT_EQ(all.rows.front()[0], 10);
+    EXPECT_EQ(all.rows[90][0], 100);  // the end of the first decade and the start of the next
+    EXPECT_EQ(all.rows[91][0], 100);
+    EXPECT_EQ(all.rows[92][0], 102);
     EXPECT_EQ(all.rows.back()[0], 1e6);
 }
 
@@ -270,7 +273,7 @@ TEST_F(Capture, NamesNeverReplaceAFile) {
     Surface screen;
     SweptPoints sweep;
     sweep.valueAt = [](double f) { return std::complex<double>(f, 0); };
-    sweep.frequencies = {10, 20};
+    sweep.bands = {{10, 10, 2}};  // 10 and 20 Hz
     struct Case {
         std::set<std::string> there;
         bool table;

@@ -99,41 +99,52 @@ std::string PicturesFolder() {
     return home;
 }
 
-std::string SweptTable(const SweptPoints& swept) {
-    std::string out;
+void WriteSweptTable(const SweptPoints& swept, const std::function<void(std::string_view)>& out) {
+    std::string text;
     switch (swept.quantity) {
         case SweptQuantity::Impedance:
-            out = "f in Hz,Re Z in Ohm,Im Z in Ohm,|Z| in Ohm,phase in degrees\n";
+            text = "f in Hz,Re Z in Ohm,Im Z in Ohm,|Z| in Ohm,phase in degrees\n";
             break;
         case SweptQuantity::OutputVoltage:
-            out = "f in Hz,Re U2 in Vpp,Im U2 in Vpp,|U2| in Vpp,phase in degrees\n";
+            text = "f in Hz,Re U2 in Vpp,Im U2 in Vpp,|U2| in Vpp,phase in degrees\n";
             break;
         case SweptQuantity::PassBand:
-            out = "f in Hz,U2 in Vpp,phase in degrees\n";
+            text = "f in Hz,U2 in Vpp,phase in degrees\n";
             break;
     }
-    if (!swept.valueAt) return out;
-    for (const float f : swept.frequencies) {
-        // The frequency as the readout would name it, and the value exactly there.
-        const double hz = AsDecimal(f);
-        const std::complex<double> v = swept.valueAt(hz);
-        const double degrees = std::arg(v) * 180 / std::numbers::pi;
-        out += DoubleText(hz);
-        if (swept.quantity != SweptQuantity::PassBand) {
-            out += ',' + DoubleText(v.real());
-            out += ',' + DoubleText(v.imag());
-        }
-        out += ',' + DoubleText(std::abs(v));
-        out += ',' + DoubleText(degrees);
-        out += '\n';
+    if (swept.valueAt) {
+        swept.ForEachFrequency([&](float f) {
+            // The frequency as the readout would name it, and the value exactly there.
+            const double hz = AsDecimal(f);
+            const std::complex<double> v = swept.valueAt(hz);
+            const double degrees = std::arg(v) * 180 / std::numbers::pi;
+            text += DoubleText(hz);
+            if (swept.quantity != SweptQuantity::PassBand) {
+                text += ',' + DoubleText(v.real());
+                text += ',' + DoubleText(v.imag());
+            }
+            text += ',' + DoubleText(std::abs(v));
+            text += ',' + DoubleText(degrees);
+            text += '\n';
+            if (text.size() >= (1 << 16)) {
+                out(text);
+                text.clear();
+            }
+        });
     }
-    return out;
+    out(text);
+}
+
+std::string SweptTable(const SweptPoints& swept) {
+    std::string all;
+    WriteSweptTable(swept, [&all](std::string_view piece) { all += piece; });
+    return all;
 }
 
 CaptureResult SaveCapture(const Surface& screen, const SweptPoints& swept,
                           const std::string& folder, std::time_t now) {
     CaptureResult result;
-    if (swept.OnScreen()) result.points = static_cast<long>(swept.frequencies.size());
+    if (swept.OnScreen()) result.points = swept.Points();
     const std::string dir = folder.empty() ? "." : folder;
     auto failed = [&](const std::string& why) {
         result.message = "not saved in " + dir + " (" + why + ")";
@@ -149,7 +160,7 @@ CaptureResult SaveCapture(const Surface& screen, const SweptPoints& swept,
     std::optional<AtomicFile> table;
     if (swept.OnScreen()) {
         table.emplace(stem + ".csv", AtomicFile::Mode::New);
-        table->Write(SweptTable(swept));
+        WriteSweptTable(swept, [&table](std::string_view piece) { table->Write(piece); });
     }
     // Written out in full before either takes a name.
     bool ok = picture.Finish();
@@ -178,8 +189,8 @@ CaptureResult SaveCapture(const Surface& screen, const SweptPoints& swept,
         if (table) {
             result.csv = name + ".csv";
             result.message += " and " + result.csv.substr(result.csv.rfind('/') + 1) + " (" +
-                              std::to_string(swept.frequencies.size()) +
-                              (swept.frequencies.size() == 1 ? " point)" : " points)");
+                              std::to_string(result.points) +
+                              (result.points == 1 ? " point)" : " points)");
         }
         return result;
     }

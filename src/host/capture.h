@@ -5,7 +5,9 @@
 #pragma once
 
 #include <ctime>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/surface.h"
 #include "program/program.h"
@@ -19,7 +21,9 @@ namespace ok {
 // none.
 std::string PicturesFolder();
 
-// The CSV text of the points swept so far: a header line, then one line per point.
+// The CSV text of the points swept so far: a header line, then one line per point. Written
+// piece by piece to `out` (a sweep may have millions of points), or returned whole.
+void WriteSweptTable(const SweptPoints& swept, const std::function<void(std::string_view)>& out);
 std::string SweptTable(const SweptPoints& swept);
 
 struct CaptureResult {

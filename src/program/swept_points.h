@@ -20,13 +20,35 @@ enum class SweptQuantity {
     PassBand,       // the same U2 over the frequency (its Bode diagram)
 };
 
+// One band of the sweep as far as it has come: `points` frequencies start, start + step, ... by
+// 32-bit float addition, as the sweep plotted them. Kept so rather than point by point, a sweep
+// of millions of points costs nothing to remember.
+struct SweptBand {
+    float start = 0;
+    float step = 0;
+    long points = 0;
+};
+
 struct SweptPoints {
     SweptQuantity quantity = SweptQuantity::Impedance;
     // The quantity at a frequency in hertz; empty while the screen has no sweep.
     std::function<std::complex<double>(double f)> valueAt;
-    std::vector<float> frequencies;  // plotted so far
+    std::vector<SweptBand> bands;  // plotted so far
 
     bool OnScreen() const { return static_cast<bool>(valueAt); }
+    long Points() const {
+        long n = 0;
+        for (const SweptBand& band : bands) n += band.points;
+        return n;
+    }
+    // Calls fn(f) for every frequency plotted so far, in order.
+    template <class Fn>
+    void ForEachFrequency(Fn&& fn) const {
+        for (const SweptBand& band : bands) {
+            float f = band.start;
+            for (long i = 0; i < band.points; ++i, f = f + band.step) fn(f);
+        }
+    }
 };
 
 // A value as the student typed or read it: the shortest decimal that is this 32-bit float, in
