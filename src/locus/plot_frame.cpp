@@ -294,7 +294,7 @@ void DrawLabelSet(Program& p, const AxisScale& set, float tickRow, float caption
 
     const RealCaption& caption = kCaptions[static_cast<int>(set.caption)];
     p.m.FillBox(caption.eraseX, captionRow, 439, captionRow + 10, background);
-    DrawTextLines(p, {&caption.line, 1}, {32, 0, role::kFrame}, {0, captionRow});
+    DrawTextLines(p, {&caption.line, 1}, {32, 0, role::kFrame}, Point{0, captionRow});
 
     Text(p, set.top[0], 47, frame, 32, 0, "+jX");
     Text(p, set.top[1], 57, frame, 32, 0, "in");
