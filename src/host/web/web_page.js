@@ -12,7 +12,7 @@
   var context = canvas.getContext('2d', {alpha: false});
   var image = null, imageAt = 0;
 
-  var audio = null, master = null, nextToneAt = 0, muted = false;
+  var audio = null, master = null, nextToneAt = 0, muted = false, quietTimer = 0;
 
   var wakeUp = null, timer = 0;
   // Waits without a delay go through a message rather than a timer: browsers stretch the nth
@@ -46,8 +46,9 @@
       master = audio.createGain();
       master.gain.value = muted ? 0 : kLoudness;
       master.connect(audio.destination);
+      // Started (browsers allow it only at a key or a click) and at rest until the first tone.
+      audio.resume().then(function () { if (audio.currentTime >= nextToneAt) audio.suspend(); });
     }
-    if (audio.state === 'suspended') audio.resume();
   }
 
   function toggleFullScreen() {
@@ -102,6 +103,7 @@
     tone: function (hz, ticks) {
       this.tones.push([hz, ticks]);
       if (!audio || ticks <= 0) return;
+      if (audio.state === 'suspended') audio.resume();
       // One after the other, as from the speaker's queue.
       var start = Math.max(audio.currentTime, nextToneAt);
       var length = ticks / kTicksPerSecond;
@@ -112,6 +114,11 @@
       wave.start(start);
       wave.stop(start + length);
       nextToneAt = start + length;
+      // Between tones the sound is suspended: a running AudioContext keeps a core busy.
+      clearTimeout(quietTimer);
+      quietTimer = setTimeout(function () {
+        if (audio.currentTime >= nextToneAt) audio.suspend();
+      }, (nextToneAt - audio.currentTime) * 1000 + 500);
     },
 
     userGesture: startSound,
