@@ -4,7 +4,7 @@
     tools/bench_web.py [WEB_DIR] [--seconds S]
 
 Opens build/web/index.html in headless Chromium, waits for the menu, and counts the CPU time of
-every Chromium process over S seconds: once right after loading, once after a key (which starts
+every Chromium process over S seconds: once a few seconds after loading, once after a key (which starts
 the sound, as a first key does). Prints the share of one core; the target is about 3 %.
 """
 
@@ -83,14 +83,14 @@ def main():
             if time.monotonic() > end:
                 raise SystemExit("bench_web: the menu did not come")
             time.sleep(0.05)
-        time.sleep(1)
+        time.sleep(5)  # the engine's second compilation of the wasm is done by then
         root = service.process.pid
         idle = share(root, args.seconds)
         # A key the menu ignores: the sound starts, the menu stays.
         ActionChains(driver).send_keys_to_element(driver.find_element(By.TAG_NAME, "body"), "x").perform()
         time.sleep(1)
         after_key = share(root, args.seconds)
-        print(f"idle in the main menu: {idle:.1f} % of a core after loading, "
+        print(f"idle in the main menu: {idle:.1f} % of a core before any key, "
               f"{after_key:.1f} % with the sound started ({args.seconds:g} s each)")
     finally:
         driver.quit()

@@ -192,6 +192,30 @@ def run_case(driver, url, name, script, expected_pixels, expected_tones, ends):
     assert tones == expected_tones, f"{name}: tones {tones} != trace {expected_tones}"
 
 
+def check_scaling(driver, url):
+    """In a window that fits twice the picture, every screen pixel is a sharp 2 x 2 square."""
+    driver.set_window_size(1800, 1250)
+    driver.get(url)
+    wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+    left, top, width, height, ratio = driver.execute_script(
+        "const r = document.getElementById('screen').getBoundingClientRect();"
+        "return [r.left, r.top, r.width, r.height, devicePixelRatio];")
+    assert ratio == 1 and (width, height) == (1280, 960), f"picture {width}x{height} at {ratio}"
+    assert left == int(left) and top == int(top), f"picture at {left},{top}"
+    shot = png_pixels(driver.get_screenshot_as_png())
+    shot_width = struct.unpack(">I", shot[:4])[0]
+    shot = shot[8:]
+    page = base64.b64decode(driver.execute_script(READ_CANVAS)[2])
+    wrong = 0
+    for y in range(0, 960):
+        row = (int(top) + y) * shot_width + int(left)
+        for x in range(0, 1280, 7):
+            wrong += shot[(row + x) * 3:(row + x) * 3 + 3] != page[((y // 2) * 640 + x // 2) * 3:][:3]
+    # The blinking mark may change between the two pictures.
+    assert wrong <= 8 * 16 * 4, f"{wrong} screen pixels not as the canvas's, scaled"
+    driver.set_window_size(1000, 800)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("web_dir")
@@ -231,6 +255,13 @@ def main():
                     except AssertionError as e:
                         failures += 1
                         print(f"FAIL {name} ({where}): {e}")
+            if not args.only:
+                try:
+                    check_scaling(driver, served)
+                    print("ok   scaling")
+                except AssertionError as e:
+                    failures += 1
+                    print(f"FAIL scaling: {e}")
     finally:
         driver.quit()
         server.shutdown()
