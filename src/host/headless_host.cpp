@@ -137,12 +137,17 @@ void HeadlessHost::WaitTick(uint64_t tick, const Surface&) {
     const int64_t due = DueMicros();
     if (due > now_ && due < until) until = due;  // a key press interrupts the wait
     if (until > now_) now_ = until;
+    WantPoll(true);
     CheckLimit();
 }
 
 std::optional<KeyString> HeadlessHost::PollKey() {
     const int64_t due = DueMicros();
-    if (due < 0 || now_ < due) return std::nullopt;
+    if (due < 0 || now_ < due) {
+        // Nothing comes before the clock moves (a wait) or this key is taken.
+        WantPoll(false);
+        return std::nullopt;
+    }
     pressedUntaken_ = true;
     return keys_[next_++].key;
 }
@@ -150,12 +155,14 @@ std::optional<KeyString> HeadlessHost::PollKey() {
 void HeadlessHost::FoundNoKey(const Surface&) {
     if (ScriptDone()) throw ProgramEnd{0};
     now_ += 1000;
+    WantPoll(true);
     CheckLimit();
 }
 
 void HeadlessHost::KeyTaken(const KeyString&) {
     pressedUntaken_ = false;
     lastTaken_ = now_;
+    WantPoll(true);
 }
 
 std::string JsonString(std::string_view utf8) {

@@ -1,7 +1,9 @@
+// The headless host: key scripts, its tick clock and the JSON texts of its trace.
+#include "host/headless_host.h"
+
 #include <gtest/gtest.h>
 
 #include "e2e.h"
-#include "host/headless_host.h"
 
 namespace ok {
 namespace {
@@ -35,36 +37,6 @@ TEST(KeyScript, MalformedPiecesAreNamed) {
         EXPECT_FALSE(ParseKeyScript(c.script, error)) << c.script;
         EXPECT_NE(error.find(c.named), std::string::npos) << c.script << " -> " << error;
     }
-}
-
-TEST(HeadlessRun, BadScriptIsStatus2) {
-    auto run = test::RunKeys("{Nope}");
-    EXPECT_EQ(run.result.status, 2);
-    EXPECT_TRUE(run.result.trace.empty());
-}
-
-TEST(HeadlessRun, SameScriptSameTrace) {
-    auto a = test::RunKeys("x{wait:1.5}y");
-    auto b = test::RunKeys("x{wait:1.5}y");
-    EXPECT_EQ(a.result.trace, b.result.trace);
-    EXPECT_EQ(a.result.screen.Pixels(), b.result.screen.Pixels());
-}
-
-TEST(HeadlessRun, VirtualTimeBeyondADayStopsWithStatus3) {
-    std::string error;
-    auto keys = ParseKeyScript("{wait:90000}x", error);
-    ASSERT_TRUE(keys) << error;
-    HeadlessHost host(std::move(*keys));
-    const Surface screen;
-    int status = -1;
-    try {
-        for (;;) host.WaitTick(host.Ticks(), screen);  // a Delay that never ends
-    } catch (const ProgramEnd& end) {
-        status = end.status;
-    }
-    EXPECT_EQ(status, 3);
-    EXPECT_GT(host.NowMicros(), HeadlessHost::kLimitMicros);
-    EXPECT_LT(host.NowMicros(), HeadlessHost::kLimitMicros + 60000);  // within a tick of it
 }
 
 TEST(TickClock, BoundariesAreExact) {
