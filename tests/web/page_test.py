@@ -45,6 +45,9 @@ CASES = [
     ("backspace_esc", "2" "9{Backspace}5{Enter}m{Enter}" "{Esc}7{Enter}{Enter}"),
     ("wien_entry", "7" "1{Enter}k{Enter}"),
     ("f2_button", "{button:F2}"),
+    ("touch_keys", "{button:4}{button:Enter}{button:2}{button:.}{button:2}{button:Enter}"
+                   "{button:k}{button:Enter}{button:9}{button:Backspace}{button:1}{button:Enter}"
+                   "{button:Esc}{button:Enter}{button:n}{button:Enter}{button:j}"),
     ("end", "{Enter}j"),
 ]
 SAVE_DIR = None
@@ -76,7 +79,8 @@ def steps(script):
 def native(binary, script, workdir):
     """The native headless run: the RGB pixels of its screenshot and its tones."""
     png, trace = os.path.join(workdir, "n.png"), os.path.join(workdir, "n.jsonl")
-    plain = re.sub(r"\{button:([^}]*)\}", r"{\1}", script)
+    plain = re.sub(r"\{button:([^}]*)\}",
+                   lambda m: m[1] if len(m[1]) == 1 else "{" + m[1] + "}", script)
     subprocess.run([binary, "--headless", "--keys", plain, "--screenshot", png, "--trace", trace],
                    check=True, timeout=120)
     with open(png, "rb") as f:
@@ -156,7 +160,10 @@ def run_case(driver, url, name, script, expected_pixels, expected_tones, ends):
             ActionChains(driver).send_keys_to_element(body, arg).perform()
             sent += len(arg)
         elif kind == "button":
-            driver.find_element(By.CSS_SELECTOR, f'button[data-key="{arg}"]').click()
+            button = driver.find_element(By.CSS_SELECTOR, f'button[data-key="{arg}"]')
+            if not button.is_displayed():
+                driver.find_element(By.ID, "keys").click()  # the touch keypad
+            button.click()
             sent += 1
         else:
             # As in the key script: the time from taking the key before.
