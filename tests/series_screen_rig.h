@@ -14,7 +14,9 @@
 #include "program/program.h"
 #include "screen_rig.h"
 
+// In a namespace of their own, found from ok: names that two such headers share stay apart.
 namespace ok {
+inline namespace series_screen_rig {
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
@@ -70,4 +72,5 @@ class SeriesLocusScreen : public ::testing::Test {
     }
 };
 
+}  // namespace series_screen_rig
 }  // namespace ok

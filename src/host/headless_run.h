@@ -18,12 +18,13 @@ struct HeadlessResult {
     double seconds = 0;              // virtual time at the end
 };
 
-HeadlessResult RunHeadless(std::string_view script);
+// {Print} in the script saves captures in `captureFolder` (empty: the user's pictures folder).
+HeadlessResult RunHeadless(std::string_view script, const std::string& captureFolder = "");
 
 // `ortskurven --headless ...`: runs, writes the screenshot and the trace, returns the exit status:
 // that of the run, 2 for a bad script, 1 when an output cannot be written. Each output is written
 // whole or not at all, and only when both could be written does either replace its file.
 int HeadlessMain(std::string_view script, const std::string& screenshotPath,
-                 const std::string& tracePath);
+                 const std::string& tracePath, const std::string& captureFolder);
 
 }  // namespace ok

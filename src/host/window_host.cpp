@@ -12,6 +12,7 @@
 #include <cstring>
 #include <deque>
 
+#include "host/capture.h"
 #include "host/headless_host.h"  // TicksAt, TickStartMicros: the one tick arithmetic
 #include "host/tone_synth.h"
 #include "host/window_keys.h"
@@ -29,9 +30,11 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kAudioBufferSamples = 512;
 
-constexpr int64_t kFrameMicros = 16667;  // at most about 60 frames a second
-constexpr int64_t kPumpMicros = 2000;    // drawing loops look at the event queue this often
-constexpr int kKeyWaitMillis = 10;       // a key check that finds none sleeps this long
+constexpr int64_t kFrameMicros = 16667;    // at most about 60 frames a second
+constexpr int64_t kPumpMicros = 2000;      // drawing loops look at the event queue this often
+constexpr int kKeyWaitMillis = 10;         // a key check that finds none sleeps this long
+constexpr int64_t kTitleMicros = 4000000;  // the capture's answer stays in the title this long
+constexpr const char* kTitle = "Ortskurven";
 
 // System libraries that find no display or no sound card tell stderr so, often in many lines;
 // the program says it once in its own words. Held while SDL probes for them.
@@ -82,6 +85,8 @@ struct WindowHost::Impl {
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     std::deque<KeyString> keys;
     bool closed = false;
+    std::function<std::string()> capture;
+    int64_t titleUntil = -1;  // the title shows a capture's answer until then
 
     // What the window shows now, to upload only what changed.
     std::array<uint8_t, kScreenWidth * kScreenHeight> shown{};
@@ -167,6 +172,10 @@ struct WindowHost::Impl {
                     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
                     exposed = true;
                 }
+                if (k.capture && capture) {
+                    SDL_SetWindowTitle(window, (std::string(kTitle) + " - " + capture()).c_str());
+                    titleUntil = Micros() + kTitleMicros;
+                }
                 for (KeyString& key : k.keys) keys.push_back(std::move(key));
                 return !k.keys.empty();
             }
@@ -180,6 +189,10 @@ struct WindowHost::Impl {
         SDL_Event e;
         while (SDL_PollEvent(&e)) key |= Handle(e);
         lastPump = Micros();
+        if (titleUntil >= 0 && lastPump >= titleUntil) {
+            SDL_SetWindowTitle(window, kTitle);
+            titleUntil = -1;
+        }
         return key;
     }
 
@@ -314,7 +327,7 @@ std::unique_ptr<WindowHost> WindowHost::Open(int scale, bool mute, OpenError& er
     }
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     impl->window =
-        SDL_CreateWindow("Ortskurven", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+        SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
     // The picture goes to the window's own surface, a changed box at a time: a blinking mark
     // costs a few hundred pixels, not a frame through a graphics pipeline. (SDL would put a
@@ -386,6 +399,10 @@ void WindowHost::Finish(const Surface& screen) {
     impl_->Show(screen, true);
 }
 
+void WindowHost::OnCapture(std::function<std::string()> capture) {
+    impl_->capture = std::move(capture);
+}
+
 bool WindowHost::Closed() const {
     return impl_->closed;
 }
@@ -405,7 +422,7 @@ void WindowHost::DrainTones(int maxMillis) {
     SDL_Delay(2 * kAudioBufferSamples * 1000 / kSampleRate + 10);
 }
 
-int WindowMain(int scale, bool mute) {
+int WindowMain(int scale, bool mute, const std::string& captureFolder) {
     WindowHost::OpenError error = WindowHost::OpenError::None;
     std::string why;
     std::unique_ptr<WindowHost> host = WindowHost::Open(scale, mute, error, why);
@@ -423,6 +440,8 @@ int WindowMain(int scale, bool mute) {
     {
         Machine machine(*host);
         Program program(machine);
+        host->OnCapture(
+            [&program, &captureFolder] { return CaptureNow(program, captureFolder).message; });
         try {
             StartUp(program);
         } catch (const ProgramEnd& end) {
