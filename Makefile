@@ -4,6 +4,7 @@
 # make test   set up, build with warnings as errors, run every test
 # make asan   the tests under AddressSanitizer and UndefinedBehaviorSanitizer
 # make bench  the benchmarks (headless run, idle CPU, first frame, Delay in a window)
+# make bench-web  the page's CPU share idle in the main menu, in headless Chromium
 # make deb    the Debian package in build/deb, checked (lintian, validators, install, run)
 # make deb-chroot  install that package into a fresh debootstrap chroot and run it (root, network)
 # make deps   only install the Debian packages (as root) or say which are missing
@@ -11,7 +12,7 @@
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 
-.PHONY: run web serve test asan bench deb deb-chroot deps build clean format-check
+.PHONY: run web serve bench-web test asan bench deb deb-chroot deps build clean format-check
 
 deps:
 	@bash tools/deps.sh
@@ -62,6 +63,10 @@ deb-chroot: deb
 format-check: deps
 	find src tests bench cmake \( -name '*.cpp' -o -name '*.h' \) -print0 | \
 		xargs -0 clang-format --dry-run --Werror
+
+bench-web: web
+	@bash tools/deps.sh
+	/usr/bin/python3 tools/bench_web.py build/web
 
 bench: build
 	bash tools/bench_window.sh build/default
