@@ -53,9 +53,10 @@ void SweepWithFormula(benchmark::State& state) {
     Circuit5 c;
     const float fres = c.values.fres;
     for (auto _ : state) {
-        ok::RunSweep(c.p, {std::span(&c.band, 1),
-                           [&c, fres](float f) { return ok::RlcParallelPoint(c.p, fres, f); },
-                           c.p.colours.curveColor});
+        ok::RunSweep(c.p,
+                     ok::Sweep{std::span(&c.band, 1),
+                               [&c, fres](float f) { return ok::RlcParallelPoint(c.p, fres, f); },
+                               c.p.colours.curveColor});
     }
     PerPoint(state, ok::CountSweepPoints(std::span(&c.band, 1)));
 }
@@ -67,12 +68,12 @@ void SweepOverhead(benchmark::State& state) {
     Circuit5 c;
     for (auto _ : state) {
         unsigned n = 0;
-        ok::RunSweep(c.p, {std::span(&c.band, 1),
-                           [&n](float) {
-                               const float step = static_cast<float>(++n >> 12 & 255);
-                               return ok::Point{100 + step, 100 + step};
-                           },
-                           c.p.colours.curveColor});
+        ok::RunSweep(c.p, ok::Sweep{std::span(&c.band, 1),
+                                    [&n](float) {
+                                        const float step = static_cast<float>(++n >> 12 & 255);
+                                        return ok::Point{100 + step, 100 + step};
+                                    },
+                                    c.p.colours.curveColor});
     }
     PerPoint(state, ok::CountSweepPoints(std::span(&c.band, 1)));
 }

@@ -125,7 +125,7 @@ void ShowRcParallelLocus(Program& p) {
 
     // 10 Hz ... 1 MHz, decade by decade, at least 1 Hz per step: 1895 points.
     const SweepPlan plan = DecadePlan(1, 5, 1);
-    RunSweep(p, {plan, [&p](float f) { return LocusPoint(p, f); }, c.curveColor});
+    RunSweep(p, Sweep{plan, [&p](float f) { return LocusPoint(p, f); }, c.curveColor});
 
     DrawRcParallelMarkers(p, cut);
     ClearSweepReadouts(p);

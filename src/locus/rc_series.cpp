@@ -175,7 +175,7 @@ void ShowRcSeriesLocus(Program& p) {
     DrawSweepStatusLine(p);
 
     const SweepPlan plan = RcSeriesSweepPlan(s.fstart);
-    RunSweep(p, {plan, [&p](float f) { return RcSeriesPoint(p, f); }, c.curveColor});
+    RunSweep(p, Sweep{plan, [&p](float f) { return RcSeriesPoint(p, f); }, c.curveColor});
     // Each decade hands its end on as the next start; after the last one fstart is 1 MHz, so the
     // second pass adds only the 1 MHz mark over the curve.
     s.fstart = plan.back().end;

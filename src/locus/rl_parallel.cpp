@@ -125,7 +125,7 @@ void ShowRlParallelLocus(Program& p) {
 
     // 100 Hz ... 10 MHz, decade by decade, fifty steps per decade start: 2255 points.
     const SweepPlan plan = DecadePlan(2, 6);
-    RunSweep(p, {plan, [&p](float f) { return LocusPoint(p, f); }, c.curveColor});
+    RunSweep(p, Sweep{plan, [&p](float f) { return LocusPoint(p, f); }, c.curveColor});
 
     DrawRlParallelMarkers(p, cut);
     ClearSweepReadouts(p);

@@ -185,7 +185,7 @@ void ShowRlSeriesLocus(Program& p) {
     DrawSweepStatusLine(p);
 
     const SweepPlan plan = RlSeriesSweepPlan(s.v.fend);
-    RunSweep(p, {plan, [&p](float f) { return RlSeriesPoint(p, f); }, c.curveColor});
+    RunSweep(p, Sweep{plan, [&p](float f) { return RlSeriesPoint(p, f); }, c.curveColor});
 
     DrawRlSeriesMarkers(p, s);
     ClearSweepReadouts(p);

@@ -167,7 +167,8 @@ void ShowRlcParallelLocus(Program& p) {
     if (v.fres < 50) return;
     const SweepBand band[] = {RlcParallelBand(v)};
     const float fres = v.fres;
-    RunSweep(p, {band, [&p, fres](float f) { return RlcParallelPoint(p, fres, f); }, c.curveColor});
+    RunSweep(
+        p, Sweep{band, [&p, fres](float f) { return RlcParallelPoint(p, fres, f); }, c.curveColor});
     DrawRlcParallelMarkers(p, v);
     ClearSweepReadouts(p);
 }

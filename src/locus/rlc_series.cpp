@@ -196,7 +196,7 @@ void ShowRlcSeriesLocus(Program& p) {
 
     if (v.fres < 50) return;
     const SweepBand band[] = {RlcSeriesBand(v)};
-    RunSweep(p, {band, [&p](float f) { return RlcSeriesPoint(p, f); }, c.curveColor});
+    RunSweep(p, Sweep{band, [&p](float f) { return RlcSeriesPoint(p, f); }, c.curveColor});
     DrawRlcSeriesEndMarkers(p, v);
     ClearSweepReadouts(p);
 }

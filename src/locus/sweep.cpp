@@ -50,44 +50,29 @@ long CountSweepPoints(std::span<const SweepBand> plan) {
     return n;
 }
 
-namespace {
-// The F11/F12 handlers as plain functions: attaching them again at every point costs nothing.
+namespace sweep_detail {
+
+void StartBand(Program& p, const SweepBand& band, float boxTop) {
+    const ColorScheme& c = p.colours;
+    p.m.FillBox(241, boxTop, 294, 478, c.backgroundColor);
+    if (IsSlowSweep(p))
+        Text(p, 241, 466, c.promptColor, 35, 0, "step" + FormatNumber(band.step, band.stepMask));
+    if (p.swept.OnScreen()) p.swept.bands.push_back({band.start, band.step, 0});
+}
+
+void ShowFrequency(Program& p, float f) {
+    Text(p, 155, 466, p.colours.promptColor, 31, 1, FormatNumber(f / 1000, "####.###kHz"));
+}
+
 void SlowKey(void* p) {
     SlowSweepKey(*static_cast<Program*>(p));
 }
+
 void FastKey(void* p) {
     FastSweepKey(*static_cast<Program*>(p));
 }
-}  // namespace
 
-void RunSweep(Program& p, const Sweep& sweep) {
-    Machine& m = p.m;
-    const ColorScheme& c = p.colours;
-    for (const SweepBand& band : sweep.plan) {
-        m.FillBox(241, sweep.boxTop, 294, 478, c.backgroundColor);
-        if (IsSlowSweep(p))
-            Text(p, 241, 466, c.promptColor, 35, 0,
-                 "step" + FormatNumber(band.step, band.stepMask));
-        if (p.swept.OnScreen()) p.swept.bands.push_back({band.start, band.step, 0});
-        ForEachFrequency(band, [&](float f) {
-            m.FillBox(155, sweep.boxTop, 240, 478, c.backgroundColor);
-            if (IsSlowSweep(p))
-                Text(p, 155, 466, c.promptColor, 31, 1, FormatNumber(f / 1000, "####.###kHz"));
-            const Point at = sweep.pointOf(f);
-            m.SetPixel(at.x, at.y, sweep.curveColour);
-            if (sweep.secondPointOf) {
-                const Point second = sweep.secondPointOf(f);
-                m.SetPixel(second.x, second.y, sweep.secondColour);
-            }
-            if (p.swept.OnScreen() && !p.swept.bands.empty()) ++p.swept.bands.back().points;
-            m.Delay(p.sweepDelay);
-            m.SetKeyTrap(trap::F11, true);
-            m.SetKeyTrap(trap::F12, true);
-            m.SetKeyHandler(trap::F11, SlowKey, &p);
-            m.SetKeyHandler(trap::F12, FastKey, &p);
-        });
-    }
-}
+}  // namespace sweep_detail
 
 void DrawRunningFrequencyLabel(Program& p) {
     Text(p, 4, 466, p.colours.promptColor, 31, 1, "laufende Frequenz");

@@ -16,18 +16,18 @@
 // fres that ResonanceBand makes from their step tables:
 //
 //   const SweepPlan plan = DecadePlan(1, 5, 1);  // 10 Hz ... 1 MHz, at least 1 Hz per step
-//   RunSweep(p, {plan, [&p](float f) { return LocusPoint(p, f); }, p.colours.curveColor});
+//   RunSweep(p, Sweep{plan, [&p](float f) { return LocusPoint(p, f); }, p.colours.curveColor});
 //
 //   const SweepBand band[] = {ResonanceBand(fstart, fend, fres, Q, kDivisors, kFactors)};
-//   RunSweep(p, {band, pointOf, p.colours.curveColor});
+//   RunSweep(p, Sweep{band, pointOf, p.colours.curveColor});
 //
 // What comes before the sweep ("laufende Frequenz" when slow, markers) and after it (markers,
 // ClearSweepReadouts) stays with the screen, since the screens differ there.
 #pragma once
 
-#include <functional>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "program/program.h"
@@ -83,16 +83,22 @@ SweepBand ResonanceBand(float start, float end, float fres, float Q,
 // Number of points the plan plots.
 long CountSweepPoints(std::span<const SweepBand> plan);
 
-// What a screen hands to RunSweep.
+// The second curve of a sweep that has none.
+struct NoSecondCurve {};
+
+// What a screen hands to RunSweep: its plan and point formula, written as
+// RunSweep(p, Sweep{plan, pointOf, colour}). The formula is a template argument, so that the
+// loop calls it directly.
+template <class PointOf, class SecondPointOf = NoSecondCurve>
 struct Sweep {
     std::span<const SweepBand> plan;
-    std::function<Point(float f)> pointOf;  // the screen point of frequency f
+    PointOf pointOf;  // the screen point of frequency f: Point pointOf(float f)
     int curveColour = 0;
     // Top edge of the readout and "step" boxes that are cleared (the Wien screen clears from 464).
     float boxTop = 466;
     // A second curve over the same frequencies (the pass band's phase beside its voltage):
-    // its point is set right after the first, in secondColour. Empty: one curve.
-    std::function<Point(float f)> secondPointOf = {};
+    // its point is set right after the first, in secondColour. NoSecondCurve: one curve.
+    SecondPointOf secondPointOf = {};
     int secondColour = 0;
 };
 
@@ -112,7 +118,8 @@ inline bool IsSlowSweep(const Program& p) {
 //   5. F11/F12 trapping on and SlowSweepKey/FastSweepKey attached.
 // A press of F11/F12 runs its handler at the next poll point, so it is honoured from the first
 // point on.
-void RunSweep(Program& p, const Sweep& sweep);
+template <class PointOf, class SecondPointOf>
+void RunSweep(Program& p, const Sweep<PointOf, SecondPointOf>& sweep);
 
 // "laufende Frequenz" and the double triangle in front of the readout, drawn by the screens
 // that start slow.
@@ -125,5 +132,42 @@ void DrawSweepStatusLine(Program& p);
 // The end of a sweep screen: clears the readouts and the speed legend text, keeping the
 // "zum Menü" box and the VersionTag.
 void ClearSweepReadouts(Program& p);
+
+// ---------------------------------------------------------------------------------------------
+// RunSweep's loop. What is not done at every point stays out of line.
+
+namespace sweep_detail {
+// The "step" box and text of a band, and the band in p.swept.
+void StartBand(Program& p, const SweepBand& band, float boxTop);
+// The running-frequency readout of a slow sweep.
+void ShowFrequency(Program& p, float f);
+// The F11/F12 handlers as plain functions: attaching them again at every point costs nothing.
+void SlowKey(void* program);
+void FastKey(void* program);
+}  // namespace sweep_detail
+
+template <class PointOf, class SecondPointOf>
+void RunSweep(Program& p, const Sweep<PointOf, SecondPointOf>& sweep) {
+    Machine& m = p.m;
+    for (const SweepBand& band : sweep.plan) {
+        sweep_detail::StartBand(p, band, sweep.boxTop);
+        ForEachFrequency(band, [&](float f) {
+            m.FillBox(155, sweep.boxTop, 240, 478, p.colours.backgroundColor);
+            if (IsSlowSweep(p)) sweep_detail::ShowFrequency(p, f);
+            const Point at = sweep.pointOf(f);
+            m.SetPixel(at.x, at.y, sweep.curveColour);
+            if constexpr (!std::is_same_v<SecondPointOf, NoSecondCurve>) {
+                const Point second = sweep.secondPointOf(f);
+                m.SetPixel(second.x, second.y, sweep.secondColour);
+            }
+            if (p.swept.OnScreen() && !p.swept.bands.empty()) ++p.swept.bands.back().points;
+            m.Delay(p.sweepDelay);
+            m.SetKeyTrap(trap::F11, true);
+            m.SetKeyTrap(trap::F12, true);
+            m.SetKeyHandler(trap::F11, sweep_detail::SlowKey, &p);
+            m.SetKeyHandler(trap::F12, sweep_detail::FastKey, &p);
+        });
+    }
+}
 
 }  // namespace ok

@@ -103,20 +103,16 @@ void Machine::DrawBox(float x1, float y1, float x2, float y2, int colour) {
              [&](int a, int b, int c, int d) { RasterBox(surface_, a, b, c, d, colour); });
 }
 
-void Machine::FillBox(float x1, float y1, float x2, float y2, int colour) {
-    // A sweep clears its readout box at every point, mostly with nothing drawn into it since.
-    if (filled_ && filled_->x1 == x1 && filled_->y1 == y1 && filled_->x2 == x2 &&
-        filled_->y2 == y2 && filled_->colour == colour) {
-        cursorX_ = filled_->cursorX;
-        cursorY_ = filled_->cursorY;
-        Poll();
-        return;
-    }
+void Machine::FillNewBox(float x1, float y1, float x2, float y2, int colour) {
     AtPixels(x1, y1, x2, y2, [&](int a, int b, int c, int d) {
         RasterFill(surface_, a, b, c, d, colour);
-        filled_ = FilledBox{
-            x1, y1, x2, y2, colour, std::min(a, c), std::min(b, d), std::max(a, c), std::max(b, d),
-            c,  d};
+        filled_ = FilledBox{BoxArguments(x1, y1, x2, y2, colour),
+                            std::min(a, c),
+                            std::min(b, d),
+                            std::max(a, c),
+                            std::max(b, d),
+                            c,
+                            d};
     });
 }
 
@@ -131,20 +127,6 @@ void Machine::DrawArc(float xc, float yc, float r, int colour, float start, floa
         if (std::isfinite(r) && std::isfinite(start) && std::isfinite(end))
             RasterArc(surface_, a, b, r, colour, start, end);
     });
-}
-
-void Machine::SetPixel(float x, float y, int colour) {
-    // Not through AtPixel: a pixel outside the filled box leaves it filled.
-    int a, b;
-    if (ToPixel(x, a) && ToPixel(y, b)) {
-        if (filled_ && a >= filled_->left && a <= filled_->right && b >= filled_->top &&
-            b <= filled_->bottom)
-            filled_.reset();
-        surface_.Set(a, b, colour);
-        cursorX_ = a;
-        cursorY_ = b;
-    }
-    Poll();
 }
 
 void Machine::FloodFill(float x, float y, int fill, int border) {

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -52,10 +54,32 @@ class Machine {
     void DrawLine(float x1, float y1, float x2, float y2, std::optional<int> colour = {},
                   std::optional<uint16_t> style = {});
     void DrawBox(float x1, float y1, float x2, float y2, int colour);
-    void FillBox(float x1, float y1, float x2, float y2, int colour);
+    void FillBox(float x1, float y1, float x2, float y2, int colour) {
+        // A sweep clears its readout box at every point, mostly with nothing drawn into it
+        // since: the same box again is a comparison of its arguments.
+        if (filled_ && filled_->arguments.Same(BoxArguments(x1, y1, x2, y2, colour))) {
+            cursorX_ = filled_->cursorX;
+            cursorY_ = filled_->cursorY;
+            Poll();
+            return;
+        }
+        FillNewBox(x1, y1, x2, y2, colour);
+    }
     void DrawCircle(float xc, float yc, float r, int colour);
     void DrawArc(float xc, float yc, float r, int colour, float start, float end);
-    void SetPixel(float x, float y, int colour);
+    void SetPixel(float x, float y, int colour) {
+        // Not through AtPixel: a pixel outside the filled box leaves it filled.
+        int a, b;
+        if (ToPixel(x, a) && ToPixel(y, b)) {
+            if (filled_ && a >= filled_->left && a <= filled_->right && b >= filled_->top &&
+                b <= filled_->bottom)
+                filled_.reset();
+            surface_.Set(a, b, colour);
+            cursorX_ = a;
+            cursorY_ = b;
+        }
+        Poll();
+    }
     void FloodFill(float x, float y, int fill, int border);
     void TurtleDraw(std::string_view commands);
     // The turtle colour ("C" command), as the schematics set it before drawing.
@@ -132,13 +156,25 @@ class Machine {
     };
     // The box FillBox drew last, as long as nothing has been drawn into it since: filling it
     // again in the same colour would leave the same picture.
+    // FillBox's arguments as bits. Equal bits are equal arguments; the arguments of a filled
+    // box are never NaN, and a zero of the other sign only fills the box once more.
+    struct BoxArguments {
+        uint32_t bits[5];
+        BoxArguments(float x1, float y1, float x2, float y2, int colour)
+            : bits{std::bit_cast<uint32_t>(x1), std::bit_cast<uint32_t>(y1),
+                   std::bit_cast<uint32_t>(x2), std::bit_cast<uint32_t>(y2),
+                   static_cast<uint32_t>(colour)} {}
+        bool Same(const BoxArguments& other) const {
+            return std::memcmp(bits, other.bits, sizeof bits) == 0;
+        }
+    };
     struct FilledBox {
-        float x1, y1, x2, y2;
-        int colour;
+        BoxArguments arguments;
         int left, top, right, bottom;  // its pixels
         int cursorX, cursorY;          // where the fill left the cursor
     };
     void Drawn() { filled_.reset(); }
+    void FillNewBox(float x1, float y1, float x2, float y2, int colour);
     static int TrapForScan(int scanCode);  // trap key number of a key without character, or 0
     void TakeInKeys() {
         if (host_.PollWanted()) TakeInArrivedKeys();

@@ -5,6 +5,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 namespace ok {
 
@@ -16,9 +19,13 @@ inline constexpr int kScreenHeight = 480;
 // float-to-int conversion of a coordinate goes through here.
 inline bool ToPixel(float v, int& out) {
     if (!(std::fabs(v) <= 1.0e8f)) return false;  // also NaN and the infinities
-    // Default rounding mode: halves to even. (rint rounds as nearbyint does and compiles to a
-    // few instructions instead of a library call.)
+        // Default rounding mode: halves to even. On x86 that is the one conversion instruction
+        // (cvtss2si rounds as rint does); elsewhere rint, exact on the integral value it returns.
+#if defined(__SSE__)
+    out = _mm_cvtss_si32(_mm_set_ss(v));
+#else
     out = static_cast<int>(std::rint(v));
+#endif
     return true;
 }
 
@@ -31,7 +38,9 @@ class Surface {
 
     void Clear(int colour) { pixels_.fill(static_cast<uint8_t>(colour & 15)); }
     static bool Inside(int x, int y) {
-        return x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight;
+        // One unsigned comparison per axis: a negative value wraps to a large one.
+        return static_cast<unsigned>(x) < unsigned{kScreenWidth} &&
+               static_cast<unsigned>(y) < unsigned{kScreenHeight};
     }
     void Set(int x, int y, int colour) {
         if (Inside(x, y)) pixels_[y * kScreenWidth + x] = static_cast<uint8_t>(colour & 15);

@@ -153,17 +153,14 @@ void ShowWienPassBand(Program& p) {
 
     const SweepPlan plan = PassBandPlan();
     const float U1 = p.values.U1;
-    Sweep sweep{plan,
-                [&p, U1](float f) {
-                    return Point{BodeX(f), BodeVoltsY(p, WienAt(p.wien, U1, f).U2)};
-                },
-                c.titleColor, 466};
-    sweep.secondPointOf = [&p, U1](float f) {
+    const auto voltsAt = [&p, U1](float f) {
+        return Point{BodeX(f), BodeVoltsY(p, WienAt(p.wien, U1, f).U2)};
+    };
+    const auto phaseAt = [&p, U1](float f) {
         const float degrees = WienAt(p.wien, U1, f).psi / kPi * 180;
         return Point{BodeX(f), BodePhaseY(degrees)};
     };
-    sweep.secondColour = c.curveColor;
-    RunSweep(p, sweep);
+    RunSweep(p, Sweep{plan, voltsAt, c.titleColor, 466, phaseAt, c.curveColor});
     ClearSweepReadouts(p);
 }
 

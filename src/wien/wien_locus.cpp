@@ -312,7 +312,7 @@ void ShowWienLocus(Program& p) {
     DrawSweepStatusLine(p);
 
     const SweepPlan plan = DecadePlan(1, 5, 1);  // 10 Hz … 1 MHz, steps 1, 2, 20, 200, 2000 Hz
-    RunSweep(p, {plan, [&p](float f) { return LocusPointOf(p, f); }, c.titleColor, 464});
+    RunSweep(p, Sweep{plan, [&p](float f) { return LocusPointOf(p, f); }, c.titleColor, 464});
     ClearSweepReadouts(p);
 }
 
