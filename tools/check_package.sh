@@ -52,6 +52,11 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 [[ -f $share/icons/hicolor/scalable/apps/$id.svg ]] || fail "no scalable icon"
 
+# The libraries the program loads when it opens a window, which dpkg-shlibdeps cannot see.
+depends=$(dpkg-deb -f "$deb" Depends)
+for lib in libsdl2-2.0-0 libx11-6; do
+    [[ $depends == *"$lib"* ]] || fail "the package does not depend on $lib: $depends"
+done
 # The installed program, found on the PATH; every file that names the version names the same.
 want=$(dpkg-deb -f "$deb" Version)
 version=$(PATH="$root/usr/bin" ortskurven --version) || fail "ortskurven --version failed"

@@ -1,6 +1,5 @@
 #include "host/window_host.h"
 
-#include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -17,6 +16,7 @@
 #include "host/headless_host.h"  // TicksAt, TickStartMicros: the one tick arithmetic
 #include "host/tone_synth.h"
 #include "host/window_keys.h"
+#include "host/window_sdl.h"
 #include "host/window_x11_errors.h"
 #include "platform/machine.h"
 #include "program/program.h"
@@ -69,7 +69,7 @@ class QuietStderr {
 // SDL falls back to drawing into memory when it finds no display; that counts as none, unless it
 // was asked for by name (SDL_VIDEODRIVER=offscreen, as in measurements).
 bool NoRealDisplay() {
-    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* driver = sdl::SDL_GetCurrentVideoDriver();
     if (!driver) return true;
     const bool virtualDriver =
         std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
@@ -105,11 +105,11 @@ struct WindowHost::Impl {
     std::atomic<bool> frameDue{true};  // a look is owed a Present
 
     ~Impl() {
-        if (lookTimer) SDL_RemoveTimer(lookTimer);
-        if (audio) SDL_CloseAudioDevice(audio);
-        if (picture) SDL_FreeSurface(picture);
-        if (window) SDL_DestroyWindow(window);
-        SDL_Quit();
+        if (lookTimer) sdl::SDL_RemoveTimer(lookTimer);
+        if (audio) sdl::SDL_CloseAudioDevice(audio);
+        if (picture) sdl::SDL_FreeSurface(picture);
+        if (window) sdl::SDL_DestroyWindow(window);
+        sdl::SDL_Quit();
     }
 
     int64_t Micros() const {
@@ -130,14 +130,14 @@ struct WindowHost::Impl {
             ok = OpenAudioDevice();
         }
         if (ok)
-            SDL_PauseAudioDevice(audio, 0);
+            sdl::SDL_PauseAudioDevice(audio, 0);
         else
             std::fprintf(stderr, "ortskurven: no sound (%s); going on without it\n",
-                         SDL_GetError());
+                         sdl::SDL_GetError());
     }
 
     bool OpenAudioDevice() {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        if (sdl::SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         SDL_AudioSpec want{}, have{};
         want.freq = kSampleRate;
         want.format = AUDIO_S16SYS;
@@ -146,7 +146,7 @@ struct WindowHost::Impl {
         want.callback = AudioCallback;
         want.userdata = this;
         // No changes allowed: SDL converts to whatever the device wants.
-        audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        audio = sdl::SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
         return audio != 0;
     }
 
@@ -176,12 +176,14 @@ struct WindowHost::Impl {
             case SDL_TEXTINPUT: {
                 WindowKeys k = KeysOfEvent(e);
                 if (k.toggleFullScreen) {
-                    const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                    const bool full =
+                        sdl::SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                    sdl::SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
                     exposed = true;
                 }
                 if (k.capture && capture) {
-                    SDL_SetWindowTitle(window, (std::string(kTitle) + " - " + capture()).c_str());
+                    sdl::SDL_SetWindowTitle(window,
+                                            (std::string(kTitle) + " - " + capture()).c_str());
                     titleUntil = Micros() + kTitleMicros;
                 }
                 for (KeyString& key : k.keys) keys.push_back(std::move(key));
@@ -195,10 +197,10 @@ struct WindowHost::Impl {
     bool Pump() {
         bool key = false;
         SDL_Event e;
-        while (SDL_PollEvent(&e)) key |= Handle(e);
+        while (sdl::SDL_PollEvent(&e)) key |= Handle(e);
         lastPump = Micros();
         if (titleUntil >= 0 && lastPump >= titleUntil) {
-            SDL_SetWindowTitle(window, kTitle);
+            sdl::SDL_SetWindowTitle(window, kTitle);
             titleUntil = -1;
         }
         return key;
@@ -208,7 +210,7 @@ struct WindowHost::Impl {
     bool WaitForEvent(int millis) {
         SDL_Event e;
         bool key = false;
-        if (SDL_WaitEventTimeout(&e, millis)) key = Handle(e);
+        if (sdl::SDL_WaitEventTimeout(&e, millis)) key = Handle(e);
         return Pump() || key;
     }
 
@@ -264,15 +266,15 @@ struct WindowHost::Impl {
     void Show(const Surface& screen, bool now) {
         const int64_t t = Micros();
         if (!now && t - lastFrame < kFrameMicros) return;
-        SDL_Surface* out = SDL_GetWindowSurface(window);
+        SDL_Surface* out = sdl::SDL_GetWindowSurface(window);
         if (!out) return;
         // The largest whole-number scale that fits, the picture centred in black bars.
         const int s = std::max(1, std::min(out->w / kScreenWidth, out->h / kScreenHeight));
         bool whole = exposed || s != scale || out != windowSurface || !picture;
         if (s != scale || !picture) {
-            if (picture) SDL_FreeSurface(picture);
-            picture = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth * s, kScreenHeight * s, 32,
-                                                     SDL_PIXELFORMAT_ARGB8888);
+            if (picture) sdl::SDL_FreeSurface(picture);
+            picture = sdl::SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth * s, kScreenHeight * s,
+                                                          32, SDL_PIXELFORMAT_ARGB8888);
             if (!picture) return;
             scale = s;
         }
@@ -285,12 +287,12 @@ struct WindowHost::Impl {
         const int ox = (out->w - kScreenWidth * s) / 2, oy = (out->h - kScreenHeight * s) / 2;
         SDL_Rect from{box.x * s, box.y * s, box.w * s, box.h * s};
         SDL_Rect to{ox + from.x, oy + from.y, from.w, from.h};
-        if (whole) SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 0, 0, 0));
-        SDL_BlitSurface(picture, &from, out, &to);
+        if (whole) sdl::SDL_FillRect(out, nullptr, sdl::SDL_MapRGB(out->format, 0, 0, 0));
+        sdl::SDL_BlitSurface(picture, &from, out, &to);
         if (whole)
-            SDL_UpdateWindowSurface(window);
+            sdl::SDL_UpdateWindowSurface(window);
         else
-            SDL_UpdateWindowSurfaceRects(window, &to, 1);
+            sdl::SDL_UpdateWindowSurfaceRects(window, &to, 1);
         exposed = false;
         lastFrame = t;
         if (reportFirstFrame && !presentedOnce) {
@@ -307,21 +309,25 @@ WindowHost::~WindowHost() = default;
 
 std::unique_ptr<WindowHost> WindowHost::Open(int scale, bool mute, OpenError& error,
                                              std::string& why) {
+    if (!sdl::Load(why)) {
+        error = OpenError::NoSdl;
+        return nullptr;
+    }
     TolerateLateWakeups();
     bool video = false;
     {
         QuietStderr quiet;
-        video = SDL_Init(SDL_INIT_VIDEO) == 0;
+        video = sdl::SDL_Init(SDL_INIT_VIDEO) == 0;
     }
     if (!video || NoRealDisplay()) {
         error = OpenError::NoDisplay;
-        why = video ? "none found" : SDL_GetError();
-        SDL_Quit();
+        why = video ? "none found" : sdl::SDL_GetError();
+        sdl::SDL_Quit();
         return nullptr;
     }
     auto impl = std::make_unique<Impl>();  // from here on its destructor cleans up
     SDL_Rect usable{0, 0, 0, 0};
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    if (sdl::SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
         const int fits = std::max(1, std::min(usable.w / kScreenWidth, usable.h / kScreenHeight));
         if (scale > fits)
             std::fprintf(stderr,
@@ -333,20 +339,20 @@ std::unique_ptr<WindowHost> WindowHost::Open(int scale, bool mute, OpenError& er
     } else if (scale <= 0) {
         scale = 1;
     }
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    sdl::SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     impl->window =
-        SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
+        sdl::SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
     // The picture goes to the window's own surface, a changed box at a time: a blinking mark
     // costs a few hundred pixels, not a frame through a graphics pipeline. (SDL would put a
     // 3D renderer behind the surface; shared-memory images serve this picture better.)
-    if (impl->window) SDL_SetWindowMinimumSize(impl->window, kScreenWidth, kScreenHeight);
-    if (!impl->window || !SDL_GetWindowSurface(impl->window)) {
+    if (impl->window) sdl::SDL_SetWindowMinimumSize(impl->window, kScreenWidth, kScreenHeight);
+    if (!impl->window || !sdl::SDL_GetWindowSurface(impl->window)) {
         error = OpenError::NoWindow;
-        why = SDL_GetError();
+        why = sdl::SDL_GetError();
         return nullptr;
     }
-    SDL_StartTextInput();
+    sdl::SDL_StartTextInput();
     if (!mute) impl->OpenAudio();
     error = OpenError::None;
     std::unique_ptr<WindowHost> host(new WindowHost(std::move(impl)));
@@ -357,8 +363,8 @@ std::unique_ptr<WindowHost> WindowHost::Open(int scale, bool mute, OpenError& er
         h->WantPoll(true);
         return interval;
     };
-    if (SDL_InitSubSystem(SDL_INIT_TIMER) == 0)
-        host->impl_->lookTimer = SDL_AddTimer(kLookMillis, look, host.get());
+    if (sdl::SDL_InitSubSystem(SDL_INIT_TIMER) == 0)
+        host->impl_->lookTimer = sdl::SDL_AddTimer(kLookMillis, look, host.get());
     if (!host->impl_->lookTimer) host->impl_->frameDue = false;  // no timer: every poll looks
     return host;
 }
@@ -416,9 +422,9 @@ void WindowHost::Present(const Surface& screen) {
 void WindowHost::PlayTone(int hz, int ticks) {
     Impl& h = *impl_;
     if (!h.audio) return;
-    SDL_LockAudioDevice(h.audio);
+    sdl::SDL_LockAudioDevice(h.audio);
     h.synth.Push({hz, ticks});
-    SDL_UnlockAudioDevice(h.audio);
+    sdl::SDL_UnlockAudioDevice(h.audio);
 }
 
 void WindowHost::Finish(const Surface& screen) {
@@ -438,14 +444,14 @@ void WindowHost::DrainTones(int maxMillis) {
     if (!h.audio) return;
     const int64_t until = h.Micros() + int64_t{maxMillis} * 1000;
     for (;;) {
-        SDL_LockAudioDevice(h.audio);
+        sdl::SDL_LockAudioDevice(h.audio);
         const bool idle = h.synth.Idle();
-        SDL_UnlockAudioDevice(h.audio);
+        sdl::SDL_UnlockAudioDevice(h.audio);
         if (idle || h.Micros() >= until) break;
-        SDL_Delay(5);
+        sdl::SDL_Delay(5);
     }
     // The last buffer the synthesiser filled still has to reach the speaker.
-    SDL_Delay(2 * kAudioBufferSamples * 1000 / kSampleRate + 10);
+    sdl::SDL_Delay(2 * kAudioBufferSamples * 1000 / kSampleRate + 10);
 }
 
 int WindowMain(int scale, bool mute, const std::string& captureFolder) {
@@ -458,6 +464,8 @@ int WindowMain(int scale, bool mute, const std::string& captureFolder) {
                          "ortskurven: no display (%s); without one, run it headless: "
                          "ortskurven --headless --keys SCRIPT\n",
                          why.c_str());
+        else if (error == WindowHost::OpenError::NoSdl)
+            std::fprintf(stderr, "ortskurven: cannot load SDL for the window (%s)\n", why.c_str());
         else
             std::fprintf(stderr, "ortskurven: cannot open a window (%s)\n", why.c_str());
         return 2;

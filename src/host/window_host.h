@@ -12,7 +12,7 @@ namespace ok {
 
 class WindowHost : public Host {
   public:
-    enum class OpenError { None, NoDisplay, NoWindow };
+    enum class OpenError { None, NoSdl, NoDisplay, NoWindow };  // NoSdl: libSDL2 not loaded
 
     // Opens the window (`scale` 0: the largest integer scale that fits the desktop; a larger
     // scale than that takes it too, said in one line on stderr) and, unless `mute`, the audio

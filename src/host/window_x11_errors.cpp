@@ -3,6 +3,7 @@
 #if OK_HAVE_X11
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
+#include <dlfcn.h>
 #endif
 
 namespace ok {
@@ -26,9 +27,17 @@ int LetLateWakeupsPass(Display* display, XErrorEvent* error) {
 
 }  // namespace
 
+// Xlib is loaded at run time, as SDL loads it: a run without a window loads no X library.
+// Without it there is no X connection to guard.
 void TolerateLateWakeups() {
-    if (previous) return;
-    previous = XSetErrorHandler(LetLateWakeupsPass);
+    static bool done = false;
+    if (done) return;
+    done = true;
+    void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+    if (!xlib) return;
+    using SetErrorHandler = XErrorHandler (*)(XErrorHandler);
+    const auto set = reinterpret_cast<SetErrorHandler>(dlsym(xlib, "XSetErrorHandler"));
+    if (set) previous = set(LetLateWakeupsPass);
 }
 #else
 void TolerateLateWakeups() {}
