@@ -115,7 +115,8 @@ int64_t TickStartMicros(uint64_t tick) {
     return (n + kTickNumerator - 1) / kTickNumerator;
 }
 
-HeadlessHost::HeadlessHost(std::vector<ScriptKey> keys) : keys_(std::move(keys)) {}
+HeadlessHost::HeadlessHost(std::vector<ScriptKey> keys, HeadlessBound bound)
+    : keys_(std::move(keys)), bound_(bound) {}
 
 uint64_t HeadlessHost::Ticks() {
     return TicksAt(now_);
@@ -130,9 +131,16 @@ void HeadlessHost::CheckLimit() {
         std::fprintf(stderr, "ortskurven: virtual time passed 24 hours; run stopped\n");
         throw ProgramEnd{3};
     }
+    if (bound_.micros > 0 && now_ > bound_.micros) throw ProgramEnd{kBoundStatus};
+}
+
+void HeadlessHost::CountPoll() {
+    ++polls_;
+    if (bound_.polls > 0 && polls_ > bound_.polls) throw ProgramEnd{kBoundStatus};
 }
 
 void HeadlessHost::WaitTick(uint64_t tick, const Surface&) {
+    CountPoll();
     int64_t until = TickStartMicros(tick + 1);
     const int64_t due = DueMicros();
     if (due > now_ && due < until) until = due;  // a key press interrupts the wait
@@ -149,8 +157,13 @@ std::optional<KeyString> HeadlessHost::PollKey() {
 
 void HeadlessHost::FoundNoKey(const Surface&) {
     if (ScriptDone()) throw ProgramEnd{0};
+    CountPoll();
     now_ += 1000;
     CheckLimit();
+}
+
+void HeadlessHost::Present(const Surface&) {
+    CountPoll();
 }
 
 void HeadlessHost::KeyTaken(const KeyString&) {

@@ -27,30 +27,42 @@ struct ScriptKey {
 // `error` to a message naming the offending piece.
 std::optional<std::vector<ScriptKey>> ParseKeyScript(std::string_view script, std::string& error);
 
+// A bound a caller may set on a run besides the 24-hour limit, so that a fuzzer can cut short a
+// run that is legal but long (a sweep of millions of points, a wait of many hours). Reaching it
+// ends the run quietly with kBoundStatus. The command line never sets one.
+struct HeadlessBound {
+    int64_t micros = 0;  // virtual time; 0: none
+    uint64_t polls = 0;  // poll points and waits (Present, WaitTick, FoundNoKey); 0: none
+};
+inline constexpr int kBoundStatus = 4;
+
 class HeadlessHost : public Host {
   public:
     static constexpr int64_t kLimitMicros = 24LL * 3600 * 1000000;  // status 3 beyond this
 
-    explicit HeadlessHost(std::vector<ScriptKey> keys);
+    explicit HeadlessHost(std::vector<ScriptKey> keys, HeadlessBound bound = {});
 
     uint64_t Ticks() override;
     void WaitTick(uint64_t tick, const Surface& screen) override;
     std::optional<KeyString> PollKey() override;
     void FoundNoKey(const Surface& screen) override;
     void KeyTaken(const KeyString& key) override;
-    void Present(const Surface&) override {}
+    void Present(const Surface&) override;
     void PlayTone(int, int) override {}
     void Finish(const Surface&) override {}
     void Trace(const TraceEvent& e) override;
 
     int64_t NowMicros() const { return now_; }
     const std::vector<std::string>& TraceLines() const { return trace_; }
+    size_t KeysPressed() const { return next_; }
+    uint64_t Polls() const { return polls_; }
     // True once every scripted key has been pressed and taken.
     bool ScriptDone() const { return next_ >= keys_.size() && !pressedUntaken_; }
 
   private:
     int64_t DueMicros() const;
     void CheckLimit();
+    void CountPoll();
 
     std::vector<ScriptKey> keys_;
     size_t next_ = 0;              // index of the next key to press
@@ -58,6 +70,8 @@ class HeadlessHost : public Host {
     int64_t lastTaken_ = 0;
     int64_t now_ = 0;
     std::vector<std::string> trace_;
+    HeadlessBound bound_;
+    uint64_t polls_ = 0;
 };
 
 // Ticks at virtual time t (rounded down), and the first moment of tick n.

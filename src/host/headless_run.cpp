@@ -51,14 +51,14 @@ std::string StateLine(const Program& p) {
 }
 }  // namespace
 
-HeadlessResult RunHeadless(std::string_view script) {
+HeadlessResult RunHeadless(std::string_view script, HeadlessBound bound) {
     HeadlessResult result;
     auto keys = ParseKeyScript(script, result.error);
     if (!keys) {
         result.status = 2;
         return result;
     }
-    HeadlessHost host(std::move(*keys));
+    HeadlessHost host(std::move(*keys), bound);
     Machine machine(host);
     Program program(machine);
     try {
@@ -71,6 +71,8 @@ HeadlessResult RunHeadless(std::string_view script) {
     result.trace.push_back(result.stateLine);
     result.screen = machine.surface();
     result.seconds = static_cast<double>(host.NowMicros()) / 1e6;
+    result.keysPressed = host.KeysPressed();
+    result.polls = host.Polls();
     return result;
 }
 
