@@ -1,12 +1,19 @@
 # make run    set up, build and start the program
 # make test   set up, build with warnings as errors, run every test
 # make asan   the tests under AddressSanitizer and UndefinedBehaviorSanitizer
+# make fuzz   the key fuzzer (clang, libFuzzer) for FUZZ_SECONDS (600) in FUZZ_JOBS (1) processes;
+#             what it finds is kept in build/fuzz/run/findings, its corpus in build/fuzz/run/corpus
 # make bench  the benchmarks (headless run, idle CPU, first frame, Delay in a window)
+# make deb    the Debian package in build/deb, checked (lintian, validators, install, run)
+# make deb-chroot  install that package into a fresh debootstrap chroot and run it (root, network)
 # make deps   only install the Debian packages (as root) or say which are missing
+# make format-check  the sources as clang-format (the repository's .clang-format) would write them
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
+FUZZ_SECONDS ?= 600
+FUZZ_JOBS ?= 1
 
-.PHONY: run test asan bench deps build clean
+.PHONY: run test asan fuzz fuzz-build bench deb deb-chroot deps build clean format-check
 
 deps:
 	@bash tools/deps.sh
@@ -18,15 +25,39 @@ build: deps
 run: build
 	./build/default/ortskurven
 
+# The fuzzer's build of its own runs a minute as part of the tests.
 test: deps
 	cmake --preset ci
 	cmake --build --preset ci -j $(JOBS)
 	ctest --preset ci
+	$(MAKE) fuzz-build
+	ctest --preset fuzz
 
 asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan
+
+fuzz-build: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+
+fuzz: fuzz-build
+	bash tools/fuzz.sh build/fuzz/fuzz/ok_fuzz_keys build/fuzz/run $(FUZZ_SECONDS) $(FUZZ_JOBS)
+
+deb: deps
+	cmake --preset deb
+	cmake --build --preset deb -j $(JOBS)
+	rm -f build/deb/ortskurven_*.deb
+	cd build/deb && cpack
+	bash tools/check_package.sh build/deb/ortskurven_*.deb
+
+deb-chroot: deb
+	bash tools/check_package_chroot.sh build/deb/ortskurven_*.deb
+
+format-check: deps
+	find src tests bench cmake fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 | \
+		xargs -0 clang-format --dry-run --Werror
 
 bench: build
 	bash tools/bench_window.sh build/default

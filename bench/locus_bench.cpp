@@ -14,7 +14,7 @@ void LocusScreen(benchmark::State& state, int circuit) {
     ok::Machine m(host);
     m.SetScreenMode();
     ok::Program p(m);
-    p.circuit = circuit;
+    p.circuit = static_cast<ok::CircuitKind>(circuit);
     p.values.R = 1000;
     p.values.C = 100e-9f;
     p.values.L = 0.1f;

@@ -1,14 +1,19 @@
 // libFuzzer target: the input, made a key script, runs the whole program through the headless
-// host in this process. A crash, a sanitizer report, a hang (no poll point for the fuzzer's
-// -timeout) or an exit status the program cannot give is a finding.
+// host in this process. A crash, a sanitizer report, a hang (the fuzzer's -timeout) or an exit
+// status the program cannot give is a finding.
 //
-// Each run is bounded, so that a legal but long one (a slow sweep of many points, a wait of
-// hours) ends quietly instead of reading as a hang: at kBound's virtual time or poll count the
-// headless host ends it with kBoundStatus.
+// Each run is bounded, so that a legal but long one (a fast sweep of millions of points, a wait
+// of hours) ends quietly instead of reading as a hang: at kBound's virtual time or number of key
+// polls the headless host ends it with kBoundStatus.
+//
+// The trace is made as in every run but not kept: each line goes into a hash.
 //
 // OK_FUZZ_STATS=FILE: at exit, one line "inputs N keys K bounded B" is appended to FILE (several
-// fuzzing processes may share it). OK_FUZZ_PRINT=1: each input's key script and how its run ended on
-// stderr, to replay a finding with `ortskurven --headless --keys SCRIPT`.
+// fuzzing processes may share it). OK_FUZZ_PRINT=1: each input's key script and how its run
+// ended on stderr, to replay a finding with `ortskurven --headless --keys SCRIPT`.
+// OK_FUZZ_TWICE=1: each input runs twice; the second run must end exactly as the first (status,
+// keys, polls, time, screen, state and trace), which nothing left over from earlier runs in this
+// process may change.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -20,13 +25,16 @@
 
 namespace {
 
-constexpr ok::HeadlessBound kBound{.micros = 3600LL * 1000000, .polls = 100000000};
+// Ten minutes of virtual time (the longest seed runs two), and 400000 key polls: about 0.8 s
+// of a fast sweep in this build (the longest seed that ends by itself polls 312731 times).
+constexpr ok::HeadlessBound kBound{.micros = 600LL * 1000000, .polls = 400000};
 
 struct Stats {
     uint64_t inputs = 0, keys = 0, bounded = 0;
 } stats;
 
 bool printScripts = false;
+bool runTwice = false;
 
 void WriteStats() {
     const char* path = std::getenv("OK_FUZZ_STATS");
@@ -40,11 +48,41 @@ void WriteStats() {
     }
 }
 
+bool EnvIs(const char* name, std::string_view value) {
+    const char* v = std::getenv(name);
+    return v && std::string_view(v) == value;
+}
+
+struct Run {
+    ok::HeadlessResult result;
+    uint64_t traceHash = 14695981039346656037ull;  // FNV-1a over the lines and their ends
+    uint64_t traceLines = 0;
+};
+
+Run RunScript(const std::string& script) {
+    Run run;
+    run.result = ok::RunHeadless(script, kBound, [&run](std::string_view line) {
+        for (unsigned char c : line) run.traceHash = (run.traceHash ^ c) * 1099511628211ull;
+        run.traceHash = (run.traceHash ^ '\n') * 1099511628211ull;
+        ++run.traceLines;
+    });
+    return run;
+}
+
+bool SameEnd(const Run& a, const Run& b) {
+    const ok::HeadlessResult &x = a.result, &y = b.result;
+    return x.status == y.status && x.keysPressed == y.keysPressed && x.polls == y.polls &&
+           x.seconds == y.seconds && x.stateLine == y.stateLine &&
+           x.screen.Pixels() == y.screen.Pixels() &&
+           x.screen.BackgroundValue() == y.screen.BackgroundValue() && a.traceHash == b.traceHash &&
+           a.traceLines == b.traceLines;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    const char* print = std::getenv("OK_FUZZ_PRINT");
-    printScripts = print && std::string_view(print) == "1";
+    printScripts = EnvIs("OK_FUZZ_PRINT", "1");
+    runTwice = EnvIs("OK_FUZZ_TWICE", "1");
     std::atexit(WriteStats);
     return 0;
 }
@@ -54,7 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string error;
     (void)ok::ParseKeyScript(bytes, error);  // the parser meets every input as it came, too
     const std::string script = ok::FuzzKeyScript(bytes);
-    const ok::HeadlessResult r = ok::RunHeadless(script, kBound);
+    const Run run = RunScript(script);
+    const ok::HeadlessResult& r = run.result;
     if (printScripts)
         std::fprintf(stderr, "status %d, %zu keys, %llu polls, %.3f s: %s\n", r.status,
                      r.keysPressed, static_cast<unsigned long long>(r.polls), r.seconds,
@@ -66,6 +105,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // out or the program ends (0), or at the bound.
     if (r.status != 0 && r.status != ok::kBoundStatus) {
         std::fprintf(stderr, "status %d (%s) for the script: %s\n", r.status, r.error.c_str(),
+                     script.c_str());
+        std::abort();
+    }
+    if (runTwice && !SameEnd(run, RunScript(script))) {
+        std::fprintf(stderr, "the second run ended otherwise, for the script: %s\n",
                      script.c_str());
         std::abort();
     }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "e2e.h"
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace ok {
 namespace {
@@ -154,14 +154,14 @@ constexpr SchemeCase kSchemes[] = {
     {"fw", SchemeId::WhiteOnBlack},
 };
 
-void ExpectColours(const test::Run& run, const ColorScheme& colors,
+void ExpectColours(const test::Run& run, const ColorScheme& colours,
                    const std::vector<Colored>& shown, const std::string& name) {
     for (const Colored& s : shown) {
         auto t = run.TextAt(s.x, s.y);
         ASSERT_TRUE(t) << name << ": nothing at " << s.x << ", " << s.y;
         EXPECT_EQ(t->text, s.text) << name;
         EXPECT_EQ(t->font, s.font) << name << " " << s.text;
-        EXPECT_EQ(t->color, colors.*s.role) << name << " " << s.text;
+        EXPECT_EQ(t->color, colours.*s.role) << name << " " << s.text;
     }
 }
 
@@ -176,7 +176,7 @@ TEST(CircuitRun, EntryAndDesignColoursFollowTheScheme) {
         std::vector<Colored> shown;
     };
     const Run runs[] = {
-        // Circuit 1 up to the speed choice.
+        // CircuitKind 1 up to the speed choice.
         {"1"
          "1{Enter}k{Enter}100{Enter}n{Enter}j",
          {
@@ -196,7 +196,7 @@ TEST(CircuitRun, EntryAndDesignColoursFollowTheScheme) {
              {4, 466, "' s ' oder        =   schneller....Lauf....langsamer   =   ' l '", P, 31},
              {61, 470, "\x07", P, 31},
          }},
-        // Circuit 5 with a high Q, up to "Recht so ?".
+        // CircuitKind 5 with a high Q, up to "Recht so ?".
         {"5"
          "1{Enter}M{Enter}100{Enter}m{Enter}100{Enter}n{Enter}",
          {
@@ -215,12 +215,12 @@ TEST(CircuitRun, EntryAndDesignColoursFollowTheScheme) {
          }},
     };
     for (const SchemeCase& scheme : kSchemes) {
-        const ColorScheme& colors = SchemeColors(scheme.id);
+        const ColorScheme& colours = SchemeColours(scheme.id);
         for (const Run& r : runs) {
             const test::Run run = RunKeys(std::string(scheme.selection) + r.keys);
             const std::string name = std::string(SchemeName(scheme.id)) + " " + r.keys;
             ASSERT_EQ(run.State("scheme"), SchemeName(scheme.id)) << name;
-            ExpectColours(run, colors, r.shown, name);
+            ExpectColours(run, colours, r.shown, name);
             // The echo of R on the value panel is cell text in the frame colour.
             int echoes = 0;
             for (const std::string& cell : run.Ops("cell")) {
@@ -228,7 +228,7 @@ TEST(CircuitRun, EntryAndDesignColoursFollowTheScheme) {
                     cell.find("\"text\":\" 1\"") == std::string::npos)
                     continue;
                 ++echoes;
-                EXPECT_NE(cell.find("\"color\":" + std::to_string(colors.frameColor & 15) + ","),
+                EXPECT_NE(cell.find("\"color\":" + std::to_string(colours.frameColor & 15) + ","),
                           std::string::npos)
                     << name << " " << cell;
             }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -37,9 +38,10 @@ class Cli : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    // Runs the program with `args` (already quoted for the shell).
-    Result Run(const std::string& args) {
-        const std::string cmd = std::string("'") + OK_BINARY + "' " + args + " >'" +
+    // Runs the program with `args` (already quoted for the shell), after the shell commands
+    // `before` (ending in ";").
+    Result Run(const std::string& args, const std::string& before = "") {
+        const std::string cmd = before + "'" + OK_BINARY + "' " + args + " >'" +
                                 (dir_ / "out").string() + "' 2>'" + (dir_ / "err").string() +
                                 "' </dev/null";
         const int raw = std::system(cmd.c_str());
@@ -50,6 +52,17 @@ class Cli : public ::testing::Test {
         return r;
     }
     fs::path Path(const std::string& name) const { return dir_ / name; }
+    void Put(const std::string& name, const std::string& text) const {
+        std::ofstream(dir_ / name, std::ios::binary) << text;
+    }
+    // The folder's names besides the captured out and err: no temporary file may stay.
+    std::set<std::string> Names() const {
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_)) names.insert(e.path().filename());
+        names.erase("out");
+        names.erase("err");
+        return names;
+    }
 
     fs::path dir_;
 };
@@ -134,6 +147,81 @@ TEST_F(Cli, UnwritableScreenshotIsAFailureNotSuccess) {
         Run("--headless --keys '' --screenshot '" + Path("no/such/dir/a.png").string() + "'");
     EXPECT_NE(r.status, 0);
     EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
+}
+
+TEST_F(Cli, ARunReplacesOlderOutputsWhole) {
+    Put("a.png", "old picture");
+    Put("a.jsonl", std::string(100000, '\x01'));  // longer than the new trace
+    const Result r = Run("--headless --keys '1' --screenshot '" + Path("a.png").string() +
+                         "' --trace '" + Path("a.jsonl").string() + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Slurp(Path("a.png")).substr(0, 4), "\x89PNG");
+    const std::string trace = Slurp(Path("a.jsonl"));
+    EXPECT_EQ(trace.find('\x01'), std::string::npos);
+    EXPECT_NE(trace.find("{\"op\":\"state\",\"circuit\":1,"), std::string::npos);
+    EXPECT_EQ(Names(), (std::set<std::string>{"a.jsonl", "a.png"}));
+}
+
+// When one output cannot be written, the run is status 1, names that file, and leaves neither
+// output behind: the older files of those names keep what they had.
+TEST_F(Cli, AnOutputThatCannotBeWrittenLeavesNeitherBehind) {
+    fs::create_directories(Path("folder"));
+    struct Case {
+        std::string screenshot, trace;
+        std::string failing;      // the file the message names
+        std::string before = "";  // shell commands before the run
+    };
+    const std::string png = Path("a.png").string(), jsonl = Path("a.jsonl").string();
+    const std::string folder = Path("folder").string(), missing = Path("no/such/t").string();
+    // A full disk: the file-size limit makes the writes fail partway (SIGXFSZ ignored, so
+    // they fail with an error instead of killing the run); the picture fits, the trace not.
+    const std::string full = "trap '' XFSZ; ulimit -f 100; ";
+    for (const Case& c : {
+             Case{png, folder, folder},
+             Case{png, missing + ".jsonl", missing + ".jsonl"},
+             Case{png, "/proc/ok_cli_test.jsonl", "/proc/ok_cli_test.jsonl"},
+             Case{png, "/dev/full", "/dev/full"},
+             Case{png, jsonl, jsonl, full},
+             Case{"/dev/full", jsonl, "/dev/full"},
+             Case{folder, jsonl, folder},
+             Case{missing + ".png", jsonl, missing + ".png"},
+         }) {
+        Put("a.png", "old picture");
+        Put("a.jsonl", "old trace");
+        const std::string what = c.screenshot + " | " + c.trace;
+        const Result r =
+            Run("--headless --keys '11{Enter}k{Enter}100{Enter}n{Enter}jl' "
+                "--screenshot '" +
+                    c.screenshot + "' --trace '" + c.trace + "'",
+                c.before);
+        EXPECT_EQ(r.status, 1) << what << ": " << r.err;
+        EXPECT_NE(r.err.find("cannot write " + c.failing + " ("), std::string::npos)
+            << what << ": " << r.err;
+        EXPECT_EQ(Slurp(Path("a.png")), "old picture") << what;
+        EXPECT_EQ(Slurp(Path("a.jsonl")), "old trace") << what;
+        EXPECT_EQ(Names(), (std::set<std::string>{"a.jsonl", "a.png", "folder"})) << what;
+        EXPECT_TRUE(fs::is_empty(Path("folder"))) << what;
+    }
+}
+
+TEST_F(Cli, ScreenshotAndTraceNamingOneFileAreRefused) {
+    fs::create_directories(Path("sub"));
+    Put("old.png", "old");
+    fs::create_symlink("old.png", Path("link.png"));
+    struct Case {
+        const char *screenshot, *trace;
+    };
+    for (const Case& c :
+         {Case{"x.png", "x.png"}, Case{"x.png", "./x.png"}, Case{"sub/../x.png", "x.png"},
+          Case{"old.png", "link.png"}, Case{"old.png", "sub/../old.png"}}) {
+        const Result r = Run(std::string("--headless --keys 1 --screenshot '") + c.screenshot +
+                                 "' --trace '" + c.trace + "'",
+                             "cd '" + dir_.string() + "'; ");
+        EXPECT_EQ(r.status, 2) << c.screenshot << " | " << c.trace;
+        EXPECT_NE(r.err.find("name the same file"), std::string::npos) << r.err;
+        EXPECT_EQ(Slurp(Path("old.png")), "old");
+        EXPECT_EQ(Names(), (std::set<std::string>{"link.png", "old.png", "sub"}));
+    }
 }
 
 }  // namespace

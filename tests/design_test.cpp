@@ -9,8 +9,9 @@
 #include "design/hints.h"
 #include "design/resonance.h"
 #include "e2e.h"
-#include "entry/format.h"
 #include "platform/number_text.h"
+#include "program/confirmation.h"
+#include "program/value_text.h"
 #include "screen_fixture.h"
 
 namespace ok {
@@ -23,7 +24,7 @@ struct DesignRun {
     test::Run run;
     bool backToMenu = false;
     ComponentValues values;
-    ColorScheme colors{};
+    ColorScheme colours{};
 
     TraceText At(int x, int y) const {
         auto t = run.TextAt(x, y);
@@ -40,7 +41,7 @@ DesignRun RunScreen(std::string_view keys, const ComponentValues& values,
     out.backToMenu = s.Call(screen) == test::ScreenRun::End::BackToMenu;
     out.run = s.AsRun();
     out.values = s.p.values;
-    out.colors = s.p.colors;
+    out.colours = s.p.colours;
     return out;
 }
 
@@ -100,7 +101,7 @@ TEST(CutoffFrequency, ExtremeValuesGiveTexts) {
 TEST(CutoffScreen, RcFormulaWithValues) {
     auto s = RunScreen("n", Values(1000, "1.0kΩ", 0, "", 100e-9f, "100nF"), ShowCutoffRC);
     EXPECT_TRUE(s.backToMenu);
-    const int frame = s.colors.frameColor;
+    const int frame = s.colours.frameColor;
     struct Line {
         int x, y;
         const char* text;
@@ -122,7 +123,7 @@ TEST(CutoffScreen, RcFormulaWithValues) {
     const TraceText prompt = s.At(4, 466);
     EXPECT_EQ(prompt.text, "Recht so ?    j  /  n oder ' RETURN");
     EXPECT_EQ(prompt.font, 31);
-    EXPECT_EQ(prompt.color, s.colors.promptColor);
+    EXPECT_EQ(prompt.color, s.colours.promptColor);
     EXPECT_EQ(s.At(215, 466).text, "┘ '");
     EXPECT_TRUE(s.run.Drew("= zum Menü"));
 }
@@ -171,10 +172,10 @@ TEST(ConfirmOrMenu, ActsAtTheEndOfTheRunningBlink) {
     // The key was taken before the last cycle; that cycle still ran to its end.
     const auto& last = texts.back();
     EXPECT_EQ(last.text, "¿");
-    EXPECT_EQ(last.color, s.colors.backgroundColor % 16);
+    EXPECT_EQ(last.color, s.colours.backgroundColor % 16);
     EXPECT_EQ(last.x, 250);
     EXPECT_EQ(texts[texts.size() - 4].text, "?");
-    EXPECT_EQ(texts[texts.size() - 4].color, s.colors.promptColor);
+    EXPECT_EQ(texts[texts.size() - 4].color, s.colours.promptColor);
 }
 
 TEST(ConfirmOrMenu, FirstKeyDecidesOnePerCycle) {
@@ -291,12 +292,12 @@ TEST(ResonanceScreen, ParallelFormulasAndNoWarnings) {
         const TraceText t = s.At(l.x, l.y);
         EXPECT_EQ(t.text, l.text);
         EXPECT_EQ(t.font, 32);
-        EXPECT_EQ(t.color, s.colors.frameColor);
+        EXPECT_EQ(t.color, s.colours.frameColor);
         EXPECT_EQ(t.spacing, 0);
     }
     for (const TraceText& t : s.run.Texts())
         if (t.font == 32) {
-            EXPECT_EQ(t.color, s.colors.frameColor) << "warning drawn: " << t.text;
+            EXPECT_EQ(t.color, s.colours.frameColor) << "warning drawn: " << t.text;
         }
     EXPECT_EQ(s.At(4, 466).text, "Recht so ?    j  /  n oder ' RETURN '");
     EXPECT_EQ(s.At(215, 466).text, "┘");
@@ -308,7 +309,7 @@ TEST(ResonanceScreen, RootSignsInFrameColour) {
     // The overbars run to the right from the end of the rising strokes, above the denominators.
     int onBar = 0;
     for (int y = 230; y < 245; ++y)
-        for (int x = 300; x < 360; ++x) onBar += s.run.Pixel(x, y) == s.colors.frameColor;
+        for (int x = 300; x < 360; ++x) onBar += s.run.Pixel(x, y) == s.colours.frameColor;
     EXPECT_GE(onBar, 50);
 }
 
@@ -322,11 +323,11 @@ TEST(ResonanceScreen, SeriesLowQWarnsTwice) {
     EXPECT_EQ(s.At(150, 295).text, "Bandbreite b = fres/Q  = 3.18kHz");
     const TraceText q = s.At(370, 275);
     EXPECT_EQ(q.text, "<= Eine Güte von Q<=1 ergibt keinen Sinn.");
-    EXPECT_EQ(q.color, s.colors.promptColor);
+    EXPECT_EQ(q.color, s.colours.promptColor);
     EXPECT_EQ(q.font, 32);
     const TraceText b = s.At(370, 295);
     EXPECT_EQ(b.text, "<= Eine Bandbreite von b>=2∙fres ergibt keinen Sinn.");
-    EXPECT_EQ(b.color, s.colors.promptColor);
+    EXPECT_EQ(b.color, s.colours.promptColor);
     EXPECT_FALSE(s.run.TextAt(400, 275));
 }
 
@@ -338,7 +339,7 @@ TEST(ResonanceScreen, HighQWarningsParallelAndSeries) {
     EXPECT_EQ(par.At(415, 285).text, "Bauelementen wegen der Spulenverluste");
     EXPECT_EQ(par.At(415, 295).text, "nicht zu erreichen. R wird durch den parallel zu");
     EXPECT_EQ(par.At(415, 305).text, "L liegenen Verlustwiderstand Rvp von L vermindert.");
-    EXPECT_EQ(par.At(415, 305).color, par.colors.promptColor);
+    EXPECT_EQ(par.At(415, 305).color, par.colours.promptColor);
     EXPECT_FALSE(par.run.TextAt(370, 295));
 
     auto ser =
@@ -386,7 +387,7 @@ TEST(CutoffHints, CHintLines) {
     EXPECT_EQ(head.text, "* Hinweis zur Wahl der Kapazität für R = 1.0kΩ :");
     EXPECT_EQ(head.spacing, 1);
     EXPECT_EQ(head.font, 32);
-    EXPECT_EQ(head.color, s.colors.promptColor);
+    EXPECT_EQ(head.color, s.colours.promptColor);
     const char* prefix = "  Wenn Sie C zwischen ";
     struct Line {
         int y;
@@ -453,7 +454,7 @@ TEST(FixedHints, FirstLineSpacedOthersNot) {
         for (size_t i = 0; i < texts.size(); ++i) {
             EXPECT_EQ(texts[i].spacing, i == 0 ? 1 : 0);
             EXPECT_EQ(texts[i].font, 32);
-            EXPECT_EQ(texts[i].color, s.colors.promptColor);
+            EXPECT_EQ(texts[i].color, s.colours.promptColor);
         }
     }
     auto series = RunScreen("", {}, ShowRHintSeries);
@@ -514,7 +515,7 @@ TEST(ResonanceHint, SuggestsForTheEnteredL) {
     const TraceText first = s.At(30, 355);
     EXPECT_EQ(first.text, "* Sie haben L = 100mH gewählt.");
     EXPECT_EQ(first.spacing, 1);
-    EXPECT_EQ(first.color, s.colors.promptColor);
+    EXPECT_EQ(first.color, s.colours.promptColor);
     const TraceText second = s.At(30, 369);
     EXPECT_EQ(second.text,
               "  Wählen Sie nun 253nF für fres ≈ 1.00kHz und 10nF für fres ≈ 5.00kHz oder einen "

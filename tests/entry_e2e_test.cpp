@@ -117,7 +117,7 @@ TEST(EntryRun, ZeroOrEmptyAtEveryEntryRedrawsTheMenu) {
 }
 
 TEST(EntryRun, ScaleOfAnEarlierRunStaysAboveTenMegaohm) {
-    // Circuit 1 to its C entry, given up there; then circuit 4 with 20 MΩ.
+    // CircuitKind 1 to its C entry, given up there; then circuit 4 with 20 MΩ.
     const auto run =
         test::RunKeys("1" + std::string("2.2{Enter}k{Enter}{Enter}") + "4" + "20{Enter}M{Enter}");
     EXPECT_EQ(run.State("RText"), " 20E6");

@@ -61,8 +61,11 @@ TEST(CircuitEntries, ValuesAndTheirTexts) {
         std::string keys;
         for (const std::string& e : c.entries) keys += e;
         ScreenRun run(keys);
-        run.p.circuit = c.circuit;
-        EXPECT_EQ(run.Call([&c](Program& p) { RunCircuitSequence(p, c.circuit); }), End::OutOfKeys)
+        run.p.circuit = static_cast<CircuitKind>(c.circuit);
+        EXPECT_EQ(run.Call([&c](Program& p) {
+            RunCircuitSequence(p, static_cast<CircuitKind>(c.circuit));
+        }),
+                  End::OutOfKeys)
             << c.circuit;
         const test::Run r = run.AsRun();
         for (const ValueText& v : c.texts) {
@@ -71,12 +74,12 @@ TEST(CircuitEntries, ValuesAndTheirTexts) {
             EXPECT_EQ(t->text, v.text);
             EXPECT_EQ(t->font, 32);
             EXPECT_EQ(t->spacing, 0);
-            EXPECT_EQ(t->color, run.p.colors.frameColor);
+            EXPECT_EQ(t->color, run.p.colours.frameColor);
         }
         EXPECT_EQ(run.p.scaleIndex, c.scaleIndex) << c.circuit;
         // The schematic stands at the sequence's origin: its upper-left terminal.
         EXPECT_EQ(run.Pixel(50, static_cast<int>(run.p.schematicOrigin.y) + 2),
-                  run.p.colors.frameColor)
+                  run.p.colours.frameColor)
             << c.circuit;
     }
 }
@@ -90,8 +93,10 @@ TEST(CircuitEntries, ZeroAtAnyEntryAbandonsTheSequence) {
                 for (size_t i = 0; i < stop; ++i) keys += c.entries[i];
                 keys += abandon;
                 ScreenRun run(keys);
-                run.p.circuit = c.circuit;
-                EXPECT_EQ(run.Call([&c](Program& p) { RunCircuitSequence(p, c.circuit); }),
+                run.p.circuit = static_cast<CircuitKind>(c.circuit);
+                EXPECT_EQ(run.Call([&c](Program& p) {
+                    RunCircuitSequence(p, static_cast<CircuitKind>(c.circuit));
+                }),
                           End::BackToMenu)
                     << c.circuit << " " << keys;
                 EXPECT_TRUE(run.ScriptDone());

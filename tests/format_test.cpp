@@ -1,5 +1,3 @@
-#include "entry/format.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -7,6 +5,7 @@
 #include <string>
 
 #include "platform/number_text.h"
+#include "program/value_text.h"
 
 namespace ok {
 namespace {

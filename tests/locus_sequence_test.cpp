@@ -10,7 +10,7 @@
 
 #include "e2e.h"
 #include "platform/number_text.h"
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace ok {
 namespace {
@@ -44,7 +44,7 @@ int CheckSemicircle(const test::Run& run, int curveColour, bool below) {
 
 TEST(LocusSequence, Circuit1FastDrawsTheSemicircleAndTheFgMarker) {
     const test::Run run = RunKeys(std::string(kCircuit1) + "s");
-    const ColorScheme& c = SchemeColors(SchemeId::ColourOnWhite);
+    const ColorScheme& c = SchemeColours(SchemeId::ColourOnWhite);
     EXPECT_EQ(run.State("scaleIndex"), "3");
     EXPECT_GT(CheckSemicircle(run, c.curveColor, true), 300);
     // fg marker at the lowest point of the semicircle.
@@ -58,7 +58,7 @@ TEST(LocusSequence, Circuit1FastDrawsTheSemicircleAndTheFgMarker) {
 
 TEST(LocusSequence, Circuit1SlowThenF12RunsTheRestFast) {
     const test::Run run = RunKeys(std::string(kCircuit1) + "l{wait:3}{F12}");
-    const ColorScheme& c = SchemeColors(SchemeId::ColourOnWhite);
+    const ColorScheme& c = SchemeColours(SchemeId::ColourOnWhite);
     EXPECT_EQ(run.State("sweepDelay"), "0");
     EXPECT_TRUE(run.Drew("laufende Frequenz"));
     EXPECT_EQ(run.TextAt(300, 466)->text, "langsamer Lauf = F11");
@@ -71,7 +71,7 @@ TEST(LocusSequence, Circuit1SlowThenF12RunsTheRestFast) {
 
 TEST(LocusSequence, Circuit2FastDrawsTheUpperSemicircle) {
     const test::Run run = RunKeys(std::string(kCircuit2) + "s");
-    const ColorScheme& c = SchemeColors(SchemeId::ColourOnWhite);
+    const ColorScheme& c = SchemeColours(SchemeId::ColourOnWhite);
     EXPECT_GT(CheckSemicircle(run, c.curveColor, false), 300);
     EXPECT_EQ(run.Pixel(238, 40), c.currentColor);
     EXPECT_EQ(run.Pixel(242, 40), c.currentColor);
@@ -191,7 +191,7 @@ TEST(LocusSequence, Circuits3And4DrawTheirLineWithItsMarks) {
          0.001,
          {{10, 100, 2}, {100, 1000, 20}, {1000, 10000, 20}, {10000, 85540, 100}}},
     };
-    const ColorScheme& c = SchemeColors(SchemeId::ColourOnWhite);
+    const ColorScheme& c = SchemeColours(SchemeId::ColourOnWhite);
     for (const SeriesCase& sc : cases) {
         SCOPED_TRACE(std::string(1, sc.circuit) + " " + sc.value + sc.unit);
         const test::Run run = RunKeys(SeriesScript(sc.circuit, sc.value, sc.unit));

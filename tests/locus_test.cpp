@@ -61,11 +61,11 @@ struct Screen {
     explicit Screen(std::vector<ScriptKey> keys = {}) : host(std::move(keys)), m(host), p(m) {
         m.SetScreenMode();
         // A scheme whose roles all differ, so that a pixel's colour tells what drew it.
-        p.colors = SchemeColors(SchemeId::FullColour);
+        p.colours = SchemeColours(SchemeId::FullColour);
     }
-    // Circuit, R and the scale ChoosePlotScale picks for it.
+    // CircuitKind, R and the scale ChoosePlotScale picks for it.
     void Values(int circuit, float R, int scaleIndex, float ohmsPerPixel) {
-        p.circuit = circuit;
+        p.circuit = static_cast<CircuitKind>(circuit);
         p.values.R = R;
         p.scaleIndex = scaleIndex;
         p.ohmsPerPixel = ohmsPerPixel;
@@ -519,7 +519,7 @@ TEST(PlotFrame, FrameAxisAndDottedGrid) {
     s.Values(1, 1000, 3, 2.5f);
     DrawPlotFrame(s.p);
     const test::Run run = s.Result();
-    const int frame = s.p.colors.frameColor;
+    const int frame = s.p.colours.frameColor;
     EXPECT_EQ(run.Pixel(40, 40), frame);
     EXPECT_EQ(run.Pixel(440, 440), frame);
     EXPECT_EQ(run.Pixel(300, 240), frame);  // the solid real axis
@@ -551,8 +551,8 @@ TEST(SpeedLegend, NamesTheKeyToTheOtherSpeed) {
             EXPECT_FALSE(t);
         }
         EXPECT_EQ(s.Result().TextAt(451, 466)->text, "<┘ = zum Menü");
-        EXPECT_EQ(s.Result().Pixel(305, 470), s.p.colors.frameColor);
-        EXPECT_EQ(s.Result().Pixel(551, 470), s.p.colors.frameColor);
+        EXPECT_EQ(s.Result().Pixel(305, 470), s.p.colours.frameColor);
+        EXPECT_EQ(s.Result().Pixel(551, 470), s.p.colours.frameColor);
     }
 }
 
@@ -620,7 +620,7 @@ TEST(RcParallelLocus, SemicircleBelowTheAxisWithItsMarkers) {
     Circuit1 s;
     s.Show();
     const test::Run run = s.Result();
-    const ColorScheme& c = s.p.colors;
+    const ColorScheme& c = s.p.colours;
 
     // The curve where the impedance puts it, over the whole sweep.
     for (double f : {10.0, 50.0, 300.0, 1591.5, 4000.0, 20000.0, 200000.0})
@@ -685,10 +685,10 @@ TEST(RcParallelLocus, FastSweepShowsNothingRunningAndEndsWithTheMenuKeyOnly) {
     EXPECT_EQ(s.host.NowMicros(), 0);  // a fast sweep never waits
 
     // The bottom line keeps only "<┘ = zum Menü", its dividers and the VersionTag.
-    const int bg = s.p.colors.backgroundColor & 15;
+    const int bg = s.p.colours.backgroundColor & 15;
     for (int x = 4; x <= 446; ++x)
         for (int y = 464; y <= 478; ++y) ASSERT_EQ(run.Pixel(x, y), bg) << x << "," << y;
-    EXPECT_EQ(run.Pixel(447, 470), s.p.colors.frameColor);
+    EXPECT_EQ(run.Pixel(447, 470), s.p.colours.frameColor);
 }
 
 TEST(RcParallelLocus, SlowSweepShowsReadoutsAndStepsAndWaitsATickPerPoint) {
@@ -728,7 +728,7 @@ TEST(RcParallelLocus, F12DuringASlowSweepRunsTheRestFast) {
     EXPECT_LT(s.host.NowMicros(), 3100000);
     // The curve is complete all the same.
     EXPECT_TRUE(ColourNear(s.Result(), ExactPoint((RcParallel(1000, 100e-9, 100000)), 2.5),
-                           s.p.colors.curveColor));
+                           s.p.colours.curveColor));
 }
 
 TEST(RcParallelLocus, F11AtAPointOfAFastSweepSlowsTheFollowingPoints) {
@@ -736,7 +736,7 @@ TEST(RcParallelLocus, F11AtAPointOfAFastSweepSlowsTheFollowingPoints) {
     // Press F11 the moment the 1 kHz point appears.
     const Point at1k = ExactPoint((RcParallel(1000, 100e-9, 1000)), 2.5);
     s.host.PressWhenPixel(static_cast<int>(std::lround(at1k.x)),
-                          static_cast<int>(std::lround(at1k.y)), s.p.colors.curveColor,
+                          static_cast<int>(std::lround(at1k.y)), s.p.colours.curveColor,
                           ScanKey(scan::F11));
     s.Show();
     ASSERT_TRUE(s.host.Pressed());
@@ -766,7 +766,7 @@ TEST(RlParallelLocus, SemicircleAboveTheAxisWithItsMarkers) {
     Circuit2 s;
     s.Show();
     const test::Run run = s.Result();
-    const ColorScheme& c = s.p.colors;
+    const ColorScheme& c = s.p.colours;
     for (double f : {120.0, 500.0, 1591.5, 5000.0, 30000.0, 300000.0})
         EXPECT_TRUE(ColourNear(run, ExactPoint(RlParallel(1000, 0.1, f), 2.5), c.curveColor))
             << f << " Hz";

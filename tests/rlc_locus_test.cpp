@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "e2e.h"
-#include "entry/format.h"
 #include "host/headless_host.h"
 #include "locus/rlc_parallel.h"
 #include "locus/rlc_series.h"
@@ -20,7 +19,8 @@
 #include "platform/machine.h"
 #include "platform/number_text.h"
 #include "platform/surface.h"
-#include "shell/program.h"
+#include "program/program.h"
+#include "program/value_text.h"
 
 namespace ok {
 namespace {
@@ -78,7 +78,7 @@ class PollCountingHost : public HeadlessHost {
 struct Bench {
     explicit Bench(std::vector<ScriptKey> keys = {}) : host(std::move(keys)), m(host), p(m) {
         m.SetScreenMode();
-        p.colors = SchemeColors(SchemeId::FullColour);
+        p.colours = SchemeColours(SchemeId::FullColour);
         Values(1000, 10e-3f, 1e-6f, 3, 2.5f);
     }
     void Values(float R, float L, float C, int scaleIndex, float ohmsPerPixel) {
@@ -365,7 +365,7 @@ TEST(RlcParallelLocus, CircleOfDiameterRThroughOriginAndR) {
     b.p.values.LText = "10mH";
     b.p.values.CText = "1µF";
     b.Show(ShowRlcParallelLocus);
-    const ColorScheme& c = b.p.colors;
+    const ColorScheme& c = b.p.colours;
     // Every curve pixel on the circle of diameter R, centre (240, 240), radius 200; both halves.
     int above = 0, below = 0;
     for (const Point& px : b.PlotPixels(c.curveColor)) {
@@ -384,7 +384,7 @@ TEST(RlcParallelLocus, MarksAtTheHalfPowerPointsResonanceAndTheBandEnds) {
     b.p.values.RText = "1kΩ";
     b.p.values.CText = "1µF";
     b.Show(ShowRlcParallelLocus);
-    const ColorScheme& c = b.p.colors;
+    const ColorScheme& c = b.p.colours;
     const RlcParallelValues v = ComputeRlcParallelValues(b.p);
     // fgu at the top of the circle, fgo at the bottom, fres at R on the axis.
     EXPECT_EQ(b.At(238, 40), c.titleColor);
@@ -440,7 +440,7 @@ TEST(RlcParallelLocus, FastSweepShowsNothingRunningAndEndsWithTheMenuKeyOnly) {
     EXPECT_TRUE(b.TextsAt(155, 466).empty());
     EXPECT_TRUE(b.TextsAt(241, 466).empty());
     EXPECT_EQ(b.host.NowMicros(), 0);
-    const int bg = b.p.colors.backgroundColor & 15;
+    const int bg = b.p.colours.backgroundColor & 15;
     for (int x = 4; x <= 446; ++x)
         for (int y = 464; y <= 478; ++y) ASSERT_EQ(b.At(x, y), bg) << x << "," << y;
     EXPECT_EQ(b.TextAt(451, 466), "<┘ = zum Menü");
@@ -471,13 +471,13 @@ TEST(RlcParallelLocus, BelowFiftyHertzTheScreenStaysWithoutASweep) {
         b.Values(1000, c.L, c.C, 3, 2.5f);
         b.p.sweepDelay = kSlowSweepDelay;
         b.Show(ShowRlcParallelLocus);
-        const ColorScheme& colors = b.p.colors;
-        EXPECT_EQ(b.PlotPixels(colors.curveColor).empty(), !c.sweeps) << c.C;
+        const ColorScheme& colours = b.p.colours;
+        EXPECT_EQ(b.PlotPixels(colours.curveColor).empty(), !c.sweeps) << c.C;
         // The marks are there; the bottom line keeps its legend and heading without a sweep.
         EXPECT_EQ(b.TextsAt(540, 352).size(), 1u);
         EXPECT_FALSE(b.TextsAt(369, 243).empty());
         EXPECT_EQ(b.Result().Drew("laufende Frequenz"), true);
-        EXPECT_EQ(b.At(20, 470) != (colors.backgroundColor & 15), !c.sweeps) << c.C;
+        EXPECT_EQ(b.At(20, 470) != (colours.backgroundColor & 15), !c.sweeps) << c.C;
         EXPECT_EQ(b.TextsAt(241, 466).empty(), !c.sweeps) << c.C;
     }
 }
@@ -492,7 +492,7 @@ TEST(RlcParallelLocus, F12DuringASlowSweepRunsTheRestFast) {
     EXPECT_LT(b.host.NowMicros(), 2100000);
     // The curve is complete all the same, up to the band's end.
     const Point end = ExactPoint(ParallelZ(1000, 0.01, 1e-6, 2545), 2.5);
-    EXPECT_TRUE(b.ColourNear(end, b.p.colors.curveColor));
+    EXPECT_TRUE(b.ColourNear(end, b.p.colours.curveColor));
 }
 
 TEST(RlcParallelLocus, F11DuringAFastSweepSlowsTheFollowingPoints) {
@@ -522,7 +522,7 @@ TEST(RlcSeriesLocus, VerticalLineAtRCrossingTheAxisAtResonance) {
     Bench b;
     b.Values(100, 10e-3f, 1e-6f, 0, 0.25f);
     b.Show(ShowRlcSeriesLocus);
-    const ColorScheme& c = b.p.colors;
+    const ColorScheme& c = b.p.colours;
     // Every curve pixel of the plot area in the column x = 440, from about y 460 up to 20.
     std::vector<int> rows;
     for (const Point& px : b.PlotPixels(c.curveColor)) {
@@ -584,7 +584,7 @@ TEST(RlcSeriesLocus, HalfPowerMarksInsideTheLimits) {
     Bench b;
     b.Values(250, 0.1f, 100e-9f, 2, 1.25f);  // R spans 200 pixels; Q = 4
     b.Show(ShowRlcSeriesLocus);
-    const ColorScheme& c = b.p.colors;
+    const ColorScheme& c = b.p.colours;
     const RlcSeriesValues v = ComputeRlcSeriesValues(b.p);
     EXPECT_EQ(b.At(240, 442), c.titleColor);   // fgu: Z = R − jR
     EXPECT_EQ(b.At(240, 38), c.currentColor);  // fgo: Z = R + jR, the frame edge mark over it
@@ -605,8 +605,8 @@ TEST(RlcSeriesEndMarkers, QOfTwoMarksTheHalfPowerPointsBelowItSixFrequencies) {
     // fres/2 and 2·fres lie 150 Ω = 120 pixels off the axis; the others beyond the limits.
     EXPECT_EQ(b.TextAt(244, 357), "  0.80kHz");
     EXPECT_EQ(b.TextAt(244, 117), "  3.18kHz");
-    EXPECT_EQ(b.At(240, 362), b.p.colors.markerColor);
-    EXPECT_EQ(b.At(240, 118), b.p.colors.markerColor);
+    EXPECT_EQ(b.At(240, 362), b.p.colours.markerColor);
+    EXPECT_EQ(b.At(240, 118), b.p.colours.markerColor);
     EXPECT_EQ(b.Result().Texts().size(), 4u);  // the two marks, fgu and fgo without limits
     EXPECT_EQ(b.TextAt(244, 437), "fgu =" + v.fguText);
 
@@ -617,7 +617,7 @@ TEST(RlcSeriesEndMarkers, QOfTwoMarksTheHalfPowerPointsBelowItSixFrequencies) {
     EXPECT_EQ(q2.TextAt(244, 437), "fgu =" + v.fguText);
     EXPECT_EQ(q2.TextAt(244, 37), "fgo =" + v.fgoText);
     EXPECT_EQ(q2.Result().Texts().size(), 2u);  // the band's ends lie beyond 30 ... 450
-    EXPECT_EQ(q2.At(240, 238), q2.p.colors.promptColor);
+    EXPECT_EQ(q2.At(240, 238), q2.p.colours.promptColor);
 }
 
 TEST(RlcSeriesEndMarkers, SixFrequencyLabelsFromFresTenthToTenfold) {
@@ -639,7 +639,7 @@ TEST(RlcSeriesEndMarkers, SixFrequencyLabelsFromFresTenthToTenfold) {
         const double X = SeriesX(31.831e-3, 3.1830e-12, mark.times * v.fres);
         const int y = static_cast<int>(240 - (X < 0 ? -1 : 1) * std::floor(std::fabs(X) / 12500));
         EXPECT_EQ(b.TextAt(444, y - 3), mark.label) << mark.times;
-        EXPECT_EQ(b.At(440, y + 2), b.p.colors.markerColor) << mark.times;
+        EXPECT_EQ(b.At(440, y + 2), b.p.colours.markerColor) << mark.times;
         EXPECT_EQ(y > 240, mark.times < 1) << mark.times;
     }
     EXPECT_EQ(b.Result().Texts().size(), 8u);  // and fgu, fgo
@@ -654,7 +654,7 @@ TEST(RlcSeriesLocus, SlowSweepAndTheStepText) {
     EXPECT_EQ(b.TextsAt(241, 466), std::vector<std::string>{"step" + FormatNumber(1, "#####Hz")});
     EXPECT_EQ(b.TextsAt(155, 466).front(), FormatNumber(1.212f, "####.###kHz"));
     EXPECT_EQ(static_cast<long>(TicksAt(b.host.NowMicros())), 877);
-    for (int x = 4; x <= 446; ++x) ASSERT_EQ(b.At(x, 470), b.p.colors.backgroundColor & 15) << x;
+    for (int x = 4; x <= 446; ++x) ASSERT_EQ(b.At(x, 470), b.p.colours.backgroundColor & 15) << x;
 }
 
 TEST(RlcSeriesLocus, F11DuringAFastSweepSlowsTheFollowingPoints) {
@@ -730,7 +730,7 @@ TEST(RlcLocus, ExtremeValuesNeitherCrashNorHang) {
 
 TEST(RlcLocusThroughTheMenu, Circuit5DrawsTheCircleAndItsMarks) {
     const test::Run run = test::RunKeys("51{Enter}k{Enter}10{Enter}m{Enter}1{Enter}u{Enter}js");
-    const ColorScheme& c = SchemeColors(SchemeId::ColourOnWhite);
+    const ColorScheme& c = SchemeColours(SchemeId::ColourOnWhite);
     EXPECT_EQ(run.State("circuit"), "5");
     EXPECT_TRUE(
         run.Drew(" >>>>>           Ortskurve einer Parallelschaltung R - L - C        "
@@ -755,7 +755,7 @@ TEST(RlcLocusThroughTheMenu, Circuit6SlowWithF12HalfwayDrawsTheLine) {
     // rest of the prompt's blink cycle (up to 0.4 s), into the sweep.
     const test::Run run =
         test::RunKeys("6100{Enter}{Enter}10{Enter}m{Enter}1{Enter}u{Enter}jl{wait:2}{F12}");
-    const ColorScheme& c = SchemeColors(SchemeId::ColourOnWhite);
+    const ColorScheme& c = SchemeColours(SchemeId::ColourOnWhite);
     EXPECT_EQ(run.State("sweepDelay"), "0");
     EXPECT_TRUE(run.Drew("laufende Frequenz"));
     EXPECT_TRUE(run.Drew("langsamer Lauf = F11"));

@@ -192,7 +192,7 @@ TEST(Schematics, DrawnAtTheSchematicOrigin) {
         const int bx = static_cast<int>(s.origin.x), by = static_cast<int>(s.origin.y);
         for (const Spot& spot : s.spots)
             EXPECT_EQ(run.Pixel(bx + spot.dx, by + spot.dy),
-                      spot.colour ? (run.p.colors.*spot.colour) & 15 : 0)
+                      spot.colour ? (run.p.colours.*spot.colour) & 15 : 0)
                 << s.name << " at +" << spot.dx << ",+" << spot.dy;
         const test::Run r = run.AsRun();
         for (const Label& l : s.labels) {
@@ -200,7 +200,7 @@ TEST(Schematics, DrawnAtTheSchematicOrigin) {
             ASSERT_TRUE(t) << s.name << " " << l.text;
             EXPECT_EQ(t->text, l.text) << s.name;
             EXPECT_EQ(t->font, l.font) << s.name << " " << l.text;
-            EXPECT_EQ(t->color, (run.p.colors.*l.colour) & 15) << s.name << " " << l.text;
+            EXPECT_EQ(t->color, (run.p.colours.*l.colour) & 15) << s.name << " " << l.text;
         }
     }
 }
@@ -237,7 +237,7 @@ TEST(Schematics, CoilTurnsAloneAtTheOrigin) {
     run.p.m.ClearScreen();
     run.p.schematicOrigin = {50, 210};
     DrawCoilTurns(run.p);
-    const int frame = run.p.colors.frameColor & 15;
+    const int frame = run.p.colours.frameColor & 15;
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(run.Pixel(122, 250 + 10 * i), frame) << i;  // right half of each turn
         EXPECT_EQ(run.Pixel(112, 250 + 10 * i), 0) << i;      // never the left half

@@ -12,7 +12,7 @@
 #include "e2e.h"
 #include "host/headless_host.h"
 #include "platform/machine.h"
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace ok::test {
 

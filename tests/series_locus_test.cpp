@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "e2e.h"
-#include "entry/format.h"
 #include "host/headless_host.h"
 #include "locus/rc_series.h"
 #include "locus/rl_series.h"
 #include "locus/sweep.h"
 #include "platform/machine.h"
-#include "shell/program.h"
+#include "program/program.h"
+#include "program/value_text.h"
 
 namespace ok {
 namespace {
@@ -225,7 +225,7 @@ class SeriesLocusScreen : public ::testing::Test {
         int n = 0;
         for (int x = x0; x <= x1; ++x)
             for (int y = y0; y <= y1; ++y)
-                n += x != column && At(x, y) == (p.colors.curveColor & 15);
+                n += x != column && At(x, y) == (p.colours.curveColor & 15);
         return n;
     }
     int Rounded(float v) const {
@@ -239,7 +239,7 @@ TEST_F(SeriesLocusScreen, RcCurveIsTheColumnOfRFromTheEntryPointUp) {
     p.values.C = 1e-6f;
     p.values.CText = "1µF";
     ShowRcSeriesLocus(p);
-    const int curve = p.colors.curveColor & 15;
+    const int curve = p.colours.curveColor & 15;
 
     // Every plotted point lies on x = 440, where the mapping puts R.
     const std::vector<int> rows = RowsWith(440, 243, 452, curve);
@@ -277,8 +277,8 @@ TEST_F(SeriesLocusScreen, PointsSitWhereTheReactancePutsThem) {
             b.p.ohmsPerPixel = c.ohmsPerPixel;
             b.p.values.C = c.C;
             b.p.values.L = c.L;
-            const ColorScheme& colors = b.p.colors;
-            const int curve = colors.curveColor & 15;
+            const ColorScheme& colours = b.p.colours;
+            const int curve = colours.curveColor & 15;
             SweepPlan plan;
             if (inductive) {
                 ShowRlSeriesLocus(b.p);
@@ -300,9 +300,9 @@ TEST_F(SeriesLocusScreen, PointsSitWhereTheReactancePutsThem) {
                         onCurve.insert(y);
                     } else {
                         covered.insert(y);
-                        EXPECT_TRUE(got == (colors.markerColor & 15) ||
-                                    got == (colors.currentColor & 15) ||
-                                    got == (colors.resistanceColor & 15))
+                        EXPECT_TRUE(got == (colours.markerColor & 15) ||
+                                    got == (colours.currentColor & 15) ||
+                                    got == (colours.resistanceColor & 15))
                             << c.R << (inductive ? " L " : " C ") << f << " colour " << got;
                     }
                 }
@@ -319,7 +319,7 @@ TEST_F(SeriesLocusScreen, RcMarkersAndTexts) {
     p.values.CText = "1µF";
     ShowRcSeriesLocus(p);
     const test::Run run = Result();
-    const ColorScheme& c = p.colors;
+    const ColorScheme& c = p.colours;
     const RcSeriesValues v = ComputeRcSeriesValues(p);
 
     auto text = [&](int x, int y) { return run.TextAt(x, y).value_or(test::TraceText{}).text; };
@@ -355,7 +355,7 @@ TEST_F(SeriesLocusScreen, RcFstartAboveOneKilohertzDrawsBelowTheFrame) {
     p.values.C = 100e-9f;
     p.values.CText = "100nF";
     ShowRcSeriesLocus(p);
-    const int curve = p.colors.curveColor & 15;
+    const int curve = p.colours.curveColor & 15;
     // The sweep restarts at 1 kHz far below the screen; its points between the entry point and
     // the bottom line are drawn below the frame, those on the bottom line are cleared at the end.
     EXPECT_GE(RowsWith(440, 458, 462, curve).size(), 2u);
@@ -378,7 +378,7 @@ TEST_F(SeriesLocusScreen, RcLargeScaleMarksTheFirstDecadeBelowOneHertz) {
     ASSERT_NEAR(y01, 303.6f, 0.1f);
     ASSERT_TRUE(run.TextAt(446, Rounded(y01 - 4)));
     EXPECT_EQ(run.TextAt(446, Rounded(y01 - 4))->text, "0.1Hz");
-    EXPECT_EQ(At(440, Rounded(y01) + 2), p.colors.markerColor & 15);
+    EXPECT_EQ(At(440, Rounded(y01) + 2), p.colours.markerColor & 15);
     EXPECT_TRUE(run.Drew("1Hz"));
     EXPECT_TRUE(run.Drew("1MHz"));
 }
@@ -387,7 +387,7 @@ TEST_F(SeriesLocusScreen, RlCurveRisesFromTheAxisToTheExitPoint) {
     p.values.L = 0.1f;
     p.values.LText = "100mH";
     ShowRlSeriesLocus(p);
-    const int curve = p.colors.curveColor & 15;
+    const int curve = p.colours.curveColor & 15;
     const test::Run run = Result();
     auto text = [&](int x, int y) { return run.TextAt(x, y).value_or(test::TraceText{}).text; };
 
@@ -419,7 +419,7 @@ TEST_F(SeriesLocusScreen, RlSmallInductanceEndsTheSweepAtOneMegahertz) {
     p.values.L = 1e-6f;  // fend 85.5 MHz
     p.values.LText = "1µH";
     ShowRlSeriesLocus(p);
-    const int curve = p.colors.curveColor & 15;
+    const int curve = p.colours.curveColor & 15;
     // 1 MHz gives XL = 6.28 Ohm: the curve stops 2 pixels above the axis; the exit label still
     // names fend.
     EXPECT_TRUE(RowsWith(440, 17, 236, curve).empty());
@@ -453,7 +453,7 @@ TEST_F(SeriesLocusScreen, SlowSweepShowsEveryPointsFrequency) {
     const test::Run run = Result();
     int readouts = 0;
     for (const test::TraceText& t : run.Texts())
-        if (t.x == 155 && t.y == 466 && t.color == (p.colors.promptColor & 15)) ++readouts;
+        if (t.x == 155 && t.y == 466 && t.color == (p.colours.promptColor & 15)) ++readouts;
     EXPECT_EQ(readouts, 91 + 378);
     EXPECT_TRUE(run.Drew("laufende Frequenz"));
 }

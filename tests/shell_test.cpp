@@ -10,7 +10,8 @@
 
 #include "e2e.h"
 #include "host/headless_host.h"
-#include "shell/common.h"
+#include "program/key_wait.h"
+#include "program/tones.h"
 #include "shell/main_menu.h"
 #include "shell/startup.h"
 
@@ -147,7 +148,7 @@ TEST(ColorSchemes, EveryRoleOfTheFiveSchemes) {
     for (int i = 0; i < 5; ++i) {
         EXPECT_STREQ(SchemeName(schemes[i]), names[i]);
         for (const RoleRow& row : rows)
-            EXPECT_EQ(SchemeColors(schemes[i]).*row.role, row.values[i])
+            EXPECT_EQ(SchemeColours(schemes[i]).*row.role, row.values[i])
                 << names[i] << " " << row.name;
     }
 }
@@ -520,7 +521,7 @@ TEST(ConfirmExit, NoRedrawsTheMenuInTheSameScheme) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Circuit keys and the closing of a sequence
+// CircuitKind keys and the closing of a sequence
 
 // Screens cleared after the closing jingle began (the locus screens before it clear too).
 int ClearsAfterJingle(const Trace& run) {
@@ -533,7 +534,7 @@ int ClearsAfterJingle(const Trace& run) {
 
 // The key of circuit n with the value entries its sequence asks for, "j" at the design screen's
 // "Recht so ?" and "s" for the fast sweep, so that the run goes on to the closing.
-std::string Circuit(int n) {
+std::string CircuitKind(int n) {
     static const char* const kEntries[] = {
         "",
         "1{Enter}k{Enter}1{Enter}u{Enter}",
@@ -549,7 +550,7 @@ std::string Circuit(int n) {
 TEST(CircuitSequence, ClosingPlaysTheJingleAndDiscardsKeysAtBothWaits) {
     // Keys typed ahead ({wait:0}: pressed at once) are all swallowed by the first wait, the
     // next key by the second; only then is the menu drawn again.
-    const Trace run = RunKeys(Circuit(1) +
+    const Trace run = RunKeys(CircuitKind(1) +
                               "{wait:0}a{wait:0}b{wait:0}c"
                               "d"
                               "8");
@@ -572,11 +573,11 @@ TEST(CircuitSequence, ClosingPlaysTheJingleAndDiscardsKeysAtBothWaits) {
 
 TEST(CircuitSequence, ClosingWaitsOneKeyEach) {
     // The run ends at the first wait that finds no key, so a last key keeps it going.
-    const Trace run = RunKeys(Circuit(2) + "xy{wait:1}{F3}");
+    const Trace run = RunKeys(CircuitKind(2) + "xy{wait:1}{F3}");
     EXPECT_EQ(ClearsAfterJingle(run), 1);
     EXPECT_EQ(CountText(run, kColourTitle), 1);  // opened by the F3 only
     EXPECT_EQ(run.State("circuit"), "0");
-    const Trace early = RunKeys(Circuit(2) + "x");
+    const Trace early = RunKeys(CircuitKind(2) + "x");
     EXPECT_EQ(ClearsAfterJingle(early), 0);  // still at the second wait
     EXPECT_EQ(TextOf(early, 222, 466), "ein »Zeigerfix\r« -Programm");
 }
@@ -585,7 +586,7 @@ TEST(CircuitSequence, ClosingClearsTheBottomLineButTheVersionTag) {
     // FullColour: grey background value. The R entry has cleared the whole status line (the
     // menu's blue bar too) and drawn the tag and the menu-key box; the closing keeps both.
     // The locus screen between them starts from a cleared screen, so compare what is shown.
-    const Trace run = RunKeys("f{Enter}" + Circuit(3) + "xy");
+    const Trace run = RunKeys("f{Enter}" + CircuitKind(3) + "xy");
     EXPECT_EQ(run.Rgb(100, 470), 0xAAAAAAu);
     EXPECT_EQ(run.Rgb(550, 470), 0xAAAAAAu);
     EXPECT_EQ(run.Rgb(551, 470), 0xFFFFFFu);  // the divider right of the cleared box
@@ -594,7 +595,7 @@ TEST(CircuitSequence, ClosingClearsTheBottomLineButTheVersionTag) {
 
 TEST(CircuitSequence, EachDigitRunsItsCircuit) {
     for (int n = 1; n <= 6; ++n) {
-        const Trace run = RunKeys(Circuit(n) + "xy{F3}");
+        const Trace run = RunKeys(CircuitKind(n) + "xy{F3}");
         EXPECT_EQ(Tones(run).size(), 4u) << n;
         EXPECT_EQ(ClearsAfterJingle(run), 1) << n;
         EXPECT_EQ(CountText(run, kColourTitle), 1) << n;
@@ -603,7 +604,7 @@ TEST(CircuitSequence, EachDigitRunsItsCircuit) {
 
 TEST(CircuitSequence, PagesWorkAgainAfterARun) {
     // The closing resets the key handlers; the menu attaches its page handlers again.
-    const Trace run = RunKeys(Circuit(1) + "xy{F1}z{F2}z");
+    const Trace run = RunKeys(CircuitKind(1) + "xy{F1}z{F2}z");
     EXPECT_EQ(CountText(run, kNotesFirst), 1);
     EXPECT_EQ(CountText(run, kHintsFirst), 1);
 }

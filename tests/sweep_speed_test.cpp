@@ -1,9 +1,8 @@
-#include "entry/sweep_speed.h"
+#include "locus/sweep_speed.h"
 
 #include <gtest/gtest.h>
 
 #include "screen_fixture.h"
-#include "shell/common.h"
 
 namespace ok {
 namespace {
@@ -40,7 +39,7 @@ TEST(ChooseSweepSpeed, PromptAndBlinkingMark) {
     ScreenRun run("{wait:1.3}l");
     ASSERT_EQ(run.Call(ChooseSweepSpeed), End::Returned);
     const test::Run r = run.AsRun();
-    const int prompt = run.p.colors.promptColor;
+    const int prompt = run.p.colours.promptColor;
     auto line = r.TextAt(4, 466);
     ASSERT_TRUE(line);
     EXPECT_EQ(line->text, "' s ' oder        =   schneller....Lauf....langsamer   =   ' l '");
@@ -63,7 +62,7 @@ TEST(ChooseSweepSpeed, ClearsOnlyLeftOfTheMenuKeyBox) {
     ScreenRun run("s");
     run.p.m.FillBox(1, 464, 638, 478, 4);
     ASSERT_EQ(run.Call(ChooseSweepSpeed), End::Returned);
-    const int bg = run.p.colors.backgroundColor & 15;
+    const int bg = run.p.colours.backgroundColor & 15;
     EXPECT_EQ(run.Pixel(2, 464), bg);
     EXPECT_EQ(run.Pixel(550, 478), bg);
     EXPECT_EQ(run.Pixel(551, 464), 4);
@@ -82,20 +81,20 @@ TEST(SweepKeys, HandlersSwitchTheSpeedAndTheLegend) {
             ScreenRun run("");
             run.p.sweepDelay = before;
             // The locus screens' divider at x 305 on the status line goes with the old legend.
-            run.p.m.DrawLine(305, 463, 305, 479, run.p.colors.frameColor);
+            run.p.m.DrawLine(305, 463, 305, 479, run.p.colours.frameColor);
             c.handler(run.p);
             EXPECT_EQ(run.p.sweepDelay, c.delay);
             auto t = run.AsRun().TextAt(300, 466);
             ASSERT_TRUE(t);
             EXPECT_EQ(t->text, c.legend);
             EXPECT_EQ(t->font, 31);
-            EXPECT_EQ(t->color, run.p.colors.legendColor);
+            EXPECT_EQ(t->color, run.p.colours.legendColor);
             EXPECT_EQ(t->spacing, 1);
-            const int bg = run.p.colors.backgroundColor & 15;
+            const int bg = run.p.colours.backgroundColor & 15;
             EXPECT_EQ(run.Pixel(305, 464), bg);
             EXPECT_EQ(run.Pixel(296, 478), bg);
-            EXPECT_EQ(run.Pixel(305, 463), run.p.colors.frameColor);
-            EXPECT_EQ(run.Pixel(305, 479), run.p.colors.frameColor);
+            EXPECT_EQ(run.Pixel(305, 463), run.p.colours.frameColor);
+            EXPECT_EQ(run.Pixel(305, 479), run.p.colours.frameColor);
         }
     }
 }

@@ -95,7 +95,6 @@ TEST(UnitSuffix, OnlyTheListedLettersChangeTheSuffix) {
 
 TEST(EnterResistance, TwoPointTwoKiloOhm) {
     ScreenRun run("2.2{Enter}k{Enter}");
-    run.p.circuit = 1;
     ASSERT_EQ(run.Call(EnterResistance), End::Returned);
     EXPECT_EQ(run.p.values.R, 2200.0f);
     EXPECT_EQ(run.p.values.RText, "2.2kΩ");
@@ -109,15 +108,15 @@ TEST(EnterResistance, TwoPointTwoKiloOhm) {
     bool echoed = false, letter = false;
     for (const auto& c : cells) {
         if (c.row == 4 && c.col == 49 && c.text == " 2.2")
-            echoed = c.color == run.p.colors.frameColor;
+            echoed = c.color == run.p.colours.frameColor;
         if (c.row == 4 && c.col == 55 && c.text == " k")
-            letter = c.color == run.p.colors.frameColor;
+            letter = c.color == run.p.colours.frameColor;
     }
     EXPECT_TRUE(echoed);
     EXPECT_TRUE(letter);
 
     const test::Run r = run.AsRun();
-    const int prompt = run.p.colors.promptColor;
+    const int prompt = run.p.colours.promptColor;
     struct Piece {
         int x, y;
         const char* text;
@@ -141,7 +140,7 @@ TEST(EnterResistance, TwoPointTwoKiloOhm) {
     EXPECT_EQ(tag->text, kVersionTag);
     // Both markers are gone again.
     for (int x : {393, 403, 441, 451})
-        for (int y : {39, 44, 48}) EXPECT_EQ(run.Pixel(x, y), run.p.colors.backgroundColor & 15);
+        for (int y : {39, 44, 48}) EXPECT_EQ(run.Pixel(x, y), run.p.colours.backgroundColor & 15);
 }
 
 TEST(EnterResistance, EdgeCasesOfTheValueAndTheScale) {
@@ -172,7 +171,6 @@ TEST(EnterResistance, EdgeCasesOfTheValueAndTheScale) {
     };
     for (const Case& c : cases) {
         ScreenRun run(c.keys);
-        run.p.circuit = 3;
         ASSERT_EQ(run.Call(EnterResistance), End::Returned) << c.keys;
         EXPECT_EQ(run.p.values.R, c.R) << c.keys;
         if (c.text) {
@@ -290,7 +288,7 @@ TEST(EnterCapacitance, HundredPicofaradTakesTheHundredsBand) {
     // The status line is cleared up to the menu-key box at the end.
     auto last = r.Texts().back();
     EXPECT_EQ(last.text, "\x16");  // the last text drawn is the letter marker, erased since
-    EXPECT_EQ(run.Pixel(100, 470), run.p.colors.backgroundColor & 15);
+    EXPECT_EQ(run.Pixel(100, 470), run.p.colours.backgroundColor & 15);
 }
 
 TEST(EnterCapacitance, ExtremeValues) {

@@ -463,7 +463,7 @@ TEST(WienLocus, DecadeLabelsFollowTheSideOfFoAndVanishAtFo) {
         }
         // Every decade point keeps its circle, labelled or not.
         const Point at = WienLocusPoint(w, 9, 80, c.fo);
-        EXPECT_EQ(screen.Pixel(Round(at.x) + 2, Round(at.y)), screen.p.colors.markerColor) << c.fo;
+        EXPECT_EQ(screen.Pixel(Round(at.x) + 2, Round(at.y)), screen.p.colours.markerColor) << c.fo;
     }
 }
 

@@ -5,10 +5,16 @@ set -euo pipefail
 
 PACKAGES=(
     build-essential cmake pkg-config # compiler and build
-    libsdl2-dev libpng-dev           # window, sound, screenshots
+    clang-format                     # the formatting check of CI
+    clang libclang-rt-dev            # the key fuzzer: libFuzzer and the sanitizers of clang
+    libsdl2-dev                      # window, sound
     libgtest-dev libbenchmark-dev    # tests and benchmarks
+    libpng-dev zlib1g-dev            # the tests read screenshots back with them
     xvfb xauth xfonts-base xdotool python3 # the window tests: a private X server (with its
                                            # default fonts), typing, checks
+    librsvg2-bin                     # the icon's PNG sizes, drawn from its SVG
+    lintian appstream desktop-file-utils man-db file # the package checks (make deb)
+    debootstrap                      # the package in a fresh system (make deb-chroot)
 )
 
 missing=()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the key fuzzer for a while: tools/fuzz.sh FUZZER WORKDIR SECONDS [JOBS]
 #
-# Seeds are the replay scripts (tools/replay.py list), written afresh to WORKDIR/seeds; what the
+# Seeds are the tests' key scripts (tools/fuzz_seeds.py), written afresh to WORKDIR/seeds; what the
 # fuzzer finds new goes to WORKDIR/corpus and is kept for the next run; crashes, hangs and
 # out-of-memory inputs go to WORKDIR/findings (kept). JOBS > 1 runs that many fuzzing processes
 # (libFuzzer's -fork), which go on after a finding. At the end the inputs and keys run are
@@ -13,14 +13,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 mkdir -p "$work/corpus" "$work/findings"
 rm -rf "$work/seeds" "$work/stats"
-mkdir "$work/seeds"
-i=0
-while IFS= read -r script; do
-    printf '%s' "$script" >"$work/seeds/$(printf '%04d' $i)"
-    i=$((i + 1))
-done < <(python3 "$root/tools/replay.py" list)
+python3 "$root/tools/fuzz_seeds.py" "$work/seeds"
 
-args=(-max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -print_final_stats=1
+args=(-max_total_time="$seconds" -max_len=1024 -timeout=30 -rss_limit_mb=2048 -print_final_stats=1
       -dict="$root/fuzz/keys.dict" -artifact_prefix="$work/findings/")
 [[ $jobs -gt 1 ]] && args+=(-fork="$jobs" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1)
 

@@ -2,10 +2,11 @@
 
 #include <cmath>
 
-#include "entry/format.h"
-#include "entry/sweep_speed.h"
 #include "platform/number_text.h"
-#include "shell/common.h"
+#include "program/confirmation.h"
+#include "program/screen_frame.h"
+#include "program/text.h"
+#include "program/value_text.h"
 
 namespace ok {
 
@@ -56,9 +57,9 @@ constexpr FormulaLine kCutoffRL[] = {
 
 template <size_t N>
 void ShowCutoff(Program& p, const FormulaLine (&lines)[N], float fg) {
-    const ColorScheme& c = p.colors;
-    p.m.FillBox(1, 464, 550, 478, c.backgroundColor);
-    p.m.FillBox(1, 343, 638, 462, c.backgroundColor);
+    const ColorScheme& c = p.colours;
+    Erase(p, kStatusLine);
+    Erase(p, kLowerPanelText);
     const std::string fgText = CutoffFrequencyText(fg);
     const ComponentValues& v = p.values;
     for (const FormulaLine& line : lines) {
@@ -108,23 +109,6 @@ void ShowCutoffRC(Program& p) {
 
 void ShowCutoffRL(Program& p) {
     ShowCutoff(p, kCutoffRL, CutoffFrequencyRL(p.values.R, p.values.L));
-}
-
-void AskRechtSo(Program& p, std::string_view prompt, std::string_view closing,
-                void (*beforeAnswer)(Program&)) {
-    p.m.FillBox(1, 464, 550, 478, p.colors.backgroundColor);
-    Text(p, 4, 466, p.colors.promptColor, 31, 0, prompt);
-    EnterKeySymbol(p, 205, closing);
-    MenuKeyLegend(p);
-    ConfirmOrMenu(p, 250, 466, beforeAnswer);
-}
-
-void ConfirmOrMenu(Program& p, float x, float y, void (*beforeAnswer)(Program&)) {
-    const std::string key = BlinkPrompt(p, x, y, p.colors.promptColor);
-    if (key == "\r") throw BackToMenu{};
-    if (beforeAnswer) beforeAnswer(p);
-    if (key != "j" && key != "J") throw BackToMenu{};  // Enter, "n" and every other key
-    ChooseSweepSpeed(p);
 }
 
 }  // namespace ok

@@ -5,9 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "entry/format.h"
 #include "platform/number_text.h"
-#include "shell/common.h"
+#include "program/screen_frame.h"
+#include "program/text.h"
+#include "program/value_text.h"
 
 namespace ok {
 
@@ -134,7 +135,7 @@ void DrawHint(Program& p, std::span<const HintLine> lines,
                 ++decade;
                 break;
         }
-        Text(p, line.x, line.y, p.colors.promptColor, 32, first ? 1 : 0, text);
+        Text(p, line.x, line.y, p.colours.promptColor, 32, first ? 1 : 0, text);
         first = false;
     }
 }
@@ -142,7 +143,7 @@ void DrawHint(Program& p, std::span<const HintLine> lines,
 void ShowCutoffHint(Program& p, std::span<const HintLine> lines, const std::array<float, 5>& fg) {
     std::string texts[5];
     for (size_t i = 0; i < fg.size(); ++i) texts[i] = FormatFrequency(fg[i]).value_or("");
-    p.m.FillBox(1, 343, 638, 462, p.colors.backgroundColor);
+    Erase(p, kLowerPanelText);
     DrawHint(p, lines, texts);
 }
 
@@ -204,7 +205,7 @@ void ShowLHintResonance(Program& p) {
 }
 
 void ShowCHintResonance(Program& p) {
-    const int colour = p.colors.promptColor;
+    const int colour = p.colours.promptColor;
     Text(p, 30, 355, colour, 32, 1, "* Sie haben L = " + p.values.LText + " gewählt.");
     const ResonanceTargets f = ResonanceTargetsFor(p.values.L);
     const std::string c1 = SuggestCapacitance(p, ResonantCapacitance(f.f1, p.values.L));

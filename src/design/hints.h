@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace ok {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string_view>
 
-#include "design/cutoff.h"
-#include "entry/format.h"
 #include "platform/number_text.h"
-#include "shell/common.h"
+#include "program/confirmation.h"
+#include "program/text.h"
+#include "program/value_text.h"
 
 namespace ok {
 
@@ -72,7 +72,7 @@ bool Shown(When when, const ResonanceWarnings& w) {
 }
 
 void ShowResonance(Program& p, const Resonance& r, bool series) {
-    const ColorScheme& c = p.colors;
+    const ColorScheme& c = p.colours;
     const ComponentValues& v = p.values;
     const ResonanceWarnings warnings = WarningsFor(r);
     const std::string fresText = FormatFrequency(r.fres).value_or("");

@@ -4,11 +4,11 @@
 #include <charconv>
 #include <string>
 
-#include "design/hints.h"
-#include "entry/format.h"
 #include "locus/plot_scale.h"
 #include "platform/number_text.h"
-#include "shell/common.h"
+#include "program/screen_frame.h"
+#include "program/text.h"
+#include "program/value_text.h"
 
 namespace ok {
 
@@ -46,18 +46,14 @@ struct QuantityEntry {
     void (*ending)(Program&);
 };
 
-// After R: the hint that fits the circuit, then the scale of the impedance plots. The second
-// prompt stays on the status line; the next step of the sequence clears it.
+// After R: the scale of the impedance plots. The second prompt stays on the status line; the
+// next step of the sequence clears it.
 void EndResistance(Program& p) {
-    if (p.circuit == 1 || p.circuit == 3)
-        ShowCHintCutoff(p);
-    else if (p.circuit == 2 || p.circuit == 4)
-        ShowLHintCutoff(p);
     ChoosePlotScale(p);
 }
 
 void ClearPromptArea(Program& p) {
-    p.m.FillBox(1, 464, 550, 478, p.colors.backgroundColor);
+    Erase(p, kStatusLine);
 }
 
 // In the order R, L, C of Quantity.
@@ -89,16 +85,16 @@ const QuantityEntry& EntryFor(Quantity q) {
 }
 
 void Prompt(Program& p, std::string_view text, float symbolX) {
-    Text(p, 4, 466, p.colors.promptColor, 31, 0, text);
+    Text(p, 4, 466, p.colours.promptColor, 31, 0, text);
     EnterKeySymbol(p, symbolX, kQuotedEnter);
 }
 
 void DrawMarker(Program& p, const MarkerBox& b) {
-    Text(p, b.x1, b.y1, p.colors.promptColor, 31, 0, kFieldMarker);
+    Text(p, b.x1, b.y1, p.colours.promptColor, 31, 0, kFieldMarker);
 }
 
 void EraseMarker(Program& p, const MarkerBox& b) {
-    p.m.FillBox(b.x1, b.y1, b.x2, b.y2, p.colors.backgroundColor);
+    p.m.FillBox(b.x1, b.y1, b.x2, b.y2, p.colours.backgroundColor);
 }
 
 // 0, an empty line or no number: the sequence is given up and the menu drawn afresh; the
@@ -136,8 +132,8 @@ bool IsDigit(char c) {
 void RunEntry(Program& p, const QuantityEntry& q) {
     Machine& m = p.m;
     if (q.quantity == Quantity::Resistance) {
-        m.SetColors(p.colors.frameColor);
-        m.FillBox(1, 464, 638, 478, p.colors.backgroundColor);
+        m.SetColors(p.colours.frameColor);
+        Erase(p, kWholeStatusLine);
         DrawVersionTag(p);
     } else {
         ClearPromptArea(p);
@@ -239,9 +235,9 @@ void EnterCapacitance(Program& p) {
 
 void EnterVoltageU1(Program& p) {
     Machine& m = p.m;
-    m.SetColors(p.colors.frameColor);
+    m.SetColors(p.colours.frameColor);
     m.PrintAt(10, 44, "U1 =     Vss (ca.3Vss...200Vss)");
-    m.FillBox(1, 464, 638, 478, p.colors.backgroundColor);
+    Erase(p, kWholeStatusLine);
     DrawVersionTag(p);
     Prompt(p, "Spannung U1 eingeben (z.B. 6.5 => nicht 6,5) => dann ' RETURN", 365);
     MenuKeyLegend(p);

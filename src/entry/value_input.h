@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace ok {
 

@@ -134,13 +134,7 @@ void HeadlessHost::CheckLimit() {
     if (bound_.micros > 0 && now_ > bound_.micros) throw ProgramEnd{kBoundStatus};
 }
 
-void HeadlessHost::CountPoll() {
-    ++polls_;
-    if (bound_.polls > 0 && polls_ > bound_.polls) throw ProgramEnd{kBoundStatus};
-}
-
 void HeadlessHost::WaitTick(uint64_t tick, const Surface&) {
-    CountPoll();
     int64_t until = TickStartMicros(tick + 1);
     const int64_t due = DueMicros();
     if (due > now_ && due < until) until = due;  // a key press interrupts the wait
@@ -149,6 +143,7 @@ void HeadlessHost::WaitTick(uint64_t tick, const Surface&) {
 }
 
 std::optional<KeyString> HeadlessHost::PollKey() {
+    if (++polls_ > bound_.polls && bound_.polls > 0) throw ProgramEnd{kBoundStatus};
     const int64_t due = DueMicros();
     if (due < 0 || now_ < due) return std::nullopt;
     pressedUntaken_ = true;
@@ -157,13 +152,8 @@ std::optional<KeyString> HeadlessHost::PollKey() {
 
 void HeadlessHost::FoundNoKey(const Surface&) {
     if (ScriptDone()) throw ProgramEnd{0};
-    CountPoll();
     now_ += 1000;
     CheckLimit();
-}
-
-void HeadlessHost::Present(const Surface&) {
-    CountPoll();
 }
 
 void HeadlessHost::KeyTaken(const KeyString&) {
@@ -246,7 +236,11 @@ void HeadlessHost::Trace(const TraceEvent& e) {
             line += "\"clear\"";
             break;
     }
-    trace_.push_back(line + "}");
+    line += '}';
+    if (sink_)
+        sink_(line);
+    else
+        trace_.push_back(std::move(line));
 }
 
 }  // namespace ok

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,12 +28,16 @@ struct ScriptKey {
 // `error` to a message naming the offending piece.
 std::optional<std::vector<ScriptKey>> ParseKeyScript(std::string_view script, std::string& error);
 
+// Takes each trace line (without its newline) as it is made. A day-long sweep makes a trace of
+// hundreds of megabytes, so a run that writes a file streams it there instead of keeping it.
+using TraceSink = std::function<void(std::string_view line)>;
+
 // A bound a caller may set on a run besides the 24-hour limit, so that a fuzzer can cut short a
-// run that is legal but long (a sweep of millions of points, a wait of many hours). Reaching it
-// ends the run quietly with kBoundStatus. The command line never sets one.
+// run that is legal but long (a fast sweep of millions of points, a wait of many hours). Reaching
+// it ends the run quietly with kBoundStatus. The command line never sets one.
 struct HeadlessBound {
     int64_t micros = 0;  // virtual time; 0: none
-    uint64_t polls = 0;  // poll points and waits (Present, WaitTick, FoundNoKey); 0: none
+    uint64_t polls = 0;  // calls of PollKey (at least one per sweep point, also fast); 0: none
 };
 inline constexpr int kBoundStatus = 4;
 
@@ -41,13 +46,15 @@ class HeadlessHost : public Host {
     static constexpr int64_t kLimitMicros = 24LL * 3600 * 1000000;  // status 3 beyond this
 
     explicit HeadlessHost(std::vector<ScriptKey> keys, HeadlessBound bound = {});
+    // From now on the trace lines go to `sink`; without one they are kept for TraceLines().
+    void StreamTrace(TraceSink sink) { sink_ = std::move(sink); }
 
     uint64_t Ticks() override;
     void WaitTick(uint64_t tick, const Surface& screen) override;
     std::optional<KeyString> PollKey() override;
     void FoundNoKey(const Surface& screen) override;
     void KeyTaken(const KeyString& key) override;
-    void Present(const Surface&) override;
+    void Present(const Surface&) override {}
     void PlayTone(int, int) override {}
     void Finish(const Surface&) override {}
     void Trace(const TraceEvent& e) override;
@@ -62,13 +69,13 @@ class HeadlessHost : public Host {
   private:
     int64_t DueMicros() const;
     void CheckLimit();
-    void CountPoll();
 
     std::vector<ScriptKey> keys_;
     size_t next_ = 0;              // index of the next key to press
     bool pressedUntaken_ = false;  // the last pressed key has not been taken yet
     int64_t lastTaken_ = 0;
     int64_t now_ = 0;
+    TraceSink sink_;
     std::vector<std::string> trace_;
     HeadlessBound bound_;
     uint64_t polls_ = 0;

@@ -1,13 +1,13 @@
 #include "host/headless_run.h"
 
-#include <png.h>
-
 #include <cstdio>
-#include <fstream>
+#include <optional>
 
+#include "host/atomic_file.h"
 #include "host/headless_host.h"
+#include "host/png_encode.h"
 #include "platform/machine.h"
-#include "shell/program.h"
+#include "program/program.h"
 #include "shell/startup.h"
 
 namespace ok {
@@ -21,7 +21,7 @@ std::string StateLine(const Program& p) {
         s += name;
         s += "\":" + json;
     };
-    field("circuit", std::to_string(p.circuit));
+    field("circuit", std::to_string(static_cast<int>(p.circuit)));
     field("scheme", JsonString(SchemeName(p.scheme)));
     field("sweepDelay", JsonFloat(p.sweepDelay));
     field("scaleIndex", std::to_string(p.scaleIndex));
@@ -49,16 +49,9 @@ std::string StateLine(const Program& p) {
     field("U2oText", JsonString(w.U2oText));
     return s + "}";
 }
-}  // namespace
 
-HeadlessResult RunHeadless(std::string_view script, HeadlessBound bound) {
-    HeadlessResult result;
-    auto keys = ParseKeyScript(script, result.error);
-    if (!keys) {
-        result.status = 2;
-        return result;
-    }
-    HeadlessHost host(std::move(*keys), bound);
+// Runs the program on `host` to its end and takes what it left: state line, screen, time.
+void RunOn(HeadlessHost& host, HeadlessResult& result) {
     Machine machine(host);
     Program program(machine);
     try {
@@ -66,63 +59,85 @@ HeadlessResult RunHeadless(std::string_view script, HeadlessBound bound) {
     } catch (const ProgramEnd& end) {
         result.status = end.status;
     }
-    result.trace = host.TraceLines();
     result.stateLine = StateLine(program);
-    result.trace.push_back(result.stateLine);
     result.screen = machine.surface();
     result.seconds = static_cast<double>(host.NowMicros()) / 1e6;
     result.keysPressed = host.KeysPressed();
     result.polls = host.Polls();
-    return result;
 }
 
-bool WritePng(const Surface& screen, const std::string& path) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(f);
-        return false;
+// Prints why an output could not be written; true if it could.
+bool Written(const AtomicFile& file) {
+    if (file.Failed())
+        std::fprintf(stderr, "ortskurven: cannot write %s (%s)\n", file.Path().c_str(),
+                     file.Error().c_str());
+    return !file.Failed();
+}
+}  // namespace
+
+HeadlessResult RunHeadless(std::string_view script, HeadlessBound bound, TraceSink sink) {
+    HeadlessResult result;
+    auto keys = ParseKeyScript(script, result.error);
+    if (!keys) {
+        result.status = 2;
+        return result;
     }
-    png_init_io(png, f);
-    png_set_IHDR(png, info, kScreenWidth, kScreenHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    std::vector<png_byte> row(kScreenWidth * 3);
-    for (int y = 0; y < kScreenHeight; ++y) {
-        for (int x = 0; x < kScreenWidth; ++x) {
-            const uint32_t rgb = screen.Rgb(x, y);
-            row[x * 3] = static_cast<png_byte>(rgb >> 16);
-            row[x * 3 + 1] = static_cast<png_byte>(rgb >> 8);
-            row[x * 3 + 2] = static_cast<png_byte>(rgb);
-        }
-        png_write_row(png, row.data());
-    }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(f) == 0;
+    HeadlessHost host(std::move(*keys), bound);
+    if (sink) host.StreamTrace(std::move(sink));
+    RunOn(host, result);
+    result.trace = host.TraceLines();
+    result.trace.push_back(result.stateLine);
+    return result;
 }
 
 int HeadlessMain(std::string_view script, const std::string& screenshotPath,
                  const std::string& tracePath) {
-    HeadlessResult r = RunHeadless(script);
-    if (r.status == 2) {
-        std::fprintf(stderr, "ortskurven: %s\n", r.error.c_str());
+    std::string error;
+    auto keys = ParseKeyScript(script, error);
+    if (!keys) {
+        std::fprintf(stderr, "ortskurven: %s\n", error.c_str());
         return 2;
     }
-    if (!screenshotPath.empty() && !WritePng(r.screen, screenshotPath)) {
-        std::fprintf(stderr, "ortskurven: cannot write %s\n", screenshotPath.c_str());
-        return 1;
+    // Opened before the run: an output that cannot be written costs no run.
+    std::optional<AtomicFile> shot, trace;
+    if (!screenshotPath.empty()) shot.emplace(screenshotPath);
+    if (!tracePath.empty()) trace.emplace(tracePath);
+    bool ok = !shot || Written(*shot);
+    ok = (!trace || Written(*trace)) && ok;
+    if (!ok) return 1;
+
+    HeadlessHost host(std::move(*keys));
+    if (trace) {
+        host.StreamTrace([&trace](std::string_view line) {
+            trace->Write(line);
+            trace->Write("\n");
+            if (trace->Failed()) throw ProgramEnd{1};  // the run is lost: end it now
+        });
     }
-    if (!tracePath.empty()) {
-        std::ofstream out(tracePath, std::ios::binary);
-        for (const std::string& line : r.trace) out << line << '\n';
-        if (!out) {
-            std::fprintf(stderr, "ortskurven: cannot write %s\n", tracePath.c_str());
+    HeadlessResult r;
+    RunOn(host, r);
+    if (trace) {
+        trace->Write(r.stateLine);
+        trace->Write("\n");
+    }
+    if (shot) {
+        const std::string png = EncodePng(r.screen);
+        if (png.empty()) {
+            std::fprintf(stderr, "ortskurven: cannot write %s (PNG encoding failed)\n",
+                         screenshotPath.c_str());
             return 1;
         }
+        shot->Write(png);
+    }
+    // Neither replaces its file unless both were written.
+    ok = !shot || shot->Finish();
+    ok = (!trace || trace->Finish()) && ok;
+    ok = ok && (!shot || shot->Commit());
+    ok = ok && (!trace || trace->Commit());
+    if (!ok) {
+        if (shot) Written(*shot);
+        if (trace) Written(*trace);
+        return 1;
     }
     return r.status;
 }

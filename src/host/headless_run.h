@@ -18,15 +18,15 @@ struct HeadlessResult {
     Surface screen;                  // what the screen shows at the end
     double seconds = 0;              // virtual time at the end
     size_t keysPressed = 0;          // scripted keys the program was given
-    uint64_t polls = 0;              // poll points and waits (HeadlessBound::polls)
+    uint64_t polls = 0;              // calls of PollKey (HeadlessBound::polls)
 };
 
-HeadlessResult RunHeadless(std::string_view script, HeadlessBound bound = {});
+// With a `sink` the trace lines go there as they are made, and `trace` holds the state line only.
+HeadlessResult RunHeadless(std::string_view script, HeadlessBound bound = {}, TraceSink sink = {});
 
-// Writes the screen as a 640 x 480 RGB PNG (palette and background value applied).
-bool WritePng(const Surface& screen, const std::string& path);
-
-// `ortskurven --headless ...`: runs, writes the screenshot and the trace, returns the exit status.
+// `ortskurven --headless ...`: runs, writes the screenshot and the trace, returns the exit status:
+// that of the run, 2 for a bad script, 1 when an output cannot be written. Each output is written
+// whole or not at all, and only when both could be written does either replace its file.
 int HeadlessMain(std::string_view script, const std::string& screenshotPath,
                  const std::string& tracePath);
 

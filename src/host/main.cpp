@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "host/atomic_file.h"
 #include "host/headless_run.h"
 #include "host/window_host.h"
 
@@ -65,6 +66,11 @@ int main(int argc, char** argv) {
         }
     }
     if (headless) {
+        if (!screenshot.empty() && !trace.empty() && ok::SameFile(screenshot, trace)) {
+            std::fprintf(stderr, "ortskurven: --screenshot and --trace name the same file (%s)\n",
+                         trace.c_str());
+            return 2;
+        }
         if (!haveKeys) keys.clear();
         return ok::HeadlessMain(keys, screenshot, trace);
     }

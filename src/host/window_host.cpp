@@ -16,7 +16,7 @@
 #include "host/tone_synth.h"
 #include "host/window_keys.h"
 #include "platform/machine.h"
-#include "shell/program.h"
+#include "program/program.h"
 #include "shell/startup.h"
 
 namespace ok {

@@ -2,10 +2,11 @@
 
 #include <cmath>
 
-#include "entry/format.h"
 #include "locus/plot_frame.h"
 #include "platform/number_text.h"
-#include "shell/common.h"
+#include "program/screen_frame.h"
+#include "program/text.h"
+#include "program/value_text.h"
 
 namespace ok {
 
@@ -13,7 +14,7 @@ void DrawLocusScreenHead(Program& p, std::string_view title) {
     DrawScreenFrame(p);
     p.m.SetKeyTrap(trap::F11, true);
     p.m.SetKeyTrap(trap::F12, true);
-    Text(p, 70, 2, p.colors.titleColor, 31, 1, title);
+    Text(p, 70, 2, p.colours.titleColor, 31, 1, title);
 }
 
 std::string ZgText(float Zg) {
@@ -28,7 +29,7 @@ std::string FrequencyText(float f) {
 }
 
 void DrawCutoffLines(Program& p, const std::string& fgText, float Zg, std::string_view phiText) {
-    const int frame = p.colors.frameColor;
+    const int frame = p.colours.frameColor;
     Text(p, 490, 385, frame, 2, 14, "fg = " + fgText);
     Text(p, 490, 400, frame, 2, 14, "Zg = " + ZgText(Zg));
     Text(p, 457, 415, frame, 2, 14, phiText);
@@ -47,7 +48,7 @@ Point ParallelLocusPoint(const Program& p, float X, Reactance side) {
 
 void DrawResistanceLine(Program& p, float labelY) {
     const float xR = PlotX(p, p.values.R);
-    const int colour = p.colors.resistanceColor;
+    const int colour = p.colours.resistanceColor;
     p.m.DrawLine(kPlotOriginX, kPlotOriginY, xR, kPlotOriginY, colour);
     Text(p, kPlotOriginX + (xR - kPlotOriginX) / 2, labelY, colour, 35, 0, "R");
 }
@@ -59,12 +60,12 @@ void DrawMark(Program& p, Point at, int colour, Point labelAt, std::string_view 
 
 void DrawDecadeMarker(Program& p, const DecadeMarker& marker, Point at) {
     const float x = marker.atLeftEdge ? marker.dx : at.x + marker.dx;
-    DrawMark(p, at, p.colors.markerColor, {x, at.y + marker.dy}, marker.label);
+    DrawMark(p, at, p.colours.markerColor, {x, at.y + marker.dy}, marker.label);
 }
 
 void DrawPhasorSteps(Program& p, std::span<const PhasorStep> steps) {
     for (const PhasorStep& s : steps) {
-        const int colour = s.colour ? p.colors.*s.colour : 0;
+        const int colour = s.colour ? p.colours.*s.colour : 0;
         switch (s.op) {
             case PhasorStep::Op::Arc:
                 p.m.DrawArc(s.x1, s.y1, s.radius, colour, s.x2, s.y2);

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "locus/plot_frame.h"
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace ok {
 

@@ -6,7 +6,8 @@
 #include <string_view>
 
 #include "platform/number_text.h"
-#include "shell/common.h"
+#include "program/screen_frame.h"
+#include "program/text.h"
 
 namespace ok {
 
@@ -283,8 +284,8 @@ constexpr TextLine kImaginaryCaption[] = {
 };
 
 void DrawLabelSet(Program& p, const AxisScale& set, float tickRow, float captionRow) {
-    const int frame = p.colors.frameColor;
-    const int background = p.colors.backgroundColor;
+    const int frame = p.colours.frameColor;
+    const int background = p.colours.backgroundColor;
 
     DrawTickLabels(p, set.ticks, set.dx, set.accumulate, tickRow);
     if (!set.lastTick.empty()) Text(p, set.lastTickX, tickRow, frame, 35, 0, set.lastTick);
@@ -310,9 +311,9 @@ void DrawLabelSet(Program& p, const AxisScale& set, float tickRow, float caption
 
 void DrawTickLabels(Program& p, std::span<const TickRun> runs, float dx, bool accumulate,
                     float row) {
-    const int frame = p.colors.frameColor;
+    const int frame = p.colours.frameColor;
     // The tick labels go where the grid dots would run through them.
-    p.m.FillBox(50, row, 430, row + 10, p.colors.backgroundColor);
+    p.m.FillBox(50, row, 430, row + 10, p.colours.backgroundColor);
     for (const TickRun& run : runs) {
         float value = run.first;
         for (int i = 0; i < run.count; ++i) {
@@ -333,7 +334,7 @@ void DrawImagLabels(Program& p, std::span<const ImagRun> runs, int pitch) {
         std::string_view rest = run.labels;
         while (!rest.empty()) {
             const size_t bar = rest.find('|');
-            Text(p, run.x, y, p.colors.frameColor, 35, 0, rest.substr(0, bar));
+            Text(p, run.x, y, p.colours.frameColor, 35, 0, rest.substr(0, bar));
             y += static_cast<float>(pitch);
             rest = bar == std::string_view::npos ? std::string_view{} : rest.substr(bar + 1);
         }
@@ -342,7 +343,7 @@ void DrawImagLabels(Program& p, std::span<const ImagRun> runs, int pitch) {
 
 void DrawPlotGrid(Program& p) {
     Machine& m = p.m;
-    const int frame = p.colors.frameColor;
+    const int frame = p.colours.frameColor;
     m.DrawBox(40, 40, 440, 440, frame);
     m.DrawLine(40, 240, 440, 240, frame);
     for (int y = 60; y <= 420; y += 20) m.DrawLine(40, y, 440, y, frame, 0xAAAA);
@@ -350,7 +351,7 @@ void DrawPlotGrid(Program& p) {
 }
 
 void DrawImaginaryCaption(Program& p) {
-    DrawTextLines(p, kImaginaryCaption, p.colors.frameColor, 32, 0);
+    DrawTextLines(p, kImaginaryCaption, {32, 0, role::kFrame});
 }
 
 void DrawPlotFrame(Program& p) {
@@ -358,7 +359,8 @@ void DrawPlotFrame(Program& p) {
 
     // The labels go to the side of the axis the curve leaves free: the inductive curves of the
     // R/L circuits lie above it.
-    const bool inductive = p.circuit == 2 || p.circuit == 4;
+    const bool inductive =
+        p.circuit == CircuitKind::RlParallel || p.circuit == CircuitKind::RlSeries;
     const float tickRow = inductive ? 242 : 229;
     const float captionRow = inductive ? 254 : 218;
     if (p.scaleIndex >= 0 && p.scaleIndex < 16)
@@ -368,8 +370,8 @@ void DrawPlotFrame(Program& p) {
 
 void DrawSpeedLegend(Program& p) {
     Machine& m = p.m;
-    const ColorScheme& c = p.colors;
-    m.FillBox(1, 464, 550, 478, c.backgroundColor);
+    const ColorScheme& c = p.colours;
+    Erase(p, kStatusLine);
     m.DrawLine(305, 463, 305, 479, c.frameColor);
     if (p.sweepDelay == kSlowSweepDelay)
         Text(p, 310, 466, c.legendColor, 31, 1, "schneller Lauf = F12");

@@ -1,7 +1,7 @@
 // The scale of the impedance plots, chosen from R at the end of every R entry.
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace ok {
 

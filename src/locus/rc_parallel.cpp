@@ -9,7 +9,8 @@
 #include "locus/plot_frame.h"
 #include "locus/schematics.h"
 #include "locus/sweep.h"
-#include "shell/common.h"
+#include "program/screen_frame.h"
+#include "program/text.h"
 
 namespace ok {
 
@@ -93,7 +94,7 @@ void DrawRcParallelPhasors(Program& p) {
 void DrawRcParallelMarkers(Program& p, const Cutoff& cut) {
     // At fg the impedance angle is -45°: Re = Im = R/2, the lowest point of the semicircle.
     const Point g = LocusPoint(p, cut.fg);
-    DrawMark(p, g, p.colors.currentColor, {g.x - 16, g.y + 5}, "fg = " + cut.fgText);
+    DrawMark(p, g, p.colours.currentColor, {g.x - 16, g.y + 5}, "fg = " + cut.fgText);
     for (const DecadeMarker& marker : kDecadeMarkers)
         DrawDecadeMarker(p, marker, LocusPoint(p, marker.f));
 }
@@ -101,7 +102,7 @@ void DrawRcParallelMarkers(Program& p, const Cutoff& cut) {
 }  // namespace
 
 void ShowRcParallelLocus(Program& p) {
-    const ColorScheme& c = p.colors;
+    const ColorScheme& c = p.colours;
     DrawLocusScreenHead(
         p, " >>>>>             Ortskurve einer Parallelschaltung R - C               <<<<< ");
     p.schematicOrigin = {485, 40};
@@ -115,7 +116,7 @@ void ShowRcParallelLocus(Program& p) {
     DrawPlotFrame(p);
     DrawResistanceLine(p, 228);
     Text(p, 80, 21, c.frameColor, 31, 1, "Darstellungsbereich:  10Hz.........1MHz");
-    p.m.FillBox(1, 464, 550, 478, c.backgroundColor);
+    Erase(p, kStatusLine);
     DrawSpeedLegend(p);
     // A slow sweep shows where it is heading; a fast one shows the markers only at the end.
     const bool slow = IsSlowSweep(p);

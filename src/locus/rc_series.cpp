@@ -10,7 +10,7 @@
 #include "locus/plot_frame.h"
 #include "locus/schematics.h"
 #include "locus/sweep.h"
-#include "shell/common.h"
+#include "program/text.h"
 
 namespace ok {
 
@@ -82,7 +82,7 @@ struct Screen {
 
 // The R line, the fg mark, the decade marks from fstart on, the entry point and the frame edge.
 void DrawRcSeriesMarkers(Program& p, const Screen& s) {
-    const ColorScheme& c = p.colors;
+    const ColorScheme& c = p.colours;
     const float xR = s.v.xR;
     DrawResistanceLine(p, 242);
 
@@ -148,7 +148,7 @@ void DrawRcSeriesPhasors(Program& p) {
 }
 
 void ShowRcSeriesLocus(Program& p) {
-    const ColorScheme& c = p.colors;
+    const ColorScheme& c = p.colours;
     DrawLocusScreenHead(
         p, " >>>>>              Ortskurve einer Reihenschaltung R - C               <<<<< ");
 

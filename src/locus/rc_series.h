@@ -4,7 +4,7 @@
 #include <array>
 
 #include "locus/sweep.h"
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace ok {
 

@@ -10,7 +10,8 @@
 #include "locus/plot_frame.h"
 #include "locus/schematics.h"
 #include "locus/sweep.h"
-#include "shell/common.h"
+#include "program/screen_frame.h"
+#include "program/text.h"
 
 namespace ok {
 
@@ -92,7 +93,7 @@ void DrawRlParallelPhasors(Program& p) {
 void DrawRlParallelMarkers(Program& p, const Cutoff& cut) {
     // At fg the impedance angle is +45°: the highest point of the semicircle, labelled above.
     const Point g = LocusPoint(p, cut.fg);
-    DrawMark(p, g, p.colors.currentColor, {g.x - 16, g.y - 11}, "fg = " + cut.fgText);
+    DrawMark(p, g, p.colours.currentColor, {g.x - 16, g.y - 11}, "fg = " + cut.fgText);
     for (const DecadeMarker& marker : kDecadeMarkers)
         DrawDecadeMarker(p, marker, LocusPoint(p, marker.f));
 }
@@ -100,7 +101,7 @@ void DrawRlParallelMarkers(Program& p, const Cutoff& cut) {
 }  // namespace
 
 void ShowRlParallelLocus(Program& p) {
-    const ColorScheme& c = p.colors;
+    const ColorScheme& c = p.colours;
     DrawLocusScreenHead(
         p, " >>>>>             Ortskurve einer Parallelschaltung R - L               <<<<< ");
     p.schematicOrigin = {485, 40};
@@ -115,7 +116,7 @@ void ShowRlParallelLocus(Program& p) {
     Text(p, 100, 447, c.frameColor, 31, 1, "Darstellungsbereich:  100Hz........10MHz");
     DrawPlotFrame(p);
     DrawResistanceLine(p, 241);
-    p.m.FillBox(1, 464, 550, 478, c.backgroundColor);
+    Erase(p, kStatusLine);
     DrawSpeedLegend(p);
     if (IsSlowSweep(p)) {
         DrawRunningFrequencyLabel(p);

@@ -1,7 +1,7 @@
 // R/L parallel: locus screen.
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace ok {
 

@@ -10,7 +10,7 @@
 #include "locus/plot_frame.h"
 #include "locus/schematics.h"
 #include "locus/sweep.h"
-#include "shell/common.h"
+#include "program/text.h"
 
 namespace ok {
 
@@ -84,7 +84,7 @@ struct Screen {
 
 // The R line, the fg mark, the decade marks up to fend, the exit point and the frame edge.
 void DrawRlSeriesMarkers(Program& p, const Screen& s) {
-    const ColorScheme& c = p.colors;
+    const ColorScheme& c = p.colours;
     const float xR = s.v.xR;
     DrawResistanceLine(p, 229);
 
@@ -156,7 +156,7 @@ void DrawRlSeriesPhasors(Program& p) {
 }
 
 void ShowRlSeriesLocus(Program& p) {
-    const ColorScheme& c = p.colors;
+    const ColorScheme& c = p.colours;
     DrawLocusScreenHead(
         p, " >>>>>              Ortskurve einer Reihenschaltung R - L               <<<<< ");
 

@@ -2,7 +2,7 @@
 
 #include "locus/locus_screen.h"
 #include "platform/number_text.h"
-#include "shell/common.h"
+#include "program/text.h"
 
 namespace ok {
 
@@ -33,7 +33,7 @@ std::string MoveTo(int x, int y) {
 
 void DrawResonancePhasorDiagrams(Program& p, int originY) {
     Machine& m = p.m;
-    const ColorScheme& c = p.colors;
+    const ColorScheme& c = p.colours;
     for (const ResonanceDiagram& d : kDiagrams) {
         m.TurtleDraw(MoveTo(d.x, originY));
         m.SetTurtleColor(c.resistanceColor);
@@ -70,7 +70,7 @@ void SetResonanceTexts(ResonanceValues& v) {
 
 void DrawResonanceValueList(Program& p, float top, const ResonanceValues& v, std::string_view phiU,
                             std::string_view phiO) {
-    const int colour = p.colors.frameColor;
+    const int colour = p.colours.frameColor;
     struct Row {
         float dy;
         std::string text;

@@ -6,7 +6,7 @@
 #include "locus/locus_screen.h"
 #include "locus/rlc_locus.h"
 #include "locus/schematics.h"
-#include "shell/common.h"
+#include "program/text.h"
 
 namespace ok {
 
@@ -92,14 +92,14 @@ Point RlcParallelPoint(const Program& p, float fres, float f) {
 }
 
 void DrawRlcParallelPhasors(Program& p) {
-    Text(p, 460, 147, p.colors.markerColor, 32, 0, "Zeigerbilder:");
+    Text(p, 460, 147, p.colours.markerColor, 32, 0, "Zeigerbilder:");
     DrawResonancePhasorDiagrams(p, 220);
     DrawPhasorSteps(p, kPhasorLabels);
 }
 
 void DrawRlcParallelMarkers(Program& p, const RlcParallelValues& v) {
     Machine& m = p.m;
-    const ColorScheme& c = p.colors;
+    const ColorScheme& c = p.colours;
     const float R = p.values.R;
 
     // At fgu and fgo the impedance is R/√2 at ±45°: Re = Im = R/2, the top and bottom of the
@@ -124,7 +124,7 @@ void DrawRlcParallelMarkers(Program& p, const RlcParallelValues& v) {
 }
 
 void ShowRlcParallelLocus(Program& p) {
-    const ColorScheme& c = p.colors;
+    const ColorScheme& c = p.colours;
     DrawLocusScreenHead(
         p, " >>>>>           Ortskurve einer Parallelschaltung R - L - C           <<<<< ");
     DrawPlotFrame(p);

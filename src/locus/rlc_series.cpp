@@ -8,7 +8,7 @@
 #include "locus/rlc_locus.h"
 #include "locus/schematics.h"
 #include "platform/number_text.h"
-#include "shell/common.h"
+#include "program/text.h"
 
 namespace ok {
 
@@ -61,7 +61,7 @@ constexpr FrequencyMark kFlatResonanceMarks[] = {
 // ones inside the screen's plot area are marked.
 void DrawHalfPowerMarks(Program& p, const RlcSeriesValues& v, bool limited) {
     Machine& m = p.m;
-    const ColorScheme& c = p.colors;
+    const ColorScheme& c = p.colours;
     const float x = RlcSeriesX(p);
     const float r = std::floor(p.values.R / p.ohmsPerPixel);
     const float yu = kPlotOriginY + r, yo = kPlotOriginY - r;
@@ -75,7 +75,7 @@ void DrawHalfPowerMarks(Program& p, const RlcSeriesValues& v, bool limited) {
 }
 
 void DrawFrequencyMark(Program& p, Point at, const std::string& label) {
-    DrawMark(p, at, p.colors.markerColor, {at.x + 4, at.y - 3}, label);
+    DrawMark(p, at, p.colours.markerColor, {at.x + 4, at.y - 3}, label);
 }
 
 }  // namespace
@@ -130,14 +130,14 @@ Point RlcSeriesMarkPoint(const Program& p, float f, bool belowResonance) {
 }
 
 void DrawRlcSeriesPhasors(Program& p) {
-    Text(p, 467, 177, p.colors.markerColor, 32, 0, "Zeigerbilder:");
+    Text(p, 467, 177, p.colours.markerColor, 32, 0, "Zeigerbilder:");
     DrawResonancePhasorDiagrams(p, 250);
     DrawPhasorSteps(p, kPhasorLabels);
 }
 
 void DrawRlcSeriesMarkers(Program& p, const RlcSeriesValues& v) {
     Machine& m = p.m;
-    const ColorScheme& c = p.colors;
+    const ColorScheme& c = p.colours;
     const float x = RlcSeriesX(p);
     DrawHalfPowerMarks(p, v, true);
     Text(p, x < 420 ? x + 4 : x - 74, 243, c.promptColor, 32, 0, "fres = " + v.fresText);
@@ -170,7 +170,7 @@ void DrawRlcSeriesEndMarkers(Program& p, const RlcSeriesValues& v) {
 }
 
 void ShowRlcSeriesLocus(Program& p) {
-    const ColorScheme& c = p.colors;
+    const ColorScheme& c = p.colours;
     DrawLocusScreenHead(
         p, " >>>>>            Ortskurve einer Reihenschaltung R - L - C           <<<<< ");
     p.schematicOrigin = {525, 40};

@@ -7,7 +7,7 @@
 
 #include "locus/rlc_locus.h"
 #include "locus/sweep.h"
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace ok {
 

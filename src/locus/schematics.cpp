@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "shell/common.h"
+#include "program/text.h"
 
 namespace ok {
 
@@ -53,8 +53,8 @@ constexpr float kArcTo = kPi / 2;
 
 void DrawCoil(Program& p, float x, float y, std::string_view lead) {
     for (int i = 0; i < 3; ++i)
-        p.m.DrawArc(x, y + static_cast<float>(10 * i), 5, p.colors.frameColor, kArcFrom, kArcTo);
-    p.m.SetTurtleColor(p.colors.frameColor);
+        p.m.DrawArc(x, y + static_cast<float>(10 * i), 5, p.colours.frameColor, kArcFrom, kArcTo);
+    p.m.SetTurtleColor(p.colours.frameColor);
     p.m.TurtleDraw(lead);
 }
 
@@ -64,20 +64,20 @@ void Draw(Program& p, std::span<const Step> steps) {
     for (const Step& s : steps) {
         switch (s.op) {
             case Op::Terminal:
-                p.m.DrawCircle(bx + s.dx, by + s.dy, 2, p.colors.frameColor);
+                p.m.DrawCircle(bx + s.dx, by + s.dy, 2, p.colours.frameColor);
                 break;
             case Op::PenTo:
-                p.m.DrawCircle(bx + s.dx, by + s.dy, 0, p.colors.backgroundColor);
+                p.m.DrawCircle(bx + s.dx, by + s.dy, 0, p.colours.backgroundColor);
                 break;
             case Op::Turtle:
-                p.m.SetTurtleColor(p.colors.*s.colour);
+                p.m.SetTurtleColor(p.colours.*s.colour);
                 p.m.TurtleDraw(s.text);
                 break;
             case Op::Coil:
                 DrawCoil(p, bx + s.dx, by + s.dy, s.text);
                 break;
             case Op::Label:
-                Text(p, bx + s.dx, by + s.dy, p.colors.*s.colour, s.font, s.spacing, s.text);
+                Text(p, bx + s.dx, by + s.dy, p.colours.*s.colour, s.font, s.spacing, s.text);
                 break;
         }
     }

@@ -1,7 +1,7 @@
 // The circuit schematics, drawn at the program's SchematicOrigin (the upper-left terminal).
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace ok {
 

@@ -3,10 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "entry/sweep_speed.h"
 #include "locus/plot_frame.h"
+#include "locus/sweep_speed.h"
 #include "platform/number_text.h"
-#include "shell/common.h"
+#include "program/screen_frame.h"
+#include "program/text.h"
 
 namespace ok {
 
@@ -51,7 +52,7 @@ long CountSweepPoints(std::span<const SweepBand> plan) {
 
 void RunSweep(Program& p, const Sweep& sweep) {
     Machine& m = p.m;
-    const ColorScheme& c = p.colors;
+    const ColorScheme& c = p.colours;
     for (const SweepBand& band : sweep.plan) {
         m.FillBox(241, sweep.boxTop, 294, 478, c.backgroundColor);
         if (IsSlowSweep(p))
@@ -77,18 +78,18 @@ void RunSweep(Program& p, const Sweep& sweep) {
 }
 
 void DrawRunningFrequencyLabel(Program& p) {
-    Text(p, 4, 466, p.colors.promptColor, 31, 1, "laufende Frequenz");
-    Text(p, 135, 469, p.colors.promptColor, 31, 1, "\x06\x06");
+    Text(p, 4, 466, p.colours.promptColor, 31, 1, "laufende Frequenz");
+    Text(p, 135, 469, p.colours.promptColor, 31, 1, "\x06\x06");
 }
 
 void DrawSweepStatusLine(Program& p) {
-    p.m.FillBox(1, 464, 550, 478, p.colors.backgroundColor);
+    Erase(p, kStatusLine);
     DrawSpeedLegend(p);
     if (IsSlowSweep(p)) DrawRunningFrequencyLabel(p);
 }
 
 void ClearSweepReadouts(Program& p) {
-    p.m.FillBox(4, 464, 446, 478, p.colors.backgroundColor);
+    p.m.FillBox(4, 464, 446, 478, p.colours.backgroundColor);
 }
 
 }  // namespace ok

@@ -16,10 +16,10 @@
 // fres that ResonanceBand makes from their step tables:
 //
 //   const SweepPlan plan = DecadePlan(1, 5, 1);  // 10 Hz ... 1 MHz, at least 1 Hz per step
-//   RunSweep(p, {plan, [&p](float f) { return LocusPoint(p, f); }, p.colors.curveColor});
+//   RunSweep(p, {plan, [&p](float f) { return LocusPoint(p, f); }, p.colours.curveColor});
 //
 //   const SweepBand band[] = {ResonanceBand(fstart, fend, fres, Q, kDivisors, kFactors)};
-//   RunSweep(p, {band, pointOf, p.colors.curveColor});
+//   RunSweep(p, {band, pointOf, p.colours.curveColor});
 //
 // What comes before the sweep ("laufende Frequenz" when slow, markers) and after it (markers,
 // ClearSweepReadouts) stays with the screen, since the screens differ there.
@@ -30,7 +30,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace ok {
 

@@ -13,7 +13,10 @@
 #include "locus/rlc_parallel.h"
 #include "locus/rlc_series.h"
 #include "locus/schematics.h"
-#include "shell/common.h"
+#include "locus/sweep_speed.h"
+#include "program/key_wait.h"
+#include "program/screen_frame.h"
+#include "program/text.h"
 #include "wien/wien_sequence.h"
 
 namespace ok {
@@ -22,8 +25,9 @@ namespace {
 
 using Screen = void (*)(Program&);
 
-void EraseHints(Program& p) {
-    p.m.FillBox(1, 342, 638, 462, p.colors.backgroundColor);
+// The hint of the last entry goes before the next one.
+void EraseLowerPanel(Program& p) {
+    Erase(p, kLowerPanel);
 }
 
 // One step of a sequence: a routine to run, or (run == nullptr) the value text of R, L or C
@@ -35,9 +39,9 @@ struct Step {
 };
 
 struct Sequence {
-    int circuit;
+    CircuitKind circuit;
     Point origin;
-    std::array<Step, 14> steps;
+    std::array<Step, 15> steps;
 };
 
 constexpr Step V(char value, float x, float y) {
@@ -47,35 +51,41 @@ constexpr Step S(Screen run) {
     return Step{run, 0, 0, 0};
 }
 
+// After R the two-element circuits show the hint for the second component; each design screen's
+// "j" leads on to the speed choice.
 const Sequence kSequences[] = {
-    {1,
+    {CircuitKind::RcParallel,
      {50, 210},
-     {S(DrawRcParallelSchematic), S(EnterResistance), V('R', 160, 210), S(EnterCapacitance),
-      V('C', 160, 222), S(ShowCutoffRC), S(ShowRcParallelLocus)}},
-    {2,
+     {S(DrawRcParallelSchematic), S(EnterResistance), S(ShowCHintCutoff), V('R', 160, 210),
+      S(EnterCapacitance), V('C', 160, 222), S(ShowCutoffRC), S(ChooseSweepSpeed),
+      S(ShowRcParallelLocus)}},
+    {CircuitKind::RlParallel,
      {50, 210},
-     {S(DrawRlParallelSchematic), S(EnterResistance), V('R', 160, 210), S(EnterInductance),
-      V('L', 160, 222), S(ShowCutoffRL), S(ShowRlParallelLocus)}},
-    {3,
+     {S(DrawRlParallelSchematic), S(EnterResistance), S(ShowLHintCutoff), V('R', 160, 210),
+      S(EnterInductance), V('L', 160, 222), S(ShowCutoffRL), S(ChooseSweepSpeed),
+      S(ShowRlParallelLocus)}},
+    {CircuitKind::RcSeries,
      {50, 210},
-     {S(DrawRcSeriesSchematic), S(EnterResistance), V('R', 160, 210), S(EnterCapacitance),
-      V('C', 160, 222), S(ShowCutoffRC), S(ShowRcSeriesLocus)}},
-    {4,
+     {S(DrawRcSeriesSchematic), S(EnterResistance), S(ShowCHintCutoff), V('R', 160, 210),
+      S(EnterCapacitance), V('C', 160, 222), S(ShowCutoffRC), S(ChooseSweepSpeed),
+      S(ShowRcSeriesLocus)}},
+    {CircuitKind::RlSeries,
      {50, 210},
-     {S(DrawRlSeriesSchematic), S(EnterResistance), V('R', 160, 210), S(EnterInductance),
-      V('L', 160, 222), S(ShowCutoffRL), S(ShowRlSeriesLocus)}},
-    {5,
+     {S(DrawRlSeriesSchematic), S(EnterResistance), S(ShowLHintCutoff), V('R', 160, 210),
+      S(EnterInductance), V('L', 160, 222), S(ShowCutoffRL), S(ChooseSweepSpeed),
+      S(ShowRlSeriesLocus)}},
+    {CircuitKind::RlcParallel,
      {50, 205},
      {S(DrawRlcParallelSchematic), S(ShowRHintParallel), S(EnterResistance), V('R', 90, 307),
-      S(EraseHints), S(ShowLHintResonance), S(EnterInductance), V('L', 90, 318), S(EraseHints),
-      S(ShowCHintResonance), S(EnterCapacitance), V('C', 90, 329), S(ShowResonanceParallel),
-      S(ShowRlcParallelLocus)}},
-    {6,
+      S(EraseLowerPanel), S(ShowLHintResonance), S(EnterInductance), V('L', 90, 318),
+      S(EraseLowerPanel), S(ShowCHintResonance), S(EnterCapacitance), V('C', 90, 329),
+      S(ShowResonanceParallel), S(ChooseSweepSpeed), S(ShowRlcParallelLocus)}},
+    {CircuitKind::RlcSeries,
      {50, 200},
      {S(DrawRlcSeriesSchematic), S(ShowRHintSeries), S(EnterResistance), V('R', 150, 200),
-      S(EraseHints), S(ShowLHintResonance), S(EnterInductance), V('L', 210, 200), S(EraseHints),
-      S(ShowCHintResonance), S(EnterCapacitance), V('C', 270, 200), S(ShowResonanceSeries),
-      S(ShowRlcSeriesLocus)}},
+      S(EraseLowerPanel), S(ShowLHintResonance), S(EnterInductance), V('L', 210, 200),
+      S(EraseLowerPanel), S(ShowCHintResonance), S(EnterCapacitance), V('C', 270, 200),
+      S(ShowResonanceSeries), S(ChooseSweepSpeed), S(ShowRlcSeriesLocus)}},
 };
 
 void DrawValueText(Program& p, const Step& step) {
@@ -83,19 +93,19 @@ void DrawValueText(Program& p, const Step& step) {
     const std::string text = step.value == 'R'   ? "R = " + v.RText
                              : step.value == 'L' ? "L = " + v.LText
                                                  : "C = " + v.CText;
-    Text(p, step.x, step.y, p.colors.frameColor, 32, 0, text);
+    Text(p, step.x, step.y, p.colours.frameColor, 32, 0, text);
 }
 
 }  // namespace
 
-void RunCircuitSequence(Program& p, int circuit) {
-    if (circuit == 7) {
+void RunCircuitSequence(Program& p, CircuitKind circuit) {
+    if (circuit == CircuitKind::Wien) {
         RunWienSequence(p);  // draws and closes on its own
         return;
     }
     for (const Sequence& seq : kSequences) {
         if (seq.circuit != circuit) continue;
-        p.m.FillBox(1, 190, 638, 250, p.colors.backgroundColor);
+        Erase(p, kSchematicArea);
         p.schematicOrigin = seq.origin;
         for (const Step& step : seq.steps) {
             if (step.run)

@@ -2,12 +2,12 @@
 // screen, closing.
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace ok {
 
-// Runs the sequence of circuit 1..7 (other numbers do nothing). Returns when the sequence is
-// complete; an abandoned sequence throws BackToMenu.
-void RunCircuitSequence(Program& p, int circuit);
+// Runs the sequence of a circuit (CircuitKind::None and the digits without a circuit do nothing).
+// Returns when the sequence is complete; an abandoned sequence throws BackToMenu.
+void RunCircuitSequence(Program& p, CircuitKind circuit);
 
 }  // namespace ok

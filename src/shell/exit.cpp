@@ -1,6 +1,9 @@
 #include "shell/exit.h"
 
-#include "shell/common.h"
+#include "program/key_wait.h"
+#include "program/screen_frame.h"
+#include "program/text.h"
+#include "program/tones.h"
 
 namespace ok {
 
@@ -22,7 +25,7 @@ void Play(Program& p, const Note (&tones)[3]) {
 }  // namespace
 
 void ConfirmExit(Program& p) {
-    const int c = p.colors.currentColor;
+    const int c = p.colours.currentColor;
     Play(p, kAskTones);
     Text(p, 100, 440, c, 31, 1,
          "=>    Wollen Sie das Programm wirklich verlassen  j oder      / n");

@@ -1,7 +1,7 @@
 // The exit confirmation of the main menu.
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace ok {
 

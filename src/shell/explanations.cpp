@@ -4,7 +4,9 @@
 #include <span>
 #include <string_view>
 
-#include "shell/common.h"
+#include "program/key_wait.h"
+#include "program/screen_frame.h"
+#include "program/text.h"
 
 namespace ok {
 
@@ -210,7 +212,7 @@ constexpr MiniStep kMiniRLCParallel[] = {
 
 void DrawMini(Program& p, float x0, float y0, std::span<const MiniStep> steps) {
     Machine& m = p.m;
-    const int colour = p.colors.frameColor;
+    const int colour = p.colours.frameColor;
     m.SetTurtleColor(colour);
     for (const MiniStep& s : steps) {
         switch (s.op) {
@@ -397,7 +399,7 @@ constexpr Element kSketchRLCParallel[] = {
 void DrawSketchElements(Program& p, float ox, float oy, std::span<const Element> elements) {
     Machine& m = p.m;
     for (const Element& e : elements) {
-        const int colour = p.colors.*e.colour;
+        const int colour = p.colours.*e.colour;
         switch (e.op) {
             case ElementOp::Line:
                 if (e.style)
@@ -452,7 +454,7 @@ const Panel kPanels[] = {
 void DrawPanel(Program& p, const Panel& panel) {
     float y = panel.y0 + panel.firstCaptionDy;
     for (std::string_view line : panel.caption) {
-        Text(p, panel.x0 - 6, y, p.colors.markerColor, 32, 0, line);
+        Text(p, panel.x0 - 6, y, p.colours.markerColor, 32, 0, line);
         y += 10;
     }
     panel.drawSchematic(p, panel.x0, panel.y0);
@@ -464,7 +466,7 @@ void DrawPanel(Program& p, const Panel& panel) {
 
 void DrawSketchAxes(Program& p, float ox, float oy) {
     Machine& m = p.m;
-    const int colour = p.colors.frameColor;
+    const int colour = p.colours.frameColor;
     m.DrawBox(ox, oy, ox + 100, oy + 100, colour);
     m.DrawLine(ox, oy + 50, ox + 100, oy + 50, colour);
     for (int i = 1; i <= 9; ++i)
@@ -497,11 +499,11 @@ void DrawMiniRLCParallel(Program& p, float x0, float y0) {
 }
 
 void ShowExplanations(Program& p) {
-    const ColorScheme& c = p.colors;
+    const ColorScheme& c = p.colours;
     DrawScreenFrame(p);
     Text(p, 70, 2, c.titleColor, 31, 1,
          " >>>>>                  Allgemeine Erklärungen zu Ortskurven               <<<<< ");
-    DrawTextLines(p, kIntroduction, c.frameColor, 32, 0);
+    DrawTextLines(p, kIntroduction, {32, 0, role::kFrame});
     for (const GridLine& line : kPanelGrid)
         p.m.DrawLine(line.x1, line.y1, line.x2, line.y2, c.frameColor);
     for (const Panel& panel : kPanels) DrawPanel(p, panel);

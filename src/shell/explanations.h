@@ -1,7 +1,7 @@
 // The page of general explanations with the sketches of the six elementary locus curves.
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace ok {
 

@@ -3,7 +3,8 @@
 #include <span>
 #include <string_view>
 
-#include "shell/common.h"
+#include "program/screen_frame.h"
+#include "program/text.h"
 
 namespace ok {
 
@@ -75,21 +76,17 @@ constexpr PageLine kPrintingHints[] = {
      "stehen."},
 };
 
-void ErasePanel(Program& p) {
-    p.m.FillBox(1, 342, 638, 462, p.colors.backgroundColor);
-}
-
 // Both pages share their frame: the lower panel of the menu holds the page, the status line
 // asks for a key, and after the key the panel and the left of the bottom bar are restored.
 void ShowPage(Program& p, std::span<const PageLine> lines, int slot, int spacing) {
-    ErasePanel(p);
+    Erase(p, kLowerPanel);
     for (const PageLine& line : lines)
-        Text(p, line.x, line.y, p.colors.*line.colour, slot, spacing, line.text);
-    Text(p, 5, 466, p.colors.promptColor, 31, 0, "-> Weiter mit beliebiger Taste !");
+        Text(p, line.x, line.y, p.colours.*line.colour, slot, spacing, line.text);
+    Text(p, 5, 466, p.colours.promptColor, 31, 0, "-> Weiter mit beliebiger Taste !");
     while (p.m.ReadKey().empty()) {
     }
-    ErasePanel(p);
-    p.m.FillBox(1, 464, 200, 478, p.colors.bottomBarColor);
+    Erase(p, kLowerPanel);
+    p.m.FillBox(1, 464, 200, 478, p.colours.bottomBarColor);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The two information pages that F1 and F2 open over the lower panel of the waiting main menu.
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace ok {
 

@@ -2,8 +2,10 @@
 
 #include <string_view>
 
+#include "program/key_wait.h"
+#include "program/screen_frame.h"
+#include "program/text.h"
 #include "shell/circuit_sequences.h"
-#include "shell/common.h"
 #include "shell/exit.h"
 #include "shell/explanations.h"
 #include "shell/info_pages.h"
@@ -80,13 +82,9 @@ constexpr int kTrapsOn[] = {trap::F1, trap::F2};
 constexpr int kTrapsOff[] = {5,        6,          7,           8,          9,        10,
                              trap::Up, trap::Left, trap::Right, trap::Down, trap::F12};
 
-void EraseLowerPanel(Program& p) {
-    p.m.FillBox(1, 343, 638, 462, p.colors.backgroundColor);
-}
-
 void DrawMenu(Program& p) {
     Machine& m = p.m;
-    const ColorScheme& c = p.colors;
+    const ColorScheme& c = p.colours;
     for (int key : kTrapsOn) m.SetKeyTrap(key, true);
     for (int key : kTrapsOff) m.SetKeyTrap(key, false);
 
@@ -125,38 +123,38 @@ void DrawMenu(Program& p) {
 // The blinking wait for the menu key; F1 and F2 open their pages inside it. The key stays
 // visible next to "Auswahl".
 KeyString WaitForMenuKey(Program& p) {
-    const KeyString key = BlinkPrompt(p, 265, 98, p.colors.promptColor);
-    Text(p, 265, 98, p.colors.promptColor, 31, 0, KeyEchoText(key));
+    const KeyString key = BlinkPrompt(p, 265, 98, p.colours.promptColor);
+    Text(p, 265, 98, p.colours.promptColor, 31, 0, KeyEchoText(key));
     for (int trapKey : kTrapsOn) p.m.SetKeyTrap(trapKey, false);
     return key;
 }
 
 // Picks one of the five colour schemes; an unknown key keeps the current one. The menu is
 // drawn again afterwards, in the chosen colours.
-void ChooseColors(Program& p) {
+void ChooseColours(Program& p) {
     Machine& m = p.m;
-    EraseLowerPanel(p);
-    DrawTextLines(p, kColourChoices, p.colors.frameColor, 31, 1);
-    DrawEnterSymbol(p, 558, 360, p.colors.frameColor, 1);
-    m.DrawLine(0, 463, 639, 463, p.colors.frameColor);
+    Erase(p, kLowerPanelText);
+    DrawTextLines(p, kColourChoices, {31, 1, role::kFrame});
+    DrawEnterSymbol(p, 558, 360, p.colours.frameColor, 1);
+    m.DrawLine(0, 463, 639, 463, p.colours.frameColor);
 
-    const KeyString key = BlinkPrompt(p, 560, 390, p.colors.currentColor, p.colors.resultColor);
+    const KeyString key = BlinkPrompt(p, 560, 390, p.colours.currentColor, p.colours.resultColor);
     m.PrintAt(27, 73, KeyEchoText(key));  // in the foreground the menu left
     for (const SchemeKey& choice : kSchemeKeys)
         if (key == choice.key) ApplyColorScheme(p, choice.scheme);
-    EraseLowerPanel(p);
+    Erase(p, kLowerPanelText);
 }
 
 // Any key without a choice of its own picks a circuit by its digit; the others (0, 8, 9,
 // letters, function keys) lead to the colour selection.
-void RunCircuitOrChooseColors(Program& p, const KeyString& key) {
+void RunCircuitOrChooseColours(Program& p, const KeyString& key) {
     p.circuit = CircuitForKey(key);
-    p.m.SetColors(p.colors.frameColor);
-    EraseLowerPanel(p);
-    if (p.circuit >= 1 && p.circuit <= 7)
+    p.m.SetColors(p.colours.frameColor);
+    Erase(p, kLowerPanelText);
+    if (IsCircuit(p.circuit))
         RunCircuitSequence(p, p.circuit);
     else
-        ChooseColors(p);
+        ChooseColours(p);
 }
 
 struct MenuChoice {
@@ -166,7 +164,7 @@ struct MenuChoice {
 
 constexpr MenuChoice kMenuChoices[] = {
     {"\r", ConfirmExit}, {"w", ShowExplanations}, {"W", ShowExplanations},
-    {"a", ShowOverview}, {"f", ChooseColors},
+    {"a", ShowOverview}, {"f", ChooseColours},
 };
 
 void Dispatch(Program& p, const KeyString& key) {
@@ -176,7 +174,7 @@ void Dispatch(Program& p, const KeyString& key) {
             return;
         }
     }
-    RunCircuitOrChooseColors(p, key);
+    RunCircuitOrChooseColours(p, key);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The main menu: the one main loop of the program.
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace ok {
 

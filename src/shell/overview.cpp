@@ -3,8 +3,10 @@
 #include <string_view>
 
 #include "locus/schematics.h"
+#include "program/key_wait.h"
+#include "program/screen_frame.h"
+#include "program/text.h"
 #include "shell/circuit_sequences.h"
-#include "shell/common.h"
 #include "wien/wien_sequence.h"
 
 namespace ok {
@@ -42,12 +44,12 @@ constexpr GridLine kGridLines[] = {
 };
 
 void EraseGrid(Program& p) {
-    p.m.FillBox(1, 190, 638, 462, p.colors.backgroundColor);
+    p.m.FillBox(1, 190, 638, 462, p.colours.backgroundColor);
 }
 
 void DrawGrid(Program& p) {
     Machine& m = p.m;
-    const ColorScheme& c = p.colors;
+    const ColorScheme& c = p.colours;
     EraseGrid(p);
     for (const GridLine& line : kGridLines)
         m.DrawLine(line.x1, line.y1, line.x2, line.y2, c.frameColor);
@@ -64,8 +66,8 @@ void DrawGrid(Program& p) {
 }
 
 void DrawBottomLine(Program& p) {
-    p.m.FillBox(1, 464, 638, 478, p.colors.backgroundColor);
-    Text(p, 5, 466, p.colors.frameColor, 31, 1, "Wählen Sie eine Schaltung 1 .... 7");
+    Erase(p, kWholeStatusLine);
+    Text(p, 5, 466, p.colours.frameColor, 31, 1, "Wählen Sie eine Schaltung 1 .... 7");
     DrawVersionTag(p);
     MenuKeyTextLegend(p);
 }
@@ -77,16 +79,16 @@ void ShowOverview(Program& p) {
     DrawGrid(p);
     DrawBottomLine(p);
     // The menu echoed the "a" next to "Auswahl"; the chosen number takes its place.
-    p.m.FillBox(265, 98, 275, 108, p.colors.backgroundColor);
-    const KeyString key = BlinkPrompt(p, 265, 466, p.colors.promptColor);
-    Text(p, 265, 98, p.colors.promptColor, 31, 0, KeyEchoText(key));
+    p.m.FillBox(265, 98, 275, 108, p.colours.backgroundColor);
+    const KeyString key = BlinkPrompt(p, 265, 466, p.colours.promptColor);
+    Text(p, 265, 98, p.colours.promptColor, 31, 0, KeyEchoText(key));
     if (key == "\r") return;
 
     p.circuit = CircuitForKey(key);
     EraseGrid(p);
     // The menu's divider went with the grid.
-    p.m.DrawLine(0, 341, 639, 341, p.colors.frameColor);
-    if (p.circuit >= 1 && p.circuit <= 7) {
+    p.m.DrawLine(0, 341, 639, 341, p.colours.frameColor);
+    if (IsCircuit(p.circuit)) {
         RunCircuitSequence(p, p.circuit);
         return;
     }

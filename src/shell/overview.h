@@ -1,7 +1,7 @@
 // The overview of all seven circuits, from which a circuit can be chosen by its number.
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace ok {
 

@@ -28,11 +28,6 @@ constexpr const char* kFontFailure[] = {
 
 }  // namespace
 
-void ApplyColorScheme(Program& p, SchemeId id) {
-    p.scheme = id;
-    p.colors = SchemeColors(id);
-}
-
 void StartUp(Program& p) {
     Machine& m = p.m;
     // pi, the tone table and the VersionTag are constants of the program (program.h).

@@ -6,7 +6,8 @@
 
 #include "locus/plot_frame.h"
 #include "locus/sweep.h"
-#include "shell/common.h"
+#include "program/screen_frame.h"
+#include "program/text.h"
 #include "wien/wien_network.h"
 
 namespace ok {
@@ -68,7 +69,7 @@ SweepPlan PassBandPlan() {
 
 void DrawGrid(Program& p) {
     Machine& m = p.m;
-    const int frame = p.colors.frameColor;
+    const int frame = p.colours.frameColor;
     m.DrawBox(kLeft, kTop, kRight, kBottom, frame);
     m.DrawLine(kLeft, kZeroPhase, kRight, kZeroPhase, frame);
     for (int y = 319; y <= 439; y += 12) m.DrawLine(kLeft, y, kRight, y, frame, 0xAAAA);
@@ -100,7 +101,7 @@ float BodeVoltsScale(float U2o) {
 
 void ChooseVoltsAxis(Program& p) {
     const VoltsAxis& axis = VoltsAxisFor(p.wien.U2o);
-    const int title = p.colors.titleColor;
+    const int title = p.colours.titleColor;
     for (size_t i = 0; i < axis.labels.size(); ++i) {
         const std::string_view label = axis.labels[i];
         Text(p, label.size() == 1 ? 9 : 4, kVoltsLabelY[i], title, 32, 1, label);
@@ -111,7 +112,7 @@ void ChooseVoltsAxis(Program& p) {
 
 void MarkWienFo(Program& p) {
     const WienValues& w = p.wien;
-    const ColorScheme& c = p.colors;
+    const ColorScheme& c = p.colours;
     const float fo = 1.0f / (2.0f * kPi * std::sqrt(w.R2 * w.R1 * w.C1 * w.C2));
     const float x = BodeX(fo);
     p.m.DrawLine(x, 303, x, 454, c.promptColor, 0xFAFA);
@@ -127,13 +128,13 @@ void MarkWienFo(Program& p) {
 
 void ShowWienPassBand(Program& p) {
     Machine& m = p.m;
-    const ColorScheme& c = p.colors;
+    const ColorScheme& c = p.colours;
     m.FillBox(1, 340, 638, 462, c.backgroundColor);
     Text(p, 200, 280, c.frameColor, 31, 0, "Durchlasskurve = Bode-Diagramm für das Wienglied");
     ChooseVoltsAxis(p);
-    DrawTextLines(p, kPhaseLabels, c.curveColor, 32, 1);
-    DrawTextLines(p, kFrequencyLabels, c.frameColor, 32, 0);
-    m.FillBox(1, 464, 550, 478, c.backgroundColor);
+    DrawTextLines(p, kPhaseLabels, {32, 1, role::kCurve});
+    DrawTextLines(p, kFrequencyLabels, {32, 0, role::kFrame});
+    Erase(p, kStatusLine);
     DrawGrid(p);
     MarkWienFo(p);
     DrawSpeedLegend(p);

@@ -2,7 +2,7 @@
 // a logarithmic axis, below the design screen.
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace ok {
 

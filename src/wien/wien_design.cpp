@@ -6,8 +6,9 @@
 #include <string_view>
 
 #include "design/cutoff.h"
-#include "entry/format.h"
-#include "shell/common.h"
+#include "program/confirmation.h"
+#include "program/text.h"
+#include "program/value_text.h"
 #include "wien/wien_network.h"
 
 namespace ok {
@@ -101,7 +102,7 @@ std::string Completed(const Program& p, const Line& line, const std::string& fgT
 void DrawHint(Program& p, std::span<const Line> lines, const std::string& fgText = {}) {
     bool first = true;
     for (const Line& line : lines) {
-        Text(p, line.x, line.y, p.colors.promptColor, 32, first ? 1 : 0,
+        Text(p, line.x, line.y, p.colours.promptColor, 32, first ? 1 : 0,
              Completed(p, line, fgText));
         first = false;
     }
@@ -135,7 +136,7 @@ void ShowWienFgHint(Program& p) {
 }
 
 void ShowWienCurveHint(Program& p) {
-    p.m.FillBox(1, 341, 638, 462, p.colors.backgroundColor);
+    p.m.FillBox(1, 341, 638, 462, p.colours.backgroundColor);
     DrawHint(p, kCurveHint);
 }
 
@@ -144,8 +145,8 @@ void ShowWienFo(Program& p) {
     w.fo = WienFo(w.R1, w.C1, w.R2, w.C2);
     w.foText = FormatFrequency(w.fo).value_or("");
     for (const Line& line : kFoFormula)
-        Text(p, line.x, line.y, p.colors.frameColor, 32, 0, Completed(p, line, {}));
-    p.m.SetTurtleColor(p.colors.frameColor);
+        Text(p, line.x, line.y, p.colours.frameColor, 32, 0, Completed(p, line, {}));
+    p.m.SetTurtleColor(p.colours.frameColor);
     for (std::string_view sign : kRootSigns) p.m.TurtleDraw(sign);
 }
 
@@ -158,7 +159,7 @@ void ShowWienOutputAtFo(Program& p) {
     w.U2o = WienOutputAtFo(w, p.values.U1);
     w.U2oText = U2oText(w.U2o);
     DrawWienValueLabel(p, WienLabel::U2o);
-    Text(p, 190, 263, p.colors.frameColor, 32, 0,
+    Text(p, 190, 263, p.colours.frameColor, 32, 0,
          "Bei der Frequenz fo ist die Ausgangsspannung U2 = " + w.U2oText + " .");
     // Any answer but Enter first announces the pass band below; "j" then goes on to it.
     AskRechtSo(p, "Recht so ?    j  /  n oder ' RETURN", "┘ '", ShowWienCurveHint);
@@ -168,7 +169,7 @@ void DrawWienValueLabel(Program& p, WienLabel which) {
     const ValueLabel& label = kValueLabels[static_cast<int>(which)];
     const Point o = p.schematicOrigin;
     const std::string& text = label.text ? p.wien.*label.text : p.values.U1Text;
-    const int colour = label.title ? p.colors.titleColor : p.colors.frameColor;
+    const int colour = label.title ? p.colours.titleColor : p.colours.frameColor;
     Text(p, o.x + label.dx, o.y + label.dy, colour, 32, 0, text);
     if (which == WienLabel::U2o) Text(p, o.x + 129, o.y + 104, colour, 32, 0, "bei fo");
 }

@@ -2,7 +2,7 @@
 // voltage at fo with its "Recht so ?" question.
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace ok {
 
@@ -17,8 +17,8 @@ void ShowWienFo(Program& p);
 // U2 at fo: U2o = Z2·U1 / Z. For R1 = R2 and C1 = C2 it is U1 / 3.
 float WienOutputAtFo(const WienValues& w, float U1);
 
-// Computes U2o and U2oText, shows them and asks "Recht so ?": "j"/"J" leads to the speed choice
-// and returns; every other answer goes back to the menu (throws BackToMenu).
+// Computes U2o and U2oText, shows them and asks "Recht so ?": "j"/"J" returns (the sequence goes on
+// to the speed choice); every other answer goes back to the menu (throws BackToMenu).
 void ShowWienOutputAtFo(Program& p);
 
 // The values beside the schematic, at fixed offsets from the SchematicOrigin: the sequence writes

@@ -5,12 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "entry/sweep_speed.h"
 #include "locus/locus_screen.h"
 #include "locus/plot_frame.h"
 #include "locus/sweep.h"
+#include "locus/sweep_speed.h"
 #include "platform/number_text.h"
-#include "shell/common.h"
+#include "program/screen_frame.h"
+#include "program/text.h"
 #include "wien/wien_design.h"
 #include "wien/wien_network.h"
 #include "wien/wien_sequence.h"
@@ -124,8 +125,8 @@ const VoltsLabelSet& VoltsLabelSetFor(float U2o) {
 }
 
 void DrawVoltsLabelSet(Program& p, const VoltsLabelSet& set) {
-    const int frame = p.colors.frameColor;
-    const int background = p.colors.backgroundColor;
+    const int frame = p.colours.frameColor;
+    const int background = p.colours.backgroundColor;
 
     DrawTickLabels(p, set.ticks, set.dx, set.accumulate, kTickRow);
 
@@ -262,7 +263,7 @@ void DrawWienLocusFrame(Program& p) {
 
 void DrawWienLocusMarkers(Program& p) {
     const WienValues& w = p.wien;
-    const ColorScheme& c = p.colors;
+    const ColorScheme& c = p.colours;
     const float x = 40 + LocusVoltsScale(w.U2o) * w.U2o;
     // Near the frame's right edge the label goes to the left of the mark.
     DrawMark(p, {x, 240}, c.promptColor, {x <= 420 ? x + 4 : x - 60, 243}, "fo =" + w.foText);
@@ -285,7 +286,7 @@ void DrawWienPhasors(Program& p) {
 }
 
 void ShowWienLocus(Program& p) {
-    const ColorScheme& c = p.colors;
+    const ColorScheme& c = p.colours;
     DrawScreenFrame(p);
     Text(p, 60, 2, c.titleColor, 31, 1,
          " >>>>>      Ortskurve eines Wiengliedes für die Ausgangsspanung U2      <<<<< ");

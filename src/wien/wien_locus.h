@@ -1,7 +1,7 @@
 // The locus of the Wien network's output voltage U2 in the complex plane, 10 Hz … 1 MHz.
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace ok {
 

@@ -5,7 +5,10 @@
 
 #include "design/hints.h"
 #include "entry/value_input.h"
-#include "shell/common.h"
+#include "locus/sweep_speed.h"
+#include "program/key_wait.h"
+#include "program/screen_frame.h"
+#include "program/text.h"
 #include "wien/pass_band.h"
 #include "wien/wien_design.h"
 #include "wien/wien_locus.h"
@@ -82,7 +85,7 @@ constexpr VoltageArrow kVoltageArrows[] = {
 
 void DrawVoltageArrow(Program& p, const VoltageArrow& a) {
     const Point o = p.schematicOrigin;
-    const int title = p.colors.titleColor;
+    const int title = p.colours.titleColor;
     const float x = o.x + a.dx;
     p.m.DrawLine(x, o.y + a.top, x, o.y + a.bottom);  // in the foreground colour
     p.m.FillBox(x - 1, o.y + 113, x + 1, o.y + 108, title);
@@ -102,17 +105,13 @@ void EnterComponent(Program& p, int row, std::string_view name, float WienValues
         EnterCapacitance(p);
     p.wien.*value = resistance ? p.values.R : p.values.C;
     p.wien.*text = resistance ? p.values.RText : p.values.CText;
-    Text(p, lineX, 180, p.colors.frameColor, 32, 0, std::string(name) + " = " + p.wien.*text);
-}
-
-void EraseHintArea(Program& p) {
-    p.m.FillBox(1, 342, 638, 462, p.colors.backgroundColor);
+    Text(p, lineX, 180, p.colours.frameColor, 32, 0, std::string(name) + " = " + p.wien.*text);
 }
 
 // "weiter zur Ortskurve": "j"/"J" goes on, Enter and every other key back to the menu.
 void AskForLocus(Program& p) {
-    const ColorScheme& c = p.colors;
-    p.m.FillBox(1, 464, 550, 478, c.backgroundColor);
+    const ColorScheme& c = p.colours;
+    Erase(p, kStatusLine);
     Text(p, 4, 466, c.promptColor, 31, 1, "weiter zur Ortskurve = j / n oder 'RETURN");
     // The Enter symbol stands one pixel higher here than on the other prompts.
     DrawEnterSymbol(p, 285, 466, c.promptColor, 0, "┘ '");
@@ -126,7 +125,7 @@ void AskForLocus(Program& p) {
 void DrawWienSchematic(Program& p) {
     Machine& m = p.m;
     const Point o = p.schematicOrigin;
-    const int frame = p.colors.frameColor;
+    const int frame = p.colours.frameColor;
     m.SetTurtleColor(frame);
     for (const Step& s : kWienSchematic) {
         switch (s.op) {
@@ -141,31 +140,31 @@ void DrawWienSchematic(Program& p) {
                 break;
         }
     }
-    m.SetColors(p.colors.titleColor);
+    m.SetColors(p.colours.titleColor);
     for (const VoltageArrow& a : kVoltageArrows) DrawVoltageArrow(p, a);
     m.SetColors(frame);
 }
 
 void RunWienSequence(Program& p) {
     Machine& m = p.m;
-    const ColorScheme& c = p.colors;
+    const ColorScheme& c = p.colours;
     // The sweeps of the pass band and the locus switch the speed with these.
     m.SetKeyTrap(trap::F11, true);
     m.SetKeyTrap(trap::F12, true);
 
-    m.FillBox(1, 190, 638, 250, c.backgroundColor);
+    Erase(p, kSchematicArea);
     p.schematicOrigin = {20, 180};
     DrawWienSchematic(p);
     ShowWienChoiceHint(p);
 
     EnterComponent(p, 4, "R1", &WienValues::R1, &WienValues::R1Text, 190);
     DrawWienValueLabel(p, WienLabel::R1);
-    EraseHintArea(p);
+    Erase(p, kLowerPanel);
     ShowCHintCutoff(p);
 
     EnterComponent(p, 8, "C1", &WienValues::C1, &WienValues::C1Text, 270);
     DrawWienValueLabel(p, WienLabel::C1);
-    EraseHintArea(p);
+    Erase(p, kLowerPanel);
     ShowWienFgHint(p);
 
     // The second pair is typed over the echoes of the first.
@@ -183,6 +182,7 @@ void RunWienSequence(Program& p) {
     DrawWienValueLabel(p, WienLabel::U1);
 
     ShowWienOutputAtFo(p);
+    ChooseSweepSpeed(p);
     ShowWienPassBand(p);
     AskForLocus(p);
     ShowWienLocus(p);

@@ -1,7 +1,7 @@
 // The Wien network: schematic and its whole sequence.
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace ok {
 

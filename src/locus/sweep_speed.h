@@ -1,7 +1,7 @@
 // The choice of the sweep speed and the F11/F12 handlers that switch it during a sweep.
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace ok {
 

@@ -1,4 +1,4 @@
-#include "entry/format.h"
+#include "program/value_text.h"
 
 #include <cmath>
 #include <span>

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/machine.h"
+#include "program/colour_schemes.h"
 
 namespace ok {
 
@@ -12,18 +13,22 @@ inline constexpr float kPi = 3.1415927f;
 // The slow sweep pauses exactly this 32-bit float after each point; screens compare for equality.
 inline constexpr float kSlowSweepDelay = 0.03f;
 
-enum class SchemeId { FullColour, ColourOnWhite, ColourOnBlack, BlackOnWhite, WhiteOnBlack };
-
-// Colour roles; backgroundColor and bottomBarColor hold a 0..63 background value (as a drawing
-// colour only its low four bits count).
-struct ColorScheme {
-    int frameColor, backgroundColor, promptColor, legendColor, titleColor, currentColor,
-        markerColor, curveColor, resistanceColor, triangleColor, resultColor, boxColor, arcColor,
-        boxFillColor, titleBarColor, titleTextColor, bottomBarColor;
+// The circuits of the menu, by their key. The value is the digit of the last circuit key
+// pressed: 0, 8 and 9 name no circuit (None before the first key); the state line shows the digit.
+enum class CircuitKind : int {
+    None = 0,
+    RcParallel = 1,
+    RlParallel = 2,
+    RcSeries = 3,
+    RlSeries = 4,
+    RlcParallel = 5,
+    RlcSeries = 6,
+    Wien = 7,
 };
 
-const ColorScheme& SchemeColors(SchemeId id);
-const char* SchemeName(SchemeId id);
+inline bool IsCircuit(CircuitKind c) {
+    return c >= CircuitKind::RcParallel && c <= CircuitKind::Wien;
+}
 
 struct ComponentValues {
     float R = 0, L = 0, C = 0, U1 = 0;
@@ -50,9 +55,9 @@ struct Program {
     explicit Program(Machine& machine) : m(machine) {}
 
     Machine& m;
-    int circuit = 0;  // CircuitKind 1..7, 0 before the first choice
+    CircuitKind circuit = CircuitKind::None;
     SchemeId scheme = SchemeId::ColourOnWhite;
-    ColorScheme colors = SchemeColors(SchemeId::ColourOnWhite);
+    ColorScheme colours = SchemeColours(SchemeId::ColourOnWhite);
     Point schematicOrigin;
     float sweepDelay = 0;
     int scaleIndex = 0;
@@ -66,17 +71,6 @@ struct Program {
 // Thrown to leave whatever is running and continue at the top of the main menu; nothing of the
 // interrupted sequence runs afterwards.
 struct BackToMenu {};
-
-// The notes of the tone signals (Hz). A tone sounds at the note's frequency rounded to the
-// nearest integer, halves to even (PlayNote).
-namespace note {
-inline constexpr float A4 = 440.0f;
-inline constexpr float C5 = 523.25f;
-inline constexpr float E5 = 659.26f;
-inline constexpr float F5 = 698.46f;
-inline constexpr float G5 = 783.99f;
-inline constexpr float C6 = 1046.5f;
-}  // namespace note
 
 // Program text of the short tag at the bottom right of every screen.
 inline constexpr const char* kVersionTag = "Version 0.1";

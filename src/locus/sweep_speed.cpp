@@ -1,16 +1,18 @@
-#include "entry/sweep_speed.h"
+#include "locus/sweep_speed.h"
 
-#include "shell/common.h"
+#include "program/key_wait.h"
+#include "program/screen_frame.h"
+#include "program/text.h"
 
 namespace ok {
 
 void ChooseSweepSpeed(Program& p) {
     // The menu-key legend and the version tag right of x 550 stay.
-    p.m.FillBox(1, 464, 550, 478, p.colors.backgroundColor);
-    Text(p, 4, 466, p.colors.promptColor, 31, 0,
+    Erase(p, kStatusLine);
+    Text(p, 4, 466, p.colours.promptColor, 31, 0,
          "' s ' oder        =   schneller....Lauf....langsamer   =   ' l '");
     EnterKeySymbol(p, 61);
-    const std::string key = BlinkPrompt(p, 330, 466, p.colors.promptColor);
+    const std::string key = BlinkPrompt(p, 330, 466, p.colours.promptColor);
     if (key == "s" || key == "\r")
         p.sweepDelay = 0;
     else if (key == "l" || key == "L")
@@ -23,8 +25,8 @@ namespace {
 // The legend names the key that switches to the other speed; the erase box also takes away the
 // part of the locus screens' divider on the status line.
 void SwitchLegend(Program& p, const char* text) {
-    p.m.FillBox(296, 464, 446, 478, p.colors.backgroundColor);
-    Text(p, 300, 466, p.colors.legendColor, 31, 1, text);
+    p.m.FillBox(296, 464, 446, 478, p.colours.backgroundColor);
+    Text(p, 300, 466, p.colours.legendColor, 31, 1, text);
 }
 }  // namespace
 

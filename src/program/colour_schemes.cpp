@@ -1,4 +1,6 @@
-#include "shell/program.h"
+#include "program/colour_schemes.h"
+
+#include "program/program.h"
 
 namespace ok {
 
@@ -7,7 +9,7 @@ namespace {
 struct SchemeRow {
     SchemeId id;
     const char* name;
-    ColorScheme colors;
+    ColorScheme colours;
 };
 
 constexpr SchemeRow kSchemes[] = {
@@ -37,11 +39,16 @@ const SchemeRow& Row(SchemeId id) {
 }
 }  // namespace
 
-const ColorScheme& SchemeColors(SchemeId id) {
-    return Row(id).colors;
+const ColorScheme& SchemeColours(SchemeId id) {
+    return Row(id).colours;
 }
 const char* SchemeName(SchemeId id) {
     return Row(id).name;
+}
+
+void ApplyColorScheme(Program& p, SchemeId id) {
+    p.scheme = id;
+    p.colours = SchemeColours(id);
 }
 
 }  // namespace ok

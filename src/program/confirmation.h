@@ -1,0 +1,21 @@
+// "Recht so ?": the question that ends every design screen.
+#pragma once
+
+#include <string_view>
+
+#include "program/program.h"
+
+namespace ok {
+
+// The key loop of "Recht so ?" with the blinking mark at (x, y): "j"/"J" returns (the sequence
+// goes on with its next step, the sweep-speed choice); Enter and every other key go back to the
+// menu (throws BackToMenu). `beforeAnswer`, if given, runs for every key but Enter before the
+// key is tested (the Wien screen announces its pass band there).
+void ConfirmOrMenu(Program& p, float x, float y, void (*beforeAnswer)(Program&) = nullptr);
+
+// The "Recht so ?" status line of the design screens: erases it, draws `prompt` with the Enter-key
+// symbol (closing piece `closing`) and the menu legend, then runs ConfirmOrMenu.
+void AskRechtSo(Program& p, std::string_view prompt, std::string_view closing,
+                void (*beforeAnswer)(Program&) = nullptr);
+
+}  // namespace ok

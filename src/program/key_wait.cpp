@@ -1,0 +1,57 @@
+#include "program/key_wait.h"
+
+#include "platform/cp437.h"
+#include "program/screen_frame.h"
+#include "program/text.h"
+#include "program/tones.h"
+
+namespace ok {
+
+std::string BlinkPrompt(Program& p, float x, float y, int markColour, int invertedColour) {
+    for (;;) {
+        std::string k = p.m.ReadKey();
+        Text(p, x, y, markColour, 31, 0, "?");
+        p.m.Delay(0.2f);
+        Text(p, x, y, p.colours.backgroundColor, 31, 0, "?");
+        Text(p, x, y, invertedColour, 31, 0, "¿");
+        p.m.Delay(0.2f);
+        Text(p, x, y, p.colours.backgroundColor, 31, 0, "¿");
+        if (!k.empty()) return k;
+    }
+}
+
+std::string KeyEchoText(const KeyString& key) {
+    if (key.size() == 2 && key[0] == '\0') return std::string(1, '\0') + Cp437ToUtf8(key.substr(1));
+    return key;
+}
+
+CircuitKind CircuitForKey(const KeyString& key) {
+    const bool digit = key.size() == 1 && key[0] >= '0' && key[0] <= '9';
+    return digit ? static_cast<CircuitKind>(key[0] - '0') : CircuitKind::None;
+}
+
+void WaitAnyKey(Program& p) {
+    while (!p.m.KeyWaiting()) {
+    }
+    while (!p.m.ReadKey().empty()) {
+    }
+}
+
+void ResetKeyHandlers(Program& p) {
+    for (int key : trap::kAll) p.m.SetKeyHandler(key, [] {});
+}
+
+void CloseWaits(Program& p) {
+    WaitAnyKey(p);
+    Erase(p, kStatusLine);
+    DrawBrandLine(p);
+    WaitAnyKey(p);
+    ResetKeyHandlers(p);
+}
+
+void CloseSequence(Program& p) {
+    PlayEndJingle(p);
+    CloseWaits(p);
+}
+
+}  // namespace ok

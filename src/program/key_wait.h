@@ -1,0 +1,38 @@
+// The key waits every screen shares: the blinking "?" of a key prompt, the echo of a key, the
+// wait for any key, and the closing waits of a sequence.
+#pragma once
+
+#include <string>
+
+#include "program/program.h"
+
+namespace ok {
+
+// The blinking wait of every key prompt: take a key without waiting, show "?" in `markColour`
+// for 0.2 s and "¿" in `invertedColour` for 0.2 s (each erased in backgroundColor), font 31,
+// spacing 0, at (x, y); repeat until a key was taken; return it.
+std::string BlinkPrompt(Program& p, float x, float y, int markColour, int invertedColour);
+inline std::string BlinkPrompt(Program& p, float x, float y, int colour) {
+    return BlinkPrompt(p, x, y, colour, colour);
+}
+
+// A key as text to draw: a character key as it is, a key without a character as the two
+// characters 0 and its scan code (code page 437), as the screen shows them.
+std::string KeyEchoText(const KeyString& key);
+
+// The circuit of a key: its digit 0..9 (only 1..7 name a circuit), CircuitKind::None for
+// anything else.
+CircuitKind CircuitForKey(const KeyString& key);
+
+// Waits for any key, then discards it and everything typed ahead.
+void WaitAnyKey(Program& p);
+
+// Attaches a handler that does nothing to every trappable key (traps stay as they are).
+void ResetKeyHandlers(Program& p);
+// The closing waits: key wait, brand line, key wait, handler reset. Returns; the caller goes
+// back to the menu.
+void CloseWaits(Program& p);
+// The closing of a circuit sequence: the jingle, then the closing waits.
+void CloseSequence(Program& p);
+
+}  // namespace ok

@@ -1,0 +1,45 @@
+// Pixel text and the text tables of the screens.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "program/program.h"
+
+namespace ok {
+
+// Pixel text in font `slot` (31, 32, 34, 35; 2 = 8 x 14 fixed font, spacing then 14).
+inline void Text(Program& p, float x, float y, int colour, int slot, int spacing,
+                 std::string_view text) {
+    p.m.PixelText(x, y, colour, slot, spacing, text);
+}
+
+// One line of a text table: the top-left corner of its first character and its text. A line
+// may end with a value the screen works out (`tail`: number 1, 2, ... of the texts the screen
+// hands to DrawTextLines; 0 for none) and may have a colour role of its own.
+struct TextLine {
+    float x, y;
+    std::string_view text;
+    int tail = 0;
+    ColourRole colour = nullptr;
+};
+
+// How the lines of a table are drawn: font slot, spacing, and the colour role of the lines
+// without one of their own.
+struct TextStyle {
+    int slot;
+    int spacing;
+    ColourRole colour;
+};
+
+// Draws the lines in order, each at origin + (x, y), completed with its tail text. A tail
+// number beyond the texts given leaves the line as it is.
+void DrawTextLines(Program& p, std::span<const TextLine> lines, const TextStyle& style,
+                   Point origin = {}, std::span<const std::string> tails = {});
+inline void DrawTextLines(Program& p, std::span<const TextLine> lines, const TextStyle& style,
+                          std::span<const std::string> tails) {
+    DrawTextLines(p, lines, style, {}, tails);
+}
+
+}  // namespace ok
