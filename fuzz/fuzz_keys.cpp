@@ -10,7 +10,8 @@
 //
 // OK_FUZZ_STATS=FILE: at exit, one line "inputs N keys K bounded B" is appended to FILE (several
 // fuzzing processes may share it). OK_FUZZ_PRINT=1: each input's key script and how its run
-// ended on stderr, to replay a finding with `ortskurven --headless --keys SCRIPT`.
+// ended on stderr, with the hash of its trace, to replay a finding with `ortskurven --headless
+// --keys SCRIPT` (unless the script holds a NUL key, which a command line cannot pass).
 // OK_FUZZ_TWICE=1: each input runs twice; the second run must end exactly as the first (status,
 // keys, polls, time, screen, state and trace), which nothing left over from earlier runs in this
 // process may change.
@@ -94,10 +95,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string script = ok::FuzzKeyScript(bytes);
     const Run run = RunScript(script);
     const ok::HeadlessResult& r = run.result;
-    if (printScripts)
-        std::fprintf(stderr, "status %d, %zu keys, %llu polls, %.3f s: %s\n", r.status,
+    if (printScripts) {
+        std::fprintf(stderr, "status %d, %zu keys, %llu polls, %.3f s, trace %016llx: ", r.status,
                      r.keysPressed, static_cast<unsigned long long>(r.polls), r.seconds,
-                     script.c_str());
+                     static_cast<unsigned long long>(run.traceHash));
+        std::fwrite(script.data(), 1, script.size(), stderr);  // all of it, a NUL key too
+        std::fputc('\n', stderr);
+    }
     ++stats.inputs;
     stats.keys += r.keysPressed;
     if (r.status == ok::kBoundStatus) ++stats.bounded;
