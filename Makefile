@@ -1,4 +1,6 @@
-# make run    set up, build and start the program
+# make run    set up, build and start the program (installs only what the window program needs)
+# make web    the program as a web page in build/web/ (installs only what that build needs)
+# make serve  that page on http://127.0.0.1:8000/ for trying it
 # make test   set up, build with warnings as errors, run every test
 # make asan   the tests under AddressSanitizer and UndefinedBehaviorSanitizer
 # make fuzz   the key fuzzer (clang, libFuzzer) for FUZZ_SECONDS (600) in FUZZ_JOBS (1) processes;
@@ -13,23 +15,39 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 FUZZ_SECONDS ?= 600
 FUZZ_JOBS ?= 1
 
-.PHONY: run test asan fuzz fuzz-build bench deb deb-chroot deps build clean format-check
+.PHONY: run web serve test asan fuzz fuzz-build bench deb deb-chroot deps build clean format-check
 
 deps:
 	@bash tools/deps.sh
 
 build: deps
-	cmake --preset default
+	cmake --preset default -DOK_BUILD_TESTS=ON -DOK_BUILD_BENCHMARKS=ON
 	cmake --build --preset default -j $(JOBS)
 
-run: build
+run:
+	@bash tools/deps.sh run
+	cmake --preset default -DOK_BUILD_TESTS=OFF -DOK_BUILD_BENCHMARKS=OFF
+	cmake --build --preset default -j $(JOBS) --target ortskurven
 	./build/default/ortskurven
+
+# The page: index.html with ortskurven.js and ortskurven.wasm, and ortskurven.html in one file.
+web:
+	@bash tools/deps.sh web
+	cmake --preset web -DOK_BUILD_TESTS=OFF
+	cmake --build --preset web -j $(JOBS) --target ok_page ok_page_single ok_page_index
+
+serve: web
+	@echo "Ortskurven: http://127.0.0.1:8000/ (Ctrl+C ends)"
+	cd build/web && /usr/bin/python3 -m http.server 8000 --bind 127.0.0.1
 
 # The fuzzer's build of its own runs a minute as part of the tests.
 test: deps
 	cmake --preset ci
 	cmake --build --preset ci -j $(JOBS)
 	ctest --preset ci
+	cmake --preset web -DOK_BUILD_TESTS=ON
+	cmake --build --preset web -j $(JOBS)
+	ctest --preset web
 	$(MAKE) fuzz-build
 	ctest --preset fuzz
 

@@ -11,6 +11,8 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace ok {
 namespace {
@@ -130,25 +132,28 @@ TEST_F(AtomicFileTest, SameFileSeesTwoSpellingsOfOnePath) {
     Put("a.png", "x");
     fs::create_directories(dir_ / "sub");
     fs::create_symlink("a.png", dir_ / "link.png");
-    fs::create_hard_link(dir_ / "a.png", dir_ / "hard.png");
     struct Case {
         std::string a, b;
         bool same;
     };
     const std::string d = dir_.string();
-    for (const Case& c : {
-             Case{d + "/a.png", d + "/a.png", true},
-             Case{d + "/a.png", d + "/./a.png", true},
-             Case{d + "/a.png", d + "/sub/../a.png", true},
-             Case{d + "/a.png", d + "//a.png", true},
-             Case{d + "/a.png", d + "/link.png", true},
-             Case{d + "/a.png", d + "/hard.png", true},
-             Case{d + "/new.png", d + "/sub/../new.png", true},  // neither exists yet
-             Case{d + "/new.png", d + "/sub/../../" + dir_.filename().string() + "/new.png", true},
-             Case{d + "/a.png", d + "/b.png", false},
-             Case{d + "/new.png", d + "/sub/new.png", false},
-             Case{d + "/a.png", d + "/A.png", false},
-         }) {
+    std::vector<Case> cases = {
+        Case{d + "/a.png", d + "/a.png", true},
+        Case{d + "/a.png", d + "/./a.png", true},
+        Case{d + "/a.png", d + "/sub/../a.png", true},
+        Case{d + "/a.png", d + "//a.png", true},
+        Case{d + "/a.png", d + "/link.png", true},
+        Case{d + "/new.png", d + "/sub/../new.png", true},  // neither exists yet
+        Case{d + "/new.png", d + "/sub/../../" + dir_.filename().string() + "/new.png", true},
+        Case{d + "/a.png", d + "/b.png", false},
+        Case{d + "/new.png", d + "/sub/new.png", false},
+        Case{d + "/a.png", d + "/A.png", false},
+    };
+#if !defined(__EMSCRIPTEN__)  // node's file system, as the wasm build sees it, makes no hard links
+    fs::create_hard_link(dir_ / "a.png", dir_ / "hard.png");
+    cases.push_back({d + "/a.png", d + "/hard.png", true});
+#endif
+    for (const Case& c : cases) {
         EXPECT_EQ(SameFile(c.a, c.b), c.same) << c.a << " | " << c.b;
     }
     // A relative path and the absolute one.

@@ -4,38 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "host/headless_host.h"
+#include "screen_rig.h"
 
 namespace ok {
 namespace {
-
-struct Rig {
-    explicit Rig(std::string_view script = "") {
-        std::string error;
-        auto keys = ParseKeyScript(script, error);
-        EXPECT_TRUE(keys) << error;
-        host = std::make_unique<HeadlessHost>(keys.value_or(std::vector<ScriptKey>{}));
-        m = std::make_unique<Machine>(*host);
-        m->SetScreenMode();
-    }
-    // Reads keys until one comes (as a program's key wait does).
-    KeyString NextKey() {
-        for (;;) {
-            KeyString k = m->ReadKey();
-            if (!k.empty()) return k;
-        }
-    }
-    std::vector<std::string> Keys() const {
-        std::vector<std::string> out;
-        for (const auto& line : host->TraceLines())
-            if (line.find("\"op\":\"key\"") != std::string::npos) out.push_back(line);
-        return out;
-    }
-    std::unique_ptr<HeadlessHost> host;
-    std::unique_ptr<Machine> m;
-};
 
 TEST(Delay, TicksFromSeconds) {
     struct Case {
@@ -44,55 +17,55 @@ TEST(Delay, TicksFromSeconds) {
     };
     for (const Case& c : {Case{0.2f, 4}, Case{0.03f, 1}, Case{0.0f, 0}, Case{1.0f, 18},
                           Case{-1.0f, 0}, Case{NAN, 0}, Case{INFINITY, 0}}) {
-        Rig rig;
-        const uint64_t before = rig.m->Ticks();
-        rig.m->Delay(c.seconds);
-        EXPECT_EQ(rig.m->Ticks() - before, c.ticks) << c.seconds;
+        test::ScreenRig rig;
+        const uint64_t before = rig.m.Ticks();
+        rig.m.Delay(c.seconds);
+        EXPECT_EQ(rig.m.Ticks() - before, c.ticks) << c.seconds;
     }
 }
 
 TEST(Delay, WaitsForTickChangesNotWholeTicks) {
-    Rig rig("{wait:100}x");  // keeps the run alive while the test looks for keys
+    test::ScreenRig rig("{wait:100}x");  // keeps the run alive while the test looks for keys
     // Half way into a tick: the first change comes after less than one tick.
-    while (rig.host->NowMicros() < TickStartMicros(1) + 20000) rig.m->KeyWaiting();
-    rig.m->Delay(0.2f);
-    EXPECT_EQ(rig.m->Ticks(), 5u);
-    EXPECT_EQ(rig.host->NowMicros(), TickStartMicros(5));
+    while (rig.host.NowMicros() < TickStartMicros(1) + 20000) rig.m.KeyWaiting();
+    rig.m.Delay(0.2f);
+    EXPECT_EQ(rig.m.Ticks(), 5u);
+    EXPECT_EQ(rig.host.NowMicros(), TickStartMicros(5));
 }
 
 TEST(KeyTraps, TrappedKeyRunsHandlerOnceAndNeverReachesTheQueue) {
-    Rig rig("{F1}x");
+    test::ScreenRig rig("{F1}x");
     int runs = 0;
-    rig.m->SetKeyTrap(trap::F1, true);
-    rig.m->SetKeyHandler(trap::F1, [&] { ++runs; });
+    rig.m.SetKeyTrap(trap::F1, true);
+    rig.m.SetKeyHandler(trap::F1, [&] { ++runs; });
     EXPECT_EQ(rig.NextKey(), "x");
     EXPECT_EQ(runs, 1);
-    ASSERT_EQ(rig.Keys().size(), 2u);
-    EXPECT_NE(rig.Keys()[0].find("{F1}"), std::string::npos);
+    ASSERT_EQ(rig.Ops("key").size(), 2u);
+    EXPECT_NE(rig.Ops("key")[0].find("{F1}"), std::string::npos);
 }
 
 TEST(KeyTraps, UntrappedFunctionKeyIsZeroAndScanCode) {
-    Rig rig("{F1}{F12}{Left}");
+    test::ScreenRig rig("{F1}{F12}{Left}");
     EXPECT_EQ(rig.NextKey(), std::string("\0;", 2));
     EXPECT_EQ(rig.NextKey(), ScanKey(134));
     EXPECT_EQ(rig.NextKey(), ScanKey(75));
 }
 
 TEST(KeyTraps, TrappedKeyWithoutHandlerIsSwallowed) {
-    Rig rig("{F11}y");
-    rig.m->SetKeyTrap(trap::F11, true);
+    test::ScreenRig rig("{F11}y");
+    rig.m.SetKeyTrap(trap::F11, true);
     EXPECT_EQ(rig.NextKey(), "y");
 }
 
 TEST(KeyTraps, HandlerIsNotNestedAndAPressDuringItRunsItAgain) {
     // The handler waits for a key itself; F2 pressed meanwhile runs after it returns.
-    Rig rig("{F1}{F1}q");
+    test::ScreenRig rig("{F1}{F1}q");
     int depth = 0, maxDepth = 0, runs = 0;
-    rig.m->SetKeyTrap(trap::F1, true);
-    rig.m->SetKeyHandler(trap::F1, [&] {
+    rig.m.SetKeyTrap(trap::F1, true);
+    rig.m.SetKeyHandler(trap::F1, [&] {
         ++runs;
         maxDepth = std::max(maxDepth, ++depth);
-        if (runs == 1) rig.m->Delay(1.0f);  // the second F1 arrives during this wait
+        if (runs == 1) rig.m.Delay(1.0f);  // the second F1 arrives during this wait
         --depth;
     });
     EXPECT_EQ(rig.NextKey(), "q");
@@ -103,16 +76,16 @@ TEST(KeyTraps, HandlerIsNotNestedAndAPressDuringItRunsItAgain) {
 TEST(KeyTraps, KeyHeldByTheTrapLetsTheNextKeyCome) {
     // A page waits for its key; F2 pressed meanwhile is held by its trap and opens its own page
     // on top; the keys that close both pages still arrive.
-    Rig rig("{F1}{F2}xy");
+    test::ScreenRig rig("{F1}{F2}xy");
     std::vector<std::string> order;
     for (int key : {trap::F1, trap::F2}) {
-        rig.m->SetKeyTrap(key, true);
-        rig.m->SetKeyHandler(key, [&, key] {
+        rig.m.SetKeyTrap(key, true);
+        rig.m.SetKeyHandler(key, [&, key] {
             order.push_back(key == trap::F1 ? "F1" : "F2");
             order.push_back(rig.NextKey());
         });
     }
-    while (order.size() < 4) rig.m->Delay(0.2f);
+    while (order.size() < 4) rig.m.Delay(0.2f);
     EXPECT_EQ(order, (std::vector<std::string>{"F1", "F2", "x", "y"}));
 }
 
@@ -127,16 +100,16 @@ TEST(KeyTraps, AnotherKeysHandlerRunsInsideARunningOne) {
                           Case{"{F1}{F2}{F1}q", {"+F1", "+F2", "-F2", "-F1", "+F1", "-F1"}},
                           Case{"{F1}{F2}{F2}q", {"+F1", "+F2", "-F2", "+F2", "-F2", "-F1"}}}) {
         SCOPED_TRACE(c.script);
-        Rig rig(c.script);
+        test::ScreenRig rig(c.script);
         std::vector<std::string> order;
         for (int key : {trap::F1, trap::F2}) {
             const std::string name = key == trap::F1 ? "F1" : "F2";
-            rig.m->SetKeyTrap(key, true);
-            rig.m->SetKeyHandler(key, [&, name] {
+            rig.m.SetKeyTrap(key, true);
+            rig.m.SetKeyHandler(key, [&, name] {
                 order.push_back("+" + name);
                 const size_t starts = order.size();
-                rig.m->Delay(0.6f);  // the next key arrives during this wait
-                if (name == "F1" && starts == 1) rig.m->Delay(0.6f);
+                rig.m.Delay(0.6f);  // the next key arrives during this wait
+                if (name == "F1" && starts == 1) rig.m.Delay(0.6f);
                 order.push_back("-" + name);
             });
         }
@@ -146,18 +119,18 @@ TEST(KeyTraps, AnotherKeysHandlerRunsInsideARunningOne) {
 }
 
 TEST(KeyTraps, HandlerRunsInsideDelayAndItsTimeDoesNotCount) {
-    Rig rig("{wait:0.1}{F1}z");
+    test::ScreenRig rig("{wait:0.1}{F1}z");
     std::vector<uint64_t> at;
-    rig.m->SetKeyTrap(trap::F1, true);
-    rig.m->SetKeyHandler(trap::F1, [&] {
-        at.push_back(rig.m->Ticks());
+    rig.m.SetKeyTrap(trap::F1, true);
+    rig.m.SetKeyHandler(trap::F1, [&] {
+        at.push_back(rig.m.Ticks());
         EXPECT_EQ(rig.NextKey(), "z");  // a page that waits for its key
     });
-    rig.m->Delay(0.2f);
+    rig.m.Delay(0.2f);
     ASSERT_EQ(at.size(), 1u);
     EXPECT_LE(at[0], 2u);
     // 4 ticks of waiting besides the handler's own time.
-    const uint64_t afterHandler = TicksAt(rig.host->NowMicros());
+    const uint64_t afterHandler = TicksAt(rig.host.NowMicros());
     EXPECT_GE(afterHandler, at[0] + 4);
 }
 
@@ -169,14 +142,14 @@ TEST(KeyTraps, KeysHeldAtOnceRunInTheOrderTheyWerePressed) {
     };
     for (const Case& c : {Case{"{F12}{wait:0}{F11}z", "21"}, Case{"{F11}{wait:0}{F12}z", "12"},
                           Case{"{F2}{wait:0}{F1}z", "BA"}}) {
-        Rig rig(c.script);
+        test::ScreenRig rig(c.script);
         std::string order;
         for (auto [key, mark] : {std::pair{trap::F11, '1'}, std::pair{trap::F12, '2'},
                                  std::pair{trap::F1, 'A'}, std::pair{trap::F2, 'B'}}) {
-            rig.m->SetKeyTrap(key, true);
-            rig.m->SetKeyHandler(key, [&order, mark = mark] { order += mark; });
+            rig.m.SetKeyTrap(key, true);
+            rig.m.SetKeyHandler(key, [&order, mark = mark] { order += mark; });
         }
-        rig.m->Delay(2.0f);
+        rig.m.Delay(2.0f);
         EXPECT_EQ(rig.NextKey(), "z");
         EXPECT_EQ(order, c.order) << c.script;
     }
@@ -193,10 +166,10 @@ TEST(LineInput, ReadNumberConvertsTheDecimalPrefix) {
           Case{"99{Esc}7{Enter}", 7.0f}, Case{"{Backspace}{Esc}3{Left}4{Enter}", 4.0f},
           Case{"1e39{Enter}", 0.0f}, Case{"nan{Enter}", 0.0f}, Case{"inf{Enter}", 0.0f},
           Case{"0x10{Enter}", 0.0f}, Case{"{F5}8{Enter}", 0.0f}}) {
-        Rig rig(c.keys);
-        EXPECT_EQ(rig.m->ReadNumber(), c.value) << c.keys;
-        EXPECT_EQ(rig.m->TextColumn(), 1);
-        EXPECT_EQ(rig.m->TextRow(), 2);
+        test::ScreenRig rig(c.keys);
+        EXPECT_EQ(rig.m.ReadNumber(), c.value) << c.keys;
+        EXPECT_EQ(rig.m.TextColumn(), 1);
+        EXPECT_EQ(rig.m.TextRow(), 2);
     }
 }
 
@@ -208,24 +181,24 @@ TEST(LineInput, ReadTextStopsAtCommaAndHonoursQuotes) {
     for (const Case& c :
          {Case{"k{Enter}", "k"}, Case{"k,x{Enter}", "k"}, Case{"  M{Enter}", "M"},
           Case{"{Enter}", ""}, Case{"\"a,b\"c{Enter}", "a,b"}, Case{"ä{Enter}", "ä"}}) {
-        Rig rig(c.keys);
-        EXPECT_EQ(rig.m->ReadText(), c.text) << c.keys;
+        test::ScreenRig rig(c.keys);
+        EXPECT_EQ(rig.m.ReadText(), c.text) << c.keys;
     }
 }
 
 TEST(LineInput, KeepsAtMost255Characters) {
     std::string keys(300, '7');
-    Rig rig(keys + "{Enter}");
-    const std::string text = rig.m->ReadText();
+    test::ScreenRig rig(keys + "{Enter}");
+    const std::string text = rig.m.ReadText();
     EXPECT_EQ(text, std::string(255, '7'));
 }
 
 TEST(LineInput, EchoesAfterThePromptAndBlanksOnBackspace) {
-    Rig rig("ab{Backspace}{Enter}");
-    rig.m->PrintAt(4, 49, "");
-    rig.m->ReadText();
+    test::ScreenRig rig("ab{Backspace}{Enter}");
+    rig.m.PrintAt(4, 49, "");
+    rig.m.ReadText();
     std::vector<std::string> cells;
-    for (const auto& line : rig.host->TraceLines())
+    for (const auto& line : rig.host.TraceLines())
         if (line.find("\"op\":\"cell\"") != std::string::npos) cells.push_back(line);
     ASSERT_EQ(cells.size(), 5u);
     EXPECT_NE(cells[1].find("\"row\":4,\"col\":49,\"color\":15,\"text\":\"?\""), std::string::npos);
@@ -236,58 +209,58 @@ TEST(LineInput, EchoesAfterThePromptAndBlanksOnBackspace) {
 
 TEST(LineInput, EchoStopsAtTheRowEndWhileTheLineGoesOn) {
     // 85 characters after the "?" at column 49: columns 50..80 show 31 of them, the line has all.
-    Rig rig(std::string(85, 'x') + "{Backspace}{Enter}");
-    rig.m->PrintAt(4, 49, "");
-    EXPECT_EQ(rig.m->ReadText(), std::string(84, 'x'));
+    test::ScreenRig rig(std::string(85, 'x') + "{Backspace}{Enter}");
+    rig.m.PrintAt(4, 49, "");
+    EXPECT_EQ(rig.m.ReadText(), std::string(84, 'x'));
     std::vector<std::string> cells;
-    for (const auto& line : rig.host->TraceLines())
+    for (const auto& line : rig.host.TraceLines())
         if (line.find("\"op\":\"cell\"") != std::string::npos) cells.push_back(line);
     ASSERT_EQ(cells.size(), 33u);
     EXPECT_NE(cells[32].find("\"row\":4,\"col\":80,"), std::string::npos) << cells[32];
     for (int y = 64; y < 480; ++y)
-        for (int x = 0; x < 640; ++x) ASSERT_EQ(rig.m->surface().Get(x, y), 0) << x << "," << y;
+        for (int x = 0; x < 640; ++x) ASSERT_EQ(rig.m.surface().Get(x, y), 0) << x << "," << y;
 }
 
 TEST(Screen, CellTextBeyondTheRowWrapsToTheNextRow) {
-    Rig rig;
-    rig.m->PrintAt(3, 85, "ab");
-    EXPECT_EQ(rig.m->TextRow(), 4);
-    EXPECT_EQ(rig.m->TextColumn(), 7);
-    EXPECT_NE(rig.host->TraceLines().back().find("\"row\":4,\"col\":5,"), std::string::npos);
+    test::ScreenRig rig;
+    rig.m.PrintAt(3, 85, "ab");
+    EXPECT_EQ(rig.m.TextRow(), 4);
+    EXPECT_EQ(rig.m.TextColumn(), 7);
+    EXPECT_NE(rig.host.TraceLines().back().find("\"row\":4,\"col\":5,"), std::string::npos);
 }
 
 TEST(Screen, ClearScreenResetsCursorsButKeepsColours) {
-    Rig rig;
-    rig.m->SetColors(6, 63);
-    rig.m->PrintAt(5, 5, "x", true);
-    rig.m->DrawLine(1, 1, 10, 10);
-    rig.m->ClearScreen();
-    EXPECT_EQ(rig.m->CursorX(), 320);
-    EXPECT_EQ(rig.m->CursorY(), 240);
-    EXPECT_EQ(rig.m->TextRow(), 1);
-    EXPECT_EQ(rig.m->TextColumn(), 1);
-    EXPECT_EQ(rig.m->Foreground(), 6);
-    EXPECT_EQ(rig.m->surface().BackgroundValue(), 63);
+    test::ScreenRig rig;
+    rig.m.SetColors(6, 63);
+    rig.m.PrintAt(5, 5, "x", true);
+    rig.m.DrawLine(1, 1, 10, 10);
+    rig.m.ClearScreen();
+    EXPECT_EQ(rig.m.CursorX(), 320);
+    EXPECT_EQ(rig.m.CursorY(), 240);
+    EXPECT_EQ(rig.m.TextRow(), 1);
+    EXPECT_EQ(rig.m.TextColumn(), 1);
+    EXPECT_EQ(rig.m.Foreground(), 6);
+    EXPECT_EQ(rig.m.surface().BackgroundValue(), 63);
 }
 
 TEST(Screen, NonFiniteCoordinatesDrawNothingAndKeepTheCursor) {
-    Rig rig;
-    rig.m->SetPixel(5, 6, 3);
-    rig.m->DrawLine(NAN, 0, 10, 10, 4);
-    rig.m->FillBox(0, 0, INFINITY, 10, 4);
-    rig.m->DrawCircle(100, 100, NAN, 4);
-    rig.m->PixelText(-1e30f, 3e38f, 4, 31, 1, "x");
-    EXPECT_EQ(rig.m->CursorX(), 100);
-    EXPECT_EQ(rig.m->surface().Get(0, 0), 0);
-    EXPECT_EQ(rig.m->surface().Get(5, 6), 3);
+    test::ScreenRig rig;
+    rig.m.SetPixel(5, 6, 3);
+    rig.m.DrawLine(NAN, 0, 10, 10, 4);
+    rig.m.FillBox(0, 0, INFINITY, 10, 4);
+    rig.m.DrawCircle(100, 100, NAN, 4);
+    rig.m.PixelText(-1e30f, 3e38f, 4, 31, 1, "x");
+    EXPECT_EQ(rig.m.CursorX(), 100);
+    EXPECT_EQ(rig.m.surface().Get(0, 0), 0);
+    EXPECT_EQ(rig.m.surface().Get(5, 6), 3);
 }
 
 TEST(Tones, QueuedToneIsTracedWithinRange) {
-    Rig rig;
-    rig.m->PlayTone(523, 5);
-    rig.m->PlayTone(10, -3);
+    test::ScreenRig rig;
+    rig.m.PlayTone(523, 5);
+    rig.m.PlayTone(10, -3);
     std::vector<std::string> tones;
-    for (const auto& line : rig.host->TraceLines())
+    for (const auto& line : rig.host.TraceLines())
         if (line.find("\"op\":\"tone\"") != std::string::npos) tones.push_back(line);
     ASSERT_EQ(tones.size(), 2u);
     EXPECT_NE(tones[0].find("\"hz\":523,\"ticks\":5"), std::string::npos);

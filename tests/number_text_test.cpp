@@ -115,6 +115,8 @@ TEST(ParseNumberPrefix, RoundsOnceNotAProductOfRoundedFloats) {
     // Halfway between two floats (16777217) goes to the even one.
     EXPECT_EQ(ParseNumberPrefix("16777217"), 16777216.0f);
     EXPECT_EQ(ParseNumberPrefix("16777217.000001"), 16777218.0f);
+    // Just above halfway between 1 and the next float; through a double it would read as 1.
+    EXPECT_EQ(ParseNumberPrefix(" 1.000000059604644775390625000001"), std::nextafter(1.0f, 2.0f));
 }
 
 TEST(ParseNumberPrefix, RangeLimits) {

@@ -5,15 +5,13 @@
 #include <cmath>
 #include <limits>
 
-#include "host/headless_host.h"
+#include "screen_rig.h"
 
 namespace ok {
 namespace {
 
 class PlotScale : public ::testing::Test {
   protected:
-    PlotScale() : host_({}), machine_(host_), p(machine_) {}
-
     // The scale chosen for R, starting from the given earlier choice.
     std::pair<int, float> Choose(float R, int scaleIndex = 0, float ohmsPerPixel = 0) {
         p.scaleIndex = scaleIndex;
@@ -23,9 +21,8 @@ class PlotScale : public ::testing::Test {
         return {p.scaleIndex, p.ohmsPerPixel};
     }
 
-    HeadlessHost host_;
-    Machine machine_;
-    Program p;
+    test::ScreenRig rig;
+    Program& p = rig.p;
 };
 
 // Each band includes its upper bound and excludes its lower bound.

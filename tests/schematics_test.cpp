@@ -4,7 +4,8 @@
 
 #include <vector>
 
-#include "screen_fixture.h"
+#include "program/figure.h"
+#include "screen_rig.h"
 
 namespace ok {
 namespace {
@@ -185,7 +186,7 @@ const std::vector<Schematic>& Schematics() {
 
 TEST(Schematics, DrawnAtTheSchematicOrigin) {
     for (const Schematic& s : Schematics()) {
-        test::ScreenRun run("");
+        test::ScreenRig run("");
         run.p.m.ClearScreen();
         run.p.schematicOrigin = s.origin;
         s.draw(run.p);
@@ -209,7 +210,7 @@ TEST(Schematics, DrawnAtTheSchematicOrigin) {
 // drawings: the picture only moves with the origin, whatever turn angle was left behind.
 TEST(Schematics, SamePictureAtAnyOriginAndLeftoverAngle) {
     for (const Schematic& s : Schematics()) {
-        test::ScreenRun a(""), b("");
+        test::ScreenRig a(""), b("");
         a.p.m.ClearScreen();
         b.p.m.ClearScreen();
         a.p.schematicOrigin = s.origin;
@@ -233,10 +234,11 @@ TEST(Schematics, SamePictureAtAnyOriginAndLeftoverAngle) {
 }
 
 TEST(Schematics, CoilTurnsAloneAtTheOrigin) {
-    test::ScreenRun run("");
+    test::ScreenRig run("");
     run.p.m.ClearScreen();
-    run.p.schematicOrigin = {50, 210};
-    DrawCoilTurns(run.p);
+    // The coil of the parallel schematics.
+    constexpr FigureStep kCoilTurns[] = {VerticalCoil(67, 40), Turtle("BD5D31")};
+    DrawFigure(run.p, kCoilTurns, {50, 210});
     const int frame = run.p.colours.frameColor & 15;
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(run.Pixel(122, 250 + 10 * i), frame) << i;  // right half of each turn

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "screen_fixture.h"
+#include "screen_rig.h"
 
 namespace ok {
 namespace {
 
-using test::ScreenRun;
-using End = ScreenRun::End;
+using test::ScreenRig;
+using End = ScreenRig::End;
 
 TEST(ChooseSweepSpeed, KeysAndTheSpeedTheyLeave) {
     struct Case {
@@ -25,7 +25,7 @@ TEST(ChooseSweepSpeed, KeysAndTheSpeedTheyLeave) {
     };
     for (const Case& c : cases) {
         for (bool startSlow : {false, true}) {
-            ScreenRun run(c.key);
+            ScreenRig run(c.key);
             run.p.sweepDelay = startSlow ? slow : 0;
             ASSERT_EQ(run.Call(ChooseSweepSpeed), End::Returned) << c.key;
             // Compared for equality, as the locus screens compare it.
@@ -36,7 +36,7 @@ TEST(ChooseSweepSpeed, KeysAndTheSpeedTheyLeave) {
 }
 
 TEST(ChooseSweepSpeed, PromptAndBlinkingMark) {
-    ScreenRun run("{wait:1.3}l");
+    ScreenRig run("{wait:1.3}l");
     ASSERT_EQ(run.Call(ChooseSweepSpeed), End::Returned);
     const test::Run r = run.AsRun();
     const int prompt = run.p.colours.promptColor;
@@ -59,7 +59,7 @@ TEST(ChooseSweepSpeed, PromptAndBlinkingMark) {
 }
 
 TEST(ChooseSweepSpeed, ClearsOnlyLeftOfTheMenuKeyBox) {
-    ScreenRun run("s");
+    ScreenRig run("s");
     run.p.m.FillBox(1, 464, 638, 478, 4);
     ASSERT_EQ(run.Call(ChooseSweepSpeed), End::Returned);
     const int bg = run.p.colours.backgroundColor & 15;
@@ -78,7 +78,7 @@ TEST(SweepKeys, HandlersSwitchTheSpeedAndTheLegend) {
     for (const Case& c : {Case{SlowSweepKey, kSlowSweepDelay, "schneller Lauf = F12"},
                           Case{FastSweepKey, 0, "langsamer Lauf = F11"}}) {
         for (float before : {0.0f, kSlowSweepDelay}) {
-            ScreenRun run("");
+            ScreenRig run("");
             run.p.sweepDelay = before;
             // The locus screens' divider at x 305 on the status line goes with the old legend.
             run.p.m.DrawLine(305, 463, 305, 479, run.p.colours.frameColor);
@@ -101,7 +101,7 @@ TEST(SweepKeys, HandlersSwitchTheSpeedAndTheLegend) {
 
 // F11 and F12 pressed while a sweep waits between its points run the handlers at the next poll.
 TEST(SweepKeys, TrappedDuringASweep) {
-    ScreenRun run("{F11}{F11}{F12}{F11}");
+    ScreenRig run("{F11}{F11}{F12}{F11}");
     Program& p = run.p;
     std::vector<float> delays;
     auto sweep = [&delays](Program& p) {

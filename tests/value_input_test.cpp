@@ -7,13 +7,13 @@
 #include <string>
 
 #include "platform/number_text.h"
-#include "screen_fixture.h"
+#include "screen_rig.h"
 
 namespace ok {
 namespace {
 
-using test::ScreenRun;
-using End = ScreenRun::End;
+using test::ScreenRig;
+using End = ScreenRig::End;
 
 // --- composition of the typed number and the unit suffix ------------------------------------
 
@@ -94,7 +94,7 @@ TEST(UnitSuffix, OnlyTheListedLettersChangeTheSuffix) {
 // --- the entries on the screen ------------------------------------------------------------
 
 TEST(EnterResistance, TwoPointTwoKiloOhm) {
-    ScreenRun run("2.2{Enter}k{Enter}");
+    ScreenRig run("2.2{Enter}k{Enter}");
     ASSERT_EQ(run.Call(EnterResistance), End::Returned);
     EXPECT_EQ(run.p.values.R, 2200.0f);
     EXPECT_EQ(run.p.values.RText, "2.2kΩ");
@@ -170,7 +170,7 @@ TEST(EnterResistance, EdgeCasesOfTheValueAndTheScale) {
         {"{Backspace}{Esc}2.3{Left}2{Enter}{Esc}k{Enter}", 2200.0f, "2.2kΩ", 5, 12.5f},
     };
     for (const Case& c : cases) {
-        ScreenRun run(c.keys);
+        ScreenRig run(c.keys);
         ASSERT_EQ(run.Call(EnterResistance), End::Returned) << c.keys;
         EXPECT_EQ(run.p.values.R, c.R) << c.keys;
         if (c.text) {
@@ -183,7 +183,7 @@ TEST(EnterResistance, EdgeCasesOfTheValueAndTheScale) {
 }
 
 TEST(EnterResistance, AboveTenMegaohmKeepsTheScaleChosenBefore) {
-    ScreenRun run("2.2{Enter}k{Enter}20{Enter}M{Enter}");
+    ScreenRig run("2.2{Enter}k{Enter}20{Enter}M{Enter}");
     ASSERT_EQ(run.Call(EnterResistance), End::Returned);
     ASSERT_EQ(run.Call(EnterResistance), End::Returned);
     EXPECT_EQ(run.p.values.R, 2e7f);
@@ -193,7 +193,7 @@ TEST(EnterResistance, AboveTenMegaohmKeepsTheScaleChosenBefore) {
 }
 
 TEST(EnterResistance, UnknownUnitTextKeepsThePreviousSuffix) {
-    ScreenRun run("4.7{Enter}k{Enter}3.3{Enter}K{Enter}");
+    ScreenRig run("4.7{Enter}k{Enter}3.3{Enter}K{Enter}");
     ASSERT_EQ(run.Call(EnterResistance), End::Returned);
     ASSERT_EQ(run.Call(EnterResistance), End::Returned);
     EXPECT_EQ(run.p.values.R, 3300.0f);
@@ -203,7 +203,7 @@ TEST(EnterResistance, UnknownUnitTextKeepsThePreviousSuffix) {
 }
 
 TEST(EnterResistance, DecimalCommaEchoLeavesTheRestVisible) {
-    ScreenRun run("2,2{Enter}{Enter}");
+    ScreenRig run("2,2{Enter}{Enter}");
     ASSERT_EQ(run.Call(EnterResistance), End::Returned);
     EXPECT_EQ(run.p.values.R, 2.0f);
     EXPECT_EQ(run.p.values.RText, " 2Ω");
@@ -212,10 +212,10 @@ TEST(EnterResistance, DecimalCommaEchoLeavesTheRestVisible) {
 
 TEST(EnterResistance, LongLinesAreCutAndNeverCrash) {
     // 300 digits: the line input takes 255 of them, a number far beyond any float, so no number.
-    ScreenRun big(std::string(300, '1') + "{Enter}");
+    ScreenRig big(std::string(300, '1') + "{Enter}");
     EXPECT_EQ(big.Call(EnterResistance), End::BackToMenu);
     // 300 letters: no listed unit, so the base unit of the first entry.
-    ScreenRun letters("47{Enter}" + std::string(300, 'k') + "{Enter}");
+    ScreenRig letters("47{Enter}" + std::string(300, 'k') + "{Enter}");
     ASSERT_EQ(letters.Call(EnterResistance), End::Returned);
     EXPECT_EQ(letters.p.values.R, 47.0f);
     EXPECT_EQ(letters.p.values.RText, "47Ω");
@@ -252,7 +252,7 @@ TEST(Entries, AbandonToTheMenu) {
         if (q.overflowingUnit)
             scripts.push_back(std::string("3e38{Enter}") + q.overflowingUnit + "{Enter}");
         for (const std::string& keys : scripts) {
-            ScreenRun run(keys);
+            ScreenRig run(keys);
             run.p.values.*q.value = 7;
             run.p.values.*q.text = "before";
             EXPECT_EQ(run.Call(q.entry), End::BackToMenu) << keys;
@@ -264,7 +264,7 @@ TEST(Entries, AbandonToTheMenu) {
 }
 
 TEST(Entries, AbandonLeavesThePlotScaleAlone) {
-    ScreenRun run("2.2{Enter}k{Enter}0{Enter}");
+    ScreenRig run("2.2{Enter}k{Enter}0{Enter}");
     ASSERT_EQ(run.Call(EnterResistance), End::Returned);
     ASSERT_EQ(run.Call(EnterResistance), End::BackToMenu);
     EXPECT_EQ(run.p.scaleIndex, 5);
@@ -273,7 +273,7 @@ TEST(Entries, AbandonLeavesThePlotScaleAlone) {
 }
 
 TEST(EnterCapacitance, HundredPicofaradTakesTheHundredsBand) {
-    ScreenRun run("100{Enter}p{Enter}");
+    ScreenRig run("100{Enter}p{Enter}");
     ASSERT_EQ(run.Call(EnterCapacitance), End::Returned);
     EXPECT_EQ(run.p.values.C, 1e-10f);
     EXPECT_EQ(run.p.values.CText, "100pF");
@@ -305,7 +305,7 @@ TEST(EnterCapacitance, ExtremeValues) {
         {"5{Enter}{Enter}", 5.0f, " 5"},  // no letter and no suffix before: farad
     };
     for (const Case& c : cases) {
-        ScreenRun run(c.keys);
+        ScreenRig run(c.keys);
         ASSERT_EQ(run.Call(EnterCapacitance), End::Returned) << c.keys;
         EXPECT_EQ(run.p.values.C, c.C) << c.keys;
         EXPECT_EQ(run.p.values.CText, c.text) << c.keys;
@@ -313,7 +313,7 @@ TEST(EnterCapacitance, ExtremeValues) {
 }
 
 TEST(EnterInductance, UnitLettersAndThePreviousSuffix) {
-    ScreenRun run("100{Enter}m{Enter}47{Enter}{Enter}220{Enter}u{Enter}");
+    ScreenRig run("100{Enter}m{Enter}47{Enter}{Enter}220{Enter}u{Enter}");
     ASSERT_EQ(run.Call(EnterInductance), End::Returned);
     EXPECT_EQ(run.p.values.L, 0.1f);
     EXPECT_EQ(run.p.values.LText, "100mH");
@@ -339,7 +339,7 @@ TEST(EnterVoltageU1, MaskedText) {
     for (const Case& c : {Case{"6.5{Enter}", 6.5f, " 6.5Vss"}, Case{"12{Enter}", 12.0f, "12.0Vss"},
                           Case{"2,5{Enter}", 2.0f, " 2.0Vss"}, Case{"-3{Enter}", -3.0f, nullptr},
                           Case{"3e38{Enter}", 3e38f, nullptr}}) {
-        ScreenRun run(c.keys);
+        ScreenRig run(c.keys);
         ASSERT_EQ(run.Call(EnterVoltageU1), End::Returned) << c.keys;
         EXPECT_EQ(run.p.values.U1, c.U1) << c.keys;
         if (c.text) {
@@ -349,7 +349,7 @@ TEST(EnterVoltageU1, MaskedText) {
         }
     }
     // A value far beyond the picture keeps its overflow form, cut at the end of the row.
-    ScreenRun huge("3e38{Enter}");
+    ScreenRig huge("3e38{Enter}");
     ASSERT_EQ(huge.Call(EnterVoltageU1), End::Returned);
     EXPECT_EQ(huge.p.values.U1Text.substr(0, 4), "%300");
     int drawnBelow = 0;
@@ -357,7 +357,7 @@ TEST(EnterVoltageU1, MaskedText) {
         for (int x = 0; x < 640; ++x) drawnBelow += huge.Pixel(x, y) != 0;
     EXPECT_EQ(drawnBelow, 0);
 
-    ScreenRun run("6.5{Enter}");
+    ScreenRig run("6.5{Enter}");
     ASSERT_EQ(run.Call(EnterVoltageU1), End::Returned);
     const test::Run r = run.AsRun();
     EXPECT_TRUE(r.Drew("Spannung U1 eingeben (z.B. 6.5 => nicht 6,5) => dann ' RETURN"));

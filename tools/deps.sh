@@ -1,24 +1,47 @@
 #!/usr/bin/env bash
-# The Debian packages the build and the tests need, listed once. Installs the missing ones when
-# run as root; otherwise prints the apt-get command that would and stops.
+# The Debian packages the build and the tests need, listed once, in groups. Installs the missing
+# ones of the groups asked for when run as root; otherwise prints the apt-get command that would
+# and stops.
+#
+#   tools/deps.sh run    what the window program needs to be built (make run)
+#   tools/deps.sh web    what the browser build needs (make web, make serve)
+#   tools/deps.sh        everything: both builds, every test and check (make test, CI)
 set -euo pipefail
 
-PACKAGES=(
+RUN=(
     build-essential cmake pkg-config # compiler and build
+    libsdl2-dev                      # window, sound
+    librsvg2-bin                     # the icon's PNG sizes, drawn from its SVG
+)
+WEB=(
+    cmake make emscripten            # the browser build (with its node and LLVM)
+    python3                          # make serve
+)
+ALL=(
+    "${RUN[@]}" "${WEB[@]}"
     clang-format                     # the formatting check of CI
     clang libclang-rt-dev            # the key fuzzer: libFuzzer and the sanitizers of clang
-    libsdl2-dev                      # window, sound
-    libgtest-dev libbenchmark-dev    # tests and benchmarks
+    libgtest-dev libbenchmark-dev    # tests and benchmarks (GoogleTest's sources also for wasm)
     libpng-dev zlib1g-dev            # the tests read screenshots back with them
     xvfb xauth xfonts-base xdotool python3 # the window tests: a private X server (with its
                                            # default fonts), typing, checks
-    librsvg2-bin                     # the icon's PNG sizes, drawn from its SVG
+    chromium chromium-driver python3-selenium # the page tests in a headless browser
     lintian appstream desktop-file-utils man-db file # the package checks (make deb)
     debootstrap                      # the package in a fresh system (make deb-chroot)
 )
 
+case "${1:-all}" in
+    run) PACKAGES=("${RUN[@]}") ;;
+    web) PACKAGES=("${WEB[@]}") ;;
+    all) PACKAGES=("${ALL[@]}") ;;
+    *) echo "usage: tools/deps.sh [run|web|all]" >&2; exit 2 ;;
+esac
+
 missing=()
+declare -A seen=()
 for p in "${PACKAGES[@]}"; do
+    [[ -n ${seen[$p]:-} ]] && continue
+    seen[$p]=1
     if [[ $(dpkg-query -W -f='${Status}' "$p" 2>/dev/null) != "install ok installed" ]]; then
         missing+=("$p")
     fi

@@ -91,6 +91,16 @@ def scripts():
     out.append("7" + wien[0] + "jl{wait:0.5}{F12}{wait:0.2}{F11}{wait:0.5}{F12}jl{wait:0.4}{F12}")
     for odd in ODD_VALUES:
         out.append("7" + odd + "100{Enter}n{Enter}1{Enter}k{Enter}100{Enter}n{Enter}10{Enter}jsjs")
+    # F11/F12 typed ahead or pressed while a screen is still being drawn, in every circuit, from
+    # the menu and from the overview, and in the other schemes.
+    values = {"1": R_VALUES[0] + C_VALUES[0], "2": R_VALUES[1] + L_VALUES[0],
+              "3": R_VALUES[2] + C_VALUES[2], "4": R_VALUES[3] + L_VALUES[3],
+              "5": R_VALUES[0] + L_VALUES[0] + C_VALUES[0], "6": R_VALUES[6] + L_VALUES[4] + C_VALUES[4]}
+    for circuit, v in values.items():
+        out += [circuit + v + "js{wait:0.05}{F11}{wait:0.5}{F12}", circuit + v + "jl{F12}{F11}",
+                "a" + circuit + v + "jl{wait:1}{F12}", SCHEMES[int(circuit) % 6] + circuit + v + "jl{F11}{wait:0.8}{F12}"]
+    out += ["7" + wien[0] + "js{F11}jl{F12}", "7" + wien[1] + "jl{wait:0.3}{F12}j{F11}s{wait:0.2}{F11}",
+            "a7" + wien[0] + "jl{wait:0.5}{F12}js{F11}", "fc7" + wien[1] + "js{wait:0.1}{F11}{F12}jl"]
     # Whole sessions: a circuit, back to the menu, another, then the end.
     out.append("1" + R_VALUES[0] + C_VALUES[0] + "js{Enter}{Enter}2" + R_VALUES[1] + L_VALUES[1]
                + "js{Enter}{Enter}{Enter}j")

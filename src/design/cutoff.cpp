@@ -1,6 +1,7 @@
 #include "design/cutoff.h"
 
 #include <cmath>
+#include <span>
 
 #include "platform/number_text.h"
 #include "program/confirmation.h"
@@ -27,61 +28,35 @@ constexpr FgBand kFgBands[] = {
     {100000.0f, 1000000.0f, "###kHz", -3},
 };
 
-// Which value a formula line ends with.
-enum class Tail { None, FgText, RText, LValue, RCValues };
+// The values a formula line ends with, numbered as ShowCutoff hands them over.
+constexpr int kFgText = 1, kRText = 2, kLText = 3, kRcValues = 4;
 
-struct FormulaLine {
-    float x, y;
-    std::string_view text;
-    Tail tail;
+constexpr TextLine kCutoffRC[] = {
+    {160, 240, "Damit wird die Grenzfrequenz:"},
+    {204, 254, "1                   1"},
+    {160, 260, "fg = -------- = ---------------- = ", kFgText},
+    {187, 266, "2∙π∙R∙C"},
+    {250, 266, "2∙π∙", kRcValues},
+    {160, 283, "Die Grenzfrequenz ist die Frequenz, bei der R = Xc ist."},
 };
 
-constexpr FormulaLine kCutoffRC[] = {
-    {160, 240, "Damit wird die Grenzfrequenz:", Tail::None},
-    {204, 254, "1                   1", Tail::None},
-    {160, 260, "fg = -------- = ---------------- = ", Tail::FgText},
-    {187, 266, "2∙π∙R∙C", Tail::None},
-    {250, 266, "2∙π∙", Tail::RCValues},
-    {160, 283, "Die Grenzfrequenz ist die Frequenz, bei der R = Xc ist.", Tail::None},
+constexpr TextLine kCutoffRL[] = {
+    {160, 240, "Damit wird die Grenzfrequenz:"},
+    {198, 254, "R"},
+    {160, 260, "fg = ------ = ----------- = ", kFgText},
+    {187, 266, "2∙π∙L"},
+    {253, 254, "", kRText},
+    {240, 266, "2∙π∙", kLText},
+    {160, 283, "Die Grenzfrequenz ist die Frequenz, bei der R = XL ist."},
 };
 
-constexpr FormulaLine kCutoffRL[] = {
-    {160, 240, "Damit wird die Grenzfrequenz:", Tail::None},
-    {198, 254, "R", Tail::None},
-    {160, 260, "fg = ------ = ----------- = ", Tail::FgText},
-    {187, 266, "2∙π∙L", Tail::None},
-    {253, 254, "", Tail::RText},
-    {240, 266, "2∙π∙", Tail::LValue},
-    {160, 283, "Die Grenzfrequenz ist die Frequenz, bei der R = XL ist.", Tail::None},
-};
-
-template <size_t N>
-void ShowCutoff(Program& p, const FormulaLine (&lines)[N], float fg) {
-    const ColorScheme& c = p.colours;
+void ShowCutoff(Program& p, std::span<const TextLine> lines, float fg) {
     Erase(p, kStatusLine);
     Erase(p, kLowerPanelText);
-    const std::string fgText = CutoffFrequencyText(fg);
     const ComponentValues& v = p.values;
-    for (const FormulaLine& line : lines) {
-        std::string text(line.text);
-        switch (line.tail) {
-            case Tail::None:
-                break;
-            case Tail::FgText:
-                text += fgText;
-                break;
-            case Tail::RText:
-                text += v.RText;
-                break;
-            case Tail::LValue:
-                text += v.LText;
-                break;
-            case Tail::RCValues:
-                text += v.RText + "∙" + v.CText;
-                break;
-        }
-        Text(p, line.x, line.y, c.frameColor, 32, 0, text);
-    }
+    const std::string tails[] = {CutoffFrequencyText(fg), v.RText, v.LText,
+                                 v.RText + "∙" + v.CText};
+    DrawTextLines(p, lines, {32, 0, role::kFrame}, tails);
     AskRechtSo(p, "Recht so ?    j  /  n oder ' RETURN", "┘ '");
 }
 

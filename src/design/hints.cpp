@@ -14,17 +14,12 @@ namespace ok {
 
 namespace {
 
-// What a hint line ends with: nothing, the R text, or the frequencies of the next decade
+// The values a cutoff hint's lines end with, numbered as ShowCutoffHint hands them over: the R
+// text of the head line, then for each decade line the frequencies at its two ends
 // ("<lower component> ..... <upper component>").
-enum class Tail { None, RText, Decade };
+constexpr int kRText = 1, kDecade1 = 2, kDecade2 = 3, kDecade3 = 4, kDecade4 = 5;
 
-struct HintLine {
-    float x, y;
-    std::string_view text;
-    Tail tail = Tail::None;
-};
-
-constexpr HintLine kRHintSeries[] = {
+constexpr TextLine kRHintSeries[] = {
     {30, 360, "* Hinweis zur Wahl des Widerstandes R:"},
     {34, 375,
      "  Wenn Sie die RLC-Reihenschaltung als Schwingkreis betreiben wollen, so dürfen Sie R nur "
@@ -36,7 +31,7 @@ constexpr HintLine kRHintSeries[] = {
     {26, 420, "=> Mehr über Schwingkreise erfahren Sie im Programm 'resolab.exe' ."},
 };
 
-constexpr HintLine kRHintParallel[] = {
+constexpr TextLine kRHintParallel[] = {
     {30, 360, "* Hinweis zur Wahl des Widerstandes R:"},
     {34, 375,
      "  Wenn Sie die RLC-Parallelschaltung als Schwingkreis betreiben wollen, so müssen Sie R "
@@ -46,7 +41,7 @@ constexpr HintLine kRHintParallel[] = {
     {26, 420, "=> Mehr über Schwingkreise erfahren Sie im Programm 'resolab.exe' ."},
 };
 
-constexpr HintLine kLHintResonance[] = {
+constexpr TextLine kLHintResonance[] = {
     {30, 345, "* Hinweis zur Wahl der Induktivitäten für bestimmte Resonanzfrequenzen:      x)"},
     {30, 359, "  für fres ≈ 1kHz  =>  L ca. 100mH ... 200mH"},
     {30, 370, "  für fres ≈ 5kHz  =>  L ca. 50mH ... 100mH"},
@@ -61,29 +56,29 @@ constexpr HintLine kLHintResonance[] = {
      "zu vermeidenden Verlusten."},
 };
 
-constexpr HintLine kCHintCutoff[] = {
-    {30, 360, "* Hinweis zur Wahl der Kapazität für R = ", Tail::RText},
-    {30, 375, "  Wenn Sie C zwischen 100pF und 1nF wählen, => dann ist die Grenzfrequenz fg = ",
-     Tail::Decade},
-    {30, 390, "  Wenn Sie C zwischen 1nF  und 10nF wählen, => dann ist die Grenzfrequenz fg = ",
-     Tail::Decade},
-    {30, 405, "  Wenn Sie C zwischen 10nF und 100nF wählen, => dann ist die Grenzfrequenz fg = ",
-     Tail::Decade},
-    {30, 420, "  Wenn Sie C zwischen 100nF und 1µF wählen, => dann ist die Grenzfrequenz fg = ",
-     Tail::Decade},
+constexpr TextLine kCHintCutoff[] = {
+    {30, 360, "* Hinweis zur Wahl der Kapazität für R = ", kRText},
+    {30, 375,
+     "  Wenn Sie C zwischen 100pF und 1nF wählen, => dann ist die Grenzfrequenz fg = ", kDecade1},
+    {30, 390,
+     "  Wenn Sie C zwischen 1nF  und 10nF wählen, => dann ist die Grenzfrequenz fg = ", kDecade2},
+    {30, 405,
+     "  Wenn Sie C zwischen 10nF und 100nF wählen, => dann ist die Grenzfrequenz fg = ", kDecade3},
+    {30, 420,
+     "  Wenn Sie C zwischen 100nF und 1µF wählen, => dann ist die Grenzfrequenz fg = ", kDecade4},
     {30, 440, "=> Die Grenzfrequenz ist die Frequenz, bei der Xc = R ist."},
 };
 
-constexpr HintLine kLHintCutoff[] = {
-    {30, 360, "* Hinweis zur Wahl der Induktivität für R = ", Tail::RText},
-    {30, 375, "  Wenn Sie L zwischen 0,1mH und 1mH wählen, => dann ist die Grenzfrequenz fg = ",
-     Tail::Decade},
-    {30, 390, "  Wenn Sie L zwischen 1mH  und 10mH wählen, => dann ist die Grenzfrequenz fg = ",
-     Tail::Decade},
-    {30, 405, "  Wenn Sie L zwischen 10mH und 100mH wählen, => dann ist die Grenzfrequenz fg = ",
-     Tail::Decade},
-    {30, 420, "  Wenn Sie L zwischen 100mH und 1H wählen, => dann ist die Grenzfrequenz fg = ",
-     Tail::Decade},
+constexpr TextLine kLHintCutoff[] = {
+    {30, 360, "* Hinweis zur Wahl der Induktivität für R = ", kRText},
+    {30, 375,
+     "  Wenn Sie L zwischen 0,1mH und 1mH wählen, => dann ist die Grenzfrequenz fg = ", kDecade1},
+    {30, 390,
+     "  Wenn Sie L zwischen 1mH  und 10mH wählen, => dann ist die Grenzfrequenz fg = ", kDecade2},
+    {30, 405,
+     "  Wenn Sie L zwischen 10mH und 100mH wählen, => dann ist die Grenzfrequenz fg = ", kDecade3},
+    {30, 420,
+     "  Wenn Sie L zwischen 100mH und 1H wählen, => dann ist die Grenzfrequenz fg = ", kDecade4},
     {30, 440, "=> Die Grenzfrequenz ist die Frequenz, bei der XL = R ist."},
 };
 
@@ -92,12 +87,12 @@ constexpr float kLDecades[] = {1e-4f, 1e-3f, 1e-2f, 0.1f, 1.0f};
 
 // Bands of L (above `lower`, up to and including `upper`) and the resonance frequencies that
 // practical coils of that size reach.
-struct ResonanceBand {
+struct InductanceBand {
     float lower, upper;
     float f1, f2;
 };
 
-constexpr ResonanceBand kResonanceBands[] = {
+constexpr InductanceBand kInductanceBands[] = {
     {0.5f, 1.0f, 100.0f, 500.0f},
     {0.2f, 0.5f, 500.0f, 800.0f},
     {0.1f, 0.2f, 800.0f, 1000.0f},
@@ -115,36 +110,13 @@ constexpr ResonanceBand kResonanceBands[] = {
     {0.00001f, 0.00002f, 8000000.0f, 10000000.0f},
 };
 
-// Draws the lines of a hint: promptColor, font 32, the first line spaced 1, the others 0.
-void DrawHint(Program& p, std::span<const HintLine> lines,
-              std::span<const std::string> decadeTexts = {}) {
-    size_t decade = 0;
-    bool first = true;
-    for (const HintLine& line : lines) {
-        std::string text(line.text);
-        switch (line.tail) {
-            case Tail::None:
-                break;
-            case Tail::RText:
-                text += p.values.RText + " :";
-                break;
-            case Tail::Decade:
-                // Guarded: a table with more decade lines than texts shows the bare line.
-                if (decade + 1 < decadeTexts.size())
-                    text += decadeTexts[decade] + " ..... " + decadeTexts[decade + 1];
-                ++decade;
-                break;
-        }
-        Text(p, line.x, line.y, p.colours.promptColor, 32, first ? 1 : 0, text);
-        first = false;
-    }
-}
-
-void ShowCutoffHint(Program& p, std::span<const HintLine> lines, const std::array<float, 5>& fg) {
+void ShowCutoffHint(Program& p, std::span<const TextLine> lines, const std::array<float, 5>& fg) {
     std::string texts[5];
     for (size_t i = 0; i < fg.size(); ++i) texts[i] = FormatFrequency(fg[i]).value_or("");
+    std::string tails[5] = {p.values.RText + " :"};
+    for (size_t i = 0; i + 1 < fg.size(); ++i) tails[i + 1] = texts[i] + " ..... " + texts[i + 1];
     Erase(p, kLowerPanelText);
-    DrawHint(p, lines, texts);
+    DrawHint(p, lines, tails);
 }
 
 // The suggested capacitance goes through C and CText as the C entry would store it. A C outside
@@ -157,6 +129,12 @@ std::string SuggestCapacitance(Program& p, float C) {
 }
 
 }  // namespace
+
+void DrawHint(Program& p, std::span<const TextLine> lines, std::span<const std::string> tails) {
+    if (lines.empty()) return;
+    DrawTextLines(p, lines.first(1), {32, 1, role::kPrompt}, tails);
+    DrawTextLines(p, lines.subspan(1), {32, 0, role::kPrompt}, tails);
+}
 
 std::array<float, 5> CutoffFrequenciesPerCDecade(float R) {
     std::array<float, 5> fg{};
@@ -171,12 +149,12 @@ std::array<float, 5> CutoffFrequenciesPerLDecade(float R) {
 }
 
 ResonanceTargets ResonanceTargetsFor(float L) {
-    const ResonanceBand& top = kResonanceBands[0];
+    const InductanceBand& top = kInductanceBands[0];
     if (L > top.upper) return {top.f1, top.f2};
-    for (const ResonanceBand& band : kResonanceBands)
+    for (const InductanceBand& band : kInductanceBands)
         if (band.lower < L && L <= band.upper) return {band.f1, band.f2};
     // At or below the smallest coil (and a NaN): the band of the smallest coils.
-    const ResonanceBand& bottom = kResonanceBands[std::size(kResonanceBands) - 1];
+    const InductanceBand& bottom = kInductanceBands[std::size(kInductanceBands) - 1];
     return {bottom.f1, bottom.f2};
 }
 

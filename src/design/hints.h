@@ -2,10 +2,16 @@
 #pragma once
 
 #include <array>
+#include <span>
+#include <string>
 
 #include "program/program.h"
+#include "program/text.h"
 
 namespace ok {
+
+// Draws the lines of a hint: promptColor, font 32, the head line spaced 1, the others 0.
+void DrawHint(Program& p, std::span<const TextLine> lines, std::span<const std::string> tails = {});
 
 void ShowCHintCutoff(Program& p);
 void ShowLHintCutoff(Program& p);

@@ -1,10 +1,10 @@
 #include "host/headless_host.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 #include "platform/cp437.h"
+#include "platform/float_text.h"
 
 namespace ok {
 
@@ -195,9 +195,7 @@ std::string JsonString(std::string_view utf8) {
 
 std::string JsonFloat(float v) {
     if (!std::isfinite(v)) return "null";
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
+    return ShortestFloatText(v);
 }
 
 void HeadlessHost::Trace(const TraceEvent& e) {

@@ -63,25 +63,4 @@ void DrawDecadeMarker(Program& p, const DecadeMarker& marker, Point at) {
     DrawMark(p, at, p.colours.markerColor, {x, at.y + marker.dy}, marker.label);
 }
 
-void DrawPhasorSteps(Program& p, std::span<const PhasorStep> steps) {
-    for (const PhasorStep& s : steps) {
-        const int colour = s.colour ? p.colours.*s.colour : 0;
-        switch (s.op) {
-            case PhasorStep::Op::Arc:
-                p.m.DrawArc(s.x1, s.y1, s.radius, colour, s.x2, s.y2);
-                break;
-            case PhasorStep::Op::Turtle:
-                if (s.colour) p.m.SetTurtleColor(colour);
-                p.m.TurtleDraw(s.text);
-                break;
-            case PhasorStep::Op::Text:
-                Text(p, s.x1, s.y1, colour, 32, s.spacing, s.text);
-                break;
-            case PhasorStep::Op::Line:
-                p.m.DrawLine(s.x1, s.y1, s.x2, s.y2, colour);
-                break;
-        }
-    }
-}
-
 }  // namespace ok

@@ -1,9 +1,8 @@
 // Pieces the locus screens share besides the plot frame and the sweep: the screen head with its
 // title, the fg and Zg lines of the two-element screens, the R line on the real axis, the
-// decade markers and the small drawing tables of the phasor diagrams.
+// decade markers.
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -54,36 +53,5 @@ struct DecadeMarker {
     bool atLeftEdge = false;
 };
 void DrawDecadeMarker(Program& p, const DecadeMarker& marker, Point at);
-
-// One step of a phasor diagram, in the order of drawing. The colour is a role of the current
-// scheme (nullptr: leave the turtle colour alone).
-struct PhasorStep {
-    enum class Op { Arc, Turtle, Text, Line } op;
-    int ColorScheme::*colour;
-    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Arc: centre, start and end angle; Line: end points
-    std::string_view text;                 // Turtle: command string; Text: the text (font 32)
-    int spacing = 0;                       // Text
-    float radius = 14;                     // Arc
-};
-constexpr PhasorStep PhasorArc(int ColorScheme::*colour, float x, float y, float start, float end) {
-    return {PhasorStep::Op::Arc, colour, x, y, start, end, {}, 0};
-}
-// An arc of another radius than the usual 14.
-constexpr PhasorStep PhasorArc(int ColorScheme::*colour, float x, float y, float radius,
-                               float start, float end) {
-    return {PhasorStep::Op::Arc, colour, x, y, start, end, {}, 0, radius};
-}
-constexpr PhasorStep PhasorTurtle(int ColorScheme::*colour, std::string_view commands) {
-    return {PhasorStep::Op::Turtle, colour, 0, 0, 0, 0, commands, 0};
-}
-constexpr PhasorStep PhasorText(int ColorScheme::*colour, float x, float y, std::string_view text,
-                                int spacing) {
-    return {PhasorStep::Op::Text, colour, x, y, 0, 0, text, spacing};
-}
-constexpr PhasorStep PhasorLine(int ColorScheme::*colour, float x1, float y1, float x2, float y2) {
-    return {PhasorStep::Op::Line, colour, x1, y1, x2, y2, {}, 0};
-}
-
-void DrawPhasorSteps(Program& p, std::span<const PhasorStep> steps);
 
 }  // namespace ok

@@ -264,17 +264,19 @@ const AxisScale kAxisScales[16] = {
      kBottom6},
 };
 
-struct CaptionText {
-    float eraseX, x;
-    std::string_view text;
+// The caption under the real axis, erased from `eraseX` to x 439 first; its line is placed
+// from the caption row.
+struct RealCaption {
+    float eraseX;
+    TextLine line;
 };
 
 // Indexed by Caption; each ends in "  -" and the right arrow (code 26).
-constexpr CaptionText kCaptions[] = {
-    {345, 350, "Realteil R in Ω  -\x1a"},
-    {345, 350, "Realteil R in kΩ  -\x1a"},
-    {325, 327, "Realteil R in kΩ/MΩ  -\x1a"},
-    {345, 350, "Realteil R in MΩ  -\x1a"},
+constexpr RealCaption kCaptions[] = {
+    {345, {350, 1, "Realteil R in Ω  -\x1a"}},
+    {345, {350, 1, "Realteil R in kΩ  -\x1a"}},
+    {325, {327, 1, "Realteil R in kΩ/MΩ  -\x1a"}},
+    {345, {350, 1, "Realteil R in MΩ  -\x1a"}},
 };
 
 // "Imaginärteil", written down the left edge one letter at a time.
@@ -290,9 +292,9 @@ void DrawLabelSet(Program& p, const AxisScale& set, float tickRow, float caption
     DrawTickLabels(p, set.ticks, set.dx, set.accumulate, tickRow);
     if (!set.lastTick.empty()) Text(p, set.lastTickX, tickRow, frame, 35, 0, set.lastTick);
 
-    const CaptionText& caption = kCaptions[static_cast<int>(set.caption)];
+    const RealCaption& caption = kCaptions[static_cast<int>(set.caption)];
     p.m.FillBox(caption.eraseX, captionRow, 439, captionRow + 10, background);
-    Text(p, caption.x, captionRow + 1, frame, 32, 0, caption.text);
+    DrawTextLines(p, {&caption.line, 1}, {32, 0, role::kFrame}, Point{0, captionRow});
 
     Text(p, set.top[0], 47, frame, 32, 0, "+jX");
     Text(p, set.top[1], 57, frame, 32, 0, "in");

@@ -9,6 +9,7 @@
 #include "locus/plot_frame.h"
 #include "locus/schematics.h"
 #include "locus/sweep.h"
+#include "program/figure.h"
 #include "program/screen_frame.h"
 #include "program/text.h"
 
@@ -16,48 +17,46 @@ namespace ok {
 
 namespace {
 
-using CS = ColorScheme;
-
 // The current triangle, the admittance triangle and the impedance diagram below it. The phasor
 // angle is 70° (the current leads the voltage), its barbs 85° and 55°; the impedance turns the
 // other way, to -70°.
-constexpr PhasorStep kPhasors[] = {
-    PhasorText(&CS::markerColor, 510, 155, "Zeigerbilder:", 1),
-    PhasorText(&CS::currentColor, 470, 179, "Strom-Dreieck", 0),
-    PhasorText(&CS::triangleColor, 560, 179, "Leitwert-Dreieck", 0),
+constexpr FigureStep kPhasors[] = {
+    Label(510, 155, "Zeigerbilder:", role::kMarker, 32, 1),
+    Label(470, 179, "Strom-Dreieck", role::kCurrent),
+    Label(560, 179, "Leitwert-Dreieck", role::kTriangle),
     // Current triangle: U, IR, Ic on IR's tip, Iges.
-    PhasorArc(&CS::promptColor, 485, 260, 0, kPi / 2.6f),
-    PhasorTurtle(&CS::titleColor, "BM485,261TA0R50TA15NL7TA345NL7TA0"),
-    PhasorTurtle(&CS::currentColor, "BM485,260R25TA15NL7TA345NL7"),
-    PhasorTurtle(&CS::currentColor, "TA90R65TA105NL7TA75NL7"),
-    PhasorTurtle(&CS::currentColor, "BM485,260TA=70R70TA=85NL7TA=55NL7"),
-    PhasorText(&CS::currentColor, 479, 200, "Iges", 1),
-    PhasorText(&CS::currentColor, 500, 265, "IR", 1),
-    PhasorText(&CS::currentColor, 515, 200, "Ic", 1),
-    PhasorText(&CS::titleColor, 535, 265, "U", 1),
-    PhasorText(&CS::promptColor, 475, 272, "-phi", 1),
-    PhasorLine(&CS::promptColor, 483, 268, 493, 255),
+    Arc(485, 260, 14, 0, kPi / 2.6f, role::kPrompt),
+    Turtle("BM485,261TA0R50TA15NL7TA345NL7TA0", role::kTitle),
+    Turtle("BM485,260R25TA15NL7TA345NL7", role::kCurrent),
+    Turtle("TA90R65TA105NL7TA75NL7", role::kCurrent),
+    Turtle("BM485,260TA=70R70TA=85NL7TA=55NL7", role::kCurrent),
+    Label(479, 200, "Iges", role::kCurrent, 32, 1),
+    Label(500, 265, "IR", role::kCurrent, 32, 1),
+    Label(515, 200, "Ic", role::kCurrent, 32, 1),
+    Label(535, 265, "U", role::kTitle, 32, 1),
+    Label(475, 272, "-phi", role::kPrompt, 32, 1),
+    Line(483, 268, 493, 255, role::kPrompt),
     // Admittance triangle: G, Bc on G's tip, Y.
-    PhasorArc(&CS::promptColor, 580, 260, 0, kPi / 2.6f),
-    PhasorTurtle(nullptr, "BM580,260TA0"),
-    PhasorTurtle(&CS::resistanceColor, "R25TA15NL7TA345NL7"),
-    PhasorTurtle(&CS::triangleColor, "TA90R65TA105NL7TA75NL7"),
-    PhasorTurtle(&CS::resultColor, "BM580,259TA=70R69TA=85NL7TA=55NL7TA0"),
-    PhasorText(&CS::resultColor, 590, 200, "Y", 1),
-    PhasorText(&CS::resistanceColor, 598, 265, "G", 1),
-    PhasorText(&CS::triangleColor, 610, 200, "Bc", 1),
-    PhasorText(&CS::promptColor, 570, 272, "-phi", 1),
-    PhasorLine(&CS::promptColor, 578, 268, 588, 255),
+    Arc(580, 260, 14, 0, kPi / 2.6f, role::kPrompt),
+    Turtle("BM580,260TA0", nullptr),
+    Turtle("R25TA15NL7TA345NL7", role::kResistance),
+    Turtle("TA90R65TA105NL7TA75NL7", role::kTriangle),
+    Turtle("BM580,259TA=70R69TA=85NL7TA=55NL7TA0", role::kResult),
+    Label(590, 200, "Y", role::kResult, 32, 1),
+    Label(598, 265, "G", role::kResistance, 32, 1),
+    Label(610, 200, "Bc", role::kTriangle, 32, 1),
+    Label(570, 272, "-phi", role::kPrompt, 32, 1),
+    Line(578, 268, 588, 255, role::kPrompt),
     // Impedance diagram: real part, imaginary part straight down, Z = 1/Y below the axis.
-    PhasorArc(&CS::promptColor, 580, 290, 5.1f, 0),
-    PhasorTurtle(nullptr, "BM580,290TA0"),
-    PhasorTurtle(&CS::resistanceColor, "R25"),
-    PhasorTurtle(&CS::triangleColor, "TA0BL25TA270NR65"),
-    PhasorTurtle(&CS::resultColor, "TA=-70R69TA=-85NL7TA=-55NL7TA0"),
-    PhasorText(&CS::resultColor, 605, 340, "Z=1/Y", 0),
-    PhasorLine(&CS::promptColor, 578, 282, 588, 295),
-    PhasorText(&CS::markerColor, 473, 305, "Realteil = Z∙cos(phi)", 0),
-    PhasorText(&CS::markerColor, 455, 320, "Imaginärteil = Z∙sin(phi)", 0),
+    Arc(580, 290, 14, 5.1f, 0, role::kPrompt),
+    Turtle("BM580,290TA0", nullptr),
+    Turtle("R25", role::kResistance),
+    Turtle("TA0BL25TA270NR65", role::kTriangle),
+    Turtle("TA=-70R69TA=-85NL7TA=-55NL7TA0", role::kResult),
+    Label(605, 340, "Z=1/Y", role::kResult),
+    Line(578, 282, 588, 295, role::kPrompt),
+    Label(473, 305, "Realteil = Z∙cos(phi)", role::kMarker),
+    Label(455, 320, "Imaginärteil = Z∙sin(phi)", role::kMarker),
 };
 
 // The high-frequency labels stand at the left screen edge: that end of the curve lies next to
@@ -88,7 +87,7 @@ Cutoff CutoffOf(const Program& p) {
 }
 
 void DrawRcParallelPhasors(Program& p) {
-    DrawPhasorSteps(p, kPhasors);
+    DrawFigure(p, kPhasors);
 }
 
 void DrawRcParallelMarkers(Program& p, const Cutoff& cut) {

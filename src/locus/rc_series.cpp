@@ -10,45 +10,44 @@
 #include "locus/plot_frame.h"
 #include "locus/schematics.h"
 #include "locus/sweep.h"
+#include "program/figure.h"
 #include "program/text.h"
 
 namespace ok {
 
 namespace {
 
-using CS = ColorScheme;
-
 // The voltage triangle and the resistance triangle. The voltage lags the current by 70°: the
 // phasors point to 290°, their barbs to 305° and 275°.
-constexpr PhasorStep kPhasors[] = {
-    PhasorText(&CS::markerColor, 467, 149, "Zeigerbilder für I/U und R/Xc/Z:", 0),
-    PhasorText(&CS::titleColor, 470, 160, "Spannungs-", 0),
-    PhasorText(&CS::titleColor, 482, 170, "Dreieck", 0),
-    PhasorText(&CS::triangleColor, 560, 160, "Widerstands-", 0),
-    PhasorText(&CS::triangleColor, 570, 170, "Dreieck", 0),
+constexpr FigureStep kPhasors[] = {
+    Label(467, 149, "Zeigerbilder für I/U und R/Xc/Z:", role::kMarker),
+    Label(470, 160, "Spannungs-", role::kTitle),
+    Label(482, 170, "Dreieck", role::kTitle),
+    Label(560, 160, "Widerstands-", role::kTriangle),
+    Label(570, 170, "Dreieck", role::kTriangle),
     // Voltage triangle: I as the reference, UR, Uc straight down from UR's tip, Uges.
-    PhasorArc(&CS::promptColor, 485, 195, 1.61f * kPi, 0),
-    PhasorTurtle(&CS::currentColor, "BM485,194TA0R50TA15NL7TA345NL7TA0"),
-    PhasorTurtle(&CS::titleColor, "BM485,195R25TA15NL7TA345NL7"),
-    PhasorTurtle(&CS::titleColor, "TA270R65TA285NL7TA255NL7"),
-    PhasorTurtle(&CS::titleColor, "BM485,195TA=290R70TA=305NL7TA=275NL7"),
-    PhasorText(&CS::titleColor, 480, 247, "Uges", 0),
-    PhasorText(&CS::titleColor, 500, 185, "UR", 0),
-    PhasorText(&CS::titleColor, 515, 247, "Uc", 0),
-    PhasorText(&CS::currentColor, 535, 200, "I", 0),
-    PhasorText(&CS::promptColor, 464, 206, "-phi", 0),
-    PhasorLine(&CS::promptColor, 481, 202, 493, 199),
+    Arc(485, 195, 14, 1.61f * kPi, 0, role::kPrompt),
+    Turtle("BM485,194TA0R50TA15NL7TA345NL7TA0", role::kCurrent),
+    Turtle("BM485,195R25TA15NL7TA345NL7", role::kTitle),
+    Turtle("TA270R65TA285NL7TA255NL7", role::kTitle),
+    Turtle("BM485,195TA=290R70TA=305NL7TA=275NL7", role::kTitle),
+    Label(480, 247, "Uges", role::kTitle),
+    Label(500, 185, "UR", role::kTitle),
+    Label(515, 247, "Uc", role::kTitle),
+    Label(535, 200, "I", role::kCurrent),
+    Label(464, 206, "-phi", role::kPrompt),
+    Line(481, 202, 493, 199, role::kPrompt),
     // Resistance triangle: R, Xc straight down from R's tip, Z.
-    PhasorArc(&CS::promptColor, 580, 195, 1.61f * kPi, 0),
-    PhasorTurtle(nullptr, "BM580,195TA0"),
-    PhasorTurtle(&CS::resistanceColor, "R25TA15NL7TA345NL7"),
-    PhasorTurtle(&CS::curveColor, "TA0D65TA285NL7TA255NL7"),
-    PhasorTurtle(&CS::resultColor, "BM580,195TA=290R69TA=305NL7TA=275NL7TA0"),
-    PhasorText(&CS::resultColor, 590, 247, "Z", 0),
-    PhasorText(&CS::resistanceColor, 596, 185, "R", 0),
-    PhasorText(&CS::curveColor, 610, 247, "Xc", 0),
-    PhasorText(&CS::promptColor, 560, 207, "-phi", 0),
-    PhasorLine(&CS::promptColor, 578, 204, 588, 199),
+    Arc(580, 195, 14, 1.61f * kPi, 0, role::kPrompt),
+    Turtle("BM580,195TA0", nullptr),
+    Turtle("R25TA15NL7TA345NL7", role::kResistance),
+    Turtle("TA0D65TA285NL7TA255NL7", role::kCurve),
+    Turtle("BM580,195TA=290R69TA=305NL7TA=275NL7TA0", role::kResult),
+    Label(590, 247, "Z", role::kResult),
+    Label(596, 185, "R", role::kResistance),
+    Label(610, 247, "Xc", role::kCurve),
+    Label(560, 207, "-phi", role::kPrompt),
+    Line(578, 204, 588, 199, role::kPrompt),
 };
 
 // The labels of the decade marks, to the right of the line, for 1 mHz ... 1 MHz (index k + 3
@@ -143,9 +142,13 @@ int RcSeriesMarkerFrequencies(float fstart, std::array<float, kRcSeriesMaxMarker
     return n;
 }
 
+namespace {
+
 void DrawRcSeriesPhasors(Program& p) {
-    DrawPhasorSteps(p, kPhasors);
+    DrawFigure(p, kPhasors);
 }
+
+}  // namespace
 
 void ShowRcSeriesLocus(Program& p) {
     const ColorScheme& c = p.colours;

@@ -9,7 +9,6 @@
 namespace ok {
 
 void ShowRcSeriesLocus(Program& p);
-void DrawRcSeriesPhasors(Program& p);
 
 // The values the screen works with, all from R, C and the plot scale.
 struct RcSeriesValues {

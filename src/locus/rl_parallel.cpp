@@ -10,6 +10,7 @@
 #include "locus/plot_frame.h"
 #include "locus/schematics.h"
 #include "locus/sweep.h"
+#include "program/figure.h"
 #include "program/screen_frame.h"
 #include "program/text.h"
 
@@ -17,48 +18,46 @@ namespace ok {
 
 namespace {
 
-using CS = ColorScheme;
-
 // The current and admittance triangles lag at -70° (290°, barbs 305° and 275°); the impedance
 // diagram below them leads at +70°.
-constexpr PhasorStep kPhasors[] = {
-    PhasorText(&CS::markerColor, 467, 149, "Zeigerbilder für I/U und G/BL/Y:", 0),
-    PhasorText(&CS::currentColor, 470, 160, "Strom-Dreieck", 0),
-    PhasorText(&CS::triangleColor, 560, 160, "Leitwert-Dreieck", 0),
+constexpr FigureStep kPhasors[] = {
+    Label(467, 149, "Zeigerbilder für I/U und G/BL/Y:", role::kMarker),
+    Label(470, 160, "Strom-Dreieck", role::kCurrent),
+    Label(560, 160, "Leitwert-Dreieck", role::kTriangle),
     // Current triangle: U, IR, IL down from IR's tip, Iges.
-    PhasorArc(&CS::promptColor, 485, 180, 1.61f * kPi, 0),
-    PhasorTurtle(&CS::titleColor, "BM485,179TA0R50TA15NL7TA345NL7TA0"),
-    PhasorTurtle(&CS::currentColor, "BM485,180R25TA15NL7TA345NL7"),
-    PhasorTurtle(&CS::currentColor, "TA270R65TA285NL7TA255NL7"),
-    PhasorTurtle(&CS::currentColor, "BM485,180TA=290R70TA=305NL7TA=275NL7"),
-    PhasorText(&CS::currentColor, 480, 232, "Iges", 1),
-    PhasorText(&CS::currentColor, 500, 185, "IR", 1),
-    PhasorText(&CS::currentColor, 515, 232, "IL", 1),
-    PhasorText(&CS::titleColor, 535, 185, "U", 1),
-    PhasorText(&CS::promptColor, 464, 191, "+phi", 1),
-    PhasorLine(&CS::promptColor, 481, 187, 493, 184),
+    Arc(485, 180, 14, 1.61f * kPi, 0, role::kPrompt),
+    Turtle("BM485,179TA0R50TA15NL7TA345NL7TA0", role::kTitle),
+    Turtle("BM485,180R25TA15NL7TA345NL7", role::kCurrent),
+    Turtle("TA270R65TA285NL7TA255NL7", role::kCurrent),
+    Turtle("BM485,180TA=290R70TA=305NL7TA=275NL7", role::kCurrent),
+    Label(480, 232, "Iges", role::kCurrent, 32, 1),
+    Label(500, 185, "IR", role::kCurrent, 32, 1),
+    Label(515, 232, "IL", role::kCurrent, 32, 1),
+    Label(535, 185, "U", role::kTitle, 32, 1),
+    Label(464, 191, "+phi", role::kPrompt, 32, 1),
+    Line(481, 187, 493, 184, role::kPrompt),
     // Admittance triangle: G, BL down from G's tip, Y.
-    PhasorArc(&CS::promptColor, 580, 180, 1.61f * kPi, 0),
-    PhasorTurtle(nullptr, "BM580,180TA0"),
-    PhasorTurtle(&CS::resistanceColor, "R25TA15NL7TA345NL7"),
-    PhasorTurtle(&CS::curveColor, "TA0D65TA285NL7TA255NL7"),
-    PhasorTurtle(&CS::resultColor, "BM580,180TA=290R69TA=305NL7TA=275NL7TA0"),
-    PhasorText(&CS::resultColor, 590, 232, "Y", 1),
-    PhasorText(&CS::resistanceColor, 596, 170, "G", 1),
-    PhasorText(&CS::curveColor, 610, 232, "BL", 1),
-    PhasorText(&CS::promptColor, 560, 192, "+phi", 1),
-    PhasorLine(&CS::promptColor, 578, 189, 588, 184),
+    Arc(580, 180, 14, 1.61f * kPi, 0, role::kPrompt),
+    Turtle("BM580,180TA0", nullptr),
+    Turtle("R25TA15NL7TA345NL7", role::kResistance),
+    Turtle("TA0D65TA285NL7TA255NL7", role::kCurve),
+    Turtle("BM580,180TA=290R69TA=305NL7TA=275NL7TA0", role::kResult),
+    Label(590, 232, "Y", role::kResult, 32, 1),
+    Label(596, 170, "G", role::kResistance, 32, 1),
+    Label(610, 232, "BL", role::kCurve, 32, 1),
+    Label(560, 192, "+phi", role::kPrompt, 32, 1),
+    Line(578, 189, 588, 184, role::kPrompt),
     // Impedance diagram: real part, imaginary part straight up, Z = 1/Y above the axis.
-    PhasorArc(&CS::promptColor, 580, 330, 0, kPi / 2.6f),
-    PhasorTurtle(nullptr, "BM580,330TA0"),
-    PhasorTurtle(&CS::resistanceColor, "NR25"),
-    PhasorTurtle(&CS::triangleColor, "TA90NR65"),
-    PhasorTurtle(&CS::resultColor, "TA=-290R69TA=-305NL7TA=-275NL7TA0"),
-    PhasorText(&CS::resultColor, 604, 275, "Z=1/Y", 0),
-    PhasorText(&CS::promptColor, 570, 340, "+phi", 1),
-    PhasorLine(&CS::promptColor, 578, 338, 588, 325),
-    PhasorText(&CS::markerColor, 473, 285, "Realteil = Z∙cos(phi)", 0),
-    PhasorText(&CS::markerColor, 455, 300, "Imaginärteil = Z∙sin(phi)", 0),
+    Arc(580, 330, 14, 0, kPi / 2.6f, role::kPrompt),
+    Turtle("BM580,330TA0", nullptr),
+    Turtle("NR25", role::kResistance),
+    Turtle("TA90NR65", role::kTriangle),
+    Turtle("TA=-290R69TA=-305NL7TA=-275NL7TA0", role::kResult),
+    Label(604, 275, "Z=1/Y", role::kResult),
+    Label(570, 340, "+phi", role::kPrompt, 32, 1),
+    Line(578, 338, 588, 325, role::kPrompt),
+    Label(473, 285, "Realteil = Z∙cos(phi)", role::kMarker),
+    Label(455, 300, "Imaginärteil = Z∙sin(phi)", role::kMarker),
 };
 
 constexpr DecadeMarker kDecadeMarkers[] = {
@@ -87,7 +86,7 @@ Cutoff CutoffOf(const Program& p) {
 }
 
 void DrawRlParallelPhasors(Program& p) {
-    DrawPhasorSteps(p, kPhasors);
+    DrawFigure(p, kPhasors);
 }
 
 void DrawRlParallelMarkers(Program& p, const Cutoff& cut) {

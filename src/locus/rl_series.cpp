@@ -10,44 +10,43 @@
 #include "locus/plot_frame.h"
 #include "locus/schematics.h"
 #include "locus/sweep.h"
+#include "program/figure.h"
 #include "program/text.h"
 
 namespace ok {
 
 namespace {
 
-using CS = ColorScheme;
-
 // The voltage triangle and the resistance triangle. The voltage leads the current by 70°: the
 // phasors point to 70°, their barbs to 85° and 55°.
-constexpr PhasorStep kPhasors[] = {
-    PhasorText(&CS::titleColor, 470, 160, "Spannungs-", 0),
-    PhasorText(&CS::titleColor, 482, 170, "Dreieck", 0),
-    PhasorText(&CS::triangleColor, 560, 160, "Widerstands-", 0),
-    PhasorText(&CS::triangleColor, 570, 170, "Dreieck", 0),
+constexpr FigureStep kPhasors[] = {
+    Label(470, 160, "Spannungs-", role::kTitle),
+    Label(482, 170, "Dreieck", role::kTitle),
+    Label(560, 160, "Widerstands-", role::kTriangle),
+    Label(570, 170, "Dreieck", role::kTriangle),
     // Voltage triangle: I as the reference, UR, UL straight up from UR's tip, Uges.
-    PhasorArc(&CS::promptColor, 485, 260, 0, kPi / 2.6f),
-    PhasorTurtle(&CS::currentColor, "BM485,261TA0R50TA15NL7TA345NL7TA0"),
-    PhasorTurtle(&CS::titleColor, "BM485,260R25TA15NL7TA345NL7"),
-    PhasorTurtle(&CS::titleColor, "TA90R65TA105NL7TA75NL7"),
-    PhasorTurtle(&CS::titleColor, "BM485,260TA=70R70TA=85NL7TA=55NL7"),
-    PhasorText(&CS::titleColor, 479, 200, "Uges", 1),
-    PhasorText(&CS::titleColor, 500, 265, "UR", 1),
-    PhasorText(&CS::titleColor, 515, 200, "UL", 1),
-    PhasorText(&CS::currentColor, 535, 265, "I", 1),
-    PhasorText(&CS::promptColor, 475, 272, "+phi", 1),
-    PhasorLine(&CS::promptColor, 483, 268, 493, 255),
+    Arc(485, 260, 14, 0, kPi / 2.6f, role::kPrompt),
+    Turtle("BM485,261TA0R50TA15NL7TA345NL7TA0", role::kCurrent),
+    Turtle("BM485,260R25TA15NL7TA345NL7", role::kTitle),
+    Turtle("TA90R65TA105NL7TA75NL7", role::kTitle),
+    Turtle("BM485,260TA=70R70TA=85NL7TA=55NL7", role::kTitle),
+    Label(479, 200, "Uges", role::kTitle, 32, 1),
+    Label(500, 265, "UR", role::kTitle, 32, 1),
+    Label(515, 200, "UL", role::kTitle, 32, 1),
+    Label(535, 265, "I", role::kCurrent, 32, 1),
+    Label(475, 272, "+phi", role::kPrompt, 32, 1),
+    Line(483, 268, 493, 255, role::kPrompt),
     // Resistance triangle: R, XL straight up from R's tip, Z.
-    PhasorArc(&CS::promptColor, 580, 260, 0, kPi / 2.6f),
-    PhasorTurtle(nullptr, "BM580,260TA0"),
-    PhasorTurtle(&CS::resistanceColor, "R25TA15NL7TA345NL7"),
-    PhasorTurtle(&CS::curveColor, "TA90R65TA105NL7TA75NL7"),
-    PhasorTurtle(&CS::resultColor, "BM580,259TA=70R69TA=85NL7TA=55NL7TA0"),
-    PhasorText(&CS::resultColor, 590, 200, "Z", 1),
-    PhasorText(&CS::resistanceColor, 598, 265, "R", 1),
-    PhasorText(&CS::curveColor, 610, 200, "XL", 1),
-    PhasorText(&CS::promptColor, 570, 272, "+phi", 1),
-    PhasorLine(&CS::promptColor, 578, 268, 588, 255),
+    Arc(580, 260, 14, 0, kPi / 2.6f, role::kPrompt),
+    Turtle("BM580,260TA0", nullptr),
+    Turtle("R25TA15NL7TA345NL7", role::kResistance),
+    Turtle("TA90R65TA105NL7TA75NL7", role::kCurve),
+    Turtle("BM580,259TA=70R69TA=85NL7TA=55NL7TA0", role::kResult),
+    Label(590, 200, "Z", role::kResult, 32, 1),
+    Label(598, 265, "R", role::kResistance, 32, 1),
+    Label(610, 200, "XL", role::kCurve, 32, 1),
+    Label(570, 272, "+phi", role::kPrompt, 32, 1),
+    Line(578, 268, 588, 255, role::kPrompt),
 };
 
 // The step of a decade: the step of the first rule whose bound fend reaches, else the last
@@ -151,9 +150,13 @@ int RlSeriesMarkerFrequencies(float fend, std::array<float, 40>& out) {
     return n;
 }
 
+namespace {
+
 void DrawRlSeriesPhasors(Program& p) {
-    DrawPhasorSteps(p, kPhasors);
+    DrawFigure(p, kPhasors);
 }
+
+}  // namespace
 
 void ShowRlSeriesLocus(Program& p) {
     const ColorScheme& c = p.colours;

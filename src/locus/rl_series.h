@@ -9,7 +9,6 @@
 namespace ok {
 
 void ShowRlSeriesLocus(Program& p);
-void DrawRlSeriesPhasors(Program& p);
 
 // The values the screen works with, all from R, L and the plot scale.
 struct RlSeriesValues {

@@ -6,13 +6,12 @@
 #include "locus/locus_screen.h"
 #include "locus/rlc_locus.h"
 #include "locus/schematics.h"
+#include "program/figure.h"
 #include "program/text.h"
 
 namespace ok {
 
 namespace {
-
-using CS = ColorScheme;
 
 // The step is fres / (divisor · factor): finer around a high resonance and for a sharp one.
 constexpr StepRow kStepDivisors[] = {
@@ -23,31 +22,31 @@ constexpr StepRow kStepFactors[] = {
     {-INFINITY, 1}, {2.5f, 2}, {5, 3}, {10, 5}, {15, 8}, {25, 12},
 };
 
-constexpr PhasorStep kPhasorLabels[] = {
-    PhasorText(&CS::resistanceColor, 490, 212, "G", 0),
-    PhasorText(&CS::triangleColor, 492, 197, "Bc", 0),
-    PhasorText(&CS::curveColor, 492, 282, "BL", 0),
-    PhasorText(&CS::curveColor, 511, 260, "BL", 0),
-    PhasorText(&CS::resultColor, 493, 260, "Y", 0),
-    PhasorText(&CS::markerColor, 482, 173, "f < fres", 0),
-    PhasorText(&CS::markerColor, 482, 183, "Bc < BL", 0),
-    PhasorText(&CS::resistanceColor, 532, 212, "G=Y", 0),
-    PhasorText(&CS::triangleColor, 542, 172, "Bc", 0),
-    PhasorText(&CS::curveColor, 542, 257, "BL", 0),
-    PhasorText(&CS::curveColor, 561, 210, "BL", 0),
-    PhasorText(&CS::markerColor, 532, 275, "f = fres", 0),
-    PhasorText(&CS::markerColor, 532, 285, "Bc = BL", 0),
-    PhasorText(&CS::resistanceColor, 590, 212, "G", 0),
-    PhasorText(&CS::triangleColor, 592, 147, "Bc", 0),
-    PhasorText(&CS::curveColor, 592, 232, "BL", 0),
-    PhasorText(&CS::curveColor, 611, 160, "BL", 0),
-    PhasorText(&CS::resultColor, 593, 173, "Y", 0),
-    PhasorText(&CS::markerColor, 582, 250, "f > fres", 0),
-    PhasorText(&CS::markerColor, 582, 260, "Bc > BL", 0),
-    PhasorText(&CS::markerColor, 460, 298, "Berechnungen für die Ortskurve:", 0),
-    PhasorText(&CS::markerColor, 460, 309, "Z = 1/Y  mit  phi(Z) = -phi(Y)", 0),
-    PhasorText(&CS::markerColor, 460, 320, "Realteil = Z∙cos(phi)", 0),
-    PhasorText(&CS::markerColor, 460, 330, "Imaginärteil = Z∙sin(phi)", 0),
+constexpr FigureStep kPhasorLabels[] = {
+    Label(490, 212, "G", role::kResistance),
+    Label(492, 197, "Bc", role::kTriangle),
+    Label(492, 282, "BL", role::kCurve),
+    Label(511, 260, "BL", role::kCurve),
+    Label(493, 260, "Y", role::kResult),
+    Label(482, 173, "f < fres", role::kMarker),
+    Label(482, 183, "Bc < BL", role::kMarker),
+    Label(532, 212, "G=Y", role::kResistance),
+    Label(542, 172, "Bc", role::kTriangle),
+    Label(542, 257, "BL", role::kCurve),
+    Label(561, 210, "BL", role::kCurve),
+    Label(532, 275, "f = fres", role::kMarker),
+    Label(532, 285, "Bc = BL", role::kMarker),
+    Label(590, 212, "G", role::kResistance),
+    Label(592, 147, "Bc", role::kTriangle),
+    Label(592, 232, "BL", role::kCurve),
+    Label(611, 160, "BL", role::kCurve),
+    Label(593, 173, "Y", role::kResult),
+    Label(582, 250, "f > fres", role::kMarker),
+    Label(582, 260, "Bc > BL", role::kMarker),
+    Label(460, 298, "Berechnungen für die Ortskurve:", role::kMarker),
+    Label(460, 309, "Z = 1/Y  mit  phi(Z) = -phi(Y)", role::kMarker),
+    Label(460, 320, "Realteil = Z∙cos(phi)", role::kMarker),
+    Label(460, 330, "Imaginärteil = Z∙sin(phi)", role::kMarker),
 };
 
 }  // namespace
@@ -91,11 +90,15 @@ Point RlcParallelPoint(const Program& p, float fres, float f) {
     return RlcParallelPointOn(p, f, f < fres ? Reactance::Inductive : Reactance::Capacitive);
 }
 
+namespace {
+
 void DrawRlcParallelPhasors(Program& p) {
     Text(p, 460, 147, p.colours.markerColor, 32, 0, "Zeigerbilder:");
     DrawResonancePhasorDiagrams(p, 220);
-    DrawPhasorSteps(p, kPhasorLabels);
+    DrawFigure(p, kPhasorLabels);
 }
+
+}  // namespace
 
 void DrawRlcParallelMarkers(Program& p, const RlcParallelValues& v) {
     Machine& m = p.m;

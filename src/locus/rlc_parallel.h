@@ -27,7 +27,6 @@ Point RlcParallelPointOn(const Program& p, float f, Reactance side);
 // The point as the sweep plots it: above the axis below resonance, below it from fres on.
 Point RlcParallelPoint(const Program& p, float fres, float f);
 
-void DrawRlcParallelPhasors(Program& p);
 // The half-power points, resonance and the two ends of the band.
 void DrawRlcParallelMarkers(Program& p, const RlcParallelValues& v);
 

@@ -8,13 +8,12 @@
 #include "locus/rlc_locus.h"
 #include "locus/schematics.h"
 #include "platform/number_text.h"
+#include "program/figure.h"
 #include "program/text.h"
 
 namespace ok {
 
 namespace {
-
-using CS = ColorScheme;
 
 constexpr StepRow kStepDivisors[] = {
     {50, 100}, {100, 350}, {1000, 1000}, {10000, 4000}, {100000, 8000}, {1000000, 20000},
@@ -23,29 +22,29 @@ constexpr StepRow kStepFactors[] = {
     {-INFINITY, 1}, {2.5f, 2}, {5, 3}, {10, 5}, {15, 10}, {25, 20},
 };
 
-constexpr PhasorStep kPhasorLabels[] = {
-    PhasorText(&CS::resistanceColor, 490, 242, "R", 0),
-    PhasorText(&CS::triangleColor, 492, 227, "XL", 0),
-    PhasorText(&CS::curveColor, 492, 312, "Xc", 0),
-    PhasorText(&CS::curveColor, 511, 290, "Xc", 0),
-    PhasorText(&CS::resultColor, 493, 290, "Z", 0),
-    PhasorText(&CS::markerColor, 482, 203, "f < fres", 0),
-    PhasorText(&CS::markerColor, 482, 213, "XL < Xc", 0),
-    PhasorText(&CS::resistanceColor, 532, 242, "R=Z", 0),
-    PhasorText(&CS::triangleColor, 542, 202, "XL", 0),
-    PhasorText(&CS::curveColor, 542, 287, "Xc", 0),
-    PhasorText(&CS::curveColor, 561, 240, "Xc", 0),
-    PhasorText(&CS::markerColor, 532, 305, "f = fres", 0),
-    PhasorText(&CS::markerColor, 532, 315, "XL = Xc", 0),
-    PhasorText(&CS::resistanceColor, 590, 242, "R", 0),
-    PhasorText(&CS::triangleColor, 592, 177, "XL", 0),
-    PhasorText(&CS::curveColor, 592, 262, "Xc", 0),
-    PhasorText(&CS::curveColor, 611, 190, "Xc", 0),
-    PhasorText(&CS::resultColor, 593, 203, "Z", 0),
-    PhasorText(&CS::markerColor, 582, 280, "f > fres", 0),
-    PhasorText(&CS::markerColor, 582, 290, "XL > Xc", 0),
-    PhasorText(&CS::markerColor, 460, 335, "Realteil = R", 0),
-    PhasorText(&CS::markerColor, 460, 345, "Imaginärteil = j(XL+Xc)", 0),
+constexpr FigureStep kPhasorLabels[] = {
+    Label(490, 242, "R", role::kResistance),
+    Label(492, 227, "XL", role::kTriangle),
+    Label(492, 312, "Xc", role::kCurve),
+    Label(511, 290, "Xc", role::kCurve),
+    Label(493, 290, "Z", role::kResult),
+    Label(482, 203, "f < fres", role::kMarker),
+    Label(482, 213, "XL < Xc", role::kMarker),
+    Label(532, 242, "R=Z", role::kResistance),
+    Label(542, 202, "XL", role::kTriangle),
+    Label(542, 287, "Xc", role::kCurve),
+    Label(561, 240, "Xc", role::kCurve),
+    Label(532, 305, "f = fres", role::kMarker),
+    Label(532, 315, "XL = Xc", role::kMarker),
+    Label(590, 242, "R", role::kResistance),
+    Label(592, 177, "XL", role::kTriangle),
+    Label(592, 262, "Xc", role::kCurve),
+    Label(611, 190, "Xc", role::kCurve),
+    Label(593, 203, "Z", role::kResult),
+    Label(582, 280, "f > fres", role::kMarker),
+    Label(582, 290, "XL > Xc", role::kMarker),
+    Label(460, 335, "Realteil = R", role::kMarker),
+    Label(460, 345, "Imaginärteil = j(XL+Xc)", role::kMarker),
 };
 
 // A flat resonance is marked at these multiples of fres, the first three below it.
@@ -56,6 +55,11 @@ struct FrequencyMark {
 constexpr FrequencyMark kFlatResonanceMarks[] = {
     {10, 1, true}, {5, 1, true}, {2, 1, true}, {1, 2, false}, {1, 5, false}, {1, 10, false},
 };
+
+// The column of R: 40 + ⌊R / ohmsPerPixel⌋.
+float RlcSeriesX(const Program& p) {
+    return kPlotOriginX + std::floor(p.values.R / p.ohmsPerPixel);
+}
 
 // The half-power points lie R above and below the axis; before the sweep (`limited`) only the
 // ones inside the screen's plot area are marked.
@@ -113,10 +117,6 @@ SweepBand RlcSeriesBand(const RlcSeriesValues& v) {
     return ResonanceBand(v.fa, v.fb, v.fres, v.Q, kStepDivisors, kStepFactors);
 }
 
-float RlcSeriesX(const Program& p) {
-    return kPlotOriginX + std::floor(p.values.R / p.ohmsPerPixel);
-}
-
 Point RlcSeriesPoint(const Program& p, float f) {
     const float XL = 2 * kPi * f * p.values.L;
     const float Xc = -1 / (2 * kPi * f * p.values.C);
@@ -129,11 +129,15 @@ Point RlcSeriesMarkPoint(const Program& p, float f, bool belowResonance) {
     return {RlcSeriesX(p), belowResonance ? kPlotOriginY + offset : kPlotOriginY - offset};
 }
 
+namespace {
+
 void DrawRlcSeriesPhasors(Program& p) {
     Text(p, 467, 177, p.colours.markerColor, 32, 0, "Zeigerbilder:");
     DrawResonancePhasorDiagrams(p, 250);
-    DrawPhasorSteps(p, kPhasorLabels);
+    DrawFigure(p, kPhasorLabels);
 }
+
+}  // namespace
 
 void DrawRlcSeriesMarkers(Program& p, const RlcSeriesValues& v) {
     Machine& m = p.m;

@@ -22,15 +22,12 @@ RlcSeriesValues ComputeRlcSeriesValues(const Program& p);
 // The sweep's one band: ⌊fa⌋ ... ⌊fb⌋ with the step that fits fres and Q.
 SweepBand RlcSeriesBand(const RlcSeriesValues& v);
 
-// The column of R: 40 + ⌊R / ohmsPerPixel⌋.
-float RlcSeriesX(const Program& p);
 // The point the sweep plots at f: the reactance XL − Xc up from the axis, not floored.
 Point RlcSeriesPoint(const Program& p, float f);
 // A marked point at f: the floored reactance magnitude, below the axis below resonance
 // (`belowResonance`), above it otherwise.
 Point RlcSeriesMarkPoint(const Program& p, float f, bool belowResonance);
 
-void DrawRlcSeriesPhasors(Program& p);
 // Before the sweep: fgu, fgo, fres and the frequencies of the frame's edges.
 void DrawRlcSeriesMarkers(Program& p, const RlcSeriesValues& v);
 // After the sweep: for Q >= 2 fgu, fgo, fres and the band's ends; for a flatter resonance six

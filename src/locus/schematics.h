@@ -12,8 +12,4 @@ void DrawRlSeriesSchematic(Program& p);
 void DrawRlcParallelSchematic(Program& p);
 void DrawRlcSeriesSchematic(Program& p);
 
-// The coil of the parallel schematics: three right-hand half turns on x = origin + 67 from
-// y + 35 to y + 65, then the lead down to y + 96.
-void DrawCoilTurns(Program& p);
-
 }  // namespace ok

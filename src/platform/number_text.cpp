@@ -5,49 +5,10 @@
 #include <cstddef>
 #include <system_error>
 
+#include "platform/float_text.h"
+
 namespace ok {
 namespace {
-
-// A finite number as its decimal digits: value = 0.d1d2d3... × 10^pointAt, written out as
-// d1..d(pointAt) "." d(pointAt+1)... The digits carry no leading or trailing zeros; zero has none.
-struct Decimal {
-    bool negative = false;
-    std::string digits;
-    int pointAt = 0;
-};
-
-// The exact decimal expansion of a finite float. Every float is a dyadic fraction whose expansion
-// ends after at most 149 decimals, and the double holding it is the same number, so a fixed
-// conversion with 149 decimals writes it out in full.
-Decimal ExactDecimal(float value) {
-    char buf[256];
-    auto res = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value),
-                             std::chars_format::fixed, 149);
-    Decimal d;
-    const char* p = buf;
-    if (p < res.ptr && *p == '-') {
-        d.negative = true;
-        ++p;
-    }
-    int intLength = 0;
-    bool afterPoint = false;
-    for (; p < res.ptr; ++p) {
-        if (*p == '.') {
-            afterPoint = true;
-            continue;
-        }
-        if (!afterPoint) ++intLength;
-        if (d.digits.empty() && *p == '0') {
-            --d.pointAt;  // a leading zero moves the digits one place down
-            continue;
-        }
-        d.digits.push_back(*p);
-    }
-    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
-    if (d.digits.empty()) return Decimal{};  // zero, also -0, has no sign
-    d.pointAt += intLength;
-    return d;
-}
 
 // Keeps the first `keep` digits (counted from the first significant one; 0 or less keeps none),
 // rounding half away from zero. A carry out of the first digit adds a digit in front.
@@ -205,28 +166,14 @@ std::optional<float> ParseNumberPrefix(std::string_view text) {
         negative = text[i] == '-';
         ++i;
     }
-    const std::size_t mantissaStart = i;
-    int intCount = 0;
-    int firstNonZero = -1;  // place of the first non-zero digit, counted from the mantissa start
-    int place = 0;
-    while (i < n && IsDigit(text[i])) {
-        if (firstNonZero < 0 && text[i] != '0') firstNonZero = place;
-        ++intCount;
-        ++place;
-        ++i;
-    }
-    int fracCount = 0;
+    std::string digits;  // of the mantissa, without its point
+    while (i < n && IsDigit(text[i])) digits.push_back(text[i++]);
+    long fracCount = 0;
     if (i < n && text[i] == '.') {
         ++i;
-        while (i < n && IsDigit(text[i])) {
-            if (firstNonZero < 0 && text[i] != '0') firstNonZero = place;
-            ++fracCount;
-            ++place;
-            ++i;
-        }
+        for (; i < n && IsDigit(text[i]); ++i, ++fracCount) digits.push_back(text[i]);
     }
-    if (intCount + fracCount == 0) return std::nullopt;
-    std::size_t end = i;
+    if (digits.empty()) return std::nullopt;
 
     // An exponent belongs to the number only when it has digits ("2E" reads as 2).
     long exponent = 0;
@@ -237,27 +184,22 @@ std::optional<float> ParseNumberPrefix(std::string_view text) {
             expNegative = text[j] == '-';
             ++j;
         }
-        if (j < n && IsDigit(text[j])) {
-            while (j < n && IsDigit(text[j])) {
-                if (exponent < 100000) exponent = exponent * 10 + (text[j] - '0');
-                ++j;
-            }
-            if (expNegative) exponent = -exponent;
-            end = j;
-        }
+        // Beyond 100000 every exponent reads alike: zero, or no number.
+        for (; j < n && IsDigit(text[j]); ++j)
+            if (exponent < 100000) exponent = exponent * 10 + (text[j] - '0');
+        if (expNegative) exponent = -exponent;
     }
 
-    // from_chars takes no "+" sign; it reads the rest exactly as extracted, rounding once.
-    std::string number(text.substr(mantissaStart, end - mantissaStart));
-    if (negative) number.insert(number.begin(), '-');
+    // The number exactly as written, rounded once.
     float value = 0.0f;
-    auto res = std::from_chars(number.data(), number.data() + number.size(), value,
-                               std::chars_format::general);
-    if (res.ec == std::errc()) return value;
-    if (res.ec != std::errc::result_out_of_range || firstNonZero < 0) return 0.0f;
-    // Out of range: too large is no number at all, too small is zero.
-    const long leadExponent = static_cast<long>(intCount) - firstNonZero - 1 + exponent;
-    if (leadExponent > 0) return std::nullopt;
+    switch (DecimalToFloat(negative, digits, exponent - fracCount, value)) {
+        case FloatFit::Fits:
+            return value;
+        case FloatFit::Overflow:  // too large is no number at all
+            return std::nullopt;
+        case FloatFit::Underflow:  // too small is zero
+            break;
+    }
     return 0.0f;
 }
 

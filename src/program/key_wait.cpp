@@ -30,12 +30,17 @@ CircuitKind CircuitForKey(const KeyString& key) {
     return digit ? static_cast<CircuitKind>(key[0] - '0') : CircuitKind::None;
 }
 
+namespace {
+
+// Waits for any key, then discards it and everything typed ahead.
 void WaitAnyKey(Program& p) {
     while (!p.m.KeyWaiting()) {
     }
     while (!p.m.ReadKey().empty()) {
     }
 }
+
+}  // namespace
 
 void ResetKeyHandlers(Program& p) {
     for (int key : trap::kAll) p.m.SetKeyHandler(key, [] {});

@@ -24,9 +24,6 @@ std::string KeyEchoText(const KeyString& key);
 // anything else.
 CircuitKind CircuitForKey(const KeyString& key);
 
-// Waits for any key, then discards it and everything typed ahead.
-void WaitAnyKey(Program& p);
-
 // Attaches a handler that does nothing to every trappable key (traps stay as they are).
 void ResetKeyHandlers(Program& p);
 // The closing waits: key wait, brand line, key wait, handler reset. Returns; the caller goes

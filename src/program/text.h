@@ -20,10 +20,11 @@ inline void Text(Program& p, float x, float y, int colour, int slot, int spacing
 // hands to DrawTextLines; 0 for none) and may have a colour role of its own.
 struct TextLine {
     float x, y;
-    std::string_view text;
+    std::string_view text = {};
     int tail = 0;
     ColourRole colour = nullptr;
 };
+inline constexpr int kNoTail = 0;
 
 // How the lines of a table are drawn: font slot, spacing, and the colour role of the lines
 // without one of their own.

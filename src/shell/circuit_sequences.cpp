@@ -32,7 +32,7 @@ void EraseLowerPanel(Program& p) {
 
 // One step of a sequence: a routine to run, or (run == nullptr) the value text of R, L or C
 // ("R = " + RText, ...) at (x, y).
-struct Step {
+struct SequenceStep {
     Screen run = nullptr;
     char value = 0;
     float x = 0, y = 0;
@@ -41,14 +41,14 @@ struct Step {
 struct Sequence {
     CircuitKind circuit;
     Point origin;
-    std::array<Step, 15> steps;
+    std::array<SequenceStep, 15> steps;
 };
 
-constexpr Step V(char value, float x, float y) {
-    return Step{nullptr, value, x, y};
+constexpr SequenceStep V(char value, float x, float y) {
+    return SequenceStep{nullptr, value, x, y};
 }
-constexpr Step S(Screen run) {
-    return Step{run, 0, 0, 0};
+constexpr SequenceStep S(Screen run) {
+    return SequenceStep{run, 0, 0, 0};
 }
 
 // After R the two-element circuits show the hint for the second component; each design screen's
@@ -88,7 +88,7 @@ const Sequence kSequences[] = {
       S(ShowResonanceSeries), S(ChooseSweepSpeed), S(ShowRlcSeriesLocus)}},
 };
 
-void DrawValueText(Program& p, const Step& step) {
+void DrawValueText(Program& p, const SequenceStep& step) {
     const ComponentValues& v = p.values;
     const std::string text = step.value == 'R'   ? "R = " + v.RText
                              : step.value == 'L' ? "L = " + v.LText
@@ -107,7 +107,7 @@ void RunCircuitSequence(Program& p, CircuitKind circuit) {
         if (seq.circuit != circuit) continue;
         Erase(p, kSchematicArea);
         p.schematicOrigin = seq.origin;
-        for (const Step& step : seq.steps) {
+        for (const SequenceStep& step : seq.steps) {
             if (step.run)
                 step.run(p);
             else if (step.value)

@@ -1,5 +1,6 @@
 #include "shell/main_menu.h"
 
+#include <iterator>
 #include <string_view>
 
 #include "program/key_wait.h"
@@ -16,40 +17,31 @@ namespace ok {
 
 namespace {
 
-// The choices of the menu: entry text at x 38, its key legend at x 200 (y is the top of both).
-struct MenuLine {
-    float y;
-    std::string_view entry;
-    std::string_view legend;
+// The choices of the menu, each entry text at x 38 followed by its key legend at x 200.
+// clang-format off
+constexpr TextLine kMenuLines[] = {
+    {38, 23, "Was sind Ortskurven ?"}, {200, 23, "= w"},
+    {38, 37, "alle Schaltungen"}, {200, 37, "= a"},
+    {38, 51, "R/C   parallel"}, {200, 51, "= 1"},
+    {38, 65, "R/L   parallel"}, {200, 65, "= 2"},
+    {38, 79, "R/C   in Reihe"}, {200, 79, "= 3"},
+    {38, 93, "R/L   in Reihe"}, {200, 93, "= 4"},
+    {38, 107, "R/L/C parallel"}, {200, 107, "= 5"},
+    {38, 121, "R/L/C in Reihe"}, {200, 121, "= 6"},
+    {38, 135, "Wienglied"}, {200, 135, "= 7"},
+    {200, 149, "= 8"},
+    {38, 190, "Farbauswahl          "}, {200, 190, "= f"},
+    {38, 204, "Hinweise zum Programm"}, {200, 204, "= F1"},
+    {38, 218, "Hinweise zum Drucken "}, {200, 218, "= F2"},
+    {38, 232, "Programmende         "}, {200, 232, "="},  // followed by the Enter symbol
 };
+// clang-format on
 
-constexpr MenuLine kMenuLines[] = {
-    {23, "Was sind Ortskurven ?", "= w"},
-    {37, "alle Schaltungen", "= a"},
-    {51, "R/C   parallel", "= 1"},
-    {65, "R/L   parallel", "= 2"},
-    {79, "R/C   in Reihe", "= 3"},
-    {93, "R/L   in Reihe", "= 4"},
-    {107, "R/L/C parallel", "= 5"},
-    {121, "R/L/C in Reihe", "= 6"},
-    {135, "Wienglied", "= 7"},
-    {149, "", "= 8"},
-    {190, "Farbauswahl          ", "= f"},
-    {204, "Hinweise zum Programm", "= F1"},
-    {218, "Hinweise zum Drucken ", "= F2"},
-    {232, "Programmende         ", "="},  // followed by the Enter symbol
-};
-
-// The value panel the entries fill in, as text cells.
-struct PanelLine {
-    int row, column;
-    std::string_view text;
-};
-
-constexpr PanelLine kValuePanel[] = {
-    {4, 44, "R  =         Ω  (100Ω ... 10MΩ)"},
-    {6, 44, "L  =         H  (0.1mH ... 1H)"},
-    {8, 44, "C  =         F  (100p ... 1µF)"},
+// The value panel the entries fill in, one text-cell row each from row 4 on, every other row.
+constexpr std::string_view kValuePanel[] = {
+    "R  =         Ω  (100Ω ... 10MΩ)",
+    "L  =         H  (0.1mH ... 1H)",
+    "C  =         F  (100p ... 1µF)",
 };
 
 // The colour selection's lines, drawn in frameColor.
@@ -105,14 +97,12 @@ void DrawMenu(Program& p) {
     m.DrawLine(0, 341, 639, 341, c.frameColor);
     m.DrawLine(0, 463, 639, 463, c.frameColor);
 
-    for (const MenuLine& line : kMenuLines) {
-        if (!line.entry.empty()) Text(p, 38, line.y, c.frameColor, 31, 1, line.entry);
-        Text(p, 200, line.y, c.frameColor, 31, 1, line.legend);
-    }
+    DrawTextLines(p, kMenuLines, {31, 1, role::kFrame});
     DrawEnterSymbol(p, 213, 232, c.frameColor, 1);
 
     Text(p, 385, 23, c.frameColor, 31, 1, "Wert  Dimension: M - k - m - u - n - p");
-    for (const PanelLine& line : kValuePanel) m.PrintAt(line.row, line.column, line.text);
+    for (size_t i = 0; i < std::size(kValuePanel); ++i)
+        m.PrintAt(4 + 2 * static_cast<int>(i), 44, kValuePanel[i]);
 
     m.SetColors(c.promptColor);
     m.SetKeyHandler(trap::F1, [&p] { ShowProgramNotes(p); });

@@ -3,11 +3,12 @@
 #include <string_view>
 
 #include "locus/schematics.h"
+#include "program/figure.h"
 #include "program/key_wait.h"
 #include "program/screen_frame.h"
 #include "program/text.h"
 #include "shell/circuit_sequences.h"
-#include "wien/wien_sequence.h"
+#include "wien/wien_schematic.h"
 
 namespace ok {
 
@@ -34,13 +35,10 @@ constexpr Cell kCells[] = {
     {{481, 321}, {485, 323}, "8", {}, nullptr},
 };
 
-struct GridLine {
-    float x1, y1, x2, y2;
-};
-
-constexpr GridLine kGridLines[] = {
-    {1, 190, 638, 190},   {1, 320, 638, 320},   {160, 190, 160, 462},
-    {320, 190, 320, 462}, {480, 190, 480, 462},
+constexpr FigureStep kGridLines[] = {
+    Line(1, 190, 638, 190, role::kFrame),   Line(1, 320, 638, 320, role::kFrame),
+    Line(160, 190, 160, 462, role::kFrame), Line(320, 190, 320, 462, role::kFrame),
+    Line(480, 190, 480, 462, role::kFrame),
 };
 
 void EraseGrid(Program& p) {
@@ -51,8 +49,7 @@ void DrawGrid(Program& p) {
     Machine& m = p.m;
     const ColorScheme& c = p.colours;
     EraseGrid(p);
-    for (const GridLine& line : kGridLines)
-        m.DrawLine(line.x1, line.y1, line.x2, line.y2, c.frameColor);
+    DrawFigure(p, kGridLines);
     for (const Cell& cell : kCells) {
         m.DrawBox(cell.box.x, cell.box.y, cell.box.x + 14, cell.box.y + 14, c.boxColor);
         m.FloodFill(cell.box.x + 1, cell.box.y + 1, c.boxFillColor, c.boxColor);

@@ -87,9 +87,13 @@ float BodeX(float f) {
     return kLeft + 65.0f * std::log(f / 10.0f);
 }
 
+namespace {
+
 float BodeVoltsY(const Program& p, float U2) {
     return kBottom - BodeVoltsScale(p.wien.U2o) * U2;
 }
+
+}  // namespace
 
 float BodePhaseY(float degrees) {
     return kZeroPhase - 12 * degrees / 15;
@@ -99,6 +103,9 @@ float BodeVoltsScale(float U2o) {
     return VoltsAxisFor(U2o).scale;
 }
 
+namespace {
+
+// Draws the U2-axis labels of the set that fits U2o.
 void ChooseVoltsAxis(Program& p) {
     const VoltsAxis& axis = VoltsAxisFor(p.wien.U2o);
     const int title = p.colours.titleColor;
@@ -110,6 +117,7 @@ void ChooseVoltsAxis(Program& p) {
     Text(p, axis.unitX, 340, title, 32, 1, "V");
 }
 
+// The fo line with its label, the U2o label and the circle at the maximum.
 void MarkWienFo(Program& p) {
     const WienValues& w = p.wien;
     const ColorScheme& c = p.colours;
@@ -125,6 +133,8 @@ void MarkWienFo(Program& p) {
         Text(p, x - 20, yo + 5, c.titleColor, 32, 0, "Uo=" + w.U2oText);
     p.m.DrawCircle(x, yo, 2, c.markerColor);
 }
+
+}  // namespace
 
 void ShowWienPassBand(Program& p) {
     Machine& m = p.m;

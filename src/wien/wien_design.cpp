@@ -1,11 +1,13 @@
 #include "wien/wien_design.h"
 
+#include <array>
 #include <cmath>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "design/cutoff.h"
+#include "design/hints.h"
 #include "program/confirmation.h"
 #include "program/text.h"
 #include "program/value_text.h"
@@ -15,16 +17,11 @@ namespace ok {
 
 namespace {
 
-// What a line ends with.
-enum class Tail { None, FgHintHead, FgHintFg, FoText, FoValues };
+// The values the lines end with, numbered as the screens hand them over: the head of the fg
+// hint with R1 and C1, its fg line, and fo with the values under the root of the formula.
+constexpr int kFgHintHead = 1, kFgHintFg = 2, kFoText = 3, kFoValues = 4;
 
-struct Line {
-    float x, y;
-    std::string_view text;
-    Tail tail = Tail::None;
-};
-
-constexpr Line kChoiceHint[] = {
+constexpr TextLine kChoiceHint[] = {
     {30, 360, "* Hinweis zur Wahl der Bauelemente R1/R2 und C1/C2:"},
     {34, 375, "  In der Regel sind die Werte von R1 und R2 gleich   =>   R1 = R2 ."},
     {34, 387, "  Das gilt auch für die Werte von C1 und C2   =>   C1 = C2 ."},
@@ -34,9 +31,9 @@ constexpr Line kChoiceHint[] = {
 };
 
 // The head line is completed with the R1 and C1 texts, the second line with fg.
-constexpr Line kFgHint[] = {
-    {30, 360, "* Hinweis nach der Wahl von R1 = ", Tail::FgHintHead},
-    {34, 387, "  Die Grenzfrequenz fg = ", Tail::FgHintFg},
+constexpr TextLine kFgHint[] = {
+    {30, 360, "* Hinweis nach der Wahl von R1 = ", kFgHintHead},
+    {34, 387, "  Die Grenzfrequenz fg = ", kFgHintFg},
     {34, 399,
      "  Wählen Sie R2 = R1  und C2 = C1  oder die Werte zumindest im gleichen Bereich. Das ist "
      "dann sinnvoll."},
@@ -45,7 +42,7 @@ constexpr Line kFgHint[] = {
 };
 
 // The empty lines keep the rows of the other hints; they show nothing.
-constexpr Line kCurveHint[] = {
+constexpr TextLine kCurveHint[] = {
     {30, 360,
      "* Hier wird nachfolgend die Durchlasskurve des Wiengliedes mit den gewählten Werten "
      "dargestellt."},
@@ -56,14 +53,14 @@ constexpr Line kCurveHint[] = {
     {26, 430, ""},
 };
 
-constexpr Line kFoFormula[] = {
+constexpr TextLine kFoFormula[] = {
     {190, 195,
      "Die Schaltung hat ein ähnliches Verhalten wie ein Schwingkreis mit sehr kleiner Güte."},
     {190, 210, "Die Frequenz fo ist die Frequenz, bei der U2 ein Maximum hat."},
     {260, 221, "1                                       1"},
-    {190, 227, "fo = ------------------ = ----------------------------- = ", Tail::FoText},
+    {190, 227, "fo = ------------------ = ----------------------------- = ", kFoText},
     {217, 235, "2∙π∙  R1∙C1∙R2∙C2"},
-    {338, 235, "2∙π∙  ", Tail::FoValues},
+    {338, 235, "2∙π∙  ", kFoValues},
     {190, 251,
      "Bei der Frequenz fo ist die Phasenverschiebung U2 => U1 gleich Null.   phi(U2) = 0°"},
 };
@@ -75,37 +72,12 @@ constexpr std::string_view kRootSigns[] = {
     "BM363,237TA10D6TA75R11TA0R135",
 };
 
-std::string Completed(const Program& p, const Line& line, const std::string& fgText) {
+// The tails of every line of the Wien screens, in the order of their numbers.
+std::array<std::string, 4> Tails(const Program& p, const std::string& fgText) {
     const WienValues& w = p.wien;
-    std::string text(line.text);
-    switch (line.tail) {
-        case Tail::None:
-            break;
-        case Tail::FgHintHead:
-            text += w.R1Text + "  und C1 = " + w.C1Text + ":";
-            break;
-        case Tail::FgHintFg:
-            text += fgText +
-                    " .  Bei dieser liegt etwa dann auch die maximal durchgelassene Frequenz fo.";
-            break;
-        case Tail::FoText:
-            text += w.foText;
-            break;
-        case Tail::FoValues:
-            text += w.R1Text + "∙" + w.C1Text + "∙" + w.R2Text + "∙" + w.C2Text;
-            break;
-    }
-    return text;
-}
-
-// Hints: promptColor, the first line with spacing 1, the others with spacing 0.
-void DrawHint(Program& p, std::span<const Line> lines, const std::string& fgText = {}) {
-    bool first = true;
-    for (const Line& line : lines) {
-        Text(p, line.x, line.y, p.colours.promptColor, 32, first ? 1 : 0,
-             Completed(p, line, fgText));
-        first = false;
-    }
+    return {w.R1Text + "  und C1 = " + w.C1Text + ":",
+            fgText + " .  Bei dieser liegt etwa dann auch die maximal durchgelassene Frequenz fo.",
+            w.foText, w.R1Text + "∙" + w.C1Text + "∙" + w.R2Text + "∙" + w.C2Text};
 }
 
 // A value beside the schematic, offset from the SchematicOrigin; in the order of WienLabel.
@@ -127,25 +99,28 @@ constexpr ValueLabel kValueLabels[] = {
 }  // namespace
 
 void ShowWienChoiceHint(Program& p) {
-    DrawHint(p, kChoiceHint);
+    DrawHint(p, kChoiceHint, Tails(p, {}));
 }
 
 void ShowWienFgHint(Program& p) {
     const float fg = CutoffFrequencyRC(p.wien.R1, p.wien.C1);
-    DrawHint(p, kFgHint, FormatFrequency(fg).value_or(""));
+    DrawHint(p, kFgHint, Tails(p, FormatFrequency(fg).value_or("")));
 }
+
+namespace {
 
 void ShowWienCurveHint(Program& p) {
     p.m.FillBox(1, 341, 638, 462, p.colours.backgroundColor);
-    DrawHint(p, kCurveHint);
+    DrawHint(p, kCurveHint, Tails(p, {}));
 }
+
+}  // namespace
 
 void ShowWienFo(Program& p) {
     WienValues& w = p.wien;
     w.fo = WienFo(w.R1, w.C1, w.R2, w.C2);
     w.foText = FormatFrequency(w.fo).value_or("");
-    for (const Line& line : kFoFormula)
-        Text(p, line.x, line.y, p.colours.frameColor, 32, 0, Completed(p, line, {}));
+    DrawTextLines(p, kFoFormula, {32, 0, role::kFrame}, Tails(p, {}));
     p.m.SetTurtleColor(p.colours.frameColor);
     for (std::string_view sign : kRootSigns) p.m.TurtleDraw(sign);
 }

@@ -9,7 +9,6 @@ namespace ok {
 void ShowWienChoiceHint(Program& p);
 // Also works out the cutoff frequency of R1 and C1 that it names.
 void ShowWienFgHint(Program& p);
-void ShowWienCurveHint(Program& p);
 
 // Computes fo and foText, then writes the fo formula with the symbols and the values.
 void ShowWienFo(Program& p);

@@ -10,11 +10,12 @@
 #include "locus/sweep.h"
 #include "locus/sweep_speed.h"
 #include "platform/number_text.h"
+#include "program/figure.h"
 #include "program/screen_frame.h"
 #include "program/text.h"
 #include "wien/wien_design.h"
 #include "wien/wien_network.h"
-#include "wien/wien_sequence.h"
+#include "wien/wien_schematic.h"
 
 namespace ok {
 
@@ -167,73 +168,71 @@ constexpr DecadeMark kDecadeMarks[] = {
     {1000000, "1MHz", 4, 237, 4, 237, true, false, true},
 };
 
-using CS = ColorScheme;
-
 // The current/voltage diagram at (470,200) and the impedance diagram at (470,310). The lengths
 // and angles that come from the branch values are written rounded, as the turtle takes them:
 // 72.11 as 72, -33.7° as -34, -18.7° as -19, -48.7° as -49.
-const PhasorStep kWienPhasors[] = {
-    PhasorArc(&CS::promptColor, 470, 200, 20, 5.7f, 0),
-    PhasorTurtle(&CS::currentColor, "BM470,199TA0R=90TA15NL7TA345NL7TA0"),  // IR1C1
-    PhasorTurtle(&CS::titleColor, "BM470,200R=60TA15NL7TA345NL7"),          // UR1
-    PhasorTurtle(&CS::titleColor, "TA270R=40TA285NL7TA255NL7"),             // Uc1
-    PhasorTurtle(&CS::boxColor, "BM470,200TA=-34R=72TA=-19NL7TA=-49NL7"),   // UR1C1
-    PhasorTurtle(&CS::titleColor, "BM470,200TA300R60TA315NL7TA285NL7"),     // U2 along IR2
-    PhasorArc(&CS::promptColor, 531, 240, 14, 5.3f, 0),
-    PhasorTurtle(&CS::currentColor, "BM531,240TA0R=90TA15NL7TA345NL7TA0"),  // IR1C1 moved
-    PhasorArc(&CS::arcColor, 575, 240, 45, 3.14f, 0),                       // lower half circle
-    PhasorTurtle(&CS::currentColor,
-                 "BM531,240TA300R45TA315NL7TA285NL7TA30R80TA45NL7TA15NL7TA0"),  // IR2, IC2
-    PhasorTurtle(&CS::titleColor, "BM530,240TA300R60TA315NL7TA285NL7"),         // U2
-    PhasorTurtle(&CS::titleColor, "BM469,200TA315R129TA330NL7TA300NL7"),        // U1
-    PhasorArc(&CS::promptColor, 470, 200, 16, 5.5f, 0),
-    PhasorArc(&CS::promptColor, 470, 200, 30, 5.28f, 5.45f),
-    PhasorText(&CS::titleColor, 510, 190, "UR1", 0),
-    PhasorText(&CS::currentColor, 550, 190, "IR1C1", 0),
-    PhasorText(&CS::currentColor, 610, 230, "IR1C1", 0),
-    PhasorText(&CS::titleColor, 535, 228, "Uc1", 0),
-    PhasorText(&CS::boxColor, 499, 220, "UR1C1", 0),
-    PhasorText(&CS::promptColor, 493, 202, "phi1", 0),
-    PhasorText(&CS::currentColor, 610, 250, "IC2", 0),
-    PhasorText(&CS::currentColor, 550, 262, "IR2", 0),
-    PhasorText(&CS::promptColor, 545, 245, "phi2", 0),
-    PhasorText(&CS::titleColor, 560, 280, "U2", 0),
-    PhasorText(&CS::titleColor, 482, 247, "U2", 0),
-    PhasorText(&CS::titleColor, 540, 282, "U1", 0),
-    PhasorText(&CS::promptColor, 450, 226, "phiU2U1", 0),
-    PhasorText(&CS::promptColor, 451, 187, "phiges", 0),
-    PhasorLine(&CS::frameColor, 475, 195, 484, 204),
-    PhasorTurtle(nullptr, "TA0"),
-    PhasorTurtle(&CS::resistanceColor, "BM470,310TA0R60TA15NL7TA345NL7"),  // R1
-    PhasorTurtle(&CS::triangleColor, "TA270R40TA285NL7TA255NL7"),          // Xc1
-    PhasorTurtle(&CS::resultColor, "BM470,310TA326R72TA343NL7TA310NL7"),   // Z11
-    PhasorTurtle(&CS::resultColor, "BM470,310TA300R60TA315NL7TA285NL7"),   // Z2
-    PhasorArc(&CS::promptColor, 470, 310, 20, 5.7f, 0),
-    PhasorText(&CS::resistanceColor, 520, 300, "R1", 0),
-    PhasorText(&CS::triangleColor, 534, 331, "Xc1", 0),
-    PhasorText(&CS::resultColor, 512, 330, "Z11", 0),
-    PhasorText(&CS::promptColor, 493, 312, "phi1", 0),
-    PhasorTurtle(&CS::resultColor, "BM530,350TA300R60TA315NL7TA285NL7"),      // Z2 at Z11's tip
-    PhasorTurtle(&CS::resistanceColor, "BM530,350TA0R30TA15NL7TA345NL7"),     // real part of Z2
-    PhasorTurtle(&CS::triangleColor, "BM560,350TA270R53TA285NL7TA255NL7"),    // its imaginary part
-    PhasorTurtle(&CS::resultColor, "BM470,310TA314R129TA330NL7TA300NL7TA0"),  // Z1
-    PhasorArc(&CS::promptColor, 470, 310, 16, 5.5f, 0),
-    PhasorArc(&CS::promptColor, 470, 310, 30, 5.28f, 5.45f),
-    PhasorText(&CS::resistanceColor, 553, 340, "Realteil Z2", 0),
-    PhasorText(&CS::triangleColor, 564, 390, "ImaginärteilZ2", 0),
-    PhasorText(&CS::resultColor, 482, 355, "Z2", 0),
-    PhasorText(&CS::resultColor, 546, 370, "Z2", 0),
-    PhasorText(&CS::resultColor, 542, 395, "Z1", 0),
-    PhasorText(&CS::promptColor, 535, 353, "phi2", 0),
-    PhasorText(&CS::promptColor, 453, 297, "phiges", 0),
-    PhasorText(&CS::promptColor, 449, 336, "phiZ2Z1", 0),
-    PhasorText(&CS::promptColor, 445, 345, "=phiU2U1", 0),
-    PhasorLine(&CS::frameColor, 475, 305, 484, 314),
-    PhasorText(&CS::frameColor, 450, 409, "U2 mit phiU2U1 wird über die Zeiger", 0),
-    PhasorText(&CS::frameColor, 450, 420, "von R1-Xc1-Z11-Z2-Z1 und daraus", 0),
-    PhasorText(&CS::frameColor, 450, 431, "über IR1C1-UR1C1-IR2-U2 abgeleitet.", 0),
-    PhasorText(&CS::frameColor, 450, 442, "Realteil U2  = U2∙cos(phiU2U1)", 0),
-    PhasorText(&CS::frameColor, 450, 453, "Imaginärteil ±jU2  = U2∙sin(phiU2U1)", 0),
+const FigureStep kWienPhasors[] = {
+    Arc(470, 200, 20, 5.7f, 0, role::kPrompt),
+    Turtle("BM470,199TA0R=90TA15NL7TA345NL7TA0", role::kCurrent),  // IR1C1
+    Turtle("BM470,200R=60TA15NL7TA345NL7", role::kTitle),          // UR1
+    Turtle("TA270R=40TA285NL7TA255NL7", role::kTitle),             // Uc1
+    Turtle("BM470,200TA=-34R=72TA=-19NL7TA=-49NL7", role::kBox),   // UR1C1
+    Turtle("BM470,200TA300R60TA315NL7TA285NL7", role::kTitle),     // U2 along IR2
+    Arc(531, 240, 14, 5.3f, 0, role::kPrompt),
+    Turtle("BM531,240TA0R=90TA15NL7TA345NL7TA0", role::kCurrent),  // IR1C1 moved
+    Arc(575, 240, 45, 3.14f, 0, role::kArc),                       // lower half circle
+    Turtle("BM531,240TA300R45TA315NL7TA285NL7TA30R80TA45NL7TA15NL7TA0",
+           role::kCurrent),                                      // IR2, IC2
+    Turtle("BM530,240TA300R60TA315NL7TA285NL7", role::kTitle),   // U2
+    Turtle("BM469,200TA315R129TA330NL7TA300NL7", role::kTitle),  // U1
+    Arc(470, 200, 16, 5.5f, 0, role::kPrompt),
+    Arc(470, 200, 30, 5.28f, 5.45f, role::kPrompt),
+    Label(510, 190, "UR1", role::kTitle),
+    Label(550, 190, "IR1C1", role::kCurrent),
+    Label(610, 230, "IR1C1", role::kCurrent),
+    Label(535, 228, "Uc1", role::kTitle),
+    Label(499, 220, "UR1C1", role::kBox),
+    Label(493, 202, "phi1", role::kPrompt),
+    Label(610, 250, "IC2", role::kCurrent),
+    Label(550, 262, "IR2", role::kCurrent),
+    Label(545, 245, "phi2", role::kPrompt),
+    Label(560, 280, "U2", role::kTitle),
+    Label(482, 247, "U2", role::kTitle),
+    Label(540, 282, "U1", role::kTitle),
+    Label(450, 226, "phiU2U1", role::kPrompt),
+    Label(451, 187, "phiges", role::kPrompt),
+    Line(475, 195, 484, 204, role::kFrame),
+    Turtle("TA0", nullptr),
+    Turtle("BM470,310TA0R60TA15NL7TA345NL7", role::kResistance),  // R1
+    Turtle("TA270R40TA285NL7TA255NL7", role::kTriangle),          // Xc1
+    Turtle("BM470,310TA326R72TA343NL7TA310NL7", role::kResult),   // Z11
+    Turtle("BM470,310TA300R60TA315NL7TA285NL7", role::kResult),   // Z2
+    Arc(470, 310, 20, 5.7f, 0, role::kPrompt),
+    Label(520, 300, "R1", role::kResistance),
+    Label(534, 331, "Xc1", role::kTriangle),
+    Label(512, 330, "Z11", role::kResult),
+    Label(493, 312, "phi1", role::kPrompt),
+    Turtle("BM530,350TA300R60TA315NL7TA285NL7", role::kResult),      // Z2 at Z11's tip
+    Turtle("BM530,350TA0R30TA15NL7TA345NL7", role::kResistance),     // real part of Z2
+    Turtle("BM560,350TA270R53TA285NL7TA255NL7", role::kTriangle),    // its imaginary part
+    Turtle("BM470,310TA314R129TA330NL7TA300NL7TA0", role::kResult),  // Z1
+    Arc(470, 310, 16, 5.5f, 0, role::kPrompt),
+    Arc(470, 310, 30, 5.28f, 5.45f, role::kPrompt),
+    Label(553, 340, "Realteil Z2", role::kResistance),
+    Label(564, 390, "ImaginärteilZ2", role::kTriangle),
+    Label(482, 355, "Z2", role::kResult),
+    Label(546, 370, "Z2", role::kResult),
+    Label(542, 395, "Z1", role::kResult),
+    Label(535, 353, "phi2", role::kPrompt),
+    Label(453, 297, "phiges", role::kPrompt),
+    Label(449, 336, "phiZ2Z1", role::kPrompt),
+    Label(445, 345, "=phiU2U1", role::kPrompt),
+    Line(475, 305, 484, 314, role::kFrame),
+    Label(450, 409, "U2 mit phiU2U1 wird über die Zeiger", role::kFrame),
+    Label(450, 420, "von R1-Xc1-Z11-Z2-Z1 und daraus", role::kFrame),
+    Label(450, 431, "über IR1C1-UR1C1-IR2-U2 abgeleitet.", role::kFrame),
+    Label(450, 442, "Realteil U2  = U2∙cos(phiU2U1)", role::kFrame),
+    Label(450, 453, "Imaginärteil ±jU2  = U2∙sin(phiU2U1)", role::kFrame),
 };
 
 }  // namespace
@@ -253,13 +252,16 @@ namespace {
 Point LocusPointOf(const Program& p, float f) {
     return WienLocusPoint(p.wien, p.values.U1, LocusVoltsScale(p.wien.U2o), f);
 }
-}  // namespace
 
+// Frame and grid of the impedance plane, the voltage label set chosen from U2o (its scale is
+// LocusVoltsScale) and the vertical "Imaginärteil" caption.
 void DrawWienLocusFrame(Program& p) {
     DrawPlotGrid(p);
     DrawVoltsLabelSet(p, VoltsLabelSetFor(p.wien.U2o));
     DrawImaginaryCaption(p);
 }
+
+}  // namespace
 
 void DrawWienLocusMarkers(Program& p) {
     const WienValues& w = p.wien;
@@ -281,9 +283,14 @@ void DrawWienLocusMarkers(Program& p) {
     }
 }
 
+namespace {
+
+// The two static phasor diagrams with their notes.
 void DrawWienPhasors(Program& p) {
-    DrawPhasorSteps(p, kWienPhasors);
+    DrawFigure(p, kWienPhasors);
 }
+
+}  // namespace
 
 void ShowWienLocus(Program& p) {
     const ColorScheme& c = p.colours;

@@ -7,16 +7,11 @@ namespace ok {
 
 void ShowWienLocus(Program& p);
 
-// Frame and grid of the impedance plane, the voltage label set chosen from U2o (its scale is
-// LocusVoltsScale) and the vertical "Imaginärteil" caption.
-void DrawWienLocusFrame(Program& p);
 // The pixels per volt DrawWienLocusFrame takes for U2o.
 float LocusVoltsScale(float U2o);
 
 // The fo mark on the real axis and the six decade points.
 void DrawWienLocusMarkers(Program& p);
-// The two static phasor diagrams with their notes.
-void DrawWienPhasors(Program& p);
 
 // The screen point of U2 at the frequency f: x = 40 + scale·Re U2, y = 240 − scale·Im U2
 // (+j upwards), scale in pixels per volt.

@@ -1,11 +1,10 @@
-// The Wien network: schematic and its whole sequence.
+// The Wien network's whole sequence.
 #pragma once
 
 #include "program/program.h"
 
 namespace ok {
 
-void DrawWienSchematic(Program& p);
 void RunWienSequence(Program& p);
 
 }  // namespace ok

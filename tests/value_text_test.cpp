@@ -1,3 +1,5 @@
+#include "program/value_text.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -5,7 +7,6 @@
 #include <string>
 
 #include "platform/number_text.h"
-#include "program/value_text.h"
 
 namespace ok {
 namespace {

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "screen_fixture.h"
+#include "screen_rig.h"
 #include "shell/circuit_sequences.h"
 
 namespace ok {
 namespace {
 
-using test::ScreenRun;
-using End = ScreenRun::End;
+using test::ScreenRig;
+using End = ScreenRig::End;
 
 struct ValueText {
     int x, y;
@@ -60,7 +60,7 @@ TEST(CircuitEntries, ValuesAndTheirTexts) {
     for (const CircuitCase& c : Cases()) {
         std::string keys;
         for (const std::string& e : c.entries) keys += e;
-        ScreenRun run(keys);
+        ScreenRig run(keys);
         run.p.circuit = static_cast<CircuitKind>(c.circuit);
         EXPECT_EQ(run.Call([&c](Program& p) {
             RunCircuitSequence(p, static_cast<CircuitKind>(c.circuit));
@@ -92,7 +92,7 @@ TEST(CircuitEntries, ZeroAtAnyEntryAbandonsTheSequence) {
                 std::string keys;
                 for (size_t i = 0; i < stop; ++i) keys += c.entries[i];
                 keys += abandon;
-                ScreenRun run(keys);
+                ScreenRig run(keys);
                 run.p.circuit = static_cast<CircuitKind>(c.circuit);
                 EXPECT_EQ(run.Call([&c](Program& p) {
                     RunCircuitSequence(p, static_cast<CircuitKind>(c.circuit));

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "e2e.h"
-#include "screen_fixture.h"
+#include "screen_rig.h"
 
 namespace ok {
 namespace {

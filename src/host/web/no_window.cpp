@@ -1,0 +1,16 @@
+// The headless program for node: the same main, but a build without a window.
+#include <cstdio>
+
+#include "host/window_host.h"
+
+namespace ok {
+
+int WindowMain(int, bool) {
+    std::fputs(
+        "ortskurven: this build has no window; run it headless: "
+        "ortskurven --headless --keys SCRIPT\n",
+        stderr);
+    return 2;
+}
+
+}  // namespace ok

@@ -1,0 +1,170 @@
+// The browser host: the program in a web page. The canvas shows the screen, the page's keyboard
+// events and buttons type, WebAudio plays the tones, and the browser's clock gives the ticks.
+//
+// The program's code blocks (in its delays and key waits) as it does in a window; each of those
+// waits hands the page back to the browser until a timer or a key press wakes the program again
+// (Asyncify unwinds and rewinds the stack around it). Between waits, drawing loops yield now and
+// then so that the page shows their progress and takes keys.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+
+#include "host/headless_host.h"  // TicksAt: the one tick arithmetic
+#include "host/web/web_keys.h"
+#include "host/web/web_screen.h"
+#include "platform/machine.h"
+#include "program/program.h"
+#include "shell/startup.h"
+
+namespace {
+
+// The page's side, in the script the page loads with the program (web_page.js).
+EM_JS(void, PageShow, (const uint8_t* rgba, int x, int y, int w, int h),
+      { Module.okPage.show(rgba, x, y, w, h); });
+EM_JS(void, PageTone, (int hz, int ticks), { Module.okPage.tone(hz, ticks); });
+EM_JS(void, PageUserGesture, (), { Module.okPage.userGesture(); });
+EM_JS(void, PageToggleFullScreen, (), { Module.okPage.toggleFullScreen(); });
+EM_JS(void, PageStatus, (int waitingForKey, int ended),
+      { Module.okPage.status(!!waitingForKey, !!ended); });
+EM_JS(void, PageWake, (), { Module.okPage.wake(); });
+EM_JS(void, PageKeyTaken, (), { ++Module.okPage.taken; });
+// Returns after `millis` or at the next key press, whichever comes first.
+EM_ASYNC_JS(void, PageWait, (int millis), { await Module.okPage.wait(millis); });
+
+}  // namespace
+
+namespace ok {
+namespace {
+
+// Drawing loops hand the page back this often, so that it shows them and takes keys.
+constexpr int64_t kYieldMicros = 33000;
+
+class WebHost : public Host {
+  public:
+    WebHost() : start_(emscripten_get_now()) {}
+
+    uint64_t Ticks() override { return TicksAt(Micros()); }
+
+    void WaitTick(uint64_t tick, const Surface& screen) override {
+        Show(screen);
+        lookedBefore_ = false;
+        for (;;) {
+            const int millis = MillisUntilTick(Micros(), tick + 1);
+            if (millis <= 0 || !keys_.empty()) return;
+            Wait(millis);
+        }
+    }
+
+    std::optional<KeyString> PollKey() override {
+        if (keys_.empty()) return std::nullopt;
+        KeyString k = std::move(keys_.front());
+        keys_.pop_front();
+        return k;
+    }
+
+    void FoundNoKey(const Surface& screen) override {
+        const bool drew = Show(screen) || drewSinceLook_;
+        drewSinceLook_ = false;
+        if (!keys_.empty()) return;
+        SetWaiting(true);
+        // A second look in a row at an unchanged screen: nothing the program can see changes
+        // before the next tick or a key, so the page sleeps until then. A first look only
+        // yields, so that a blinking mark keeps its pace.
+        Wait(lookedBefore_ && !drew ? MillisUntilTick(Micros(), Ticks() + 1) : 0);
+        lookedBefore_ = true;
+    }
+
+    void KeyTaken(const KeyString&) override { PageKeyTaken(); }
+
+    void Present(const Surface& screen) override {
+        if (Micros() - lastYield_ < kYieldMicros) return;
+        drewSinceLook_ |= Show(screen);
+        Wait(0);
+    }
+
+    void PlayTone(int hz, int ticks) override { PageTone(hz, ticks); }
+
+    void Finish(const Surface& screen) override {
+        Show(screen);
+        waiting_ = false;
+        PageStatus(false, true);
+    }
+
+    // A key from the keyboard or a button of the page.
+    void Press(KeyString key) {
+        keys_.push_back(std::move(key));
+        SetWaiting(false);
+        PageWake();
+    }
+
+  private:
+    int64_t Micros() const {
+        return static_cast<int64_t>((emscripten_get_now() - start_) * 1000.0);
+    }
+
+    // Brings the canvas up to `screen`; true if anything changed.
+    bool Show(const Surface& screen) {
+        const ScreenBox box = picture_.Update(screen);
+        if (box.w == 0) return false;
+        PageShow(picture_.Rgba(), box.x, box.y, box.w, box.h);
+        return true;
+    }
+
+    void Wait(int millis) {
+        PageWait(millis);
+        lastYield_ = Micros();
+    }
+
+    void SetWaiting(bool waiting) {
+        if (waiting == waiting_) return;
+        waiting_ = waiting;
+        PageStatus(waiting, false);
+    }
+
+    double start_;
+    std::deque<KeyString> keys_;
+    CanvasPicture picture_;
+    int64_t lastYield_ = 0;
+    bool lookedBefore_ = false;   // the last wait was a look for a key that found none
+    bool drewSinceLook_ = false;  // the canvas changed since that look
+    bool waiting_ = false;        // the program waits for a key (for the page's tests)
+};
+
+WebHost& TheHost() {
+    static WebHost host;
+    return host;
+}
+
+EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void*) {
+    PageUserGesture();  // the first key may start the sound: browsers allow it only now
+    const WebKey k =
+        KeyOfBrowserKey({e->key, e->altKey != 0, e->ctrlKey != 0, e->metaKey != 0, e->repeat != 0});
+    if (k.toggleFullScreen) PageToggleFullScreen();
+    if (k.key) TheHost().Press(*k.key);
+    return k.handled;
+}
+
+}  // namespace
+}  // namespace ok
+
+// A button of the page: the key by its script name ("F12", "Enter") or character.
+extern "C" EMSCRIPTEN_KEEPALIVE void ok_press_button(const char* name) {
+    if (std::optional<ok::KeyString> key = ok::KeyOfButton(name)) ok::TheHost().Press(*key);
+}
+
+int main() {
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, false,
+                                    ok::OnKeyDown);
+    ok::WebHost& host = ok::TheHost();
+    ok::Machine machine(host);
+    ok::Program program(machine);
+    try {
+        ok::StartUp(program);
+    } catch (const ok::ProgramEnd&) {
+    }
+    host.Finish(machine.surface());
+    return 0;
+}

@@ -1,0 +1,168 @@
+// The page around the program: the canvas and its scaling, the buttons and the touch keypad,
+// full screen, the tones through WebAudio, and the waits of the program (web_main.cpp calls the
+// functions of Module.okPage). Loaded in front of the program's own script.
+'use strict';
+
+(function () {
+  var kWidth = 640, kHeight = 480;
+  var kTicksPerSecond = 18.20648;
+  var kLoudness = 0.15;  // of a full-scale square wave
+
+  var canvas = document.getElementById('screen');
+  var context = canvas.getContext('2d', {alpha: false});
+  var image = null, imageAt = 0;
+
+  var audio = null, master = null, nextToneAt = 0, muted = false;
+
+  var wakeUp = null, timer = 0;
+  // Waits without a delay go through a message rather than a timer: browsers stretch the nth
+  // timer set from a timer to 4 ms, which would slow a fast sweep down.
+  var channel = new MessageChannel();
+  channel.port1.onmessage = fire;
+
+  function fire() {
+    clearTimeout(timer);
+    var resume = wakeUp;
+    wakeUp = null;
+    if (resume) resume();
+  }
+
+  // The largest whole number of device pixels per screen pixel that fits, so that every pixel
+  // is a sharp square; below one the picture is only shrunk to fit.
+  function layout() {
+    var stage = document.getElementById('stage');
+    var ratio = window.devicePixelRatio || 1;
+    var fit = Math.min(stage.clientWidth * ratio / kWidth, stage.clientHeight * ratio / kHeight);
+    var scale = fit >= 1 ? Math.floor(fit) : fit;
+    canvas.style.width = (kWidth * scale / ratio) + 'px';
+    canvas.style.height = (kHeight * scale / ratio) + 'px';
+  }
+
+  function startSound() {
+    if (!audio) {
+      var Context = window.AudioContext || window.webkitAudioContext;
+      if (!Context) return;
+      audio = new Context();
+      master = audio.createGain();
+      master.gain.value = muted ? 0 : kLoudness;
+      master.connect(audio.destination);
+    }
+    if (audio.state === 'suspended') audio.resume();
+  }
+
+  function toggleFullScreen() {
+    var root = document.documentElement;
+    if (document.fullscreenElement) {
+      document.exitFullscreen();
+    } else if (root.requestFullscreen) {
+      root.requestFullscreen().then(function () {
+        // Where the browser allows it, Esc and the function keys reach the program in full
+        // screen too (holding Esc still leaves it).
+        if (navigator.keyboard && navigator.keyboard.lock) navigator.keyboard.lock().catch(function () {});
+      }).catch(function () {});
+    }
+  }
+
+  function press(name) {
+    startSound();
+    Module.ccall('ok_press_button', null, ['string'], [name]);
+  }
+
+  function setMuted(on) {
+    muted = on;
+    if (master) master.gain.value = muted ? 0 : kLoudness;
+    var button = document.getElementById('mute');
+    button.setAttribute('aria-pressed', String(muted));
+    button.textContent = muted ? 'Ton an' : 'Ton aus';
+  }
+
+  function showKeypad(on) {
+    document.body.classList.toggle('keypad', on);
+    layout();
+  }
+
+  Module.okPage = {
+    // What the page's tests read: the tones the program queued, whether it waits for a key,
+    // whether it has ended.
+    tones: [],
+    waiting: false,
+    ended: false,
+    looks: 0,  // how often the program began to wait for a key
+    taken: 0,  // how many keys the program has taken
+
+    show: function (rgba, x, y, w, h) {
+      if (!image || image.data.buffer !== HEAPU8.buffer || imageAt !== rgba) {
+        image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, kWidth * kHeight * 4),
+                              kWidth, kHeight);
+        imageAt = rgba;
+      }
+      context.putImageData(image, 0, 0, x, y, w, h);
+    },
+
+    tone: function (hz, ticks) {
+      this.tones.push([hz, ticks]);
+      if (!audio || ticks <= 0) return;
+      // One after the other, as from the speaker's queue.
+      var start = Math.max(audio.currentTime, nextToneAt);
+      var length = ticks / kTicksPerSecond;
+      var wave = audio.createOscillator();
+      wave.type = 'square';
+      wave.frequency.value = hz;
+      wave.connect(master);
+      wave.start(start);
+      wave.stop(start + length);
+      nextToneAt = start + length;
+    },
+
+    userGesture: startSound,
+    toggleFullScreen: toggleFullScreen,
+
+    status: function (waiting, ended) {
+      if (waiting && !this.waiting) ++this.looks;
+      this.waiting = waiting;
+      if (ended && !this.ended) {
+        this.ended = true;
+        document.body.classList.add('ended');
+      }
+    },
+
+    wait: function (millis) {
+      return new Promise(function (resolve) {
+        wakeUp = resolve;
+        if (millis > 0)
+          timer = setTimeout(fire, millis);
+        else
+          channel.port2.postMessage(0);
+      });
+    },
+
+    // A key came: the program's wait ends (it resumes once the key's handler has returned).
+    wake: function () {
+      if (wakeUp) fire();
+    },
+  };
+
+  var buttons = document.querySelectorAll('button[data-key]');
+  for (var i = 0; i < buttons.length; ++i) {
+    (function (button) {
+      // Buttons never take the focus: Enter and Space belong to the program.
+      button.addEventListener('pointerdown', function (e) { e.preventDefault(); });
+      button.addEventListener('click', function () { press(button.getAttribute('data-key')); });
+    })(buttons[i]);
+  }
+  function onButton(id, action) {
+    var button = document.getElementById(id);
+    button.addEventListener('pointerdown', function (e) { e.preventDefault(); });
+    button.addEventListener('click', action);
+  }
+  onButton('fullscreen', function () { startSound(); toggleFullScreen(); });
+  onButton('mute', function () { startSound(); setMuted(!muted); });
+  onButton('keys', function () { showKeypad(!document.body.classList.contains('keypad')); });
+  onButton('restart', function () { location.reload(); });
+
+  if (window.matchMedia && window.matchMedia('(pointer: coarse)').matches) showKeypad(true);
+  window.addEventListener('touchstart', function () { showKeypad(true); }, {once: true});
+  window.addEventListener('resize', layout);
+  document.addEventListener('fullscreenchange', layout);
+  layout();
+})();

@@ -1,0 +1,211 @@
+#include "platform/float_text.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace ok {
+namespace {
+
+uint32_t Bits(float v) {
+    uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+
+// Splits "[-]ddd[.ddd][e[-]dd]" into what DecimalToFloat takes.
+FloatFit Read(std::string_view text, float& out) {
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative) text.remove_prefix(1);
+    std::string digits;
+    long long exponent = 0;
+    bool point = false;
+    size_t i = 0;
+    for (; i < text.size() && text[i] != 'e'; ++i) {
+        if (text[i] == '.') {
+            point = true;
+            continue;
+        }
+        digits.push_back(text[i]);
+        if (point) --exponent;
+    }
+    if (i < text.size()) exponent += std::stoll(std::string(text.substr(i + 1)));
+    return DecimalToFloat(negative, digits, exponent, out);
+}
+
+// The exact decimals of 2^-150 (half the smallest denormal) and of 3 × 2^-150, without exponent.
+constexpr const char* kHalfDenormMin =
+    "7.00649232162408535461864791644958065640130970938257885878534141944895541342930300743319094181"
+    "060791015625";
+constexpr const char* kOneAndAHalfDenormMin =
+    "2.10194769648722560638559437493487419692039291281477365763560242583468662402879090222995728254"
+    "3182373046875";
+
+TEST(DecimalToFloat, RoundsOnceToTheNearestFloat) {
+    struct Case {
+        std::string text;
+        uint32_t bits;
+    };
+    const std::string zeros(150, '0');
+    const Case cases[] = {
+        // Just above the halfway point between 1 and the float above it: the float above. Read
+        // through a double first, it would round to the halfway point and then to 1.
+        {"1.000000059604644775390625000001", 0x3F800001},
+        {"1.000000059604644775390625", 0x3F800000},                // halfway: to the even mantissa
+        {"1.000000178813934326171875", 0x3F800002},                // halfway: up to the even one
+        {"1.000000059604644775390625" + zeros + "1", 0x3F800001},  // the last of many digits
+        {"0.999999999999999999999999999999", 0x3F800000},
+        {"16777217", 0x4B800000},
+        {"16777219", 0x4B800002},
+        {"0.1", 0x3DCCCCCD},
+        {"100e-9", 0x33D6BF95},  // 1e-7
+        {"3.4028235e38", 0x7F7FFFFF},
+        {"340282356779733661637539395458142568447", 0x7F7FFFFF},  // just below the overflow
+        {"1.17549435e-38", 0x00800000},                           // the smallest normal
+        {"1.1754942e-38", 0x007FFFFF},                            // the largest denormal
+        {"1e-40", 0x000116C2},
+        {"1.4e-45", 0x00000001},
+        {std::string(kHalfDenormMin) + "000001e-46",
+         0x00000001},  // just above half the smallest denormal
+        {std::string(kOneAndAHalfDenormMin) + "e-45",
+         0x00000002},  // halfway between the first two denormals: the even one
+        {"-2.5", 0xC0200000},
+        {"-0", 0x80000000},
+        {"0e99999", 0x00000000},
+        {"000000000000000000000000000000000000000000000001", 0x3F800000},
+    };
+    for (const Case& c : cases) {
+        float v = -1;
+        EXPECT_EQ(Read(c.text, v), FloatFit::Fits) << c.text;
+        EXPECT_EQ(Bits(v), c.bits) << c.text;
+    }
+}
+
+TEST(DecimalToFloat, OverflowAndUnderflow) {
+    struct Case {
+        std::string text;
+        FloatFit fit;
+    };
+    const Case cases[] = {
+        {"340282356779733661637539395458142568448", FloatFit::Overflow},  // halfway: to 2^128
+        {"1e39", FloatFit::Overflow},
+        {"-1e39", FloatFit::Overflow},
+        {"1e99999999999", FloatFit::Overflow},
+        {std::string(kHalfDenormMin) + "e-46",
+         FloatFit::Underflow},  // exactly half the smallest denormal: to the even zero
+        {"1e-46", FloatFit::Underflow},
+        {"-1e-50", FloatFit::Underflow},
+        {"1e-99999999999", FloatFit::Underflow},
+    };
+    for (const Case& c : cases) {
+        float v = -1;
+        EXPECT_EQ(Read(c.text, v), c.fit) << c.text;
+        EXPECT_EQ(v, -1) << c.text << " leaves the float as it was";
+    }
+}
+
+TEST(ExactDecimal, EveryDigitOfTheFloat) {
+    struct Case {
+        float value;
+        const char* digits;
+        int pointAt;
+    };
+    const Case cases[] = {
+        {0.1f, "100000001490116119384765625", 0},
+        {150.0f, "15", 3},
+        {-0.5f, "5", 0},
+        {3.4028235e38f, "34028234663852885981170418348451692544", 39},
+        {std::numeric_limits<float>::denorm_min(),
+         "140129846432481707092372958328991613128026194187651577175706828388979108268586060148663"
+         "818836212158203125",
+         -44},
+        {0.0f, "", 0},
+        {-0.0f, "", 0},
+    };
+    for (const Case& c : cases) {
+        const Decimal d = ExactDecimal(c.value);
+        EXPECT_EQ(d.digits, c.digits) << c.value;
+        EXPECT_EQ(d.pointAt, c.pointAt) << c.value;
+        EXPECT_EQ(d.negative, c.value < 0) << c.value;
+    }
+}
+
+TEST(ShortestFloatText, FewestDigitsThatReadBack) {
+    struct Case {
+        float value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.03f, "0.03"},
+        {2200.0f, "2200"},
+        {1e-10f, "1e-10"},
+        {1e10f, "1e+10"},
+        {1e7f, "1e+07"},                    // shorter than 10000000
+        {0.0001f, "1e-04"},                 // shorter than 0.0001
+        {0.001f, "0.001"},                  // as long as 1e-03: the fixed form
+        {123456790528.0f, "123456790528"},  // whole: every digit, not 123456790000
+        {16777216.0f, "16777216"},
+        {0.3f, "0.3"},
+        {1.0f / 3.0f, "0.33333334"},
+        {-2.5f, "-2.5"},
+        {3.4028235e38f, "3.4028235e+38"},
+        {std::numeric_limits<float>::denorm_min(), "1e-45"},
+        {1.17549435e-38f, "1.1754944e-38"},
+        {0.0f, "0"},
+        {-0.0f, "-0"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ShortestFloatText(c.value), c.text) << c.text;
+}
+
+#if defined(__cpp_lib_to_chars)
+float FloatOfBits(uint32_t bits) {
+    float v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
+// Where the C++ library has the float conversions, ours agree with it on a spread of floats and
+// texts: every 65521st bit pattern (all exponents, denormals and both signs), its shortest text
+// read back, and random decimal texts around the range limits.
+TEST(FloatText, AgreesWithTheLibraryWhereItHasTheConversions) {
+    int differences = 0;
+    for (uint64_t b = 0; b < (uint64_t{1} << 32); b += 65521) {
+        const float v = FloatOfBits(static_cast<uint32_t>(b));
+        if (!std::isfinite(v)) continue;
+        char buf[64];
+        const auto r = std::to_chars(buf, buf + sizeof buf, v);
+        const std::string expected(buf, r.ptr);
+        const std::string text = ShortestFloatText(v);
+        float back = 0;
+        if (text != expected || Read(text, back) != FloatFit::Fits || Bits(back) != Bits(v)) {
+            ADD_FAILURE() << std::hex << b << ": " << text << " vs " << expected;
+            if (++differences > 10) return;
+        }
+    }
+    std::mt19937 random(1);
+    for (int i = 0; i < 20000; ++i) {
+        std::string text = random() % 2 ? "-" : "";
+        const int digits = 1 + static_cast<int>(random() % 40);
+        for (int k = 0; k < digits; ++k) text += static_cast<char>('0' + random() % 10);
+        text += "e" + std::to_string(static_cast<int>(random() % 110) - 85);
+        float expected = -1, ours = -1;
+        const auto r = std::from_chars(text.data(), text.data() + text.size(), expected);
+        const FloatFit fit = Read(text, ours);
+        if (r.ec == std::errc())
+            EXPECT_TRUE(fit == FloatFit::Fits && Bits(ours) == Bits(expected)) << text;
+        else
+            EXPECT_NE(fit, FloatFit::Fits) << text;
+    }
+}
+#endif
+
+}  // namespace
+}  // namespace ok

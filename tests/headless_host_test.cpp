@@ -1,0 +1,59 @@
+// The headless host: key scripts, its tick clock and the JSON texts of its trace.
+#include "host/headless_host.h"
+
+#include <gtest/gtest.h>
+
+#include "e2e.h"
+
+namespace ok {
+namespace {
+
+TEST(KeyScript, NamesAndWaits) {
+    std::string error;
+    auto keys = ParseKeyScript("a{Enter}{{{wait:2.25}{F12}ä{F1}{Left}", error);
+    ASSERT_TRUE(keys) << error;
+    ASSERT_EQ(keys->size(), 7u);
+    EXPECT_EQ((*keys)[0].key, "a");
+    EXPECT_EQ((*keys)[1].key, "\r");
+    EXPECT_EQ((*keys)[2].key, "{");
+    EXPECT_EQ((*keys)[3].key, ScanKey(scan::F12));
+    EXPECT_EQ((*keys)[3].delayMicros, 2250000);
+    EXPECT_EQ((*keys)[4].key, "ä");
+    EXPECT_EQ((*keys)[4].delayMicros, 500000);
+    EXPECT_EQ((*keys)[5].key, ScanKey(59));
+    EXPECT_EQ((*keys)[6].key, ScanKey(scan::Left));
+}
+
+TEST(KeyScript, MalformedPiecesAreNamed) {
+    struct Case {
+        const char* script;
+        const char* named;
+    };
+    for (const Case& c :
+         {Case{"ab{Foo}", "{Foo}"}, Case{"{wait:x}a", "{wait:x}"}, Case{"{wait:1}", "wait"},
+          Case{"a{Enter", "unclosed"}, Case{"{wait:1}{wait:2}a", "{wait:2}"},
+          Case{"{F13}", "{F13}"}, Case{"{wait:-1}a", "{wait:-1}"}}) {
+        std::string error;
+        EXPECT_FALSE(ParseKeyScript(c.script, error)) << c.script;
+        EXPECT_NE(error.find(c.named), std::string::npos) << c.script << " -> " << error;
+    }
+}
+
+TEST(TickClock, BoundariesAreExact) {
+    EXPECT_EQ(TicksAt(0), 0u);
+    EXPECT_EQ(TicksAt(TickStartMicros(1) - 1), 0u);
+    EXPECT_EQ(TicksAt(TickStartMicros(1)), 1u);
+    EXPECT_EQ(TicksAt(1000000), 18u);  // 18.20648 ticks per second
+    EXPECT_EQ(TicksAt(10000000), 182u);
+}
+
+TEST(JsonText, EscapesAndShortestFloats) {
+    EXPECT_EQ(JsonString("a\"b\\c\x07"), "\"a\\\"b\\\\c\\u0007\"");
+    EXPECT_EQ(JsonFloat(0.03f), "0.03");
+    EXPECT_EQ(JsonFloat(2200.0f), "2200");
+    EXPECT_EQ(JsonFloat(1e-10f), "1e-10");
+    EXPECT_EQ(JsonFloat(NAN), "null");
+}
+
+}  // namespace
+}  // namespace ok

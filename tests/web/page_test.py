@@ -1,0 +1,246 @@
+#!/usr/bin/python3
+"""The page in headless Chromium, against the native headless host.
+
+    page_test.py WEB_DIR NATIVE_BINARY [--only NAME]
+
+For each case the keys go to the page (as key presses, or as clicks on the page's buttons);
+then the canvas must show exactly the native headless screenshot of the same key script (the
+blinking mark shows both of its phases in turn, so one of the pictures read matches), and the
+tones the page queued must be the trace's. The served page (index.html) runs every case, the
+one-file page opened through file:// a few.
+"""
+
+import argparse
+import base64
+import functools
+import http.server
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import struct
+import threading
+import time
+import zlib
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from replay import png_pixels  # noqa: E402
+
+# name, key script; {button:K} clicks the page's button for K (the native run takes {K}).
+CASES = [
+    ("menu", ""),
+    ("fast_sweep", "1" "1{Enter}k{Enter}" "100{Enter}n{Enter}" "js"),
+    ("slow_sweep_f12_button", "3" "150{Enter}{Enter}" "1{Enter}u{Enter}" "jl{wait:2}{button:F12}"),
+    ("colour_scheme", "fc"),
+    ("information_page", "{F1}"),
+    ("umlaut", "5" "1{Enter}k{Enter}" "ä{Backspace}öü"),
+    ("backspace_esc", "2" "9{Backspace}5{Enter}m{Enter}" "{Esc}7{Enter}{Enter}"),
+    ("wien_entry", "7" "1{Enter}k{Enter}"),
+    ("f2_button", "{button:F2}"),
+    ("end", "{Enter}j"),
+]
+SAVE_DIR = None
+FILE_CASES = ["menu", "fast_sweep", "end"]
+ENDING_CASES = ["end"]
+
+KEYS = {"Enter": Keys.ENTER, "Esc": Keys.ESCAPE, "Backspace": Keys.BACKSPACE,
+        "Left": Keys.LEFT, "Right": Keys.RIGHT, "Up": Keys.UP, "Down": Keys.DOWN,
+        **{f"F{n}": getattr(Keys, f"F{n}") for n in range(1, 13)}}
+
+
+def steps(script):
+    """The script as ("keys", text) / ("button", name) / ("wait", seconds) steps."""
+    out = []
+    for token in re.findall(r"\{[^}]*\}|.", script):
+        if token.startswith("{button:"):
+            out.append(("button", token[8:-1]))
+        elif token.startswith("{wait:"):
+            out.append(("wait", float(token[6:-1])))
+        else:
+            key = KEYS[token[1:-1]] if token.startswith("{") else token
+            if out and out[-1][0] == "keys":
+                out[-1] = ("keys", out[-1][1] + key)
+            else:
+                out.append(("keys", key))
+    return out
+
+
+def native(binary, script, workdir):
+    """The native headless run: the RGB pixels of its screenshot and its tones."""
+    png, trace = os.path.join(workdir, "n.png"), os.path.join(workdir, "n.jsonl")
+    plain = re.sub(r"\{button:([^}]*)\}", r"{\1}", script)
+    subprocess.run([binary, "--headless", "--keys", plain, "--screenshot", png, "--trace", trace],
+                   check=True, timeout=120)
+    with open(png, "rb") as f:
+        pixels = png_pixels(f.read())[8:]
+    tones = []
+    with open(trace, encoding="utf-8") as f:
+        for line in f:
+            event = json.loads(line)
+            if event.get("op") == "tone":
+                tones.append([event["hz"], event["ticks"]])
+    return pixels, tones
+
+
+READ_CANVAS = """
+const c = document.getElementById('screen');
+const d = c.getContext('2d').getImageData(0, 0, 640, 480).data;
+const rgb = new Uint8Array(640 * 480 * 3);
+for (let i = 0, j = 0; i < d.length; i += 4) { rgb[j++] = d[i]; rgb[j++] = d[i + 1]; rgb[j++] = d[i + 2]; }
+let s = '';
+for (let i = 0; i < rgb.length; i += 0x8000) s += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
+return [c.width, c.height, btoa(s)];
+"""
+
+
+def wait_for(driver, condition, seconds, what):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if driver.execute_script(f"return !!(window.Module && Module.okPage && ({condition}));"):
+            return
+        time.sleep(0.02)
+    raise AssertionError(f"page: {what} not within {seconds} s")
+
+
+def write_png(path, rgb):
+    rows = b"".join(b"\0" + rgb[y * 1920:(y + 1) * 1920] for y in range(480))
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 640, 480, 8, 2, 0, 0, 0))
+                + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+
+
+def differing_box(a, b):
+    xs, ys = [], []
+    for i in range(0, len(a), 3):
+        if a[i:i + 3] != b[i:i + 3]:
+            xs.append(i // 3 % 640)
+            ys.append(i // 3 // 640)
+    if not xs:
+        return None
+    return f"{len(xs)} pixels in x {min(xs)}..{max(xs)}, y {min(ys)}..{max(ys)}"
+
+
+def within_mark(page, native):
+    """The page shows the native picture, but perhaps in the box of one character of font 31
+    (8 x 16): the blinking mark. The native run stops where the program first looks for a key,
+    when the mark is off; the page mostly shows it on, as "?" or "¿"."""
+    if page == native:
+        return True
+    xs, ys = [], []
+    for i in range(0, len(page), 3):
+        if page[i:i + 3] != native[i:i + 3]:
+            xs.append(i // 3 % 640)
+            ys.append(i // 3 // 640)
+            if max(xs) - min(xs) >= 8 or max(ys) - min(ys) >= 16:
+                return False
+    return True
+
+
+def run_case(driver, url, name, script, expected_pixels, expected_tones, ends):
+    driver.get(url)
+    wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+    body = driver.find_element(By.TAG_NAME, "body")
+    sent = 0
+    for kind, arg in steps(script):
+        if kind == "keys":
+            ActionChains(driver).send_keys_to_element(body, arg).perform()
+            sent += len(arg)
+        elif kind == "button":
+            driver.find_element(By.CSS_SELECTOR, f'button[data-key="{arg}"]').click()
+            sent += 1
+        else:
+            # As in the key script: the time from taking the key before.
+            wait_for(driver, f"Module.okPage.taken >= {sent}", 30, f"key {sent} taken")
+            time.sleep(arg)
+    # The program has taken every key and shows the native run's last picture, but for the
+    # blinking mark: its box may show either phase.
+    wait_for(driver, f"Module.okPage.taken >= {sent}", 30, "every key taken")
+    end = time.monotonic() + 30
+    last = None
+    while time.monotonic() < end:
+        width, height, data = driver.execute_script(READ_CANVAS)
+        assert (width, height) == (640, 480), f"{name}: canvas {width}x{height}"
+        last = base64.b64decode(data)
+        if within_mark(last, expected_pixels):
+            break
+        time.sleep(0.05)
+    else:
+        if SAVE_DIR:
+            write_png(os.path.join(SAVE_DIR, f"{name}.page.png"), last)
+            write_png(os.path.join(SAVE_DIR, f"{name}.native.png"), expected_pixels)
+        raise AssertionError(f"{name}: canvas differs from the native screenshot: "
+                             f"{differing_box(last, expected_pixels)}")
+    # The tones queued after the last picture (an ending's jingle) come within a few seconds.
+    want = len(expected_tones)
+    try:
+        wait_for(driver, f"Module.okPage.tones.length >= {want}", 10, f"{want} tones")
+    except AssertionError:
+        pass
+    if ends:
+        wait_for(driver, "Module.okPage.ended", 10, "the end of the program")
+    tones = driver.execute_script("return Module.okPage.tones;")
+    assert tones == expected_tones, f"{name}: tones {tones} != trace {expected_tones}"
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("web_dir")
+    ap.add_argument("native")
+    ap.add_argument("--only")
+    ap.add_argument("--save", help="a folder for the pictures of failed cases")
+    args = ap.parse_args()
+    global SAVE_DIR
+    SAVE_DIR = args.save
+    web_dir = os.path.abspath(args.web_dir)
+
+    handler = functools.partial(QuietHandler, directory=web_dir)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    served = f"http://127.0.0.1:{server.server_address[1]}/index.html"
+    one_file = "file://" + os.path.join(web_dir, "ortskurven.html")
+
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for a in ("--headless=new", "--no-sandbox", "--disable-dev-shm-usage", "--mute-audio",
+              "--window-size=1000,800", "--disable-gpu"):
+        options.add_argument(a)
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    failures = 0
+    try:
+        with tempfile.TemporaryDirectory() as workdir:
+            for name, script in CASES:
+                if args.only and name != args.only:
+                    continue
+                pixels, tones = native(args.native, script, workdir)
+                for url in [served] + ([one_file] if name in FILE_CASES else []):
+                    where = "file://" if url == one_file else "served"
+                    started = time.monotonic()
+                    try:
+                        run_case(driver, url, name, script, pixels, tones, name in ENDING_CASES)
+                        print(f"ok   {name} ({where}, {time.monotonic() - started:.1f} s)")
+                    except AssertionError as e:
+                        failures += 1
+                        print(f"FAIL {name} ({where}): {e}")
+    finally:
+        driver.quit()
+        server.shutdown()
+    return 1 if failures else 0
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+if __name__ == "__main__":
+    sys.exit(main())
