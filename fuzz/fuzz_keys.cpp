@@ -26,9 +26,10 @@
 
 namespace {
 
-// Ten minutes of virtual time (the longest seed runs two), and 400000 key polls: about 0.8 s
-// of a fast sweep in this build (the longest seed that ends by itself polls 312731 times).
-constexpr ok::HeadlessBound kBound{.micros = 600LL * 1000000, .polls = 400000};
+// Ten minutes of virtual time (the longest seed runs two), and four million key polls: about
+// 1.3 million points of a fast sweep, 0.9 s in this build (the seed that polls most and ends by
+// itself polls 312731 times).
+constexpr ok::HeadlessBound kBound{.micros = 600LL * 1000000, .polls = 4000000};
 
 struct Stats {
     uint64_t inputs = 0, keys = 0, bounded = 0;

@@ -57,8 +57,9 @@ TEST(HeadlessRun, BoundEndsALongRunWithItsOwnStatus) {
     for (const char* script :
          {"x{wait:1.5}y", "11{Enter}k{Enter}100{Enter}n{Enter}jl{wait:2}{F12}"}) {
         const HeadlessResult free = RunHeadless(script);
+        // With a bound on them every poll point polls, which changes nothing else.
         const HeadlessResult bounded = RunHeadless(
-            script, {.micros = static_cast<int64_t>(free.seconds * 1e6) + 1, .polls = free.polls});
+            script, {.micros = static_cast<int64_t>(free.seconds * 1e6) + 1, .polls = 100000000});
         EXPECT_EQ(bounded.status, 0) << script;
         EXPECT_EQ(bounded.trace, free.trace) << script;
         EXPECT_EQ(bounded.screen.Pixels(), free.screen.Pixels()) << script;

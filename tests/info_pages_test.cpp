@@ -148,6 +148,27 @@ TEST(InfoPages, RestoreThePanelAndTheBottomBar) {
     }
 }
 
+TEST(InfoPages, ClosingLeavesTheMenuAsItWas) {
+    // In every colour scheme, pixel for pixel: the page lines reach down to the bottom bar's
+    // divider (the warranty line's font runs to row 463), which must be whole again.
+    for (const char* scheme : {"f{Enter}", "fc", "ff", "fs", "fw"}) {
+        const Trace before = RunKeys(scheme);
+        for (const char* pages : {"{F1}x", "{F2}x", "{F2}{F1}xy", "{F1}{F2}xy"}) {
+            SCOPED_TRACE(std::string(scheme) + " " + pages);
+            const Trace after = RunKeys(std::string(scheme) + pages);
+            ASSERT_TRUE(after.Drew(pages[2] == '1' ? kNotesFirst : kHintsFirst));
+            EXPECT_EQ(after.result.screen.BackgroundValue(),
+                      before.result.screen.BackgroundValue());
+            int differ = 0;
+            for (int y = 0; y < 480; ++y)
+                for (int x = 0; x < 640; ++x)
+                    if (after.Rgb(x, y) != before.Rgb(x, y) && ++differ <= 5)
+                        ADD_FAILURE() << "pixel " << x << "," << y << " differs";
+            EXPECT_EQ(differ, 0);
+        }
+    }
+}
+
 TEST(InfoPages, AreOrdinaryKeysOutsideTheMenuWait) {
     // The menu switches the page traps off once it has its key: in the colour selection F1 is
     // just an unknown key.

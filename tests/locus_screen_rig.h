@@ -36,7 +36,9 @@ class PressingHost : public HeadlessHost {
             state_ = State::Sent;
             return key_;
         }
-        return HeadlessHost::PollKey();
+        std::optional<KeyString> key = HeadlessHost::PollKey();
+        WantPoll(true);  // it looks at the screen at every poll point
+        return key;
     }
     void Present(const Surface& s) override {
         if (state_ != State::Waiting || key_.empty()) return;

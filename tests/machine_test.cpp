@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "host/headless_host.h"
 #include "screen_rig.h"
 
@@ -155,6 +158,29 @@ TEST(KeyTraps, KeysHeldAtOnceRunInTheOrderTheyWerePressed) {
     }
 }
 
+TEST(KeyTraps, FunctionHandlersAttachOnceAndReplaceAndAreReplaced) {
+    // A press every 0.5 s; each Delay(0.6) takes in one. The same function with the same context
+    // attached again stays the one handler; another context or a std::function replaces it.
+    test::ScreenRig rig("{F1}{F1}{F1}{F1}x");
+    std::string order, other;
+    const Machine::KeyHandlerFunction mark = [](void* s) { *static_cast<std::string*>(s) += 'a'; };
+    rig.m.SetKeyTrap(trap::F1, true);
+    rig.m.SetKeyHandler(trap::F1, mark, &order);
+    rig.m.SetKeyHandler(trap::F1, mark, &order);
+    rig.m.Delay(0.6f);
+    rig.m.SetKeyHandler(trap::F1, [&] { order += 'b'; });
+    rig.m.Delay(0.6f);
+    rig.m.SetKeyHandler(trap::F1, mark, &order);
+    rig.m.SetKeyHandler(trap::F1, mark, &order);
+    rig.m.Delay(0.6f);
+    rig.m.SetKeyHandler(trap::F1, mark, &other);
+    rig.m.Delay(0.6f);
+    EXPECT_EQ(rig.NextKey(), "x");
+    EXPECT_EQ(order, "aba");
+    EXPECT_EQ(other, "a");
+    EXPECT_EQ(rig.Ops("key").size(), 5u);
+}
+
 TEST(LineInput, ReadNumberConvertsTheDecimalPrefix) {
     struct Case {
         const char* keys;
@@ -253,6 +279,55 @@ TEST(Screen, NonFiniteCoordinatesDrawNothingAndKeepTheCursor) {
     EXPECT_EQ(rig.m.CursorX(), 100);
     EXPECT_EQ(rig.m.surface().Get(0, 0), 0);
     EXPECT_EQ(rig.m.surface().Get(5, 6), 3);
+}
+
+TEST(Screen, FillingTheSameBoxAgainCoversWhatWasDrawnIntoIt) {
+    // The box is filled, something drawn, the same box filled again: it shows only the fill,
+    // the cursor where a fill leaves it, whatever came between.
+    struct Case {
+        const char* name;
+        std::function<void(test::ScreenRig&)> draw;
+        int outsideX = -1, outsideY = -1;  // a pixel drawn beside the box, which stays
+    };
+    const Case cases[] = {
+        {"nothing", [](test::ScreenRig&) {}},
+        {"a pixel in a corner", [](test::ScreenRig& r) { r.m.SetPixel(10, 10, 1); }},
+        {"a pixel in the other corner", [](test::ScreenRig& r) { r.m.SetPixel(20, 15, 1); }},
+        {"a pixel beside it", [](test::ScreenRig& r) { r.m.SetPixel(21, 15, 1); }, 21, 15},
+        {"a pixel that is no pixel", [](test::ScreenRig& r) { r.m.SetPixel(NAN, 12, 1); }},
+        {"a line through it", [](test::ScreenRig& r) { r.m.DrawLine(0, 12, 100, 12, 2); }},
+        {"pixel text", [](test::ScreenRig& r) { r.m.PixelText(12, 10, 3, 31, 1, "x"); }},
+        {"cell text", [](test::ScreenRig& r) { r.m.PrintAt(1, 2, "x"); }},
+        {"the turtle", [](test::ScreenRig& r) { r.m.TurtleDraw("BM12,12 C4 R5"); }},
+        {"another box", [](test::ScreenRig& r) { r.m.FillBox(12, 12, 13, 13, 6); }},
+        {"the same box in another colour",
+         [](test::ScreenRig& r) { r.m.FillBox(10, 10, 20, 15, 6); }},
+        {"straight into the surface", [](test::ScreenRig& r) { r.m.surface().Set(15, 12, 7); }},
+        {"a screen cleared", [](test::ScreenRig& r) { r.m.ClearScreen(); }},
+        {"a key handler, during a wait",
+         [](test::ScreenRig& r) {
+             r.m.SetKeyTrap(trap::F1, true);
+             r.m.SetKeyHandler(trap::F1, [&r] { r.m.SetPixel(15, 12, 1); });
+             r.m.Delay(1.0f);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ScreenRig rig("{F1}{wait:10}x");
+        for (int pass = 0; pass < 2; ++pass) {
+            rig.m.FillBox(20, 15, 10, 10, 5);
+            EXPECT_EQ(rig.m.CursorX(), 10);
+            EXPECT_EQ(rig.m.CursorY(), 10);
+            if (pass == 0) c.draw(rig);
+        }
+        int wrong = 0;
+        for (int y = 10; y <= 15; ++y)
+            for (int x = 10; x <= 20; ++x) wrong += rig.m.surface().Get(x, y) != 5;
+        EXPECT_EQ(wrong, 0);
+        if (c.outsideX >= 0) {
+            EXPECT_EQ(rig.m.surface().Get(c.outsideX, c.outsideY), 1);
+        }
+    }
 }
 
 TEST(Tones, QueuedToneIsTracedWithinRange) {

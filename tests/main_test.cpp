@@ -142,6 +142,29 @@ TEST_F(Cli, UsageVersionAndUnknownOptions) {
     }
 }
 
+// A wrong --scale is refused before any window opens, saying what is wrong with it. (Scales
+// too large for the desktop are the window's business: tests/window/scale_fit.sh.)
+TEST_F(Cli, WrongScalesSayWhatIsWrong) {
+    struct Case {
+        const char *value, *fault;
+    };
+    for (const Case& c :
+         {Case{"0", "less than 1"}, Case{"00", "less than 1"}, Case{"abc", "not a whole number"},
+          Case{"1.5", "not a whole number"}, Case{"-2", "not a whole number"},
+          Case{"''", "not a whole number"}, Case{"2x", "not a whole number"},
+          Case{"100", "more than 99"}, Case{"99999999999999999999", "more than 99"}}) {
+        const Result r = Run(std::string("--scale ") + c.value + " --mute");
+        EXPECT_EQ(r.status, 2) << c.value;
+        EXPECT_EQ(r.err.rfind("ortskurven: --scale ", 0), 0u) << c.value << ": " << r.err;
+        EXPECT_NE(r.err.find(std::string(": ") + c.fault +
+                             " (window pixels per screen pixel, 1 to 99)\n"),
+                  std::string::npos)
+            << c.value << ": " << r.err;
+        EXPECT_NE(r.err.find("usage: ortskurven"), std::string::npos) << c.value;
+        EXPECT_TRUE(r.out.empty()) << c.value;
+    }
+}
+
 TEST_F(Cli, UnwritableScreenshotIsAFailureNotSuccess) {
     const Result r =
         Run("--headless --keys '' --screenshot '" + Path("no/such/dir/a.png").string() + "'");

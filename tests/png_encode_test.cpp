@@ -132,34 +132,39 @@ TEST(PngCompress, ZlibInflatesEveryStreamBackToItsData) {
     for (size_t at = 0, gap = 1; at + gap < mixed.size(); at += 3 * gap, gap = gap * 2 % 997 + 1)
         std::fill(mixed.begin() + static_cast<long>(at),
                   mixed.begin() + static_cast<long>(at + gap), mixed[at]);
+    // The kind of the first block: 0 stored, 1 fixed codes, 2 codes of its own.
     struct Case {
         const char* name;
         std::vector<uint8_t> data;
-        int rowBytes, blockRows;
+        int rowBytes, blockRows, firstBlock;
     };
+    const std::vector<uint8_t> runs = Runs();
+    const std::vector<uint8_t> someRuns(runs.begin(), runs.begin() + 2000);
     const Case cases[] = {
-        {"empty", {}, png::kRowBytes, 32},
-        {"one byte", {42}, png::kRowBytes, 32},
-        {"two bytes", {42, 42}, png::kRowBytes, 32},
-        {"runs of every length", Runs(), 100000, 1},
-        {"runs cut by blocks of 1000 bytes", Runs(), 1000, 1},
-        {"runs cut by one-byte blocks", Runs(), 1, 1},
-        {"zeros in blocks cut to 65535 bytes", zeros, 70000, 1},
-        {"zeros, blocks of 258 bytes", zeros, 258, 1},
-        {"zeros, blocks of 259 bytes", zeros, 259, 1},
-        {"zeros, blocks of 261 bytes", zeros, 261, 1},
-        {"rows of the screen", RepeatedRows(png::kRowBytes, 100), png::kRowBytes, 32},
-        {"rows of 3 bytes", RepeatedRows(3, 5000), 3, 100},
-        {"rows at the farthest distance", RepeatedRows(32768, 5), 32768, 1},
-        {"rows too far apart to refer to", RepeatedRows(32769, 5), 32769, 1},
-        {"noise: stored blocks", noise, png::kRowBytes, 32},
-        {"noise with flat stretches", mixed, png::kRowBytes, 8},
-        {"no rows", zeros, 0, 0},
+        {"empty", {}, png::kRowBytes, 32, 1},
+        {"one byte", {42}, png::kRowBytes, 32, 1},
+        {"two bytes", {42, 42}, png::kRowBytes, 32, 1},
+        {"runs of every length", runs, 100000, 1, 2},
+        {"runs cut by blocks of 1000 bytes", runs, 1000, 1, 2},
+        {"runs cut by one-byte blocks", someRuns, 1, 1, 1},
+        {"zeros in blocks cut to 65535 bytes", zeros, 70000, 1, 2},
+        {"zeros, blocks of 258 bytes", zeros, 258, 1, 1},
+        {"zeros, blocks of 259 bytes", zeros, 259, 1, 1},
+        {"zeros, blocks of 261 bytes", zeros, 261, 1, 1},
+        {"rows of the screen", RepeatedRows(png::kRowBytes, 100), png::kRowBytes, 32, 2},
+        {"rows of 3 bytes", RepeatedRows(3, 5000), 3, 100, 1},
+        {"rows at the farthest distance", RepeatedRows(32768, 5), 32768, 1, 0},
+        {"rows too far apart to refer to", RepeatedRows(32769, 5), 32769, 1, 0},
+        {"noise: stored blocks", noise, png::kRowBytes, 32, 0},
+        {"noise with flat stretches", mixed, png::kRowBytes, 8, 2},
+        {"no rows", std::vector<uint8_t>(3000, 0), 0, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string z = png::Compress(c.data, c.rowBytes, c.blockRows);
         EXPECT_EQ(Inflate(z, c.data.size()), c.data);
+        ASSERT_GT(z.size(), 2u);
+        EXPECT_EQ(static_cast<unsigned char>(z[2]) >> 1 & 3, c.firstBlock);
     }
 }
 

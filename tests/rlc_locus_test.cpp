@@ -104,8 +104,8 @@ TEST(RlcValues, SquaresAreTakenBeforeTheProducts) {
         const RlcParallelValues par = ComputeRlcParallelValues(b.p);
         const float G = 1 / R;
         const float parRoot = std::sqrt(1 / (4 * pi2 * L * C) + G * G / (16 * pi2 * (C * C)));
-        EXPECT_EQ(par.fgu, -G / (4 * kPi * C) + parRoot) << R << " " << L << " " << C;
         EXPECT_EQ(par.fgo, G / (4 * kPi * C) + parRoot) << R << " " << L << " " << C;
+        EXPECT_EQ(par.fgu, 1 / (4 * pi2 * L * C) / par.fgo) << R << " " << L << " " << C;
 
         const RlcSeriesValues ser = ComputeRlcSeriesValues(b.p);
         const float serRoot = (1 / (2 * kPi)) * std::sqrt((R * R) / (4 * (L * L)) + 1 / (C * L));

@@ -81,6 +81,40 @@ TEST(RlcParallelValues, OneKiloOhmTenMilliHenryOneMicroFarad) {
     }
 }
 
+// The half-power frequencies to float precision at every Q, against the roots taken in doubles;
+// fgu stays positive where root − G/(4πC) would be rounding noise (Q 10⁻⁴: "fgu =%-64Hz"). fgo
+// as it was: beyond a float where its squares are.
+TEST(RlcParallelValues, HalfPowerFrequenciesRightAtEveryQ) {
+    struct Case {
+        float R, L, C;
+        const char* fguText;  // "" where only the value is checked
+    };
+    for (const Case& c :
+         {Case{100, 1, 1e-12f, "16Hz"}, Case{1, 1, 1e-12f, ""}, Case{10, 10, 1e-12f, ""},
+          Case{1000, 0.01f, 1e-6f, "1.51kHz"}, Case{1e6f, 1e-6f, 1e-6f, ""},
+          Case{100, 0.01f, 1e-6f, ""}, Case{10, 1e-4f, 1e-6f, ""}, Case{100, 1, 1e-9f, ""},
+          // G²/(16π²C²) beyond a float: Q 3·10⁻¹², fgu still 1.59 kHz
+          Case{1000, 0.1f, 1e-30f, "1.59kHz"}}) {
+        Bench b;
+        b.Values(c.R, c.L, c.C, 0, 2.5f);
+        const RlcParallelValues v = ComputeRlcParallelValues(b.p);
+        const double R = c.R, L = c.L, C = c.C, pi = M_PI;
+        const double half = 1 / (4 * pi * R * C);
+        const double root = std::sqrt(1 / (4 * pi * pi * L * C) + half * half);
+        const double fgo = half + root, fgu = 1 / (4 * pi * pi * L * C) / fgo;
+        SCOPED_TRACE(testing::Message() << c.R << " Ω " << c.L << " H " << c.C << " F, Q " << v.Q);
+        EXPECT_GT(v.fgu, 0);
+        EXPECT_NEAR(v.fgu / fgu, 1, 1e-6);
+        if (c.C > 1e-20f) {
+            EXPECT_NEAR(v.fgo / fgo, 1, 1e-6);
+        }
+        EXPECT_EQ(v.fguText, *FormatFrequency(v.fgu));
+        if (*c.fguText) {
+            EXPECT_EQ(v.fguText, c.fguText);
+        }
+    }
+}
+
 TEST(RlcParallelValues, AFlatResonanceStartsTheBandAt10Hz) {
     Bench b;
     b.Values(100, 10e-3f, 1e-6f, 0, 0.25f);  // Q = 1: fres − 6b far below zero

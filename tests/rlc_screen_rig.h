@@ -36,7 +36,9 @@ class PollCountingHost : public HeadlessHost {
             sent_ = true;
             return key_;
         }
-        return HeadlessHost::PollKey();
+        std::optional<KeyString> key = HeadlessHost::PollKey();
+        WantPoll(true);  // it counts every poll point
+        return key;
     }
     void Present(const Surface&) override { ++polls_; }
 

@@ -10,7 +10,7 @@ set -euo pipefail
 
 RUN=(
     build-essential cmake pkg-config # compiler and build
-    libsdl2-dev                      # window, sound
+    libsdl2-dev libx11-dev           # window, sound, X errors
     librsvg2-bin                     # the icon's PNG sizes, drawn from its SVG
 )
 WEB=(

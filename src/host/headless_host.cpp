@@ -139,13 +139,19 @@ void HeadlessHost::WaitTick(uint64_t tick, const Surface&) {
     const int64_t due = DueMicros();
     if (due > now_ && due < until) until = due;  // a key press interrupts the wait
     if (until > now_) now_ = until;
+    WantPoll(true);
     CheckLimit();
 }
 
 std::optional<KeyString> HeadlessHost::PollKey() {
     if (++polls_ > bound_.polls && bound_.polls > 0) throw ProgramEnd{kBoundStatus};
     const int64_t due = DueMicros();
-    if (due < 0 || now_ < due) return std::nullopt;
+    if (due < 0 || now_ < due) {
+        // Nothing comes before the clock moves (a wait) or this key is taken. A bound on the
+        // polls wants every poll point, to count them: a fast sweep has no other host call.
+        if (bound_.polls == 0) WantPoll(false);
+        return std::nullopt;
+    }
     pressedUntaken_ = true;
     return keys_[next_++].key;
 }
@@ -153,12 +159,14 @@ std::optional<KeyString> HeadlessHost::PollKey() {
 void HeadlessHost::FoundNoKey(const Surface&) {
     if (ScriptDone()) throw ProgramEnd{0};
     now_ += 1000;
+    WantPoll(true);
     CheckLimit();
 }
 
 void HeadlessHost::KeyTaken(const KeyString&) {
     pressedUntaken_ = false;
     lastTaken_ = now_;
+    WantPoll(true);
 }
 
 std::string JsonString(std::string_view utf8) {

@@ -37,7 +37,8 @@ using TraceSink = std::function<void(std::string_view line)>;
 // it ends the run quietly with kBoundStatus. The command line never sets one.
 struct HeadlessBound {
     int64_t micros = 0;  // virtual time; 0: none
-    uint64_t polls = 0;  // calls of PollKey (at least one per sweep point, also fast); 0: none
+    uint64_t polls = 0;  // calls of PollKey, one at every poll point (every sweep point has some,
+                         // also when fast); 0: none
 };
 inline constexpr int kBoundStatus = 4;
 

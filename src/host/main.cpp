@@ -23,6 +23,17 @@ int Usage() {
     return 2;
 }
 
+// What is wrong with the value of --scale, or null when it is right: then `scale` holds it.
+const char* ScaleFault(const std::string& s, int& scale) {
+    if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos)
+        return "not a whole number (window pixels per screen pixel, 1 to 99)";
+    const size_t first = s.find_first_not_of('0');
+    if (first == std::string::npos) return "less than 1 (window pixels per screen pixel, 1 to 99)";
+    if (s.size() - first > 2) return "more than 99 (window pixels per screen pixel, 1 to 99)";
+    scale = std::stoi(s.substr(first));
+    return nullptr;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,11 +66,12 @@ int main(int argc, char** argv) {
             if (!value(trace)) return Usage();
         } else if (arg == "--scale") {
             std::string s;
-            if (!value(s) || s.empty() || s.size() > 2 ||
-                s.find_first_not_of("0123456789") != std::string::npos)
+            if (!value(s)) return Usage();
+            const char* wrong = ScaleFault(s, scale);
+            if (wrong) {
+                std::fprintf(stderr, "ortskurven: --scale %s: %s\n", s.c_str(), wrong);
                 return Usage();
-            scale = std::stoi(s);
-            if (scale < 1) return Usage();
+            }
         } else {
             std::fprintf(stderr, "ortskurven: unknown option %s\n", arg.c_str());
             return Usage();

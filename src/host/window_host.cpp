@@ -15,6 +15,7 @@
 #include "host/headless_host.h"  // TicksAt, TickStartMicros: the one tick arithmetic
 #include "host/tone_synth.h"
 #include "host/window_keys.h"
+#include "host/window_x11_errors.h"
 #include "platform/machine.h"
 #include "program/program.h"
 #include "shell/startup.h"
@@ -285,6 +286,7 @@ WindowHost::~WindowHost() = default;
 
 std::unique_ptr<WindowHost> WindowHost::Open(int scale, bool mute, OpenError& error,
                                              std::string& why) {
+    TolerateLateWakeups();
     bool video = false;
     {
         QuietStderr quiet;
@@ -297,10 +299,18 @@ std::unique_ptr<WindowHost> WindowHost::Open(int scale, bool mute, OpenError& er
         return nullptr;
     }
     auto impl = std::make_unique<Impl>();  // from here on its destructor cleans up
-    if (scale <= 0) {
-        SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
-        SDL_GetDisplayUsableBounds(0, &usable);
-        scale = std::max(1, std::min(usable.w / kScreenWidth, usable.h / kScreenHeight));
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        const int fits = std::max(1, std::min(usable.w / kScreenWidth, usable.h / kScreenHeight));
+        if (scale > fits)
+            std::fprintf(stderr,
+                         "ortskurven: a window at scale %d (%d x %d) is too large for the desktop "
+                         "(%d x %d); scale %d instead\n",
+                         scale, kScreenWidth * scale, kScreenHeight * scale, usable.w, usable.h,
+                         fits);
+        if (scale <= 0 || scale > fits) scale = fits;
+    } else if (scale <= 0) {
+        scale = 1;
     }
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     impl->window =

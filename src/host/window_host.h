@@ -13,9 +13,10 @@ class WindowHost : public Host {
   public:
     enum class OpenError { None, NoDisplay, NoWindow };
 
-    // Opens the window (`scale` 0: the largest integer scale that fits the desktop) and, unless
-    // `mute`, the audio device. Returns null with `error` and `why` set when no window opens;
-    // a missing audio device only costs the sound (one line on stderr).
+    // Opens the window (`scale` 0: the largest integer scale that fits the desktop; a larger
+    // scale than that takes it too, said in one line on stderr) and, unless `mute`, the audio
+    // device. Returns null with `error` and `why` set when no window opens; a missing audio
+    // device only costs the sound (one line on stderr).
     static std::unique_ptr<WindowHost> Open(int scale, bool mute, OpenError& error,
                                             std::string& why);
     ~WindowHost() override;
@@ -40,7 +41,8 @@ class WindowHost : public Host {
     std::unique_ptr<Impl> impl_;
 };
 
-// Runs the program in a window; `scale` 0 picks the largest integer scale that fits the desktop.
+// Runs the program in a window; `scale` 0 picks the largest integer scale that fits the desktop
+// (as does a larger one, saying so).
 // Returns the exit status (2 when no display can be opened).
 int WindowMain(int scale, bool mute);
 

@@ -1,5 +1,6 @@
 #include "locus/rlc_parallel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -49,6 +50,20 @@ constexpr FigureStep kPhasorLabels[] = {
     Label(460, 330, "Imaginärteil = Z∙sin(phi)", role::kMarker),
 };
 
+// fgu = root − G/(4πC) takes two nearly equal numbers apart when Q is small, down to rounding
+// noise or below zero. fgu · fgo = fres² has no such difference. Where G²/(16π²C²) is too large
+// for a float, fgo comes from the root with its larger term taken out; where even fres² is out
+// of range (0/0, ∞/∞), the difference stands.
+float LowerHalfPower(float fres2, float half, float root) {
+    float fgo = half + root;
+    if (!std::isfinite(fgo)) {
+        const float fres = std::sqrt(fres2), big = std::max(fres, half);
+        fgo = half + big * std::sqrt((fres / big) * (fres / big) + (half / big) * (half / big));
+    }
+    const float fgu = fres2 / fgo;
+    return std::isnan(fgu) ? root - half : fgu;
+}
+
 }  // namespace
 
 RlcParallelValues ComputeRlcParallelValues(const Program& p) {
@@ -58,10 +73,11 @@ RlcParallelValues ComputeRlcParallelValues(const Program& p) {
     v.Q = R * std::sqrt(C / L);
     v.b = v.fres / v.Q;
     v.G = 1 / R;
-    const float root =
-        std::sqrt(1 / (4 * kPi * kPi * L * C) + v.G * v.G / (16 * kPi * kPi * (C * C)));
-    v.fgu = -v.G / (4 * kPi * C) + root;
-    v.fgo = v.G / (4 * kPi * C) + root;
+    const float fres2 = 1 / (4 * kPi * kPi * L * C);
+    const float root = std::sqrt(fres2 + v.G * v.G / (16 * kPi * kPi * (C * C)));
+    const float half = v.G / (4 * kPi * C);
+    v.fgo = half + root;
+    v.fgu = LowerHalfPower(fres2, half, root);
     v.Zg = R / std::sqrt(2.0f);
     v.fstart = v.fres - 6 * v.b;
     if (v.fstart < 10) v.fstart = 10;

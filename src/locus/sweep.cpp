@@ -50,6 +50,16 @@ long CountSweepPoints(std::span<const SweepBand> plan) {
     return n;
 }
 
+namespace {
+// The F11/F12 handlers as plain functions: attaching them again at every point costs nothing.
+void SlowKey(void* p) {
+    SlowSweepKey(*static_cast<Program*>(p));
+}
+void FastKey(void* p) {
+    FastSweepKey(*static_cast<Program*>(p));
+}
+}  // namespace
+
 void RunSweep(Program& p, const Sweep& sweep) {
     Machine& m = p.m;
     const ColorScheme& c = p.colours;
@@ -71,8 +81,8 @@ void RunSweep(Program& p, const Sweep& sweep) {
             m.Delay(p.sweepDelay);
             m.SetKeyTrap(trap::F11, true);
             m.SetKeyTrap(trap::F12, true);
-            m.SetKeyHandler(trap::F11, [&p] { SlowSweepKey(p); });
-            m.SetKeyHandler(trap::F12, [&p] { FastSweepKey(p); });
+            m.SetKeyHandler(trap::F11, SlowKey, &p);
+            m.SetKeyHandler(trap::F12, FastKey, &p);
         });
     }
 }

@@ -2,6 +2,7 @@
 // host implement it; nothing in the platform or the screens knows which one runs.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -103,6 +104,16 @@ class Host {
     virtual void Finish(const Surface& screen) = 0;
     // Trace hook (no-op in the window host).
     virtual void Trace(const TraceEvent&) {}
+
+    // Whether the next poll point should look for keys and offer the screen. While it is false
+    // a poll point costs a flag test: PollKey would find nothing and Present would show nothing
+    // new. Hosts start out wanting every poll point; one may clear the flag when a PollKey finds
+    // nothing and set it again (from any thread) when a key may have come or a frame is due.
+    bool PollWanted() const { return pollWanted_.load(std::memory_order_relaxed); }
+    void WantPoll(bool wanted) { pollWanted_.store(wanted, std::memory_order_relaxed); }
+
+  private:
+    std::atomic<bool> pollWanted_{true};
 };
 
 }  // namespace ok

@@ -1,5 +1,6 @@
 #include "platform/machine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -35,6 +36,7 @@ Machine::Machine(Host& host) : host_(host) {}
 // Screen
 
 void Machine::SetScreenMode() {
+    Drawn();
     surface_.Clear(0);
     surface_.SetBackgroundValue(0);
     turtle_ = TurtleState{};
@@ -45,6 +47,7 @@ void Machine::SetScreenMode() {
 }
 
 void Machine::ClearScreen() {
+    Drawn();
     surface_.Clear(0);
     cursorX_ = 320;
     cursorY_ = 240;
@@ -68,6 +71,7 @@ template <class Draw>
 void Machine::AtPixels(float x1, float y1, float x2, float y2, Draw draw) {
     int a, b, c, d;
     if (ToPixel(x1, a) && ToPixel(y1, b) && ToPixel(x2, c) && ToPixel(y2, d)) {
+        Drawn();
         draw(a, b, c, d);
         cursorX_ = c;
         cursorY_ = d;
@@ -79,6 +83,7 @@ template <class Draw>
 void Machine::AtPixel(float x, float y, Draw draw) {
     int a, b;
     if (ToPixel(x, a) && ToPixel(y, b)) {
+        Drawn();
         draw(a, b);
         cursorX_ = a;
         cursorY_ = b;
@@ -99,8 +104,20 @@ void Machine::DrawBox(float x1, float y1, float x2, float y2, int colour) {
 }
 
 void Machine::FillBox(float x1, float y1, float x2, float y2, int colour) {
-    AtPixels(x1, y1, x2, y2,
-             [&](int a, int b, int c, int d) { RasterFill(surface_, a, b, c, d, colour); });
+    // A sweep clears its readout box at every point, mostly with nothing drawn into it since.
+    if (filled_ && filled_->x1 == x1 && filled_->y1 == y1 && filled_->x2 == x2 &&
+        filled_->y2 == y2 && filled_->colour == colour) {
+        cursorX_ = filled_->cursorX;
+        cursorY_ = filled_->cursorY;
+        Poll();
+        return;
+    }
+    AtPixels(x1, y1, x2, y2, [&](int a, int b, int c, int d) {
+        RasterFill(surface_, a, b, c, d, colour);
+        filled_ = FilledBox{
+            x1, y1, x2, y2, colour, std::min(a, c), std::min(b, d), std::max(a, c), std::max(b, d),
+            c,  d};
+    });
 }
 
 void Machine::DrawCircle(float xc, float yc, float r, int colour) {
@@ -117,7 +134,17 @@ void Machine::DrawArc(float xc, float yc, float r, int colour, float start, floa
 }
 
 void Machine::SetPixel(float x, float y, int colour) {
-    AtPixel(x, y, [&](int a, int b) { surface_.Set(a, b, colour); });
+    // Not through AtPixel: a pixel outside the filled box leaves it filled.
+    int a, b;
+    if (ToPixel(x, a) && ToPixel(y, b)) {
+        if (filled_ && a >= filled_->left && a <= filled_->right && b >= filled_->top &&
+            b <= filled_->bottom)
+            filled_.reset();
+        surface_.Set(a, b, colour);
+        cursorX_ = a;
+        cursorY_ = b;
+    }
+    Poll();
 }
 
 void Machine::FloodFill(float x, float y, int fill, int border) {
@@ -125,6 +152,7 @@ void Machine::FloodFill(float x, float y, int fill, int border) {
 }
 
 void Machine::TurtleDraw(std::string_view commands) {
+    Drawn();
     RunTurtle(surface_, turtle_, cursorX_, cursorY_, commands);
     Poll();
 }
@@ -153,6 +181,7 @@ void Machine::PixelText(float x, float y, int colour, int fontSlot, int spacing,
     int px, py;
     if (ToPixel(x, px) && ToPixel(y, py)) {
         TraceText(px, py, fontSlot, colour, spacing, text);
+        Drawn();
         if (const Font* font = FontForSlot(fontSlot)) {
             const std::string codes = Utf8ToCp437(text);
             if (fontSlot < 30)
@@ -182,6 +211,7 @@ void Machine::PrintAt(std::string_view text, bool lineFeed) {
     e.color = foreground_;
     e.text = std::string(text);
     host_.Trace(e);
+    Drawn();
     for (unsigned char code : Utf8ToCp437(text)) {
         if (textColumn_ > kColumns) {  // the line wraps like a text screen
             textColumn_ = 1;
@@ -260,16 +290,17 @@ int Machine::TrapForScan(int scanCode) {
     return 0;
 }
 
-void Machine::TakeInKeys() {
+void Machine::TakeInArrivedKeys() {
     while (std::optional<KeyString> k = host_.PollKey()) {
         const int t = k->size() == 2 && (*k)[0] == '\0'
                           ? TrapForScan(static_cast<unsigned char>((*k)[1]))
                           : 0;
         if (t != 0 && traps_[t].on) {
-            if (traps_[t].handler) {
+            if (traps_[t].HasHandler()) {
                 // The trap holds the key from now on, even if its handler is running now
                 // (a page waiting for its key) and can only run again once it has returned.
                 if (!traps_[t].pending) traps_[t].pending = ++pressCount_;
+                anyPending_ = true;
                 host_.KeyTaken(*k);
             } else {
                 TookKey(*k);  // a trapped key without a handler is swallowed
@@ -280,30 +311,41 @@ void Machine::TakeInKeys() {
     }
 }
 
-void Machine::RunPendingHandlers() {
+void Machine::RunHeldHandlers() {
     // A handler never runs inside itself: a press of its own key while it runs waits until it
     // has returned. Another trapped key's handler runs at the poll points inside it, on top.
     // Keys held at the same time run in the order they were pressed.
-    for (;;) {
+    while (anyPending_) {
         int next = 0;
+        bool held = false;
         for (int t : trap::kAll) {
             const TrapSlot& slot = traps_[t];
+            held |= slot.pending != 0;
             if (slot.pending && !slot.running && (next == 0 || slot.pending < traps_[next].pending))
                 next = t;
         }
-        if (next == 0) return;
+        if (next == 0) {
+            anyPending_ = held;  // only presses waiting for their running handler
+            return;
+        }
         const int t = next;
         TrapSlot& slot = traps_[t];
         slot.pending = 0;
-        if (!slot.on || !slot.handler) continue;
+        if (!slot.on || !slot.HasHandler()) continue;
         TraceKey(ScanKey(ScanCodeForTrap(t)));
-        std::function<void()> handler = slot.handler;  // the handler may replace itself
+        // The handler may replace itself.
+        std::function<void()> handler = slot.function ? nullptr : slot.handler;
+        const KeyHandlerFunction function = slot.function;
+        void* const context = slot.context;
         struct Running {
             bool& flag;
             ~Running() { flag = false; }
         } running{slot.running};
         slot.running = true;
-        handler();
+        if (function)
+            function(context);
+        else
+            handler();
     }
 }
 
@@ -319,8 +361,8 @@ void Machine::TookKey(const KeyString& key) {
     host_.KeyTaken(key);
 }
 
-void Machine::Poll() {
-    TakeInKeys();
+void Machine::PollHost() {
+    TakeInArrivedKeys();
     RunPendingHandlers();
     host_.Present(surface_);
 }
@@ -347,12 +389,19 @@ bool Machine::KeyWaiting() {
     return waiting;
 }
 
-void Machine::SetKeyTrap(int key, bool on) {
-    if (key > 0 && key < static_cast<int>(traps_.size())) traps_[key].on = on;
+void Machine::SetKeyHandler(int key, std::function<void()> handler) {
+    if (key <= 0 || key >= static_cast<int>(traps_.size())) return;
+    traps_[key].handler = std::move(handler);
+    traps_[key].function = nullptr;
+    traps_[key].context = nullptr;
 }
 
-void Machine::SetKeyHandler(int key, std::function<void()> handler) {
-    if (key > 0 && key < static_cast<int>(traps_.size())) traps_[key].handler = std::move(handler);
+void Machine::AttachKeyHandler(int key, KeyHandlerFunction function, void* context) {
+    if (key <= 0 || key >= static_cast<int>(traps_.size())) return;
+    TrapSlot& slot = traps_[key];
+    slot.handler = nullptr;
+    slot.function = function;
+    slot.context = context;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -369,7 +418,7 @@ void Machine::PlayTone(int hz, int ticks) {
     host_.PlayTone(hz, ticks);
 }
 
-void Machine::Delay(float seconds) {
+void Machine::WaitTicks(float seconds) {
     const float t = seconds * 18.20648f;
     long n = 0;
     if (std::isfinite(t) && t > 0.0f) n = t > 1.0e7f ? 10000000L : std::lrint(t);

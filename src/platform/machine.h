@@ -36,7 +36,10 @@ class Machine {
     explicit Machine(Host& host);
 
     Host& host() { return host_; }
-    Surface& surface() { return surface_; }
+    Surface& surface() {  // drawing through it is drawing anywhere
+        Drawn();
+        return surface_;
+    }
     const Surface& surface() const { return surface_; }
 
     // --- screen ---
@@ -81,18 +84,41 @@ class Machine {
     // "" if no key is waiting; else the next key (see KeyString). Never waits.
     KeyString ReadKey();
     bool KeyWaiting();
-    void SetKeyTrap(int key, bool on);
+    void SetKeyTrap(int key, bool on) {
+        if (key > 0 && key < static_cast<int>(traps_.size())) traps_[key].on = on;
+    }
     void SetKeyHandler(int key, std::function<void()> handler);
+    // A handler that is a plain function of a context. Attaching the function and context the
+    // key already has costs nothing, so a loop may attach its handlers at every turn.
+    using KeyHandlerFunction = void (*)(void* context);
+    void SetKeyHandler(int key, KeyHandlerFunction function, void* context) {
+        if (key > 0 && key < static_cast<int>(traps_.size()) && function &&
+            traps_[key].function == function && traps_[key].context == context)
+            return;
+        AttachKeyHandler(key, function, context);
+    }
 
     // --- sound and time ---
     void PlayTone(int hz, int ticks);
-    void Delay(float seconds);
+    void Delay(float seconds) {
+        if (seconds > 0) {
+            WaitTicks(seconds);
+        } else {  // no ticks: only the keys and handlers of the poll point (a fast sweep's pause)
+            TakeInKeys();
+            RunPendingHandlers();
+        }
+    }
     uint64_t Ticks() { return host_.Ticks(); }
 
     // A poll point: takes in the keys that have arrived, runs pending trap handlers (a handler
     // never inside itself; another key's handler may run inside it), lets the host show the
     // screen. Every drawing operation ends with one.
-    void Poll();
+    void Poll() {
+        if (host_.PollWanted())
+            PollHost();
+        else
+            RunPendingHandlers();
+    }
 
   private:
     struct TrapSlot {
@@ -100,10 +126,31 @@ class Machine {
         uint64_t pending = 0;  // order of the press that holds it (0: none)
         bool running = false;  // its handler is running (perhaps under another one)
         std::function<void()> handler;
+        KeyHandlerFunction function = nullptr;  // instead of `handler`
+        void* context = nullptr;
+        bool HasHandler() const { return function || handler; }
     };
+    // The box FillBox drew last, as long as nothing has been drawn into it since: filling it
+    // again in the same colour would leave the same picture.
+    struct FilledBox {
+        float x1, y1, x2, y2;
+        int colour;
+        int left, top, right, bottom;  // its pixels
+        int cursorX, cursorY;          // where the fill left the cursor
+    };
+    void Drawn() { filled_.reset(); }
     static int TrapForScan(int scanCode);  // trap key number of a key without character, or 0
-    void TakeInKeys();
-    void RunPendingHandlers();
+    void TakeInKeys() {
+        if (host_.PollWanted()) TakeInArrivedKeys();
+    }
+    void TakeInArrivedKeys();
+    void WaitTicks(float seconds);
+    void PollHost();
+    void RunPendingHandlers() {
+        if (anyPending_) RunHeldHandlers();
+    }
+    void RunHeldHandlers();
+    void AttachKeyHandler(int key, KeyHandlerFunction function, void* context);
     void TookKey(const KeyString& key);
     void TraceKey(const KeyString& key);
     std::string ReadLine();
@@ -122,7 +169,9 @@ class Machine {
     TurtleState turtle_;
     int textRow_ = 1, textColumn_ = 1;
     std::array<TrapSlot, 32> traps_{};
+    bool anyPending_ = false;  // some trap holds a press (most poll points find none)
     uint64_t pressCount_ = 0;
+    std::optional<FilledBox> filled_;
     std::deque<KeyString> keyQueue_;
 };
 

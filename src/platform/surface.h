@@ -15,8 +15,10 @@ inline constexpr int kScreenHeight = 480;
 // leaves `out` alone) for NaN, infinities and values too far off the screen to matter; every
 // float-to-int conversion of a coordinate goes through here.
 inline bool ToPixel(float v, int& out) {
-    if (!std::isfinite(v) || v > 1.0e8f || v < -1.0e8f) return false;
-    out = static_cast<int>(std::nearbyint(v));  // default rounding mode: halves to even
+    if (!(std::fabs(v) <= 1.0e8f)) return false;  // also NaN and the infinities
+    // Default rounding mode: halves to even. (rint rounds as nearbyint does and compiles to a
+    // few instructions instead of a library call.)
+    out = static_cast<int>(std::rint(v));
     return true;
 }
 

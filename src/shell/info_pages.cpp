@@ -67,7 +67,8 @@ constexpr TextLine kPrintingHints[] = {
 };
 
 // Both pages share their frame: the lower panel of the menu holds the page, the status line
-// asks for a key, and after the key the panel and the left of the bottom bar are restored.
+// asks for a key, and after the key the panel, the divider above the bottom bar (the notes'
+// last line, in font 35, reaches down into it) and the left of the bottom bar are restored.
 void ShowPage(Program& p, std::span<const TextLine> lines, int slot, int spacing) {
     Erase(p, kLowerPanel);
     DrawTextLines(p, lines, {slot, spacing, role::kFrame});
@@ -75,6 +76,7 @@ void ShowPage(Program& p, std::span<const TextLine> lines, int slot, int spacing
     while (p.m.ReadKey().empty()) {
     }
     Erase(p, kLowerPanel);
+    p.m.DrawLine(0, 463, 639, 463, p.colours.frameColor);
     p.m.FillBox(1, 464, 200, 478, p.colours.bottomBarColor);
 }
 

@@ -46,8 +46,9 @@ start_xvfb() {
 }
 
 # Starts the program with the given options; waits for its window and gives it the keyboard.
+# As from a terminal, SIGINT reaches it (bash lets commands it puts in the background ignore it).
 start_program() {
-    "$BIN" "$@" >"$WORK/program.out" 2>"$WORK/program.err" &
+    env --default-signal=INT "$BIN" "$@" >"$WORK/program.out" 2>"$WORK/program.err" &
     PROG_PID=$!
     WID=$(timeout 20 xdotool search --sync --name '^Ortskurven$' | head -n 1) ||
         fail "no program window appeared"

@@ -1,0 +1,35 @@
+# --scale on a 1280 x 1024 desktop: a scale that fits is taken as asked; one too large for the
+# desktop takes the largest that fits (2: 1280 x 960, wholly on the desktop) and says so in one
+# line on stderr; without --scale that largest one is taken silently.
+source "$(dirname "$0")/common.bash"
+
+start_xvfb
+CASES=(
+    "--scale 1|640|480|"
+    "--scale 2|1280|960|"
+    "|1280|960|"
+    "--scale 3|1280|960|a window at scale 3 (1920 x 1440) is too large for the desktop (1280 x 1024); scale 2 instead"
+    "--scale 99|1280|960|a window at scale 99 (63360 x 47520) is too large for the desktop (1280 x 1024); scale 2 instead"
+)
+for entry in "${CASES[@]}"; do
+    IFS='|' read -r args width height said <<<"$entry"
+    # shellcheck disable=SC2086 # the options split into words
+    start_program --mute $args
+    eval "$(xdotool getwindowgeometry --shell "$WID")"
+    echo "${args:-no --scale}: window ${WIDTH}x$HEIGHT at $X,$Y"
+    [[ $WIDTH == "$width" && $HEIGHT == "$height" ]] ||
+        fail "${args:-no --scale}: window is ${WIDTH}x$HEIGHT, expected ${width}x$height"
+    ((X >= 0 && Y >= 0 && X + WIDTH <= 1280 && Y + HEIGHT <= 1024)) ||
+        fail "${args:-no --scale}: the window is partly off the desktop"
+    kill -TERM "$PROG_PID"
+    wait_exit 10
+    [[ $STATUS == 0 ]] || fail "${args:-no --scale}: exit status $STATUS, expected 0"
+    lines=$(grep -c "scale" "$WORK/program.err" || true)
+    if [[ -n $said ]]; then
+        [[ $lines == 1 ]] && grep -qxF "ortskurven: $said" "$WORK/program.err" ||
+            fail "$args: expected the one line \"ortskurven: $said\""
+    else
+        [[ $lines == 0 ]] || fail "${args:-no --scale}: said something about the scale"
+    fi
+done
+echo "ok"
