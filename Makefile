@@ -6,6 +6,7 @@
 # make fuzz   the key fuzzer (clang, libFuzzer) for FUZZ_SECONDS (600) in FUZZ_JOBS (1) processes;
 #             what it finds is kept in build/fuzz/run/findings, its corpus in build/fuzz/run/corpus
 # make bench  the benchmarks (headless run, idle CPU, first frame, Delay in a window)
+# make bench-web  the page's CPU share idle in the main menu, in headless Chromium
 # make deb    the Debian package in build/deb, checked (lintian, validators, install, run)
 # make deb-chroot  install that package into a fresh debootstrap chroot and run it (root, network)
 # make deps   only install the Debian packages (as root) or say which are missing
@@ -15,7 +16,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 FUZZ_SECONDS ?= 600
 FUZZ_JOBS ?= 1
 
-.PHONY: run web serve test asan fuzz fuzz-build bench deb deb-chroot deps build clean format-check
+.PHONY: run web serve bench-web test asan fuzz fuzz-build bench deb deb-chroot deps build clean format-check
 
 deps:
 	@bash tools/deps.sh
@@ -76,6 +77,10 @@ deb-chroot: deb
 format-check: deps
 	find src tests bench cmake fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 | \
 		xargs -0 clang-format --dry-run --Werror
+
+bench-web: web
+	@bash tools/deps.sh
+	/usr/bin/python3 tools/bench_web.py build/web
 
 bench: build
 	bash tools/bench_window.sh build/default

@@ -6,7 +6,8 @@
 // of hours) ends quietly instead of reading as a hang: at kBound's virtual time or number of key
 // polls the headless host ends it with kBoundStatus.
 //
-// The trace is made as in every run but not kept: each line goes into a hash.
+// The trace is made as in every run but not kept: each line goes into a hash. Captures ({Print})
+// are saved in a folder of this process's own, emptied after every run and removed at exit.
 //
 // OK_FUZZ_STATS=FILE: at exit, one line "inputs N keys K bounded B" is appended to FILE (several
 // fuzzing processes may share it). OK_FUZZ_PRINT=1: each input's key script and how its run
@@ -18,8 +19,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "fuzz_script.h"
 #include "host/headless_run.h"
@@ -37,8 +40,17 @@ struct Stats {
 
 bool printScripts = false;
 bool runTwice = false;
+std::filesystem::path captureFolder;
 
-void WriteStats() {
+void EmptyCaptureFolder() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(captureFolder, ec))
+        std::filesystem::remove_all(entry.path(), ec);
+}
+
+void AtExit() {
+    std::error_code ec;
+    if (!captureFolder.empty()) std::filesystem::remove_all(captureFolder, ec);
     const char* path = std::getenv("OK_FUZZ_STATS");
     if (!path) return;
     if (FILE* f = std::fopen(path, "a")) {
@@ -63,11 +75,13 @@ struct Run {
 
 Run RunScript(const std::string& script) {
     Run run;
-    run.result = ok::RunHeadless(script, kBound, [&run](std::string_view line) {
-        for (unsigned char c : line) run.traceHash = (run.traceHash ^ c) * 1099511628211ull;
-        run.traceHash = (run.traceHash ^ '\n') * 1099511628211ull;
-        ++run.traceLines;
-    });
+    run.result =
+        ok::RunHeadless(script, captureFolder.string(), kBound, [&run](std::string_view line) {
+            for (unsigned char c : line) run.traceHash = (run.traceHash ^ c) * 1099511628211ull;
+            run.traceHash = (run.traceHash ^ '\n') * 1099511628211ull;
+            ++run.traceLines;
+        });
+    EmptyCaptureFolder();
     return run;
 }
 
@@ -85,7 +99,14 @@ bool SameEnd(const Run& a, const Run& b) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     printScripts = EnvIs("OK_FUZZ_PRINT", "1");
     runTwice = EnvIs("OK_FUZZ_TWICE", "1");
-    std::atexit(WriteStats);
+    std::string folder =
+        (std::filesystem::temp_directory_path() / "ok_fuzz_captures.XXXXXX").string();
+    if (!::mkdtemp(folder.data())) {
+        std::perror("ok_fuzz_keys: capture folder");
+        return 1;
+    }
+    captureFolder = folder;
+    std::atexit(AtExit);
     return 0;
 }
 

@@ -86,6 +86,34 @@ TEST_F(AtomicFileTest, NotCommittedLeavesTheOldFileAndNoTemporaryFile) {
     EXPECT_EQ(Names(), (std::set<std::string>{"out.txt"}));
 }
 
+TEST_F(AtomicFileTest, ANewFileTakesOnlyANameNoFileHas) {
+    Put("a.png", "someone else's");
+    fs::create_symlink("nowhere", dir_ / "b.png");  // a dangling link is a name taken, too
+    {
+        AtomicFile f(Path("a.png"), AtomicFile::Mode::New);
+        f.Write("mine");
+        for (const char* taken : {"a.png", "b.png"}) {
+            EXPECT_FALSE(f.CommitNew(Path(taken))) << taken;
+            EXPECT_TRUE(f.NameTaken()) << taken;
+            EXPECT_FALSE(f.Failed()) << taken;
+        }
+        ASSERT_TRUE(f.CommitNew(Path("c.png"))) << f.Error();
+        EXPECT_EQ(f.Path(), Path("c.png"));
+        // Taken back (its partner's name was taken meanwhile), it waits for the next name.
+        ASSERT_TRUE(f.Withdraw());
+        EXPECT_FALSE(fs::exists(dir_ / "c.png"));
+        ASSERT_TRUE(f.CommitNew(Path("d.png"))) << f.Error();
+    }
+    EXPECT_EQ(Get("a.png"), "someone else's");
+    EXPECT_EQ(Get("d.png"), "mine");
+    EXPECT_EQ(Names(), (std::set<std::string>{"a.png", "b.png", "d.png"}));
+    {
+        AtomicFile f(Path("e.png"), AtomicFile::Mode::New);
+        f.Write("never named");
+    }
+    EXPECT_EQ(Names(), (std::set<std::string>{"a.png", "b.png", "d.png"}));
+}
+
 TEST_F(AtomicFileTest, TargetsThatCannotBeWrittenFailWithAReason) {
     fs::create_directories(dir_ / "folder");
     struct Case {

@@ -8,7 +8,9 @@
 #include "program/program.h"
 #include "screen_rig.h"
 
+// In a namespace of their own, found from ok: names that two such headers share stay apart.
 namespace ok {
+inline namespace design_screens {
 
 using test::TraceText;
 
@@ -50,4 +52,5 @@ inline ComponentValues Values(float R, const char* RText, float L, const char* L
     return v;
 }
 
+}  // namespace design_screens
 }  // namespace ok

@@ -43,12 +43,12 @@ TEST(HeadlessRun, VirtualTimeBeyondADayStopsWithStatus3) {
 // kBoundStatus; one that stays inside it runs as without.
 TEST(HeadlessRun, BoundEndsALongRunWithItsOwnStatus) {
     const char* fastSweep = "53{Enter}{Enter}7{Enter}{Enter}0.6{Enter}u{Enter}js";  // 1e6+ points
-    const HeadlessResult polls = RunHeadless(fastSweep, {.polls = 50000});
+    const HeadlessResult polls = RunHeadless(fastSweep, "", {.polls = 50000});
     EXPECT_EQ(polls.status, kBoundStatus);
     EXPECT_EQ(polls.polls, 50001u);
     EXPECT_EQ(polls.keysPressed, 15u);  // the sweep had begun
 
-    const HeadlessResult time = RunHeadless("{wait:90000}x", {.micros = 10000000});
+    const HeadlessResult time = RunHeadless("{wait:90000}x", "", {.micros = 10000000});
     EXPECT_EQ(time.status, kBoundStatus);
     EXPECT_GT(time.seconds, 10.0);
     EXPECT_LT(time.seconds, 10.06);  // within a tick of it
@@ -59,7 +59,8 @@ TEST(HeadlessRun, BoundEndsALongRunWithItsOwnStatus) {
         const HeadlessResult free = RunHeadless(script);
         // With a bound on them every poll point polls, which changes nothing else.
         const HeadlessResult bounded = RunHeadless(
-            script, {.micros = static_cast<int64_t>(free.seconds * 1e6) + 1, .polls = 100000000});
+            script, "",
+            {.micros = static_cast<int64_t>(free.seconds * 1e6) + 1, .polls = 100000000});
         EXPECT_EQ(bounded.status, 0) << script;
         EXPECT_EQ(bounded.trace, free.trace) << script;
         EXPECT_EQ(bounded.screen.Pixels(), free.screen.Pixels()) << script;
@@ -70,7 +71,7 @@ TEST(HeadlessRun, StreamedTraceIsTheKeptOne) {
     const char* script = "a{Enter}f";
     std::vector<std::string> streamed;
     const HeadlessResult r =
-        RunHeadless(script, {}, [&](std::string_view line) { streamed.emplace_back(line); });
+        RunHeadless(script, "", {}, [&](std::string_view line) { streamed.emplace_back(line); });
     streamed.push_back(r.stateLine);
     EXPECT_EQ(r.trace, std::vector<std::string>{r.stateLine});
     EXPECT_EQ(streamed, RunHeadless(script).trace);

@@ -14,7 +14,9 @@
 #include "program/colour_schemes.h"
 #include "screen_rig.h"
 
+// In a namespace of their own, found from ok: names that two such headers share stay apart.
 namespace ok {
+inline namespace locus_screen_rig {
 
 // A headless host that can press one key itself the moment a pixel at (or next to) a given place
 // turns a given colour:
@@ -88,4 +90,19 @@ inline bool ColourNear(const test::Run& run, Point at, int colour, int reach = 1
 // Values no entry should give, and a scale never chosen: the screens still run to the end.
 constexpr float kExtremeValues[] = {0, -1, 1e-30f, 3e38f, NAN, INFINITY};
 
+// Shows the screen of `Circuit` (a Screen with Values and Show) for every pair of extreme values
+// of R and of its reactive component, with the scale of set 3 and with none chosen.
+template <class Circuit>
+void ShowWithExtremeValues(int circuit, float ComponentValues::*reactive) {
+    for (float R : kExtremeValues)
+        for (float X : kExtremeValues)
+            for (float opp : {0.0f, 2.5f}) {
+                Circuit c;
+                c.Values(circuit, R, opp == 0 ? 0 : 3, opp);
+                c.p.values.*reactive = X;
+                c.Show();
+            }
+}
+
+}  // namespace locus_screen_rig
 }  // namespace ok

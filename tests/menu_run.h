@@ -17,7 +17,9 @@
 #include "shell/main_menu.h"
 #include "shell/startup.h"
 
+// In a namespace of their own, found from ok: names that two such headers share stay apart.
 namespace ok {
+inline namespace menu_run {
 
 using Trace = test::Run;
 
@@ -135,4 +137,5 @@ inline std::string Expect(std::string_view text, int font, int colour, int spaci
            std::to_string(spacing);
 }
 
+}  // namespace menu_run
 }  // namespace ok

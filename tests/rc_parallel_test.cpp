@@ -187,14 +187,7 @@ TEST(RcParallelLocus, F11AtAPointOfAFastSweepSlowsTheFollowingPoints) {
 }
 
 TEST(RcParallelLocus, ExtremeValuesDrawWhatFitsAndNothingBreaks) {
-    for (float R : kExtremeValues)
-        for (float X : kExtremeValues)
-            for (float opp : {0.0f, 2.5f}) {
-                Circuit1 c1;
-                c1.Values(1, R, opp == 0 ? 0 : 3, opp);
-                c1.p.values.C = X;
-                c1.Show();
-            }
+    ShowWithExtremeValues<Circuit1>(1, &ComponentValues::C);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ namespace {
 // --- values -----------------------------------------------------------------------------------
 
 TEST(SeriesLocusValues, RcOneKiloOhmOneMicroFarad) {
-    Bench b;
+    SeriesBench b;
     b.p.values.C = 1e-6f;
     const RcSeriesValues v = ComputeRcSeriesValues(b.p);
     EXPECT_NEAR(v.fstart, 296.1f, 0.05f);

@@ -86,14 +86,7 @@ TEST(RlParallelLocus, SlowSweepPlots2255PointsOneDecadeHigher) {
 }
 
 TEST(RlParallelLocus, ExtremeValuesDrawWhatFitsAndNothingBreaks) {
-    for (float R : kExtremeValues)
-        for (float X : kExtremeValues)
-            for (float opp : {0.0f, 2.5f}) {
-                Circuit2 c2;
-                c2.Values(2, R, opp == 0 ? 0 : 3, opp);
-                c2.p.values.L = X;
-                c2.Show();
-            }
+    ShowWithExtremeValues<Circuit2>(2, &ComponentValues::L);
 }
 
 }  // namespace

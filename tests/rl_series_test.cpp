@@ -24,7 +24,7 @@ namespace ok {
 namespace {
 
 TEST(SeriesLocusValues, RlOneKiloOhmHundredMilliHenry) {
-    Bench b;
+    SeriesBench b;
     b.p.values.L = 0.1f;
     const RlSeriesValues v = ComputeRlSeriesValues(b.p);
     EXPECT_NEAR(v.fend, 855.5f, 0.1f);

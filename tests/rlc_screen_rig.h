@@ -13,7 +13,9 @@
 #include "program/program.h"
 #include "screen_rig.h"
 
+// In a namespace of their own, found from ok: names that two such headers share stay apart.
 namespace ok {
+inline namespace rlc_screen_rig {
 
 inline std::vector<float> Frequencies(const SweepBand& band) {
     std::vector<float> out;
@@ -81,4 +83,5 @@ struct Bench : test::BasicScreenRig<PollCountingHost> {
     }
 };
 
+}  // namespace rlc_screen_rig
 }  // namespace ok

@@ -36,7 +36,7 @@ TEST_F(SeriesLocusScreen, PointsSitWhereTheReactancePutsThem) {
     };
     for (const ColumnCase& c : cases) {
         for (bool inductive : {false, true}) {
-            Bench b;
+            SeriesBench b;
             b.p.values.R = c.R;
             b.p.ohmsPerPixel = c.ohmsPerPixel;
             b.p.values.C = c.C;

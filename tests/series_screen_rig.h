@@ -14,7 +14,9 @@
 #include "program/program.h"
 #include "screen_rig.h"
 
+// In a namespace of their own, found from ok: names that two such headers share stay apart.
 namespace ok {
+inline namespace series_screen_rig {
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
@@ -28,8 +30,8 @@ inline std::vector<float> Frequencies(const SweepBand& band) {
 }
 
 // A program on a headless machine with R = 1 kΩ on its scale (set 3, 2.5 Ω per pixel).
-struct Bench : test::ScreenRig {
-    Bench() {
+struct SeriesBench : test::ScreenRig {
+    SeriesBench() {
         p.scaleIndex = 3;
         p.ohmsPerPixel = 2.5f;
         p.values.R = 1000;
@@ -41,7 +43,7 @@ struct Bench : test::ScreenRig {
 
 class SeriesLocusScreen : public ::testing::Test {
   protected:
-    Bench bench;
+    SeriesBench bench;
     HeadlessHost& host = bench.host;
     Machine& m = bench.m;
     Program& p = bench.p;
@@ -70,4 +72,5 @@ class SeriesLocusScreen : public ::testing::Test {
     }
 };
 
+}  // namespace series_screen_rig
 }  // namespace ok

@@ -8,7 +8,9 @@
 #include "e2e.h"
 #include "wien/wien_network.h"
 
+// In a namespace of their own, found from ok: names that two such headers share stay apart.
 namespace ok {
+inline namespace wien_run {
 
 using Trace = test::Run;
 
@@ -45,4 +47,5 @@ inline std::vector<std::string> TextsAt(const Trace& run, int x, int y) {
     return out;
 }
 
+}  // namespace wien_run
 }  // namespace ok

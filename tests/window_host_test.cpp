@@ -75,6 +75,37 @@ TEST(WindowKeys, AltEnterSwitchesFullScreenAndTypesNothing) {
     }
 }
 
+TEST(WindowKeys, PrintAndCtrlSCaptureAndTypeNothing) {
+    struct Case {
+        SDL_Scancode code;
+        SDL_Keycode sym;
+        Uint16 mod;
+        bool capture;
+    };
+    for (const Case& c : {
+             Case{SDL_SCANCODE_PRINTSCREEN, SDLK_PRINTSCREEN, KMOD_NONE, true},
+             Case{SDL_SCANCODE_PRINTSCREEN, SDLK_PRINTSCREEN, KMOD_LSHIFT, true},
+             Case{SDL_SCANCODE_S, SDLK_s, KMOD_LCTRL, true},
+             Case{SDL_SCANCODE_S, SDLK_s, KMOD_RCTRL | KMOD_LSHIFT, true},
+             // Where the key labelled S types another letter, Ctrl with that letter saves.
+             Case{SDL_SCANCODE_O, SDLK_s, KMOD_LCTRL, true},
+             Case{SDL_SCANCODE_S, SDLK_s, KMOD_NONE, false},
+             Case{SDL_SCANCODE_S, SDLK_s, KMOD_LCTRL | KMOD_LALT, false},
+             Case{SDL_SCANCODE_A, SDLK_a, KMOD_LCTRL, false},
+         }) {
+        SDL_Event e = KeyDown(c.code, c.mod);
+        e.key.keysym.sym = c.sym;
+        const WindowKeys k = KeysOfEvent(e);
+        EXPECT_EQ(k.capture, c.capture) << SDL_GetScancodeName(c.code) << " mod " << c.mod;
+        EXPECT_TRUE(k.keys.empty()) << SDL_GetScancodeName(c.code);
+        // Held down, it saves once.
+        e.key.repeat = 1;
+        EXPECT_FALSE(KeysOfEvent(e).capture);
+    }
+    // Ctrl+S as text is a control character, which never reaches the program.
+    EXPECT_TRUE(KeysOfEvent(Text("\x13")).keys.empty());
+}
+
 // The real window host, drawing into memory instead of a display.
 class OffscreenWindow : public ::testing::Test {
   protected:

@@ -37,6 +37,10 @@ chroot "$root" sh -c 'command -v ortskurven'
 chroot "$root" ortskurven --version
 chroot "$root" ortskurven --headless --keys w --screenshot /tmp/run.png
 chroot "$root" sh -c 'test -s /tmp/run.png'
+# The capture key of a headless run saves into the folder named, here a sweep's picture and table.
+chroot "$root" sh -c 'mkdir /tmp/captures && ortskurven --headless --capture-dir /tmp/captures \
+    --keys "11{Enter}k{Enter}100{Enter}n{Enter}js{Print}" 2>/dev/null &&
+    test -s /tmp/captures/ortskurven-*.png && test "$(cat /tmp/captures/ortskurven-*.csv | wc -l)" = 1896'
 # Without a display the window start says so and ends with status 2.
 status=0
 chroot "$root" env -u DISPLAY -u WAYLAND_DISPLAY ortskurven 2>/dev/null || status=$?

@@ -13,9 +13,9 @@ namespace ok {
 
 namespace fs = std::filesystem;
 
-AtomicFile::AtomicFile(std::string path) : path_(std::move(path)), target_(path_) {
+AtomicFile::AtomicFile(std::string path, Mode mode) : path_(std::move(path)), target_(path_) {
     struct stat old {};
-    const bool exists = ::stat(path_.c_str(), &old) == 0;
+    const bool exists = mode == Mode::Replace && ::stat(path_.c_str(), &old) == 0;
     if (exists && S_ISDIR(old.st_mode)) {
         Fail(EISDIR);
         return;
@@ -99,6 +99,65 @@ bool AtomicFile::Commit() {
     }
     temp_.clear();
     committed_ = true;
+    return true;
+}
+
+bool AtomicFile::CommitNew(const std::string& path) {
+    nameTaken_ = false;
+    if (committed_ || !Finish()) return false;
+    if (temp_.empty()) {  // written directly: nothing to name
+        Fail(EINVAL);
+        return false;
+    }
+    // One step that never replaces a file, so that two captures in the same second, even of two
+    // programs, cannot take one name.
+    int r = -1;
+    errno = ENOSYS;
+#ifdef RENAME_NOREPLACE
+    r = ::renameat2(AT_FDCWD, temp_.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE);
+#endif
+    if (r != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        // A file system without that rename: a second name, which fails as well if it is taken.
+        r = ::link(temp_.c_str(), path.c_str());
+        if (r == 0) ::unlink(temp_.c_str());
+    }
+    if (r != 0 && errno != EEXIST && errno != ENOENT && errno != EACCES && errno != EROFS &&
+        errno != ENOSPC) {
+        // Nor hard links (FAT, the browser build's file system): the name is claimed by creating
+        // it, empty, and the written file renamed over that claim at once.
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        r = fd < 0 ? -1 : 0;
+        if (fd >= 0) {
+            ::close(fd);
+            r = std::rename(temp_.c_str(), path.c_str());
+            if (r != 0) ::unlink(path.c_str());
+        }
+    }
+    if (r != 0) {
+        if (errno == EEXIST) {
+            nameTaken_ = true;
+            return false;
+        }
+        Fail(errno);
+        Discard();
+        return false;
+    }
+    unnamed_ = temp_;
+    temp_.clear();
+    path_ = target_ = path;
+    committed_ = true;
+    return true;
+}
+
+bool AtomicFile::Withdraw() {
+    if (!committed_ || unnamed_.empty()) return false;
+    if (std::rename(path_.c_str(), unnamed_.c_str()) != 0) {
+        Fail(errno);
+        return false;
+    }
+    temp_ = unnamed_;
+    unnamed_.clear();
+    committed_ = false;
     return true;
 }
 

@@ -15,8 +15,11 @@ namespace ok {
 
 class AtomicFile {
   public:
+    // Replace: `path` is the target, replaced by Commit. New: a file that gets a name no file
+    // has yet by CommitNew; `path` only says the folder (and the temporary file's name).
+    enum class Mode { Replace, New };
     // Opens the temporary file; Failed() tells whether that worked, Error() why not.
-    explicit AtomicFile(std::string path);
+    explicit AtomicFile(std::string path, Mode mode = Mode::Replace);
     ~AtomicFile();
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
@@ -29,6 +32,13 @@ class AtomicFile {
     bool Finish();
     // Finish, then rename into place; false if anything failed (the temporary file is gone then).
     bool Commit();
+    // Mode New: Finish, then give the file the name `path` (in the same folder) unless a file of
+    // that name exists. False if not: NameTaken() then, and the file waits for another name;
+    // else anything that failed (the temporary file is gone then).
+    bool CommitNew(const std::string& path);
+    bool NameTaken() const { return nameTaken_; }
+    // Takes back a CommitNew: the file loses the name again and waits for another one.
+    bool Withdraw();
 
     bool Failed() const { return !error_.empty(); }
     // What went wrong, for a message naming the file ("No space left on device").
@@ -44,6 +54,8 @@ class AtomicFile {
     std::string temp_;    // empty when writing the target directly
     std::FILE* file_ = nullptr;
     bool committed_ = false;
+    bool nameTaken_ = false;
+    std::string unnamed_;  // after CommitNew: the temporary name, for Withdraw
     std::string error_;
 };
 

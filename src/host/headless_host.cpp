@@ -85,6 +85,11 @@ std::optional<std::vector<ScriptKey>> ParseKeyScript(std::string_view script, st
             wait = micros;
             continue;
         }
+        if (name == "Print") {
+            keys.push_back({"", (wait >= 0 ? wait : 500000), true});
+            wait = -1;
+            continue;
+        }
         bool found = false;
         for (const NamedKey& k : kNamedKeys) {
             if (k.name == name) {
@@ -145,15 +150,25 @@ void HeadlessHost::WaitTick(uint64_t tick, const Surface&) {
 
 std::optional<KeyString> HeadlessHost::PollKey() {
     if (++polls_ > bound_.polls && bound_.polls > 0) throw ProgramEnd{kBoundStatus};
-    const int64_t due = DueMicros();
-    if (due < 0 || now_ < due) {
-        // Nothing comes before the clock moves (a wait) or this key is taken. A bound on the
-        // polls wants every poll point, to count them: a fast sweep has no other host call.
-        if (bound_.polls == 0) WantPoll(false);
-        return std::nullopt;
+    for (;;) {
+        const int64_t due = DueMicros();
+        if (due < 0 || now_ < due) {
+            // Nothing comes before the clock moves (a wait) or this key is taken. A bound on
+            // the polls wants every poll point, to count them: a fast sweep makes no other call.
+            if (bound_.polls == 0) WantPoll(false);
+            return std::nullopt;
+        }
+        const ScriptKey& key = keys_[next_++];
+        if (!key.capture) {
+            pressedUntaken_ = true;
+            return key.key;
+        }
+        lastTaken_ = now_;  // the host takes it itself; the next key is timed from here
+        if (!capture_) continue;
+        const CaptureResult r = capture_();
+        TraceLine("{\"t\":" + std::to_string(Ticks()) + ",\"op\":\"capture\",\"saved\":" +
+                  (r.saved ? "true" : "false") + ",\"points\":" + std::to_string(r.points) + "}");
     }
-    pressedUntaken_ = true;
-    return keys_[next_++].key;
 }
 
 void HeadlessHost::FoundNoKey(const Surface&) {
@@ -243,6 +258,10 @@ void HeadlessHost::Trace(const TraceEvent& e) {
             break;
     }
     line += '}';
+    TraceLine(std::move(line));
+}
+
+void HeadlessHost::TraceLine(std::string line) {
     if (sink_)
         sink_(line);
     else

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/capture.h"
 #include "platform/host.h"
 
 namespace ok {
@@ -21,11 +22,12 @@ namespace ok {
 struct ScriptKey {
     KeyString key;
     int64_t delayMicros = 500000;
+    bool capture = false;  // {Print}: the host's capture key, which the program never sees
 };
 
 // Parses a key script: characters as typed, {Enter} {Esc} {Backspace} {Left} {Right} {Up} {Down}
-// {F1}..{F12}, {{ for a literal {, {wait:S} before a key. On error returns nullopt and sets
-// `error` to a message naming the offending piece.
+// {F1}..{F12}, {Print} (the capture key), {{ for a literal {, {wait:S} before a key. On error
+// returns nullopt and sets `error` to a message naming the offending piece.
 std::optional<std::vector<ScriptKey>> ParseKeyScript(std::string_view script, std::string& error);
 
 // Takes each trace line (without its newline) as it is made. A day-long sweep makes a trace of
@@ -49,6 +51,10 @@ class HeadlessHost : public Host {
     explicit HeadlessHost(std::vector<ScriptKey> keys, HeadlessBound bound = {});
     // From now on the trace lines go to `sink`; without one they are kept for TraceLines().
     void StreamTrace(TraceSink sink) { sink_ = std::move(sink); }
+    // Runs when a {Print} of the script is pressed. It is timed like any key but never reaches
+    // the program, so the run goes on exactly as it would without it; the trace gets a line
+    // {"t":...,"op":"capture","saved":true,"points":N} (points -1: no sweep on the screen).
+    void OnCapture(std::function<CaptureResult()> capture) { capture_ = std::move(capture); }
 
     uint64_t Ticks() override;
     void WaitTick(uint64_t tick, const Surface& screen) override;
@@ -69,6 +75,7 @@ class HeadlessHost : public Host {
 
   private:
     int64_t DueMicros() const;
+    void TraceLine(std::string line);
     void CheckLimit();
 
     std::vector<ScriptKey> keys_;
@@ -77,6 +84,7 @@ class HeadlessHost : public Host {
     int64_t lastTaken_ = 0;
     int64_t now_ = 0;
     TraceSink sink_;
+    std::function<CaptureResult()> capture_;
     std::vector<std::string> trace_;
     HeadlessBound bound_;
     uint64_t polls_ = 0;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "host/atomic_file.h"
+#include "host/capture.h"
 #include "host/headless_host.h"
 #include "host/png_encode.h"
 #include "platform/machine.h"
@@ -51,9 +52,10 @@ std::string StateLine(const Program& p) {
 }
 
 // Runs the program on `host` to its end and takes what it left: state line, screen, time.
-void RunOn(HeadlessHost& host, HeadlessResult& result) {
+void RunOn(HeadlessHost& host, const std::string& captureFolder, HeadlessResult& result) {
     Machine machine(host);
     Program program(machine);
+    host.OnCapture([&program, &captureFolder] { return CaptureNow(program, captureFolder); });
     try {
         StartUp(program);
     } catch (const ProgramEnd& end) {
@@ -75,7 +77,8 @@ bool Written(const AtomicFile& file) {
 }
 }  // namespace
 
-HeadlessResult RunHeadless(std::string_view script, HeadlessBound bound, TraceSink sink) {
+HeadlessResult RunHeadless(std::string_view script, const std::string& captureFolder,
+                           HeadlessBound bound, TraceSink sink) {
     HeadlessResult result;
     auto keys = ParseKeyScript(script, result.error);
     if (!keys) {
@@ -84,14 +87,14 @@ HeadlessResult RunHeadless(std::string_view script, HeadlessBound bound, TraceSi
     }
     HeadlessHost host(std::move(*keys), bound);
     if (sink) host.StreamTrace(std::move(sink));
-    RunOn(host, result);
+    RunOn(host, captureFolder, result);
     result.trace = host.TraceLines();
     result.trace.push_back(result.stateLine);
     return result;
 }
 
 int HeadlessMain(std::string_view script, const std::string& screenshotPath,
-                 const std::string& tracePath) {
+                 const std::string& tracePath, const std::string& captureFolder) {
     std::string error;
     auto keys = ParseKeyScript(script, error);
     if (!keys) {
@@ -115,7 +118,7 @@ int HeadlessMain(std::string_view script, const std::string& screenshotPath,
         });
     }
     HeadlessResult r;
-    RunOn(host, r);
+    RunOn(host, captureFolder, r);
     if (trace) {
         trace->Write(r.stateLine);
         trace->Write("\n");

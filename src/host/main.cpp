@@ -1,4 +1,5 @@
-// ortskurven [--scale N] [--mute] | --headless --keys SCRIPT [--screenshot FILE] [--trace FILE]
+// ortskurven [--scale N] [--mute] [--capture-dir DIR]
+//          | --headless --keys SCRIPT [--screenshot FILE] [--trace FILE] [--capture-dir DIR]
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -10,13 +11,17 @@
 namespace {
 
 const char kUsage[] =
-    "usage: ortskurven [--scale N] [--mute]\n"
+    "usage: ortskurven [--scale N] [--mute] [--capture-dir DIR]\n"
     "       ortskurven --headless --keys SCRIPT [--screenshot FILE.png] [--trace FILE.jsonl]\n"
+    "                  [--capture-dir DIR]\n"
     "       ortskurven --help | --version\n"
     "\n"
     "Without --headless the program opens a window (Alt+Enter: full screen).\n"
+    "Print or Ctrl+S saves the screen as ortskurven-YYYYMMDD-HHMMSS.png, and on a screen with a\n"
+    "sweep its points so far as a .csv of the same name, in DIR (default: the pictures folder).\n"
     "SCRIPT: keys as typed; {Enter} {Esc} {Backspace} {Left} {Right} {Up} {Down} {F1}..{F12};\n"
-    "{{ for '{'; {wait:S} before a key presses it S seconds after the previous one.\n";
+    "{Print} for the capture key; {{ for '{'; {wait:S} before a key presses it S seconds after\n"
+    "the previous one.\n";
 
 int Usage() {
     std::fputs(kUsage, stderr);
@@ -39,7 +44,7 @@ const char* ScaleFault(const std::string& s, int& scale) {
 int main(int argc, char** argv) {
     bool headless = false, mute = false, haveKeys = false;
     int scale = 0;
-    std::string keys, screenshot, trace;
+    std::string keys, screenshot, trace, captureDir;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](std::string& out) {
@@ -64,6 +69,8 @@ int main(int argc, char** argv) {
             if (!value(screenshot)) return Usage();
         } else if (arg == "--trace") {
             if (!value(trace)) return Usage();
+        } else if (arg == "--capture-dir") {
+            if (!value(captureDir) || captureDir.empty()) return Usage();
         } else if (arg == "--scale") {
             std::string s;
             if (!value(s)) return Usage();
@@ -84,8 +91,8 @@ int main(int argc, char** argv) {
             return 2;
         }
         if (!haveKeys) keys.clear();
-        return ok::HeadlessMain(keys, screenshot, trace);
+        return ok::HeadlessMain(keys, screenshot, trace, captureDir);
     }
     if (haveKeys || !screenshot.empty() || !trace.empty()) return Usage();
-    return ok::WindowMain(scale, mute);
+    return ok::WindowMain(scale, mute, captureDir);
 }

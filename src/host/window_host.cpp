@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
 
+#include "host/capture.h"
 #include "host/headless_host.h"  // TicksAt, TickStartMicros: the one tick arithmetic
 #include "host/tone_synth.h"
 #include "host/window_keys.h"
@@ -30,8 +32,14 @@ constexpr int kSampleRate = 44100;
 constexpr int kAudioBufferSamples = 512;
 
 constexpr int64_t kFrameMicros = 16667;  // at most about 60 frames a second
-constexpr int64_t kPumpMicros = 2000;    // drawing loops look at the event queue this often
-constexpr int kKeyWaitMillis = 10;       // a key check that finds none sleeps this long
+// Between waits the program looks at the window this often (a little over a frame time, so that
+// each look may show a frame): a fast sweep draws millions of points without asking the clock
+// or the display at each of them.
+constexpr Uint32 kLookMillis = 17;
+constexpr int64_t kPumpMicros = 2000;      // drawing loops look at the event queue this often
+constexpr int kKeyWaitMillis = 10;         // a key check that finds none sleeps this long
+constexpr int64_t kTitleMicros = 4000000;  // the capture's answer stays in the title this long
+constexpr const char* kTitle = "Ortskurven";
 
 // System libraries that find no display or no sound card tell stderr so, often in many lines;
 // the program says it once in its own words. Held while SDL probes for them.
@@ -82,6 +90,8 @@ struct WindowHost::Impl {
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     std::deque<KeyString> keys;
     bool closed = false;
+    std::function<std::string()> capture;
+    int64_t titleUntil = -1;  // the title shows a capture's answer until then
 
     // What the window shows now, to upload only what changed.
     std::array<uint8_t, kScreenWidth * kScreenHeight> shown{};
@@ -91,8 +101,11 @@ struct WindowHost::Impl {
     int64_t lastPump = -kPumpMicros;
     bool reportFirstFrame = std::getenv("OK_REPORT_FIRST_FRAME") != nullptr;
     bool presentedOnce = false;
+    SDL_TimerID lookTimer = 0;
+    std::atomic<bool> frameDue{true};  // a look is owed a Present
 
     ~Impl() {
+        if (lookTimer) SDL_RemoveTimer(lookTimer);
         if (audio) SDL_CloseAudioDevice(audio);
         if (picture) SDL_FreeSurface(picture);
         if (window) SDL_DestroyWindow(window);
@@ -167,6 +180,10 @@ struct WindowHost::Impl {
                     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
                     exposed = true;
                 }
+                if (k.capture && capture) {
+                    SDL_SetWindowTitle(window, (std::string(kTitle) + " - " + capture()).c_str());
+                    titleUntil = Micros() + kTitleMicros;
+                }
                 for (KeyString& key : k.keys) keys.push_back(std::move(key));
                 return !k.keys.empty();
             }
@@ -180,6 +197,10 @@ struct WindowHost::Impl {
         SDL_Event e;
         while (SDL_PollEvent(&e)) key |= Handle(e);
         lastPump = Micros();
+        if (titleUntil >= 0 && lastPump >= titleUntil) {
+            SDL_SetWindowTitle(window, kTitle);
+            titleUntil = -1;
+        }
         return key;
     }
 
@@ -314,7 +335,7 @@ std::unique_ptr<WindowHost> WindowHost::Open(int scale, bool mute, OpenError& er
     }
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     impl->window =
-        SDL_CreateWindow("Ortskurven", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+        SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
     // The picture goes to the window's own surface, a changed box at a time: a blinking mark
     // costs a few hundred pixels, not a frame through a graphics pipeline. (SDL would put a
@@ -328,7 +349,18 @@ std::unique_ptr<WindowHost> WindowHost::Open(int scale, bool mute, OpenError& er
     SDL_StartTextInput();
     if (!mute) impl->OpenAudio();
     error = OpenError::None;
-    return std::unique_ptr<WindowHost>(new WindowHost(std::move(impl)));
+    std::unique_ptr<WindowHost> host(new WindowHost(std::move(impl)));
+    // From SDL's timer thread: the next poll point looks at the window and offers a frame.
+    auto look = [](Uint32 interval, void* param) -> Uint32 {
+        auto* h = static_cast<WindowHost*>(param);
+        h->impl_->frameDue = true;
+        h->WantPoll(true);
+        return interval;
+    };
+    if (SDL_InitSubSystem(SDL_INIT_TIMER) == 0)
+        host->impl_->lookTimer = SDL_AddTimer(kLookMillis, look, host.get());
+    if (!host->impl_->lookTimer) host->impl_->frameDue = false;  // no timer: every poll looks
+    return host;
 }
 
 uint64_t WindowHost::Ticks() {
@@ -337,6 +369,7 @@ uint64_t WindowHost::Ticks() {
 
 void WindowHost::WaitTick(uint64_t tick, const Surface& screen) {
     Impl& h = *impl_;
+    WantPoll(true);  // for the keys the wait brings
     h.Show(screen, true);
     const int64_t until = TickStartMicros(tick + 1);
     for (;;) {
@@ -355,7 +388,11 @@ std::optional<KeyString> WindowHost::PollKey() {
     Impl& h = *impl_;
     if (h.Micros() - h.lastPump >= kPumpMicros) h.Pump();
     h.CheckClosed();
-    if (h.keys.empty()) return std::nullopt;
+    if (h.keys.empty()) {
+        // Nothing more until the next look or wait, unless a frame is still owed.
+        if (h.lookTimer && !h.frameDue) WantPoll(false);
+        return std::nullopt;
+    }
     KeyString k = std::move(h.keys.front());
     h.keys.pop_front();
     return k;
@@ -363,6 +400,7 @@ std::optional<KeyString> WindowHost::PollKey() {
 
 void WindowHost::FoundNoKey(const Surface& screen) {
     Impl& h = *impl_;
+    WantPoll(true);  // for the keys the wait brings
     h.Show(screen, true);
     h.CheckClosed();
     if (h.keys.empty()) h.WaitForEvent(kKeyWaitMillis);
@@ -371,6 +409,7 @@ void WindowHost::FoundNoKey(const Surface& screen) {
 
 void WindowHost::Present(const Surface& screen) {
     impl_->CheckClosed();
+    impl_->frameDue = false;
     impl_->Show(screen, false);
 }
 
@@ -384,6 +423,10 @@ void WindowHost::PlayTone(int hz, int ticks) {
 
 void WindowHost::Finish(const Surface& screen) {
     impl_->Show(screen, true);
+}
+
+void WindowHost::OnCapture(std::function<std::string()> capture) {
+    impl_->capture = std::move(capture);
 }
 
 bool WindowHost::Closed() const {
@@ -405,7 +448,7 @@ void WindowHost::DrainTones(int maxMillis) {
     SDL_Delay(2 * kAudioBufferSamples * 1000 / kSampleRate + 10);
 }
 
-int WindowMain(int scale, bool mute) {
+int WindowMain(int scale, bool mute, const std::string& captureFolder) {
     WindowHost::OpenError error = WindowHost::OpenError::None;
     std::string why;
     std::unique_ptr<WindowHost> host = WindowHost::Open(scale, mute, error, why);
@@ -423,6 +466,8 @@ int WindowMain(int scale, bool mute) {
     {
         Machine machine(*host);
         Program program(machine);
+        host->OnCapture(
+            [&program, &captureFolder] { return CaptureNow(program, captureFolder).message; });
         try {
             StartUp(program);
         } catch (const ProgramEnd& end) {

@@ -2,6 +2,7 @@
 // square-wave tones and the tick clock of the real machine.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,10 @@ class WindowHost : public Host {
     void PlayTone(int hz, int ticks) override;
     void Finish(const Surface& screen) override;
 
+    // Runs when the capture key is pressed; the window title shows its answer for a few seconds.
+    // The program never sees the key.
+    void OnCapture(std::function<std::string()> capture);
+
     // True once the user has closed the window.
     bool Closed() const;
     // Lets the queued tones sound to their end, at most `maxMillis` long.
@@ -42,8 +47,8 @@ class WindowHost : public Host {
 };
 
 // Runs the program in a window; `scale` 0 picks the largest integer scale that fits the desktop
-// (as does a larger one, saying so).
-// Returns the exit status (2 when no display can be opened).
-int WindowMain(int scale, bool mute);
+// (as does a larger one, saying so); captures go to `captureFolder` (empty: the user's pictures
+// folder). Returns the exit status (2 when no display can be opened).
+int WindowMain(int scale, bool mute, const std::string& captureFolder);
 
 }  // namespace ok

@@ -59,6 +59,14 @@ WindowKeys KeysOfEvent(const SDL_Event& event) {
             out.toggleFullScreen = !event.key.repeat;
             return out;
         }
+        const SDL_Keymod mod = static_cast<SDL_Keymod>(event.key.keysym.mod);
+        const bool ctrlS = event.key.keysym.sym == SDLK_s && (mod & KMOD_CTRL) && !(mod & KMOD_ALT);
+        if (code == SDL_SCANCODE_PRINTSCREEN || ctrlS) {
+            // Neither reaches the program (Ctrl+S brings no text either: a control character).
+            // Held down, it saves once.
+            out.capture = !event.key.repeat;
+            return out;
+        }
         for (const KeyMapping& k : kKeyMap) {
             if (k.code == code) {
                 out.keys.push_back(k.key);

@@ -104,6 +104,7 @@ void ShowRcParallelLocus(Program& p) {
     const ColorScheme& c = p.colours;
     DrawLocusScreenHead(
         p, " >>>>>             Ortskurve einer Parallelschaltung R - C               <<<<< ");
+    StartImpedancePoints(p, CircuitKind::RcParallel);
     p.schematicOrigin = {485, 40};
     DrawRcParallelSchematic(p);
     DrawRcParallelPhasors(p);

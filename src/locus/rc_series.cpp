@@ -154,6 +154,7 @@ void ShowRcSeriesLocus(Program& p) {
     const ColorScheme& c = p.colours;
     DrawLocusScreenHead(
         p, " >>>>>              Ortskurve einer Reihenschaltung R - C               <<<<< ");
+    StartImpedancePoints(p, CircuitKind::RcSeries);
 
     p.schematicOrigin = {525, 40};
     DrawRcSeriesSchematic(p);

@@ -103,6 +103,7 @@ void ShowRlParallelLocus(Program& p) {
     const ColorScheme& c = p.colours;
     DrawLocusScreenHead(
         p, " >>>>>             Ortskurve einer Parallelschaltung R - L               <<<<< ");
+    StartImpedancePoints(p, CircuitKind::RlParallel);
     p.schematicOrigin = {485, 40};
     DrawRlParallelSchematic(p);
     DrawRlParallelPhasors(p);

@@ -162,6 +162,7 @@ void ShowRlSeriesLocus(Program& p) {
     const ColorScheme& c = p.colours;
     DrawLocusScreenHead(
         p, " >>>>>              Ortskurve einer Reihenschaltung R - L               <<<<< ");
+    StartImpedancePoints(p, CircuitKind::RlSeries);
 
     p.schematicOrigin = {525, 35};
     DrawRlSeriesSchematic(p);

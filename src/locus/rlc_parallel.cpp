@@ -146,6 +146,7 @@ void ShowRlcParallelLocus(Program& p) {
     const ColorScheme& c = p.colours;
     DrawLocusScreenHead(
         p, " >>>>>           Ortskurve einer Parallelschaltung R - L - C           <<<<< ");
+    StartImpedancePoints(p, CircuitKind::RlcParallel);
     DrawPlotFrame(p);
     DrawResistanceLine(p, 242);
     p.schematicOrigin = {480, 40};

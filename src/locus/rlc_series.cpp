@@ -177,6 +177,7 @@ void ShowRlcSeriesLocus(Program& p) {
     const ColorScheme& c = p.colours;
     DrawLocusScreenHead(
         p, " >>>>>            Ortskurve einer Reihenschaltung R - L - C           <<<<< ");
+    StartImpedancePoints(p, CircuitKind::RlcSeries);
     p.schematicOrigin = {525, 40};
     DrawRlcSeriesSchematic(p);
     DrawRlcSeriesPhasors(p);

@@ -68,6 +68,7 @@ void RunSweep(Program& p, const Sweep& sweep) {
         if (IsSlowSweep(p))
             Text(p, 241, 466, c.promptColor, 35, 0,
                  "step" + FormatNumber(band.step, band.stepMask));
+        if (p.swept.OnScreen()) p.swept.bands.push_back({band.start, band.step, 0});
         ForEachFrequency(band, [&](float f) {
             m.FillBox(155, sweep.boxTop, 240, 478, c.backgroundColor);
             if (IsSlowSweep(p))
@@ -78,6 +79,7 @@ void RunSweep(Program& p, const Sweep& sweep) {
                 const Point second = sweep.secondPointOf(f);
                 m.SetPixel(second.x, second.y, sweep.secondColour);
             }
+            if (p.swept.OnScreen() && !p.swept.bands.empty()) ++p.swept.bands.back().points;
             m.Delay(p.sweepDelay);
             m.SetKeyTrap(trap::F11, true);
             m.SetKeyTrap(trap::F12, true);

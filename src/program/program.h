@@ -6,6 +6,7 @@
 
 #include "platform/machine.h"
 #include "program/colour_schemes.h"
+#include "program/swept_points.h"
 
 namespace ok {
 
@@ -66,7 +67,15 @@ struct Program {
     // The exponent suffixes the entries last used ("E3", "E-9", ...), empty at start.
     std::string rSuffix, lSuffix, cSuffix;
     WienValues wien;
+    // The sweep of the screen shown now, from the moment its screen starts; the menu forgets it.
+    SweptPoints swept;
 };
+
+// A sweep screen starts: from now on the capture key also saves what its sweep plots.
+inline void StartSweptPoints(Program& p, SweptQuantity quantity,
+                             std::function<std::complex<double>(double f)> valueAt) {
+    p.swept = {quantity, std::move(valueAt), {}};
+}
 
 // Thrown to leave whatever is running and continue at the top of the main menu; nothing of the
 // interrupted sequence runs afterwards.

@@ -316,7 +316,7 @@ void DrawSketchAxes(Program& p, float ox, float oy) {
     for (int i = 1; i <= 9; ++i)
         m.DrawLine(ox + static_cast<float>(10 * i), oy, ox + static_cast<float>(10 * i), oy + 100,
                    colour, kDotted);
-    DrawTextLines(p, kAxisLabels, {32, 0, role::kFrame}, {ox, oy});
+    DrawTextLines(p, kAxisLabels, {32, 0, role::kFrame}, Point{ox, oy});
 }
 
 void DrawPanel(Program& p, const Panel& panel) {

@@ -1,6 +1,8 @@
 #include "wien/wien_network.h"
 
 #include <cmath>
+#include <complex>
+#include <numbers>
 
 #include "platform/number_text.h"
 
@@ -30,6 +32,19 @@ WienResponse WienAt(const WienValues& w, float U1, float f) {
 
 std::string U2oText(float U2o) {
     return FormatNumber(U2o, U2o < 10 ? "#.##Vss" : "##.#Vss");
+}
+
+void StartWienPoints(Program& p, SweptQuantity quantity) {
+    using Z = std::complex<double>;
+    const WienValues& w = p.wien;
+    const double R1 = AsDecimal(w.R1), C1 = AsDecimal(w.C1), R2 = AsDecimal(w.R2),
+                 C2 = AsDecimal(w.C2), U1 = AsDecimal(p.values.U1);
+    StartSweptPoints(p, quantity, [=](double f) {
+        const double omega = 2 * std::numbers::pi * f;
+        const Z Z1 = R1 + 1.0 / Z(0, omega * C1);
+        const Z Z2 = 1.0 / (1.0 / R2 + Z(0, omega * C2));
+        return U1 * Z2 / (Z1 + Z2);
+    });
 }
 
 }  // namespace ok

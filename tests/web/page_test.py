@@ -45,6 +45,9 @@ CASES = [
     ("backspace_esc", "2" "9{Backspace}5{Enter}m{Enter}" "{Esc}7{Enter}{Enter}"),
     ("wien_entry", "7" "1{Enter}k{Enter}"),
     ("f2_button", "{button:F2}"),
+    ("touch_keys", "{button:4}{button:Enter}{button:2}{button:.}{button:2}{button:Enter}"
+                   "{button:k}{button:Enter}{button:9}{button:Backspace}{button:1}{button:Enter}"
+                   "{button:Esc}{button:Enter}{button:n}{button:Enter}{button:j}"),
     ("end", "{Enter}j"),
 ]
 SAVE_DIR = None
@@ -76,7 +79,8 @@ def steps(script):
 def native(binary, script, workdir):
     """The native headless run: the RGB pixels of its screenshot and its tones."""
     png, trace = os.path.join(workdir, "n.png"), os.path.join(workdir, "n.jsonl")
-    plain = re.sub(r"\{button:([^}]*)\}", r"{\1}", script)
+    plain = re.sub(r"\{button:([^}]*)\}",
+                   lambda m: m[1] if len(m[1]) == 1 else "{" + m[1] + "}", script)
     subprocess.run([binary, "--headless", "--keys", plain, "--screenshot", png, "--trace", trace],
                    check=True, timeout=120)
     with open(png, "rb") as f:
@@ -156,7 +160,10 @@ def run_case(driver, url, name, script, expected_pixels, expected_tones, ends):
             ActionChains(driver).send_keys_to_element(body, arg).perform()
             sent += len(arg)
         elif kind == "button":
-            driver.find_element(By.CSS_SELECTOR, f'button[data-key="{arg}"]').click()
+            button = driver.find_element(By.CSS_SELECTOR, f'button[data-key="{arg}"]')
+            if not button.is_displayed():
+                driver.find_element(By.ID, "keys").click()  # the touch keypad
+            button.click()
             sent += 1
         else:
             # As in the key script: the time from taking the key before.
@@ -190,6 +197,30 @@ def run_case(driver, url, name, script, expected_pixels, expected_tones, ends):
         wait_for(driver, "Module.okPage.ended", 10, "the end of the program")
     tones = driver.execute_script("return Module.okPage.tones;")
     assert tones == expected_tones, f"{name}: tones {tones} != trace {expected_tones}"
+
+
+def check_scaling(driver, url):
+    """In a window that fits twice the picture, every screen pixel is a sharp 2 x 2 square."""
+    driver.set_window_size(1800, 1250)
+    driver.get(url)
+    wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+    left, top, width, height, ratio = driver.execute_script(
+        "const r = document.getElementById('screen').getBoundingClientRect();"
+        "return [r.left, r.top, r.width, r.height, devicePixelRatio];")
+    assert ratio == 1 and (width, height) == (1280, 960), f"picture {width}x{height} at {ratio}"
+    assert left == int(left) and top == int(top), f"picture at {left},{top}"
+    shot = png_pixels(driver.get_screenshot_as_png())
+    shot_width = struct.unpack(">I", shot[:4])[0]
+    shot = shot[8:]
+    page = base64.b64decode(driver.execute_script(READ_CANVAS)[2])
+    wrong = 0
+    for y in range(0, 960):
+        row = (int(top) + y) * shot_width + int(left)
+        for x in range(0, 1280, 7):
+            wrong += shot[(row + x) * 3:(row + x) * 3 + 3] != page[((y // 2) * 640 + x // 2) * 3:][:3]
+    # The blinking mark may change between the two pictures.
+    assert wrong <= 8 * 16 * 4, f"{wrong} screen pixels not as the canvas's, scaled"
+    driver.set_window_size(1000, 800)
 
 
 def main():
@@ -231,6 +262,13 @@ def main():
                     except AssertionError as e:
                         failures += 1
                         print(f"FAIL {name} ({where}): {e}")
+            if not args.only:
+                try:
+                    check_scaling(driver, served)
+                    print("ok   scaling")
+                except AssertionError as e:
+                    failures += 1
+                    print(f"FAIL scaling: {e}")
     finally:
         driver.quit()
         server.shutdown()

@@ -1,7 +1,7 @@
 # Shared by the close tests: on each screen in the table, the program is ended from outside and
 # must end at once with status 0. Sourced after common.bash; `close_every_screen HOW` runs them.
 
-CLOSE_LIMIT_MS=2000  # "at once": generous for a loaded machine, far below what a sweep lasts
+CLOSE_LIMIT_MS=2000  # "at once": generous for a loaded machine, far below what a slow sweep lasts
 
 # Keys from the main menu to each screen, as xdotool names; "," pauses 0.3 s (the program draws
 # the next prompt), "+" 1.5 s (a sweep runs on). Circuit 5 with R = 100 Ω, L = 1 H, C = 100 pF
@@ -14,7 +14,7 @@ CLOSE_SCREENS=(
     "notes page|F1 ,"
     "value entry|5 ,"
     "slow sweep of millions of points|$RLC l +"
-    "fast sweep of millions of points|$RLC s +"
+    "fast sweep of millions of points|$RLC s"
     "Wien fo screen|$WIEN"
     "Wien pass band, slow|$WIEN j , l +"
     "Wien locus, slow|$WIEN j , s + + j , l +"
@@ -76,7 +76,7 @@ check_close() {
 }
 
 close_every_screen() {
-    local how=$1 entry name keys busy i
+    local how=$1 entry name keys busy was i
     one_core
     start_xvfb
     for entry in "${CLOSE_SCREENS[@]}"; do
@@ -86,11 +86,15 @@ close_every_screen() {
         sleep 1.5  # the menu draws itself
         type_keys "$keys"
         if [[ $name == fast* ]]; then
-            # Still sweeping: the program keeps a core busy.
-            busy=$(cpu_ticks)
-            sleep 0.5
-            (($(cpu_ticks) - busy >= $(getconf CLK_TCK) / 4)) ||
-                fail "$name: the sweep is no longer running when the window closes"
+            # The fast sweep lasts well under a second: the close goes out as soon as the program
+            # is seen computing it, busy in three samples in a row.
+            busy=0
+            for ((i = 0; i < 1000 && busy < 3; i++)); do
+                was=$(cpu_ticks)
+                sleep 0.01
+                if (($(cpu_ticks) > was)); then busy=$((busy + 1)); else busy=0; fi
+            done
+            ((busy >= 3)) || fail "$name: the sweep did not start"
         fi
         close_program "$how"
         check_close "$name"

@@ -5,7 +5,7 @@
 
 namespace ok {
 
-int WindowMain(int, bool) {
+int WindowMain(int, bool, const std::string&) {
     std::fputs(
         "ortskurven: this build has no window; run it headless: "
         "ortskurven --headless --keys SCRIPT\n",

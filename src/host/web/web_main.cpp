@@ -66,15 +66,21 @@ class WebHost : public Host {
     }
 
     void FoundNoKey(const Surface& screen) override {
-        const bool drew = Show(screen) || drewSinceLook_;
-        drewSinceLook_ = false;
         if (!keys_.empty()) return;
         SetWaiting(true);
-        // A second look in a row at an unchanged screen: nothing the program can see changes
-        // before the next tick or a key, so the page sleeps until then. A first look only
-        // yields, so that a blinking mark keeps its pace.
-        Wait(lookedBefore_ && !drew ? MillisUntilTick(Micros(), Ticks() + 1) : 0);
-        lookedBefore_ = true;
+        if (!lookedBefore_) {
+            // A first look only yields, so that keys come in: what it would show is mostly a
+            // blinking mark switched off for a moment, drawn again at once.
+            lookedBefore_ = true;
+            Wait(0);
+            return;
+        }
+        // Looks in a row: while the screen changes the page only yields; at an unchanged
+        // screen nothing the program can see changes before the next tick or a key, so the
+        // page sleeps until then.
+        const bool drew = Show(screen) || drewSinceLook_;
+        drewSinceLook_ = false;
+        Wait(drew ? 0 : MillisUntilTick(Micros(), Ticks() + 1));
     }
 
     void KeyTaken(const KeyString&) override { PageKeyTaken(); }

@@ -9,10 +9,12 @@
   var kLoudness = 0.15;  // of a full-scale square wave
 
   var canvas = document.getElementById('screen');
-  var context = canvas.getContext('2d', {alpha: false});
+  // Desynchronized: the canvas goes to the screen without a compositor frame of the whole page
+  // each time the mark blinks (half the CPU of an idle page).
+  var context = canvas.getContext('2d', {alpha: false, desynchronized: true});
   var image = null, imageAt = 0;
 
-  var audio = null, master = null, nextToneAt = 0, muted = false;
+  var audio = null, master = null, nextToneAt = 0, muted = false, quietTimer = 0;
 
   var wakeUp = null, timer = 0;
   // Waits without a delay go through a message rather than a timer: browsers stretch the nth
@@ -28,14 +30,18 @@
   }
 
   // The largest whole number of device pixels per screen pixel that fits, so that every pixel
-  // is a sharp square; below one the picture is only shrunk to fit.
+  // is a sharp square; below one the picture is only shrunk to fit. Centred on whole device
+  // pixels, or every edge would be smeared over two.
   function layout() {
     var stage = document.getElementById('stage');
     var ratio = window.devicePixelRatio || 1;
     var fit = Math.min(stage.clientWidth * ratio / kWidth, stage.clientHeight * ratio / kHeight);
     var scale = fit >= 1 ? Math.floor(fit) : fit;
-    canvas.style.width = (kWidth * scale / ratio) + 'px';
-    canvas.style.height = (kHeight * scale / ratio) + 'px';
+    var width = Math.round(kWidth * scale), height = Math.round(kHeight * scale);
+    canvas.style.width = (width / ratio) + 'px';
+    canvas.style.height = (height / ratio) + 'px';
+    canvas.style.left = (Math.floor((stage.clientWidth * ratio - width) / 2) / ratio) + 'px';
+    canvas.style.top = (Math.floor((stage.clientHeight * ratio - height) / 2) / ratio) + 'px';
   }
 
   function startSound() {
@@ -46,8 +52,9 @@
       master = audio.createGain();
       master.gain.value = muted ? 0 : kLoudness;
       master.connect(audio.destination);
+      // Started (browsers allow it only at a key or a click) and at rest until the first tone.
+      audio.resume().then(function () { if (audio.currentTime >= nextToneAt) audio.suspend(); });
     }
-    if (audio.state === 'suspended') audio.resume();
   }
 
   function toggleFullScreen() {
@@ -102,6 +109,7 @@
     tone: function (hz, ticks) {
       this.tones.push([hz, ticks]);
       if (!audio || ticks <= 0) return;
+      if (audio.state === 'suspended') audio.resume();
       // One after the other, as from the speaker's queue.
       var start = Math.max(audio.currentTime, nextToneAt);
       var length = ticks / kTicksPerSecond;
@@ -112,6 +120,11 @@
       wave.start(start);
       wave.stop(start + length);
       nextToneAt = start + length;
+      // Between tones the sound is suspended: a running AudioContext keeps a core busy.
+      clearTimeout(quietTimer);
+      quietTimer = setTimeout(function () {
+        if (audio.currentTime >= nextToneAt) audio.suspend();
+      }, (nextToneAt - audio.currentTime) * 1000 + 500);
     },
 
     userGesture: startSound,

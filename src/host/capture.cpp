@@ -1,0 +1,210 @@
+#include "host/capture.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <numbers>
+#include <optional>
+
+#include "host/atomic_file.h"
+#include "host/png_encode.h"
+
+namespace ok {
+
+namespace {
+
+std::string HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
+    return ".";
+}
+
+bool IsFolder(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The value of XDG_PICTURES_DIR in a user-dirs.dirs file: a line XDG_PICTURES_DIR="..." whose
+// value is an absolute path or starts with $HOME (the only two forms the file knows).
+std::optional<std::string> PicturesDirIn(const std::string& file, const std::string& home) {
+    std::ifstream in(file);
+    std::optional<std::string> found;
+    for (std::string line; std::getline(in, line);) {
+        const size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line.compare(start, 17, "XDG_PICTURES_DIR=") != 0)
+            continue;
+        std::string value = line.substr(start + 17);
+        if (value.size() < 2 || value.front() != '"') continue;
+        const size_t close = value.find('"', 1);
+        if (close == std::string::npos) continue;
+        value = value.substr(1, close - 1);
+        std::string path;
+        for (size_t i = 0; i < value.size(); ++i) {
+            if (value[i] == '\\' && i + 1 < value.size()) {
+                path += value[++i];
+            } else if (i == 0 && value.compare(0, 5, "$HOME") == 0) {
+                path += home;
+                i += 4;
+            } else {
+                path += value[i];
+            }
+        }
+        if (!path.empty() && path.front() == '/') found = path;  // the last line counts
+    }
+    return found;
+}
+
+// The shortest decimal that reads back to the same double (printf and strtod round correctly on
+// every C library the program is built with; the C locale writes a decimal point).
+std::string DoubleText(double v) {
+    char text[40];
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, v);
+        if (std::strtod(text, nullptr) == v) break;
+    }
+    return text;
+}
+
+std::string Stamp(std::time_t now) {
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+bool Exists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+std::string PicturesFolder() {
+    const std::string home = HomeFolder();
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const std::string dirs =
+        (config && *config == '/' ? std::string(config) : home + "/.config") + "/user-dirs.dirs";
+    std::optional<std::string> pictures = PicturesDirIn(dirs, home);
+    if (!pictures) {
+        if (const char* env = std::getenv("XDG_PICTURES_DIR"); env && *env == '/') pictures = env;
+    }
+    // xdg-user-dirs itself names the home folder when the pictures folder is none or is gone.
+    if (pictures && *pictures != home && IsFolder(*pictures)) return *pictures;
+    return home;
+}
+
+void WriteSweptTable(const SweptPoints& swept, const std::function<void(std::string_view)>& out) {
+    std::string text;
+    switch (swept.quantity) {
+        case SweptQuantity::Impedance:
+            text = "f in Hz,Re Z in Ohm,Im Z in Ohm,|Z| in Ohm,phase in degrees\n";
+            break;
+        case SweptQuantity::OutputVoltage:
+            text = "f in Hz,Re U2 in Vpp,Im U2 in Vpp,|U2| in Vpp,phase in degrees\n";
+            break;
+        case SweptQuantity::PassBand:
+            text = "f in Hz,U2 in Vpp,phase in degrees\n";
+            break;
+    }
+    if (swept.valueAt) {
+        swept.ForEachFrequency([&](float f) {
+            // The frequency as the readout would name it, and the value exactly there.
+            const double hz = AsDecimal(f);
+            const std::complex<double> v = swept.valueAt(hz);
+            const double degrees = std::arg(v) * 180 / std::numbers::pi;
+            text += DoubleText(hz);
+            if (swept.quantity != SweptQuantity::PassBand) {
+                text += ',' + DoubleText(v.real());
+                text += ',' + DoubleText(v.imag());
+            }
+            text += ',' + DoubleText(std::abs(v));
+            text += ',' + DoubleText(degrees);
+            text += '\n';
+            if (text.size() >= (1 << 16)) {
+                out(text);
+                text.clear();
+            }
+        });
+    }
+    out(text);
+}
+
+std::string SweptTable(const SweptPoints& swept) {
+    std::string all;
+    WriteSweptTable(swept, [&all](std::string_view piece) { all += piece; });
+    return all;
+}
+
+CaptureResult SaveCapture(const Surface& screen, const SweptPoints& swept,
+                          const std::string& folder, std::time_t now) {
+    CaptureResult result;
+    if (swept.OnScreen()) result.points = swept.Points();
+    const std::string dir = folder.empty() ? "." : folder;
+    auto failed = [&](const std::string& why) {
+        result.message = "not saved in " + dir + " (" + why + ")";
+        return result;
+    };
+    if (!IsFolder(dir)) return failed("no such folder");
+    const std::string png = EncodePng(screen);
+    if (png.empty()) return failed("PNG encoding failed");
+    const std::string stem = dir + (dir.back() == '/' ? "" : "/") + "ortskurven-" + Stamp(now);
+
+    AtomicFile picture(stem + ".png", AtomicFile::Mode::New);
+    picture.Write(png);
+    std::optional<AtomicFile> table;
+    if (swept.OnScreen()) {
+        table.emplace(stem + ".csv", AtomicFile::Mode::New);
+        WriteSweptTable(swept, [&table](std::string_view piece) { table->Write(piece); });
+    }
+    // Written out in full before either takes a name.
+    bool ok = picture.Finish();
+    ok = (!table || table->Finish()) && ok;
+    if (!ok) return failed(picture.Failed() ? picture.Error() : table->Error());
+
+    for (int n = 1; n <= 1000; ++n) {
+        const std::string name = n == 1 ? stem : stem + "-" + std::to_string(n);
+        // Either name taken makes the pair's name taken: a picture never seems to belong to
+        // another capture's table.
+        if (Exists(name + ".png") || Exists(name + ".csv")) continue;
+        if (!picture.CommitNew(name + ".png")) {
+            if (picture.NameTaken()) continue;
+            return failed(picture.Error());
+        }
+        if (table && !table->CommitNew(name + ".csv")) {
+            // Taken in the moment between: the pair moves on to the next name together.
+            const bool taken = table->NameTaken();
+            if (!picture.Withdraw()) return failed(picture.Error());
+            if (taken) continue;
+            return failed(table->Error());
+        }
+        result.saved = true;
+        result.png = name + ".png";
+        result.message = "saved " + result.png;
+        if (table) {
+            result.csv = name + ".csv";
+            result.message += " and " + result.csv.substr(result.csv.rfind('/') + 1) + " (" +
+                              std::to_string(result.points) +
+                              (result.points == 1 ? " point)" : " points)");
+        }
+        return result;
+    }
+    return failed("every name of this second is taken");
+}
+
+CaptureResult CaptureNow(const Program& p, const std::string& folder) {
+    CaptureResult r = SaveCapture(p.m.surface(), p.swept,
+                                  folder.empty() ? PicturesFolder() : folder, std::time(nullptr));
+    if (r.saved)
+        std::fprintf(stderr, "ortskurven: %s\n", r.message.c_str());
+    else
+        std::fprintf(stderr, "ortskurven: capture %s; going on\n", r.message.c_str());
+    return r;
+}
+
+}  // namespace ok

@@ -1,0 +1,389 @@
+// The capture key: the files it saves, their names and folder, the table of the points swept so
+// far with the circuit's own values, and a run that goes on as if the key had not been pressed.
+#include "host/capture.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <complex>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <numbers>
+#include <set>
+#include <sstream>
+
+#include "e2e.h"
+#include "host/png_encode.h"
+
+namespace ok {
+namespace {
+
+namespace fs = std::filesystem;
+
+// R = 1 kΩ, C = 100 nF (circuit 1) and the Wien network with R1 = R2 = 1 kΩ, C1 = C2 = 100 nF
+// and U1 = 10 Vss, each up to the "Recht so ?" question.
+constexpr const char* kRc =
+    "1"
+    "1{Enter}k{Enter}"
+    "100{Enter}n{Enter}";
+constexpr const char* kWien =
+    "7"
+    "1{Enter}k{Enter}"
+    "100{Enter}n{Enter}"
+    "1{Enter}k{Enter}"
+    "100{Enter}n{Enter}"
+    "10{Enter}";
+
+class Capture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("ok_capture_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(dir_);
+    }
+
+    std::string Dir() const { return dir_.string(); }
+    std::set<std::string> Names(const fs::path& dir) const {
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename());
+        return names;
+    }
+    // The one file of the folder whose name ends so.
+    std::string Only(const std::string& ending) const {
+        std::string found;
+        for (const std::string& name : Names(dir_)) {
+            if (name.size() < ending.size() ||
+                name.compare(name.size() - ending.size(), ending.size(), ending) != 0)
+                continue;
+            EXPECT_TRUE(found.empty()) << "two files end in " << ending;
+            found = name;
+        }
+        return found.empty() ? "" : Get(dir_ / found);
+    }
+    static std::string Get(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    void Clear() const {
+        for (const auto& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
+    }
+
+    fs::path dir_;
+};
+
+// The table's header and its rows of numbers.
+struct Table {
+    std::string header;
+    std::vector<std::vector<double>> rows;
+};
+
+Table ReadTable(const std::string& csv) {
+    Table t;
+    std::istringstream in(csv);
+    std::getline(in, t.header);
+    for (std::string line; std::getline(in, line);) {
+        std::vector<double> row;
+        std::istringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, ',');) {
+            size_t used = 0;
+            row.push_back(std::stod(cell, &used));
+            EXPECT_EQ(used, cell.size()) << line;
+        }
+        t.rows.push_back(row);
+    }
+    return t;
+}
+
+std::vector<std::string> WithoutCaptures(const std::vector<std::string>& trace) {
+    std::vector<std::string> out;
+    for (const std::string& line : trace)
+        if (line.find("\"op\":\"capture\"") == std::string::npos) out.push_back(line);
+    return out;
+}
+
+TEST_F(Capture, TheRunGoesOnAsIfTheKeyHadNotBeenPressed) {
+    // The key pressed after `wait` seconds, against a run that waits that half second longer
+    // for the next key instead.
+    struct Case {
+        const char* name;
+        std::string before;
+        const char* wait;
+        const char* longer;
+        std::string after;
+        bool table;
+    };
+    for (const Case& c : {
+             Case{"menu", "", "0.5", "1", "a", false},
+             Case{"value entry",
+                  "1"
+                  "1{Enter}",
+                  "0.5", "1", "k{Enter}", false},
+             Case{"slow sweep", std::string(kRc) + "jl", "2", "2.5", "{F12}", true},
+             Case{"after the sweep", std::string(kRc) + "js", "0.5", "1", "x", true},
+             Case{"pass band, slow", std::string(kWien) + "jl", "3", "3.5", "{F12}", true},
+             Case{"Wien locus, asking the speed", std::string(kWien) + "jsj", "0.5", "1", "s",
+                  true},
+         }) {
+        Clear();
+        const HeadlessResult with =
+            RunHeadless(c.before + "{wait:" + c.wait + "}{Print}" + c.after, Dir());
+        const HeadlessResult without = RunHeadless(c.before + "{wait:" + c.longer + "}" + c.after);
+        ASSERT_EQ(with.status, 0) << c.name;
+        EXPECT_EQ(WithoutCaptures(with.trace), without.trace) << c.name;
+        EXPECT_EQ(with.stateLine, without.stateLine) << c.name;
+        EXPECT_EQ(with.screen.Pixels(), without.screen.Pixels()) << c.name;
+        EXPECT_EQ(with.trace.size(), without.trace.size() + 1) << c.name;
+        const size_t files = Names(dir_).size();
+        EXPECT_EQ(files, c.table ? 2u : 1u) << c.name;
+        EXPECT_EQ(Only(".png").substr(1, 3), "PNG") << c.name;
+    }
+}
+
+TEST_F(Capture, ThePictureIsTheScreenAndTheTableItsPointsSoFar) {
+    // Slow: one point a tick, each with its readout. Captured in the middle of the sweep, the
+    // table holds exactly the points whose readout came before the key, at their frequencies.
+    const test::Run slow{RunHeadless(std::string(kRc) + "jl{wait:3}{Print}{F12}", Dir())};
+    std::vector<std::string> readouts;
+    long points = -2;
+    for (const std::string& line : slow.result.trace) {
+        if (line.find("\"op\":\"capture\"") != std::string::npos) {
+            points = std::stol(*test::JsonField(line, "points"));
+            break;
+        }
+        if (test::JsonField(line, "x") == "155" && test::JsonField(line, "y") == "466")
+            readouts.push_back(*test::JsonField(line, "text"));
+    }
+    ASSERT_GT(readouts.size(), 40u);
+    EXPECT_EQ(points, static_cast<long>(readouts.size()));
+    const Table table = ReadTable(Only(".csv"));
+    EXPECT_EQ(table.header, "f in Hz,Re Z in Ohm,Im Z in Ohm,|Z| in Ohm,phase in degrees");
+    ASSERT_EQ(table.rows.size(), readouts.size());
+    for (size_t i = 0; i < readouts.size(); ++i) {
+        // "   0.010kHz": the readout's kHz with three decimals.
+        EXPECT_NEAR(table.rows[i][0] / 1000, std::stod(readouts[i]), 0.0005 + 1e-9) << i;
+        EXPECT_EQ(table.rows[i].size(), 5u);
+    }
+
+    // Fast, after the sweep: the program waits for a key and draws nothing more, so the picture
+    // is the one the run ends with; the table holds all 1895 points, 10 Hz to 1 MHz.
+    Clear();
+    const HeadlessResult done = RunHeadless(std::string(kRc) + "js{Print}", Dir());
+    EXPECT_EQ(Only(".png"), EncodePng(done.screen));
+    const Table all = ReadTable(Only(".csv"));
+    ASSERT_EQ(all.rows.size(), 1895u);
+    EXPECT_EQ(all.rows.front()[0], 10);
+    EXPECT_EQ(all.rows[90][0], 100);  // the end of the first decade and the start of the next
+    EXPECT_EQ(all.rows[91][0], 100);
+    EXPECT_EQ(all.rows[92][0], 102);
+    EXPECT_EQ(all.rows.back()[0], 1e6);
+}
+
+TEST_F(Capture, TheTableHoldsEachCircuitsOwnValues) {
+    // The values worked out again in real arithmetic from the entered parts: R = 1 kΩ,
+    // L = 100 mH, C = 100 nF; the Wien network as kWien.
+    constexpr double R = 1000, L = 0.1, C = 100e-9, U1 = 10;
+    using Value = std::function<std::complex<double>(double w)>;
+    const std::string rl =
+        "1{Enter}k{Enter}"
+        "100{Enter}m{Enter}";
+    const std::string rc =
+        "1{Enter}k{Enter}"
+        "100{Enter}n{Enter}";
+    const std::string rlc = rl + "100{Enter}n{Enter}";
+    struct Case {
+        std::string keys;
+        const char* header;
+        Value value;
+    };
+    const char* impedance = "f in Hz,Re Z in Ohm,Im Z in Ohm,|Z| in Ohm,phase in degrees";
+    const Value wien = [](double w) {
+        // U2 / U1 = jωR2C1 / (1 − ω²R1C1R2C2 + jω(R1C1 + R2C2 + R2C1)), R1 = R2, C1 = C2.
+        const double n = w * R * C, d1 = 1 - w * w * R * C * R * C, d2 = 3 * w * R * C;
+        const double d = d1 * d1 + d2 * d2;
+        return std::complex<double>(U1 * n * d2 / d, U1 * n * d1 / d);
+    };
+    for (const Case& c : {
+             Case{"1" + rc + "js{Print}", impedance,
+                  [](double w) {
+                      const double a = w * R * C;
+                      return std::complex<double>(R / (1 + a * a), -R * a / (1 + a * a));
+                  }},
+             Case{"2" + rl + "js{Print}", impedance,
+                  [](double w) {
+                      const double b = w * L, d = R * R + b * b;
+                      return std::complex<double>(R * b * b / d, R * R * b / d);
+                  }},
+             Case{"3" + rc + "js{Print}", impedance,
+                  [](double w) { return std::complex<double>(R, -1 / (w * C)); }},
+             Case{"4" + rl + "js{Print}", impedance,
+                  [](double w) { return std::complex<double>(R, w * L); }},
+             Case{"5" + rlc + "js{Print}", impedance,
+                  [](double w) {
+                      const double G = 1 / R, B = w * C - 1 / (w * L), d = G * G + B * B;
+                      return std::complex<double>(G / d, -B / d);
+                  }},
+             Case{"6" + rlc + "js{Print}", impedance,
+                  [](double w) { return std::complex<double>(R, w * L - 1 / (w * C)); }},
+             Case{std::string(kWien) + "js{Print}", "f in Hz,U2 in Vpp,phase in degrees", wien},
+             Case{std::string(kWien) + "jsjs{Print}",
+                  "f in Hz,Re U2 in Vpp,Im U2 in Vpp,|U2| in Vpp,phase in degrees", wien},
+         }) {
+        Clear();
+        ASSERT_EQ(RunHeadless(c.keys, Dir()).status, 0) << c.keys;
+        const Table table = ReadTable(Only(".csv"));
+        EXPECT_EQ(table.header, c.header) << c.keys;
+        ASSERT_GT(table.rows.size(), 400u) << c.keys;
+        const bool passBand = table.header.find("Re ") == std::string::npos;
+        for (const std::vector<double>& row : table.rows) {
+            ASSERT_EQ(row.size(), passBand ? 3u : 5u) << c.keys;
+            const std::complex<double> want = c.value(2 * std::numbers::pi * row[0]);
+            const double size = std::abs(want);
+            if (!passBand) {
+                EXPECT_NEAR(row[1], want.real(), 1e-12 * size) << c.keys << " at " << row[0];
+                EXPECT_NEAR(row[2], want.imag(), 1e-12 * size) << c.keys << " at " << row[0];
+            }
+            EXPECT_NEAR(row[row.size() - 2], size, 1e-12 * size) << c.keys << " at " << row[0];
+            EXPECT_NEAR(row.back(), std::arg(want) * 180 / std::numbers::pi, 1e-9)
+                << c.keys << " at " << row[0];
+        }
+    }
+}
+
+TEST_F(Capture, NamesNeverReplaceAFile) {
+    const std::time_t now = 1798110000;  // some moment; the name says it in local time
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "ortskurven-%Y%m%d-%H%M%S", &local);
+    const std::string s = stamp;
+
+    Surface screen;
+    SweptPoints sweep;
+    sweep.valueAt = [](double f) { return std::complex<double>(f, 0); };
+    sweep.bands = {{10, 10, 2}};  // 10 and 20 Hz
+    struct Case {
+        std::set<std::string> there;
+        bool table;
+        std::string name;
+    };
+    for (const Case& c : {
+             Case{{}, false, s},
+             Case{{}, true, s},
+             Case{{s + ".png"}, true, s + "-2"},
+             Case{{s + ".csv"}, false, s + "-2"},
+             Case{{s + ".png", s + "-2.csv", s + "-3.png"}, true, s + "-4"},
+         }) {
+        Clear();
+        for (const std::string& name : c.there) std::ofstream(dir_ / name) << "old";
+        const CaptureResult r = SaveCapture(screen, c.table ? sweep : SweptPoints{}, Dir(), now);
+        ASSERT_TRUE(r.saved) << r.message;
+        std::set<std::string> want = c.there;
+        want.insert(c.name + ".png");
+        if (c.table) want.insert(c.name + ".csv");
+        EXPECT_EQ(Names(dir_), want) << c.name;
+        for (const std::string& name : c.there) EXPECT_EQ(Get(dir_ / name), "old") << name;
+        EXPECT_EQ(Get(dir_ / (c.name + ".png")), EncodePng(screen));
+        EXPECT_EQ(r.points, c.table ? 2 : -1);
+        if (c.table) {
+            EXPECT_EQ(Get(dir_ / (c.name + ".csv")), SweptTable(sweep));
+        }
+        EXPECT_NE(r.message.find(c.name + ".png"), std::string::npos) << r.message;
+    }
+}
+
+#ifdef OK_BINARY  // the native program as a process of its own
+TEST_F(Capture, AFolderThatCannotTakeItSaysWhyAndTheRunGoesOn) {
+    // Run as a separate process; an unwritable folder is one of root's own for another user.
+    fs::create_directories(dir_ / "locked");
+    std::ofstream(dir_ / "file") << "not a folder";
+    const bool root = ::geteuid() == 0;
+    if (!root) fs::permissions(dir_ / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    struct Case {
+        std::string folder;
+        const char* reason;
+    };
+    for (const Case& c :
+         {Case{Dir() + "/missing", "no such folder"}, Case{Dir() + "/file", "no such folder"},
+          Case{Dir() + "/locked", "Permission denied"}}) {
+        const std::string cmd =
+            std::string(root ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "") + "'" +
+            OK_BINARY + "' --headless --keys '" + kRc + "js{Print}x' --capture-dir '" + c.folder +
+            "' 2>'" + Dir() + "/err' >/dev/null </dev/null";
+        const int raw = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(raw)) << c.folder;
+        EXPECT_EQ(WEXITSTATUS(raw), 0) << c.folder;
+        const std::string err = Get(dir_ / "err");
+        EXPECT_EQ(err, "ortskurven: capture not saved in " + c.folder + " (" + c.reason +
+                           "); going on\n");
+        fs::remove(dir_ / "err");
+    }
+    EXPECT_TRUE(fs::is_empty(dir_ / "locked"));
+    EXPECT_EQ(Names(dir_), (std::set<std::string>{"file", "locked"}));
+}
+
+#endif
+
+TEST_F(Capture, ThePicturesFolderIsTheUsersOne) {
+    const fs::path home = dir_ / "home", config = dir_ / "config", pictures = home / "Bilder";
+    fs::create_directories(config);
+    fs::create_directories(pictures);
+    struct Saved {
+        const char* name;
+        std::optional<std::string> value;
+    };
+    std::vector<Saved> saved;
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_PICTURES_DIR"}) {
+        const char* v = std::getenv(name);
+        saved.push_back({name, v ? std::optional<std::string>(v) : std::nullopt});
+    }
+    ::setenv("HOME", home.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    struct Case {
+        const char* dirs;  // the user-dirs.dirs file (nullptr: none)
+        const char* environment;
+        fs::path want;
+    };
+    const std::string elsewhere = (dir_ / "elsewhere").string();
+    fs::create_directories(elsewhere);
+    const std::string absolute = "XDG_PICTURES_DIR=\"" + elsewhere + "\"\n";
+    for (const Case& c : {
+             Case{nullptr, nullptr, home},
+             Case{"XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n",
+                  nullptr, pictures},
+             Case{"XDG_PICTURES_DIR=\"$HOME/Fotos\"\n", nullptr, home},  // gone: none
+             Case{absolute.c_str(), nullptr, elsewhere},
+             Case{"# XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", nullptr, home},
+             Case{"XDG_MUSIC_DIR=\"$HOME/Musik\"\n", elsewhere.c_str(), elsewhere},
+             Case{"XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", elsewhere.c_str(), pictures},
+         }) {
+        fs::remove(config / "user-dirs.dirs");
+        if (c.dirs) std::ofstream(config / "user-dirs.dirs") << c.dirs;
+        if (c.environment)
+            ::setenv("XDG_PICTURES_DIR", c.environment, 1);
+        else
+            ::unsetenv("XDG_PICTURES_DIR");
+        EXPECT_EQ(PicturesFolder(), c.want.string()) << (c.dirs ? c.dirs : "no file");
+    }
+    for (const Saved& s : saved) {
+        if (s.value)
+            ::setenv(s.name, s.value->c_str(), 1);
+        else
+            ::unsetenv(s.name);
+    }
+}
+
+}  // namespace
+}  // namespace ok
