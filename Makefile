@@ -3,6 +3,8 @@
 # make serve  that page on http://127.0.0.1:8000/ for trying it
 # make test   set up, build with warnings as errors, run every test
 # make asan   the tests under AddressSanitizer and UndefinedBehaviorSanitizer
+# make fuzz   the key fuzzer (clang, libFuzzer) for FUZZ_SECONDS (600) in FUZZ_JOBS (1) processes;
+#             what it finds is kept in build/fuzz/run/findings, its corpus in build/fuzz/run/corpus
 # make bench  the benchmarks (headless run, idle CPU, first frame, Delay in a window)
 # make bench-web  the page's CPU share idle in the main menu, in headless Chromium
 # make deb    the Debian package in build/deb, checked (lintian, validators, install, run)
@@ -11,8 +13,10 @@
 # make format-check  the sources as clang-format (the repository's .clang-format) would write them
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
+FUZZ_SECONDS ?= 600
+FUZZ_JOBS ?= 1
 
-.PHONY: run web serve bench-web test asan bench deb deb-chroot deps build clean format-check
+.PHONY: run web serve bench-web test asan fuzz fuzz-build bench deb deb-chroot deps build clean format-check
 
 deps:
 	@bash tools/deps.sh
@@ -37,6 +41,7 @@ serve: web
 	@echo "Ortskurven: http://127.0.0.1:8000/ (Ctrl+C ends)"
 	cd build/web && /usr/bin/python3 -m http.server 8000 --bind 127.0.0.1
 
+# The fuzzer's build of its own runs a minute as part of the tests.
 test: deps
 	cmake --preset ci
 	cmake --build --preset ci -j $(JOBS)
@@ -44,11 +49,20 @@ test: deps
 	cmake --preset web -DOK_BUILD_TESTS=ON
 	cmake --build --preset web -j $(JOBS)
 	ctest --preset web
+	$(MAKE) fuzz-build
+	ctest --preset fuzz
 
 asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan
+
+fuzz-build: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+
+fuzz: fuzz-build
+	bash tools/fuzz.sh build/fuzz/fuzz/ok_fuzz_keys build/fuzz/run $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
 deb: deps
 	cmake --preset deb
@@ -61,7 +75,7 @@ deb-chroot: deb
 	bash tools/check_package_chroot.sh build/deb/ortskurven_*.deb
 
 format-check: deps
-	find src tests bench cmake \( -name '*.cpp' -o -name '*.h' \) -print0 | \
+	find src tests bench cmake fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 | \
 		xargs -0 clang-format --dry-run --Werror
 
 bench-web: web

@@ -1,4 +1,6 @@
 // A whole headless run: the same script gives the same trace, and its exit statuses.
+#include "host/headless_run.h"
+
 #include <gtest/gtest.h>
 
 #include "e2e.h"
@@ -35,6 +37,44 @@ TEST(HeadlessRun, VirtualTimeBeyondADayStopsWithStatus3) {
     EXPECT_EQ(status, 3);
     EXPECT_GT(host.NowMicros(), HeadlessHost::kLimitMicros);
     EXPECT_LT(host.NowMicros(), HeadlessHost::kLimitMicros + 60000);  // within a tick of it
+}
+
+// The fuzzer's bound: a run past its virtual time or its number of key polls ends quietly with
+// kBoundStatus; one that stays inside it runs as without.
+TEST(HeadlessRun, BoundEndsALongRunWithItsOwnStatus) {
+    const char* fastSweep = "53{Enter}{Enter}7{Enter}{Enter}0.6{Enter}u{Enter}js";  // 1e6+ points
+    const HeadlessResult polls = RunHeadless(fastSweep, "", {.polls = 50000});
+    EXPECT_EQ(polls.status, kBoundStatus);
+    EXPECT_EQ(polls.polls, 50001u);
+    EXPECT_EQ(polls.keysPressed, 15u);  // the sweep had begun
+
+    const HeadlessResult time = RunHeadless("{wait:90000}x", "", {.micros = 10000000});
+    EXPECT_EQ(time.status, kBoundStatus);
+    EXPECT_GT(time.seconds, 10.0);
+    EXPECT_LT(time.seconds, 10.06);  // within a tick of it
+    EXPECT_EQ(time.keysPressed, 0u);
+
+    for (const char* script :
+         {"x{wait:1.5}y", "11{Enter}k{Enter}100{Enter}n{Enter}jl{wait:2}{F12}"}) {
+        const HeadlessResult free = RunHeadless(script);
+        // With a bound on them every poll point polls, which changes nothing else.
+        const HeadlessResult bounded = RunHeadless(
+            script, "",
+            {.micros = static_cast<int64_t>(free.seconds * 1e6) + 1, .polls = 100000000});
+        EXPECT_EQ(bounded.status, 0) << script;
+        EXPECT_EQ(bounded.trace, free.trace) << script;
+        EXPECT_EQ(bounded.screen.Pixels(), free.screen.Pixels()) << script;
+    }
+}
+
+TEST(HeadlessRun, StreamedTraceIsTheKeptOne) {
+    const char* script = "a{Enter}f";
+    std::vector<std::string> streamed;
+    const HeadlessResult r =
+        RunHeadless(script, "", {}, [&](std::string_view line) { streamed.emplace_back(line); });
+    streamed.push_back(r.stateLine);
+    EXPECT_EQ(r.trace, std::vector<std::string>{r.stateLine});
+    EXPECT_EQ(streamed, RunHeadless(script).trace);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -59,11 +60,30 @@ std::optional<std::string> PicturesDirIn(const std::string& file, const std::str
     return found;
 }
 
+// The fewest significant digits that can read back to `v`: a lower bound for DoubleText, from the
+// library's shortest conversion where it has one (it makes the table fast to write).
+int FewestDigits(double v) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    char text[64];
+    const std::to_chars_result r = std::to_chars(text, text + sizeof text, v);
+    if (r.ec != std::errc{}) return 1;
+    std::string digits;
+    for (const char* c = text; c != r.ptr && *c != 'e'; ++c)
+        if (*c >= '0' && *c <= '9' && !(digits.empty() && *c == '0')) digits += *c;
+    while (!digits.empty() && digits.back() == '0') digits.pop_back();
+    return digits.empty() ? 1 : static_cast<int>(digits.size());
+#else
+    (void)v;
+    return 1;
+#endif
+}
+
 // The shortest decimal that reads back to the same double (printf and strtod round correctly on
-// every C library the program is built with; the C locale writes a decimal point).
+// every C library the program is built with; the C locale writes a decimal point). Fewer digits
+// than FewestDigits cannot read back, so the search starts there.
 std::string DoubleText(double v) {
     char text[40];
-    for (int digits = 1; digits <= 17; ++digits) {
+    for (int digits = FewestDigits(v); digits <= 17; ++digits) {
         std::snprintf(text, sizeof text, "%.*g", digits, v);
         if (std::strtod(text, nullptr) == v) break;
     }

@@ -120,7 +120,8 @@ int64_t TickStartMicros(uint64_t tick) {
     return (n + kTickNumerator - 1) / kTickNumerator;
 }
 
-HeadlessHost::HeadlessHost(std::vector<ScriptKey> keys) : keys_(std::move(keys)) {}
+HeadlessHost::HeadlessHost(std::vector<ScriptKey> keys, HeadlessBound bound)
+    : keys_(std::move(keys)), bound_(bound) {}
 
 uint64_t HeadlessHost::Ticks() {
     return TicksAt(now_);
@@ -135,6 +136,7 @@ void HeadlessHost::CheckLimit() {
         std::fprintf(stderr, "ortskurven: virtual time passed 24 hours; run stopped\n");
         throw ProgramEnd{3};
     }
+    if (bound_.micros > 0 && now_ > bound_.micros) throw ProgramEnd{kBoundStatus};
 }
 
 void HeadlessHost::WaitTick(uint64_t tick, const Surface&) {
@@ -147,11 +149,13 @@ void HeadlessHost::WaitTick(uint64_t tick, const Surface&) {
 }
 
 std::optional<KeyString> HeadlessHost::PollKey() {
+    if (++polls_ > bound_.polls && bound_.polls > 0) throw ProgramEnd{kBoundStatus};
     for (;;) {
         const int64_t due = DueMicros();
         if (due < 0 || now_ < due) {
-            // Nothing comes before the clock moves (a wait) or this key is taken.
-            WantPoll(false);
+            // Nothing comes before the clock moves (a wait) or this key is taken. A bound on
+            // the polls wants every poll point, to count them: a fast sweep makes no other call.
+            if (bound_.polls == 0) WantPoll(false);
             return std::nullopt;
         }
         const ScriptKey& key = keys_[next_++];

@@ -34,11 +34,21 @@ std::optional<std::vector<ScriptKey>> ParseKeyScript(std::string_view script, st
 // hundreds of megabytes, so a run that writes a file streams it there instead of keeping it.
 using TraceSink = std::function<void(std::string_view line)>;
 
+// A bound a caller may set on a run besides the 24-hour limit, so that a fuzzer can cut short a
+// run that is legal but long (a fast sweep of millions of points, a wait of many hours). Reaching
+// it ends the run quietly with kBoundStatus. The command line never sets one.
+struct HeadlessBound {
+    int64_t micros = 0;  // virtual time; 0: none
+    uint64_t polls = 0;  // calls of PollKey, one at every poll point (every sweep point has some,
+                         // also when fast); 0: none
+};
+inline constexpr int kBoundStatus = 4;
+
 class HeadlessHost : public Host {
   public:
     static constexpr int64_t kLimitMicros = 24LL * 3600 * 1000000;  // status 3 beyond this
 
-    explicit HeadlessHost(std::vector<ScriptKey> keys);
+    explicit HeadlessHost(std::vector<ScriptKey> keys, HeadlessBound bound = {});
     // From now on the trace lines go to `sink`; without one they are kept for TraceLines().
     void StreamTrace(TraceSink sink) { sink_ = std::move(sink); }
     // Runs when a {Print} of the script is pressed. It is timed like any key but never reaches
@@ -58,6 +68,8 @@ class HeadlessHost : public Host {
 
     int64_t NowMicros() const { return now_; }
     const std::vector<std::string>& TraceLines() const { return trace_; }
+    size_t KeysPressed() const { return next_; }
+    uint64_t Polls() const { return polls_; }
     // True once every scripted key has been pressed and taken.
     bool ScriptDone() const { return next_ >= keys_.size() && !pressedUntaken_; }
 
@@ -74,6 +86,8 @@ class HeadlessHost : public Host {
     TraceSink sink_;
     std::function<CaptureResult()> capture_;
     std::vector<std::string> trace_;
+    HeadlessBound bound_;
+    uint64_t polls_ = 0;
 };
 
 // Ticks at virtual time t (rounded down), and the first moment of tick n.

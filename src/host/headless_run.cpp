@@ -64,6 +64,8 @@ void RunOn(HeadlessHost& host, const std::string& captureFolder, HeadlessResult&
     result.stateLine = StateLine(program);
     result.screen = machine.surface();
     result.seconds = static_cast<double>(host.NowMicros()) / 1e6;
+    result.keysPressed = host.KeysPressed();
+    result.polls = host.Polls();
 }
 
 // Prints why an output could not be written; true if it could.
@@ -75,14 +77,16 @@ bool Written(const AtomicFile& file) {
 }
 }  // namespace
 
-HeadlessResult RunHeadless(std::string_view script, const std::string& captureFolder) {
+HeadlessResult RunHeadless(std::string_view script, const std::string& captureFolder,
+                           HeadlessBound bound, TraceSink sink) {
     HeadlessResult result;
     auto keys = ParseKeyScript(script, result.error);
     if (!keys) {
         result.status = 2;
         return result;
     }
-    HeadlessHost host(std::move(*keys));
+    HeadlessHost host(std::move(*keys), bound);
+    if (sink) host.StreamTrace(std::move(sink));
     RunOn(host, captureFolder, result);
     result.trace = host.TraceLines();
     result.trace.push_back(result.stateLine);

@@ -5,21 +5,26 @@
 #include <string_view>
 #include <vector>
 
+#include "host/headless_host.h"
 #include "platform/surface.h"
 
 namespace ok {
 
 struct HeadlessResult {
-    int status = 0;                  // 0 done, 2 bad script, 3 virtual time limit
+    int status = 0;                  // 0 done, 2 bad script, 3 virtual time limit, kBoundStatus
     std::string error;               // message for status 2
     std::vector<std::string> trace;  // JSON lines, the state line last
     std::string stateLine;           // {"op":"state",...}
     Surface screen;                  // what the screen shows at the end
     double seconds = 0;              // virtual time at the end
+    size_t keysPressed = 0;          // scripted keys the program was given
+    uint64_t polls = 0;              // calls of PollKey (HeadlessBound::polls)
 };
 
 // {Print} in the script saves captures in `captureFolder` (empty: the user's pictures folder).
-HeadlessResult RunHeadless(std::string_view script, const std::string& captureFolder = "");
+// With a `sink` the trace lines go there as they are made, and `trace` holds the state line only.
+HeadlessResult RunHeadless(std::string_view script, const std::string& captureFolder = "",
+                           HeadlessBound bound = {}, TraceSink sink = {});
 
 // `ortskurven --headless ...`: runs, writes the screenshot and the trace, returns the exit status:
 // that of the run, 2 for a bad script, 1 when an output cannot be written. Each output is written
