@@ -101,6 +101,14 @@ struct Sweep {
     SecondPointOf secondPointOf = {};
     int secondColour = 0;
 };
+// Spelled out for the compilers that deduce no aggregate's arguments themselves.
+template <class PointOf>
+Sweep(std::span<const SweepBand>, PointOf, int) -> Sweep<PointOf>;
+template <class PointOf>
+Sweep(std::span<const SweepBand>, PointOf, int, float) -> Sweep<PointOf>;
+template <class PointOf, class SecondPointOf>
+Sweep(std::span<const SweepBand>, PointOf, int, float, SecondPointOf, int)
+    -> Sweep<PointOf, SecondPointOf>;
 
 // True when the sweep runs slow (readouts shown, one tick of pause per point).
 inline bool IsSlowSweep(const Program& p) {
