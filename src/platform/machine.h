@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -160,10 +159,11 @@ class Machine {
     // box are never NaN, and a zero of the other sign only fills the box once more.
     struct BoxArguments {
         uint32_t bits[5];
-        BoxArguments(float x1, float y1, float x2, float y2, int colour)
-            : bits{std::bit_cast<uint32_t>(x1), std::bit_cast<uint32_t>(y1),
-                   std::bit_cast<uint32_t>(x2), std::bit_cast<uint32_t>(y2),
-                   static_cast<uint32_t>(colour)} {}
+        BoxArguments(float x1, float y1, float x2, float y2, int colour) {
+            const float corners[4] = {x1, y1, x2, y2};
+            std::memcpy(bits, corners, sizeof corners);
+            bits[4] = static_cast<uint32_t>(colour);
+        }
         bool Same(const BoxArguments& other) const {
             return std::memcmp(bits, other.bits, sizeof bits) == 0;
         }
