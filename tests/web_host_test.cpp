@@ -134,7 +134,7 @@ TEST(CanvasPicture, PaintsTheBoxOfWhatChanged) {
     Surface s;
     s.Clear(1);
     CanvasPicture p;
-    ScreenBox b = p.Update(s);
+    PixelBox b = p.Update(s);
     EXPECT_EQ(b.x, 0);
     EXPECT_EQ(b.y, 0);
     EXPECT_EQ(b.w, kScreenWidth);
@@ -169,7 +169,7 @@ TEST(CanvasPicture, ABackgroundChangeRepaintsEverything) {
     CanvasPicture p;
     p.Update(s);
     s.SetBackgroundValue(1);
-    const ScreenBox b = p.Update(s);
+    const PixelBox b = p.Update(s);
     EXPECT_EQ(b.w, kScreenWidth);
     EXPECT_EQ(b.h, kScreenHeight);
     ExpectPictureIs(p, s);

@@ -222,23 +222,8 @@ struct WindowHost::Impl {
     SDL_Rect Changed(const Surface& screen) const {
         const SDL_Rect all{0, 0, kScreenWidth, kScreenHeight};
         if (screen.BackgroundValue() != shownBackground) return all;  // every colour-0 pixel
-        const uint8_t* now = screen.Pixels().data();
-        const uint8_t* was = shown.data();
-        int x0 = kScreenWidth, x1 = -1, y0 = -1, y1 = -1;
-        for (int y = 0; y < kScreenHeight; ++y) {
-            const uint8_t* a = now + y * kScreenWidth;
-            const uint8_t* b = was + y * kScreenWidth;
-            if (std::memcmp(a, b, kScreenWidth) == 0) continue;
-            if (y0 < 0) y0 = y;
-            y1 = y;
-            int l = 0, r = kScreenWidth - 1;
-            while (a[l] == b[l]) ++l;
-            while (a[r] == b[r]) --r;
-            x0 = std::min(x0, l);
-            x1 = std::max(x1, r);
-        }
-        if (y0 < 0) return SDL_Rect{0, 0, 0, 0};
-        return SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+        const PixelBox box = DifferingBox(screen, shown);
+        return SDL_Rect{box.x, box.y, box.w, box.h};
     }
 
     // Paints the box `r` of `screen` into the scaled picture, `scale` window pixels per pixel.

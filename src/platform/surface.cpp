@@ -1,5 +1,8 @@
 #include "platform/surface.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace ok {
 
 namespace {
@@ -20,6 +23,25 @@ uint32_t BackgroundRgb(int v) {
 uint32_t PaletteRgb(int colour, int backgroundValue) {
     colour &= 15;
     return colour == 0 ? BackgroundRgb(backgroundValue & 63) : kPalette[colour];
+}
+
+PixelBox DifferingBox(const Surface& now,
+                      const std::array<uint8_t, kScreenWidth * kScreenHeight>& was) {
+    int x0 = kScreenWidth, x1 = -1, y0 = -1, y1 = -1;
+    for (int y = 0; y < kScreenHeight; ++y) {
+        const uint8_t* a = now.Pixels().data() + y * kScreenWidth;
+        const uint8_t* b = was.data() + y * kScreenWidth;
+        if (std::memcmp(a, b, kScreenWidth) == 0) continue;
+        if (y0 < 0) y0 = y;
+        y1 = y;
+        int l = 0, r = kScreenWidth - 1;
+        while (a[l] == b[l]) ++l;
+        while (a[r] == b[r]) --r;
+        x0 = std::min(x0, l);
+        x1 = std::max(x1, r);
+    }
+    if (y0 < 0) return PixelBox{};
+    return PixelBox{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
 }  // namespace ok

@@ -59,4 +59,14 @@ class Surface {
     int backgroundValue_ = 0;
 };
 
+// A box of screen pixels; w 0 for none.
+struct PixelBox {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// The box around the pixels of `now` that differ from `was` (w 0 when none): the rows that
+// differ, and in them from the first to the last differing pixel. What a host presents again.
+PixelBox DifferingBox(const Surface& now,
+                      const std::array<uint8_t, kScreenWidth * kScreenHeight>& was);
+
 }  // namespace ok

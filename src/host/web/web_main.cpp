@@ -113,7 +113,7 @@ class WebHost : public Host {
 
     // Brings the canvas up to `screen`; true if anything changed.
     bool Show(const Surface& screen) {
-        const ScreenBox box = picture_.Update(screen);
+        const PixelBox box = picture_.Update(screen);
         if (box.w == 0) return false;
         PageShow(picture_.Rgba(), box.x, box.y, box.w, box.h);
         return true;

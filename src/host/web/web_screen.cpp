@@ -1,34 +1,17 @@
 #include "host/web/web_screen.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "host/headless_host.h"  // TickStartMicros: the one tick arithmetic
 
 namespace ok {
 
 CanvasPicture::CanvasPicture() : rgba_(size_t{kScreenWidth} * kScreenHeight * 4, 0) {}
 
-ScreenBox CanvasPicture::Update(const Surface& screen) {
+PixelBox CanvasPicture::Update(const Surface& screen) {
     const uint8_t* now = screen.Pixels().data();
-    ScreenBox box{0, 0, kScreenWidth, kScreenHeight};
+    PixelBox box{0, 0, kScreenWidth, kScreenHeight};
     if (screen.BackgroundValue() == shownBackground_) {
-        // Only the rows that differ, and in them from the first to the last differing pixel.
-        int x0 = kScreenWidth, x1 = -1, y0 = -1, y1 = -1;
-        for (int y = 0; y < kScreenHeight; ++y) {
-            const uint8_t* a = now + y * kScreenWidth;
-            const uint8_t* b = shown_.data() + y * kScreenWidth;
-            if (std::memcmp(a, b, kScreenWidth) == 0) continue;
-            if (y0 < 0) y0 = y;
-            y1 = y;
-            int l = 0, r = kScreenWidth - 1;
-            while (a[l] == b[l]) ++l;
-            while (a[r] == b[r]) --r;
-            x0 = std::min(x0, l);
-            x1 = std::max(x1, r);
-        }
-        if (y0 < 0) return ScreenBox{};
-        box = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+        box = DifferingBox(screen, shown_);
+        if (box.w == 0) return box;
     }
     uint32_t palette[16];
     for (int c = 0; c < 16; ++c) palette[c] = PaletteRgb(c, screen.BackgroundValue());

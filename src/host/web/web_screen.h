@@ -11,17 +11,13 @@
 
 namespace ok {
 
-struct ScreenBox {
-    int x = 0, y = 0, w = 0, h = 0;
-};
-
 class CanvasPicture {
   public:
     CanvasPicture();
 
     // Paints what differs from `screen` (palette and background value applied, opaque) and
     // returns the box around it; w 0 when nothing changed. The first call paints everything.
-    ScreenBox Update(const Surface& screen);
+    PixelBox Update(const Surface& screen);
     // Row after row, four bytes a pixel: red, green, blue, 255.
     const uint8_t* Rgba() const { return rgba_.data(); }
 
