@@ -8,32 +8,14 @@ namespace ok {
 
 namespace {
 
-// Keys without a character, by their KeyboardEvent.key names.
-struct KeyName {
-    std::string_view name;
-    KeyString key;
+// Keys without a character: KeyboardEvent.key names them as key scripts do, but for these.
+struct BrowserName {
+    std::string_view browser, script;
 };
 
-const KeyName kBrowserKeys[] = {
-    {"Enter", "\r"},
-    {"Backspace", "\b"},
-    {"Escape", "\x1b"},
-    {"ArrowUp", ScanKey(scan::Up)},
-    {"ArrowLeft", ScanKey(scan::Left)},
-    {"ArrowRight", ScanKey(scan::Right)},
-    {"ArrowDown", ScanKey(scan::Down)},
-    {"F1", ScanKey(59)},
-    {"F2", ScanKey(60)},
-    {"F3", ScanKey(61)},
-    {"F4", ScanKey(62)},
-    {"F5", ScanKey(63)},
-    {"F6", ScanKey(64)},
-    {"F7", ScanKey(65)},
-    {"F8", ScanKey(66)},
-    {"F9", ScanKey(67)},
-    {"F10", ScanKey(68)},
-    {"F11", ScanKey(scan::F11)},
-    {"F12", ScanKey(scan::F12)},
+const BrowserName kBrowserNames[] = {
+    {"Escape", "Esc"},       {"ArrowUp", "Up"},     {"ArrowLeft", "Left"},
+    {"ArrowRight", "Right"}, {"ArrowDown", "Down"},
 };
 
 // One UTF-8 character that the program can type (code page 437 has it, no control code).
@@ -58,8 +40,11 @@ WebKey KeyOfBrowserKey(const BrowserKey& event) {
         out.toggleFullScreen = !event.repeat;
         return out;
     }
-    for (const KeyName& k : kBrowserKeys) {
-        if (k.name == event.key) {
+    std::string_view name = event.key;
+    for (const BrowserName& n : kBrowserNames)
+        if (n.browser == name) name = n.script;
+    for (const NamedKey& k : kNamedKeys) {
+        if (k.name == name) {
             out.key = k.key;
             out.handled = true;
             return out;
