@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 #include <complex>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <utility>
@@ -45,6 +47,31 @@ TEST(PlotMapping, FloorsTheOhmsBeforeDividing) {
         EXPECT_FLOAT_EQ(at.x, c.x) << c.re;
         EXPECT_FLOAT_EQ(at.y, c.y) << c.im;
     }
+}
+
+// The quick floor of the mapping is std::floor bit for bit: at the edges of its quick range,
+// on both sides of zero, beyond the int range, and over a spread of every kind of float.
+TEST(PlotMapping, TheQuickFloorIsTheFloor) {
+    auto same = [](float v) {
+        const float want = std::floor(v), got = FloorOhms(v);
+        uint32_t a, b;
+        std::memcpy(&a, &want, 4);
+        std::memcpy(&b, &got, 4);
+        return a == b || (std::isnan(want) && std::isnan(got));
+    };
+    const float edges[] = {0.0f,          -0.0f,    0.5f,           -0.5f,   1.0f,        0x1p-149f,
+                           -0x1p-149f,    0x1p23f,  0x1p23f - 0.5f, 0x1p24f, 0x1p24f + 2, 0x1p31f,
+                           0x1p31f - 128, -0x1p31f, 0x1p32f,        3e38f,   INFINITY,    -INFINITY,
+                           NAN,           499.99f,  -1.5f};
+    for (float v : edges) EXPECT_TRUE(same(v)) << v;
+    int wrong = 0;
+    for (uint64_t bits = 0; bits < (1ull << 32); bits += 257) {
+        const uint32_t b = static_cast<uint32_t>(bits);
+        float v;
+        std::memcpy(&v, &b, 4);
+        if (!same(v) && ++wrong < 5) ADD_FAILURE() << "bits " << b;
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(PlotMapping, PointsWithoutAPlaceAreNotDrawn) {

@@ -69,17 +69,6 @@ void DrawCutoffLines(Program& p, const std::string& fgText, float Zg, std::strin
     Text(p, 457, 415, frame, 2, 14, phiText);
 }
 
-float ParallelImpedance(float R, float X) {
-    return 1 / std::sqrt((1 / R) * (1 / R) + (1 / X) * (1 / X));
-}
-
-Point ParallelLocusPoint(const Program& p, float X, Reactance side) {
-    const float R = p.values.R;
-    const float Z = ParallelImpedance(R, X);
-    const float phi = kPi / 2 - std::atan(X / R);
-    return PlotPoint(p, std::cos(phi) * Z, std::sin(phi) * Z, side);
-}
-
 void DrawResistanceLine(Program& p, float labelY) {
     const float xR = PlotX(p, p.values.R);
     const int colour = p.colours.resistanceColor;

@@ -3,6 +3,7 @@
 // decade markers.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -32,12 +33,19 @@ void DrawCutoffLines(Program& p, const std::string& fgText, float Zg, std::strin
 std::string FrequencyText(float f);
 
 // The impedance of R in parallel with a reactance of magnitude X: 1 / √((1/R)² + (1/X)²).
-float ParallelImpedance(float R, float X);
+inline float ParallelImpedance(float R, float X) {
+    return 1 / std::sqrt((1 / R) * (1 / R) + (1 / X) * (1 / X));
+}
 
 // The point of a parallel circuit whose reactance has the magnitude X: its impedance at the angle
 // π/2 − atan(X/R) from the imaginary axis, below the real axis for a capacitive circuit, above it
-// for an inductive one.
-Point ParallelLocusPoint(const Program& p, float X, Reactance side);
+// for an inductive one. Inline, as the sweep points of the parallel circuits come through here.
+inline Point ParallelLocusPoint(const Program& p, float X, Reactance side) {
+    const float R = p.values.R;
+    const float Z = ParallelImpedance(R, X);
+    const float phi = kPi / 2 - std::atan(X / R);
+    return PlotPoint(p, std::cos(phi) * Z, std::sin(phi) * Z, side);
+}
 
 // The resistance R as a line on the real axis from the origin to xR, resistanceColor, with the
 // label "R" at its middle, top edge labelY (above the axis for capacitive curves, below for

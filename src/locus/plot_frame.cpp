@@ -11,15 +11,6 @@
 
 namespace ok {
 
-float PlotX(const Program& p, float re) {
-    return kPlotOriginX + std::floor(re) / p.ohmsPerPixel;
-}
-
-float PlotY(const Program& p, float im, Reactance side) {
-    const float offset = std::floor(im) / p.ohmsPerPixel;
-    return side == Reactance::Capacitive ? kPlotOriginY + offset : kPlotOriginY - offset;
-}
-
 namespace {
 
 enum class Caption { Ohm, KiloOhm, KiloMegaOhm, MegaOhm };

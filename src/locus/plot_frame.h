@@ -3,6 +3,8 @@
 // mapping of an impedance to a screen point; and the speed legend of the status line.
 #pragma once
 
+#include <cmath>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -17,12 +19,26 @@ inline constexpr float kPlotOriginY = 240;
 // Capacitive points lie below the real axis (-jX), inductive ones above it (+jX).
 enum class Reactance { Capacitive, Inductive };
 
+// std::floor, bit for bit, with the usual case first: the ohm values of a curve are positive
+// and below 2^31, where truncation to an integer is the floor and exact. The rest (zeros, whose
+// sign the floor keeps, negative and huge values, infinities, no number) goes to std::floor.
+inline float FloorOhms(float ohms) {
+    if (ohms > 0 && ohms < 2147483648.0f) return static_cast<float>(static_cast<int32_t>(ohms));
+    return std::floor(ohms);
+}
+
 // Screen point of an impedance with real part re >= 0 and imaginary magnitude im >= 0 (ohms):
 // x = 40 + ⌊re⌋ / ohmsPerPixel, y = 240 ± ⌊im⌋ / ohmsPerPixel. The ohm value is floored before
 // the division and the result stays a float; the drawing rounds it. Nothing is clipped: a point
 // off the screen (or a non-finite one, e.g. before any scale was chosen) is simply not drawn.
-float PlotX(const Program& p, float re);
-float PlotY(const Program& p, float im, Reactance side);
+// Inline: every sweep point of every impedance screen comes through here.
+inline float PlotX(const Program& p, float re) {
+    return kPlotOriginX + FloorOhms(re) / p.ohmsPerPixel;
+}
+inline float PlotY(const Program& p, float im, Reactance side) {
+    const float offset = FloorOhms(im) / p.ohmsPerPixel;
+    return side == Reactance::Capacitive ? kPlotOriginY + offset : kPlotOriginY - offset;
+}
 inline Point PlotPoint(const Program& p, float re, float im, Reactance side) {
     return {PlotX(p, re), PlotY(p, im, side)};
 }

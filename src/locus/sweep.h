@@ -125,7 +125,8 @@ inline bool IsSlowSweep(const Program& p) {
 //   4. Delay(sweepDelay);
 //   5. F11/F12 trapping on and SlowSweepKey/FastSweepKey attached.
 // A press of F11/F12 runs its handler at the next poll point, so it is honoured from the first
-// point on.
+// point on. A point after a fast one, while no poll point would do anything (Machine::PollIdle)
+// and the readout box is untouched, is only its pixels: the steps would leave nothing else.
 template <class PointOf, class SecondPointOf>
 void RunSweep(Program& p, const Sweep<PointOf, SecondPointOf>& sweep);
 
@@ -157,23 +158,45 @@ void FastKey(void* program);
 template <class PointOf, class SecondPointOf>
 void RunSweep(Program& p, const Sweep<PointOf, SecondPointOf>& sweep) {
     Machine& m = p.m;
+    // Step 3, with its poll points (Idle = false) or without them (Idle = true).
+    auto plot = [&]<bool Idle>(float f) {
+        const Point at = sweep.pointOf(f);
+        if constexpr (Idle)
+            m.SetPixelIdle(at.x, at.y, sweep.curveColour);
+        else
+            m.SetPixel(at.x, at.y, sweep.curveColour);
+        if constexpr (!std::is_same_v<SecondPointOf, NoSecondCurve>) {
+            const Point second = sweep.secondPointOf(f);
+            if constexpr (Idle)
+                m.SetPixelIdle(second.x, second.y, sweep.secondColour);
+            else
+                m.SetPixel(second.x, second.y, sweep.secondColour);
+        }
+        if (p.swept.OnScreen() && !p.swept.bands.empty()) ++p.swept.bands.back().points;
+    };
     for (const SweepBand& band : sweep.plan) {
         sweep_detail::StartBand(p, band, sweep.boxTop);
+        // The last point ran fast and left the readout box filled and F11/F12 attached. As long
+        // as its box stays untouched and no poll point would do anything, the next point's
+        // steps come down to the pixels: the box needs no filling, the readout is not shown,
+        // Delay(0) and the poll points find nothing, the handlers are attached already.
+        bool repeatable = false;
         ForEachFrequency(band, [&](float f) {
+            if (repeatable && m.StillFilled() && m.PollIdle()) {
+                m.RefillIdle();
+                plot.template operator()<true>(f);
+                return;
+            }
             m.FillBox(155, sweep.boxTop, 240, 478, p.colours.backgroundColor);
             if (IsSlowSweep(p)) sweep_detail::ShowFrequency(p, f);
-            const Point at = sweep.pointOf(f);
-            m.SetPixel(at.x, at.y, sweep.curveColour);
-            if constexpr (!std::is_same_v<SecondPointOf, NoSecondCurve>) {
-                const Point second = sweep.secondPointOf(f);
-                m.SetPixel(second.x, second.y, sweep.secondColour);
-            }
-            if (p.swept.OnScreen() && !p.swept.bands.empty()) ++p.swept.bands.back().points;
+            plot.template operator()<false>(f);
             m.Delay(p.sweepDelay);
             m.SetKeyTrap(trap::F11, true);
             m.SetKeyTrap(trap::F12, true);
             m.SetKeyHandler(trap::F11, sweep_detail::SlowKey, &p);
             m.SetKeyHandler(trap::F12, sweep_detail::FastKey, &p);
+            repeatable = !(p.sweepDelay > 0) &&
+                         m.StillFilled(155, sweep.boxTop, 240, 478, p.colours.backgroundColor);
         });
     }
 }

@@ -56,9 +56,8 @@ class Machine {
     void FillBox(float x1, float y1, float x2, float y2, int colour) {
         // A sweep clears its readout box at every point, mostly with nothing drawn into it
         // since: the same box again is a comparison of its arguments.
-        if (filled_ && filled_->arguments.Same(BoxArguments(x1, y1, x2, y2, colour))) {
-            cursorX_ = filled_->cursorX;
-            cursorY_ = filled_->cursorY;
+        if (StillFilled(x1, y1, x2, y2, colour)) {
+            RefillIdle();
             Poll();
             return;
         }
@@ -67,16 +66,7 @@ class Machine {
     void DrawCircle(float xc, float yc, float r, int colour);
     void DrawArc(float xc, float yc, float r, int colour, float start, float end);
     void SetPixel(float x, float y, int colour) {
-        // Not through AtPixel: a pixel outside the filled box leaves it filled.
-        int a, b;
-        if (ToPixel(x, a) && ToPixel(y, b)) {
-            if (filled_ && a >= filled_->left && a <= filled_->right && b >= filled_->top &&
-                b <= filled_->bottom)
-                filled_.reset();
-            surface_.Set(a, b, colour);
-            cursorX_ = a;
-            cursorY_ = b;
-        }
+        SetPixelIdle(x, y, colour);
         Poll();
     }
     void FloodFill(float x, float y, int fill, int border);
@@ -141,6 +131,39 @@ class Machine {
             PollHost();
         else
             RunPendingHandlers();
+    }
+
+    // --- a loop's idle repetitions ---
+    // A loop that draws the same few things millions of times (the sweep) may leave out the
+    // poll points of its repetitions while none of them would do anything. PollIdle() is true
+    // while that is so: no key has arrived that is not taken in, no trap handler is held, the
+    // host wants no frame. In a headless run it stays true until the host is called (a wait, a
+    // key read); the window host may end it at any moment, and the loop's next check sees it.
+    bool PollIdle() const { return !host_.PollWanted() && !anyPending_; }
+    // Whether the box FillBox filled last with exactly these arguments is untouched since, so
+    // that filling it again leaves the same picture.
+    bool StillFilled(float x1, float y1, float x2, float y2, int colour) const {
+        return filled_ && filled_->arguments.Same(BoxArguments(x1, y1, x2, y2, colour));
+    }
+    // Whether the box FillBox filled last, whichever it was, is untouched since.
+    bool StillFilled() const { return filled_.has_value(); }
+    // FillBox of the box that is StillFilled, and SetPixel, without their poll points.
+    void RefillIdle() {
+        if (!filled_) return;
+        cursorX_ = filled_->cursorX;
+        cursorY_ = filled_->cursorY;
+    }
+    void SetPixelIdle(float x, float y, int colour) {
+        // Not through AtPixel: a pixel outside the filled box leaves it filled.
+        int a, b;
+        if (ToPixel(x, a) && ToPixel(y, b)) {
+            if (filled_ && a >= filled_->left && a <= filled_->right && b >= filled_->top &&
+                b <= filled_->bottom)
+                filled_.reset();
+            surface_.Set(a, b, colour);
+            cursorX_ = a;
+            cursorY_ = b;
+        }
     }
 
   private:
