@@ -19,11 +19,12 @@ inline constexpr float kPlotOriginY = 240;
 // Capacitive points lie below the real axis (-jX), inductive ones above it (+jX).
 enum class Reactance { Capacitive, Inductive };
 
-// std::floor, bit for bit, with the usual case first: the ohm values of a curve are positive
-// and below 2^31, where truncation to an integer is the floor and exact. The rest (zeros, whose
+// std::floor, bit for bit, with the usual case first: the ohm values of a curve are at least 0
+// and below 2^31, where truncation to an integer is the floor and exact. The rest (-0, whose
 // sign the floor keeps, negative and huge values, infinities, no number) goes to std::floor.
 inline float FloorOhms(float ohms) {
-    if (ohms > 0 && ohms < 2147483648.0f) return static_cast<float>(static_cast<int32_t>(ohms));
+    if (!std::signbit(ohms) && ohms < 2147483648.0f)
+        return static_cast<float>(static_cast<int32_t>(ohms));
     return std::floor(ohms);
 }
 
