@@ -186,6 +186,18 @@ TEST(PngChecksums, AgreeWithZlib) {
     }
     EXPECT_EQ(png::Crc32(std::span(data).subspan(500), png::Crc32(std::span(data).first(500))),
               crc32(0, data.data(), static_cast<uInt>(data.size())));
+    // The largest sums there are, in pieces of every length around a group of 16, each going
+    // on from the sums of the pieces before.
+    const std::vector<uint8_t> full(20000, 0xFF);
+    uint32_t ours = 1;
+    uLong theirs = 1;
+    size_t at = 0;
+    for (size_t n : {15, 16, 17, 5551, 5552, 5553, 31, 1, 0, 8000}) {
+        ours = png::Adler32(std::span(full).subspan(at, n), ours);
+        theirs = adler32(theirs, full.data() + at, static_cast<uInt>(n));
+        at += n;
+        EXPECT_EQ(ours, theirs) << n;
+    }
 }
 
 }  // namespace

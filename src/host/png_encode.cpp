@@ -6,6 +6,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace ok {
 
 namespace {
@@ -503,6 +507,33 @@ uint32_t Adler32(std::span<const uint8_t> data, uint32_t adler) {
         n -= run;
         // Sixteen bytes at a time: a gains their sum, b sixteen times a and their sum weighted
         // 16, 15, ..., 1, the same as byte by byte.
+#if defined(__SSE2__)
+        // In vector lanes over the whole run: the sums of the groups so far, the sum of those
+        // sums before each group (what 16·a gains from them), the weighted sums.
+        const size_t groups = run / 16;
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i weightsHigh = _mm_setr_epi16(16, 15, 14, 13, 12, 11, 10, 9);
+        const __m128i weightsLow = _mm_setr_epi16(8, 7, 6, 5, 4, 3, 2, 1);
+        __m128i sums = zero, sumsBefore = zero, weighted = zero;
+        for (size_t g = 0; g < groups; ++g, p += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            sumsBefore = _mm_add_epi32(sumsBefore, sums);
+            sums = _mm_add_epi32(sums, _mm_sad_epu8(bytes, zero));
+            weighted = _mm_add_epi32(
+                weighted,
+                _mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(bytes, zero), weightsHigh),
+                              _mm_madd_epi16(_mm_unpackhi_epi8(bytes, zero), weightsLow)));
+        }
+        run -= 16 * groups;
+        auto total = [](__m128i v) {
+            alignas(16) uint32_t lanes[4];
+            _mm_store_si128(reinterpret_cast<__m128i*>(lanes), v);
+            return uint64_t{lanes[0]} + lanes[1] + lanes[2] + lanes[3];
+        };
+        const uint64_t bNow = b + 16 * (uint64_t{groups} * a + total(sumsBefore)) + total(weighted);
+        a += static_cast<uint32_t>(total(sums));
+        b = static_cast<uint32_t>(bNow % kMod);
+#else
         for (; run >= 16; run -= 16, p += 16) {
             uint32_t sum = 0, weighted = 0;
             for (int i = 0; i < 16; ++i) {
@@ -512,6 +543,7 @@ uint32_t Adler32(std::span<const uint8_t> data, uint32_t adler) {
             b += 16 * a + weighted;
             a += sum;
         }
+#endif
         for (; run > 0; --run, ++p) {
             a += *p;
             b += a;

@@ -5,6 +5,7 @@
 #include <bit>
 #include <charconv>
 #include <cstddef>
+#include <cstdint>
 
 namespace ok::embedded {
 extern const char kFont_font31[];
@@ -86,15 +87,18 @@ Glyph BuildGlyph(const PendingGlyph& g, int ascent, std::string_view& text) {
         if (hex == "ENDCHAR") break;
         const int row = top + r;
         if (row < 0 || row >= glyph.height) continue;
-        uint32_t bits = 0;
-        for (int i = 0; i < g.boxWidth; ++i) {
-            const std::size_t digit = static_cast<std::size_t>(i / 4);
-            const int value = digit < hex.size() ? HexDigit(hex[digit]) : -1;
-            if (value < 0 || !((value >> (3 - i % 4)) & 1)) continue;
-            const int column = g.boxX + i;
-            if (column >= 0 && column < kMaxColumns) bits |= 1u << (31 - column);
+        // The box's pixels i = 0, 1, ... from bit 63 of a 64-bit word down, four for each hex
+        // digit (a digit that is none: four blank pixels), cut at the box width; then moved to
+        // their columns boxX + i, from bit 31 down, dropping what lies outside 0..31.
+        uint64_t pixels = 0;
+        const std::size_t digits = std::min<std::size_t>(hex.size(), (g.boxWidth + 3) / 4);
+        for (std::size_t k = 0; k < digits; ++k) {
+            const int value = HexDigit(hex[k]);
+            if (value > 0) pixels |= static_cast<uint64_t>(value) << (60 - 4 * k);
         }
-        glyph.rows[static_cast<std::size_t>(row)] = bits;
+        if (g.boxWidth < 64) pixels &= ~(~uint64_t{0} >> g.boxWidth);
+        glyph.rows[static_cast<std::size_t>(row)] =
+            static_cast<uint32_t>(pixels >> (kMaxColumns + g.boxX));
     }
     return glyph;
 }
