@@ -188,7 +188,7 @@ TEST(PngChecksums, AgreeWithZlib) {
               crc32(0, data.data(), static_cast<uInt>(data.size())));
     // The largest sums there are, in pieces of every length around a group of 16, each going
     // on from the sums of the pieces before.
-    const std::vector<uint8_t> full(20000, 0xFF);
+    const std::vector<uint8_t> full(25000, 0xFF);
     uint32_t ours = 1;
     uLong theirs = 1;
     size_t at = 0;
