@@ -158,20 +158,16 @@ void FastKey(void* program);
 template <class PointOf, class SecondPointOf>
 void RunSweep(Program& p, const Sweep<PointOf, SecondPointOf>& sweep) {
     Machine& m = p.m;
-    // Step 3, with its poll points (Idle = false) or without them (Idle = true).
-    auto plot = [&]<bool Idle>(float f) {
-        const Point at = sweep.pointOf(f);
-        if constexpr (Idle)
-            m.SetPixelIdle(at.x, at.y, sweep.curveColour);
-        else
-            m.SetPixel(at.x, at.y, sweep.curveColour);
-        if constexpr (!std::is_same_v<SecondPointOf, NoSecondCurve>) {
-            const Point second = sweep.secondPointOf(f);
-            if constexpr (Idle)
-                m.SetPixelIdle(second.x, second.y, sweep.secondColour);
-            else
-                m.SetPixel(second.x, second.y, sweep.secondColour);
-        }
+    // Step 3, with the poll point of each pixel, or without them when they are idle
+    // (std::true_type: decided when compiled, the loop tests nothing for it).
+    auto plot = [&](float f, auto idle) {
+        auto set = [&](Point at, int colour) {
+            m.SetPixelIdle(at.x, at.y, colour);
+            if constexpr (!decltype(idle)::value) m.Poll();
+        };
+        set(sweep.pointOf(f), sweep.curveColour);
+        if constexpr (!std::is_same_v<SecondPointOf, NoSecondCurve>)
+            set(sweep.secondPointOf(f), sweep.secondColour);
         if (p.swept.OnScreen() && !p.swept.bands.empty()) ++p.swept.bands.back().points;
     };
     for (const SweepBand& band : sweep.plan) {
@@ -184,12 +180,12 @@ void RunSweep(Program& p, const Sweep<PointOf, SecondPointOf>& sweep) {
         ForEachFrequency(band, [&](float f) {
             if (repeatable && m.StillFilled() && m.PollIdle()) {
                 m.RefillIdle();
-                plot.template operator()<true>(f);
+                plot(f, std::true_type{});
                 return;
             }
             m.FillBox(155, sweep.boxTop, 240, 478, p.colours.backgroundColor);
             if (IsSlowSweep(p)) sweep_detail::ShowFrequency(p, f);
-            plot.template operator()<false>(f);
+            plot(f, std::false_type{});
             m.Delay(p.sweepDelay);
             m.SetKeyTrap(trap::F11, true);
             m.SetKeyTrap(trap::F12, true);

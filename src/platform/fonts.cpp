@@ -96,7 +96,7 @@ Glyph BuildGlyph(const PendingGlyph& g, int ascent, std::string_view& text) {
             const int value = HexDigit(hex[k]);
             if (value > 0) pixels |= static_cast<uint64_t>(value) << (60 - 4 * k);
         }
-        if (g.boxWidth < 64) pixels &= ~(~uint64_t{0} >> g.boxWidth);
+        pixels &= ~(~uint64_t{0} >> g.boxWidth);  // a box is at most 32 wide
         glyph.rows[static_cast<std::size_t>(row)] =
             static_cast<uint32_t>(pixels >> (kMaxColumns + g.boxX));
     }
