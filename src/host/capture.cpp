@@ -217,9 +217,10 @@ CaptureResult SaveCapture(const Surface& screen, const SweptPoints& swept,
     return failed("every name of this second is taken");
 }
 
-CaptureResult CaptureNow(const Program& p, const std::string& folder) {
-    CaptureResult r = SaveCapture(p.m.surface(), p.swept,
-                                  folder.empty() ? PicturesFolder() : folder, std::time(nullptr));
+CaptureResult CaptureNow(const Surface& screen, const SweptPoints& swept,
+                         const std::string& folder) {
+    CaptureResult r =
+        SaveCapture(screen, swept, folder.empty() ? PicturesFolder() : folder, std::time(nullptr));
     if (r.saved)
         std::fprintf(stderr, "ortskurven: %s\n", r.message.c_str());
     else

@@ -55,7 +55,11 @@ std::string StateLine(const Program& p) {
 void RunOn(HeadlessHost& host, const std::string& captureFolder, HeadlessResult& result) {
     Machine machine(host);
     Program program(machine);
-    host.OnCapture([&program, &captureFolder] { return CaptureNow(program, captureFolder); });
+    SweptPoints swept;
+    program.sweepObserver = &swept;
+    host.OnCapture([&machine, &swept, &captureFolder] {
+        return CaptureNow(machine.surface(), swept, captureFolder);
+    });
     try {
         StartUp(program);
     } catch (const ProgramEnd& end) {

@@ -459,8 +459,11 @@ int WindowMain(int scale, bool mute, const std::string& captureFolder) {
     {
         Machine machine(*host);
         Program program(machine);
-        host->OnCapture(
-            [&program, &captureFolder] { return CaptureNow(program, captureFolder).message; });
+        SweptPoints swept;
+        program.sweepObserver = &swept;
+        host->OnCapture([&machine, &swept, &captureFolder] {
+            return CaptureNow(machine.surface(), swept, captureFolder).message;
+        });
         try {
             StartUp(program);
         } catch (const ProgramEnd& end) {
