@@ -38,7 +38,7 @@ namespace ok {
 using LocusValues =
     std::variant<CutoffValues, RcSeriesValues, RlSeriesValues, RlcParallelValues, RlcSeriesValues>;
 
-// The entered values in double precision (AsDecimal), as the capture table computes with them.
+// The entered values in double precision (AsDecimal), as the sweep observer's impedance uses them.
 struct ExactParts {
     double R = 0, L = 0, C = 0;
 };
@@ -124,8 +124,8 @@ extern const LocusDescriptor kRlcSeriesLocus;
 // The descriptor of a circuit's locus screen; nullptr for a kind without one (None, Wien).
 const LocusDescriptor* LocusDescriptorFor(CircuitKind circuit);
 
-// The impedance the capture table gives for `circuit` at f hertz from the entered values; no
-// number for a kind without a locus screen.
+// The impedance the screen of `circuit` reports to the sweep observer (and so the capture table
+// shows) at f hertz from the entered values; no number for a kind without a locus screen.
 std::complex<double> LocusImpedance(CircuitKind circuit, const ComponentValues& values, double f);
 
 // Draws the screen of `screen`, step by step.

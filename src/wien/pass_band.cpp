@@ -140,7 +140,7 @@ void ShowWienPassBand(Program& p) {
     Machine& m = p.m;
     const ColorScheme& c = p.colours;
     m.FillBox(1, 340, 638, 462, c.backgroundColor);
-    StartWienPoints(p, SweptQuantity::PassBand);
+    ReportWienSweep(p, SweptQuantity::PassBand);
     Text(p, 200, 280, c.frameColor, 31, 0, "Durchlasskurve = Bode-Diagramm für das Wienglied");
     ChooseVoltsAxis(p);
     DrawTextLines(p, kPhaseLabels, {32, 1, role::kCurve});

@@ -34,7 +34,7 @@ std::string U2oText(float U2o) {
     return FormatNumber(U2o, U2o < 10 ? "#.##Vss" : "##.#Vss");
 }
 
-void StartWienPoints(Program& p, SweptQuantity quantity) {
+void ReportWienSweep(Program& p, SweptQuantity quantity) {
     using Z = std::complex<double>;
     const WienValues& w = p.wien;
     const double R1 = AsDecimal(w.R1), C1 = AsDecimal(w.C1), R2 = AsDecimal(w.R2),
