@@ -54,14 +54,19 @@ float PowerOfTen(int k);
 // Calls fn(f) for every frequency of the band, in order. A step that no longer moves f forward
 // (0, negative, NaN, or too small for f's magnitude) ends the band after the current point
 // instead of running for ever.
+// NextFrequency moves f from one frequency of the band to the next, false at the band's end.
+inline bool NextFrequency(const SweepBand& band, float& f) {
+    const float next = f + band.step;
+    if (!(next > f)) return false;
+    f = next;
+    return f <= band.end;
+}
 template <class Fn>
 void ForEachFrequency(const SweepBand& band, Fn&& fn) {
-    for (float f = band.start; f <= band.end;) {
-        fn(f);
-        const float next = f + band.step;
-        if (!(next > f)) break;
-        f = next;
-    }
+    if (!(band.start <= band.end)) return;
+    float f = band.start;
+    do fn(f);
+    while (NextFrequency(band, f));
 }
 
 // A row of a step table: `value` applies from `from` (included) up to the next row's `from`.
@@ -179,11 +184,16 @@ void RunSweep(Program& p, const Sweep<PointOf, SecondPointOf>& sweep) {
         // steps come down to the pixels: the box needs no filling, the readout is not shown,
         // Delay(0) and the poll points find nothing, the handlers are attached already.
         bool repeatable = false;
-        ForEachFrequency(band, [&](float f) {
+        // The band's loop written out rather than through ForEachFrequency: its body is what a
+        // fast sweep runs millions of times, and a loop body in a function of its own may be
+        // left a call.
+        if (!(band.start <= band.end)) continue;
+        float f = band.start;
+        do {
             if (repeatable && m.LastFillIntact() && m.QuietAllowed()) {
                 m.RefillQuietly();
                 plot(f, std::true_type{});
-                return;
+                continue;
             }
             m.FillBox(155, sweep.boxTop, 240, 478, p.colours.backgroundColor);
             if (IsSlowSweep(p)) sweep_detail::ShowFrequency(p, f);
@@ -195,7 +205,7 @@ void RunSweep(Program& p, const Sweep<PointOf, SecondPointOf>& sweep) {
             m.SetKeyHandler(trap::F12, sweep_detail::FastKey, &p);
             repeatable = !(p.sweepDelay > 0) &&
                          m.LastFillIntact(155, sweep.boxTop, 240, 478, p.colours.backgroundColor);
-        });
+        } while (NextFrequency(band, f));
     }
 }
 
