@@ -11,12 +11,6 @@ namespace ok {
 
 namespace {
 
-// By CircuitKind, from RcParallel on.
-constexpr const LocusDescriptor* kLocusScreens[] = {
-    &kRcParallelLocus, &kRlParallelLocus,  &kRcSeriesLocus,
-    &kRlSeriesLocus,   &kRlcParallelLocus, &kRlcSeriesLocus,
-};
-
 // The head of the screen, and from now on the observer hears what its sweep plots.
 void DrawHead(Program& p, const LocusDescriptor& d) {
     DrawLocusScreenHead(p, d.title);
@@ -35,12 +29,6 @@ void DrawValueLabels(Program& p, std::span<const ValueLabel> labels) {
 
 ExactParts AsExactParts(const ComponentValues& values) {
     return {AsDecimal(values.R), AsDecimal(values.L), AsDecimal(values.C)};
-}
-
-const LocusDescriptor* LocusDescriptorFor(CircuitKind circuit) {
-    const int i = static_cast<int>(circuit) - static_cast<int>(CircuitKind::RcParallel);
-    if (i < 0 || i >= static_cast<int>(std::size(kLocusScreens))) return nullptr;
-    return kLocusScreens[i];
 }
 
 std::complex<double> LocusImpedance(CircuitKind circuit, const ComponentValues& values, double f) {

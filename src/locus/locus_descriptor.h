@@ -16,6 +16,7 @@
 #pragma once
 
 #include <complex>
+#include <iterator>
 #include <numbers>
 #include <span>
 #include <string>
@@ -121,8 +122,17 @@ extern const LocusDescriptor kRlSeriesLocus;
 extern const LocusDescriptor kRlcParallelLocus;
 extern const LocusDescriptor kRlcSeriesLocus;
 
-// The descriptor of a circuit's locus screen; nullptr for a kind without one (None, Wien).
-const LocusDescriptor* LocusDescriptorFor(CircuitKind circuit);
+// The locus screens by CircuitKind's value; nullptr for a kind without one (None, Wien).
+inline constexpr const LocusDescriptor* kLocusScreens[] = {
+    nullptr,         &kRcParallelLocus,  &kRlParallelLocus, &kRcSeriesLocus,
+    &kRlSeriesLocus, &kRlcParallelLocus, &kRlcSeriesLocus,  nullptr,
+};
+
+// The descriptor of a circuit's locus screen; nullptr for a kind without one.
+constexpr const LocusDescriptor* LocusDescriptorFor(CircuitKind circuit) {
+    const int i = static_cast<int>(circuit);
+    return i >= 0 && i < static_cast<int>(std::size(kLocusScreens)) ? kLocusScreens[i] : nullptr;
+}
 
 // The impedance the screen of `circuit` reports to the sweep observer (and so the capture table
 // shows) at f hertz from the entered values; no number for a kind without a locus screen.
@@ -133,7 +143,7 @@ void ShowLocus(Program& p, const LocusDescriptor& screen);
 // The same, as a step of a circuit's sequence: ShowLocus<CircuitKind::RcSeries>.
 template <CircuitKind Circuit>
 void ShowLocus(Program& p) {
-    static_assert(Circuit >= CircuitKind::RcParallel && Circuit <= CircuitKind::RlcSeries);
+    static_assert(LocusDescriptorFor(Circuit) != nullptr, "a circuit without a locus screen");
     ShowLocus(p, *LocusDescriptorFor(Circuit));
 }
 
