@@ -34,7 +34,7 @@ struct Font {
 // ENCODING, DWIDTH, BBX and BITMAP; codes 0..255). Rows count from the line's top, which lies
 // FONT_ASCENT above the baseline; the line height is FONT_ASCENT + FONT_DESCENT. Damaged parts
 // are skipped, never trusted.
-Font ParseBdf(std::string_view bdf, int slot);
+Font ParseBdf(std::string_view text, int slot);
 
 // Slots 31, 32, 34, 35 and 2; nullptr for any other slot.
 const Font* FontForSlot(int slot);
