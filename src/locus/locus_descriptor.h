@@ -138,8 +138,8 @@ constexpr const LocusDescriptor* LocusDescriptorFor(CircuitKind circuit) {
 // shows) at f hertz from the entered values; no number for a kind without a locus screen.
 std::complex<double> LocusImpedance(CircuitKind circuit, const ComponentValues& values, double f);
 
-// Draws the screen of `screen`, step by step.
-void ShowLocus(Program& p, const LocusDescriptor& screen);
+// Draws the screen that `d` describes, step by step.
+void ShowLocus(Program& p, const LocusDescriptor& d);
 // The same, as a step of a circuit's sequence: ShowLocus<CircuitKind::RcSeries>.
 template <CircuitKind Circuit>
 void ShowLocus(Program& p) {
