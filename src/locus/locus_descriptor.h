@@ -140,11 +140,11 @@ std::complex<double> LocusImpedance(CircuitKind circuit, const ComponentValues& 
 
 // Draws the screen that `d` describes, step by step.
 void ShowLocus(Program& p, const LocusDescriptor& d);
-// The same, as a step of a circuit's sequence: ShowLocus<CircuitKind::RcSeries>.
+// The same, as a step of a circuit's sequence: ShowLocus<CircuitKind::RcSeries> (nothing for a
+// kind without a locus screen).
 template <CircuitKind Circuit>
 void ShowLocus(Program& p) {
-    static_assert(LocusDescriptorFor(Circuit) != nullptr, "a circuit without a locus screen");
-    ShowLocus(p, *LocusDescriptorFor(Circuit));
+    if (const LocusDescriptor* d = LocusDescriptorFor(Circuit)) ShowLocus(p, *d);
 }
 
 }  // namespace ok
