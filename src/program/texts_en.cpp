@@ -22,7 +22,7 @@ constexpr TextPair kEnglish[] = {
      "The cutoff frequency is the frequency at which R = Xc."},
     {"Die Grenzfrequenz ist die Frequenz, bei der R = XL ist.",
      "The cutoff frequency is the frequency at which R = XL."},
-    {"Recht so ?    j  /  n oder ' RETURN", "All right ?   y  /  n or      ' RETURN"},
+    {"Recht so ?    j  /  n oder ' RETURN", "Is this right ?   y  /  n or ' RETURN"},
     // hints.cpp
     {"* Hinweis zur Wahl des Widerstandes R:", "* Hint for choosing the resistor R:"},
     {"  Wenn Sie die RLC-Reihenschaltung als Schwingkreis betreiben wollen, so dürfen Sie R nur "
@@ -111,7 +111,7 @@ constexpr TextPair kEnglish[] = {
     {"Bandbreite b = fres/Q  = ", "Bandwidth b = fres/Q  = "},
     {"<= Eine Bandbreite von b>=2∙fres ergibt keinen Sinn.",
      "<= A bandwidth of b>=2∙fres makes no sense."},
-    {"Recht so ?    j  /  n oder ' RETURN '", "All right ?   y  /  n or      ' RETURN '"},
+    {"Recht so ?    j  /  n oder ' RETURN '", "Is this right ?   y  /  n or ' RETURN '"},
     // value_input.cpp
     {"R-Wert eingeben (z.B. 2.2 => nicht 2,2)  =>  dann ' RETURN",
      "Enter R value (e.g. 2.2 => not 2,2)  =>  then        ' RETURN"},
@@ -234,7 +234,7 @@ constexpr TextPair kEnglish[] = {
     // wien_schematic.cpp
     {"Wien-Glied", "Wien network"},
     // wien_sequence.cpp
-    {"weiter zur Ortskurve = j / n oder 'RETURN", "on to the locus = y / n or          'RETURN"},
+    {"weiter zur Ortskurve = j / n oder 'RETURN", "continue to the locus = y / n or  'RETURN"},
     // exit.cpp
     {"=>    Wollen Sie das Programm wirklich verlassen  j oder      / n",
      "=>    Do you really want to leave the program ?  y or          / n"},
