@@ -236,6 +236,8 @@ def check_language_button(driver, url, binary, workdir):
         shows(driver, picture, f"remembered {want}")
         label = driver.find_element(By.ID, "lang").text
         assert label == button, f"the language button reads {label!r}, not {button!r}"
+        f1 = driver.find_element(By.CSS_SELECTOR, 'button[data-key="F1"]').text
+        assert f1 == {"en": "F1 Notes", "de": "F1 Hinweise"}[want], f"the F1 button reads {f1!r}"
         lang = driver.execute_script("return document.documentElement.lang;")
         assert lang == want, f"the page's lang is {lang!r}, not {want!r}"
     driver.execute_script("localStorage.clear();")
