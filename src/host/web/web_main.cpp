@@ -32,7 +32,7 @@ EM_JS(void, PageStatus, (int waitingForKey, int ended),
 EM_JS(void, PageWake, (), { Module.okPage.wake(); });
 EM_JS(void, PageKeyTaken, (), { ++Module.okPage.taken; });
 // The language the page chose (?lang=, the remembered choice or the browser's languages).
-EM_JS(int, PageWantsEnglish, (), { return Module.okPage.language === 'en' ? 1 : 0; });
+EM_JS(int, PageWantsEnglish, (), { return Module.okPage.language == 'en' ? 1 : 0; });
 // Returns after `millis` or at the next key press, whichever comes first.
 EM_ASYNC_JS(void, PageWait, (int millis), { await Module.okPage.wait(millis); });
 
