@@ -57,6 +57,11 @@ start_xvfb() {
 start_program() {
     env --default-signal=INT "$BIN" "$@" >"$WORK/program.out" 2>"$WORK/program.err" &
     PROG_PID=$!
+    await_window
+}
+
+# Waits for the window of the program started as PROG_PID and gives it the keyboard.
+await_window() {
     WID=$(timeout 20 xdotool search --sync --name '^Ortskurven$' | head -n 1) ||
         fail "no program window appeared"
     [[ -n $WID ]] || fail "no program window appeared"
