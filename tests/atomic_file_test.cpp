@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -179,7 +181,7 @@ TEST_F(AtomicFileTest, ALinkToNoFileIsRefusedAndStays) {
     for (const Case& c :
          {Case{"dangling.txt", "a symbolic link to missing.txt, which does not exist"},
           Case{"deep.txt", "a symbolic link to no/such/folder/x.txt, which does not exist"},
-          Case{"loop1.txt", "Too many levels of symbolic links"}}) {
+          Case{"loop1.txt", std::strerror(ELOOP)}}) {
         const fs::path before = fs::read_symlink(dir_ / c.name);
         AtomicFile f(Path(c.name));
         EXPECT_TRUE(f.Failed()) << c.name;

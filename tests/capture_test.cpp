@@ -388,6 +388,7 @@ TEST_F(Capture, ThePicturesFolderIsTheUsersOne) {
     }
 }
 
+#if !defined(__EMSCRIPTEN__)  // the browser build starts no processes
 // The peak of this process's resident memory so far, in KiB.
 long PeakKib() {
     std::ifstream in("/proc/self/status");
@@ -476,6 +477,8 @@ TEST_F(Capture, OnlyASmallRegularUserDirsFileIsRead) {
         EXPECT_EQ(PicturesFolderBounded(home, config), c.want.string()) << c.what;
     }
 }
+
+#endif
 
 }  // namespace
 }  // namespace ok
