@@ -41,7 +41,8 @@ TEST(KeyScript, MalformedPiecesAreNamed) {
           Case{"{Enter}\xed\xa0\x80", "byte 0xed at 7 is not UTF-8"},
           Case{"\xf0\x9f\x98", "byte 0xf0 at 0 is not UTF-8"},
           Case{"\xf4\x90\x80\x80", "byte 0xf4 at 0 is not UTF-8"},
-          Case{"\xff", "byte 0xff at 0 is not UTF-8"}}) {
+          Case{"\xff", "byte 0xff at 0 is not UTF-8"},
+          Case{"{F1}{\xc3}", "byte 0xc3 at 5 is not UTF-8"}}) {
         std::string error;
         EXPECT_FALSE(ParseKeyScript(c.script, error)) << c.script;
         EXPECT_NE(error.find(c.named), std::string::npos) << c.script << " -> " << error;

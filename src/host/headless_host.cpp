@@ -40,19 +40,23 @@ bool ParseSeconds(std::string_view text, int64_t& micros) {
 }  // namespace
 
 std::optional<std::vector<ScriptKey>> ParseKeyScript(std::string_view script, std::string& error) {
+    // UTF-8 first, also inside braces: a message never repeats bytes that are no text.
+    for (size_t i = 0, n = 0; i < script.size(); i += n) {
+        n = Utf8CharLength(script.substr(i));
+        if (n == 0) {
+            char byte[8];
+            std::snprintf(byte, sizeof byte, "0x%02x",
+                          static_cast<unsigned>(static_cast<unsigned char>(script[i])));
+            error = "key script: byte " + std::string(byte) + " at " + std::to_string(i) +
+                    " is not UTF-8";
+            return std::nullopt;
+        }
+    }
     std::vector<ScriptKey> keys;
     int64_t wait = -1;  // from a {wait:S} before the next key
     for (size_t i = 0; i < script.size();) {
         if (script[i] != '{') {
             const size_t n = Utf8CharLength(script.substr(i));
-            if (n == 0) {
-                char byte[8];
-                std::snprintf(byte, sizeof byte, "0x%02x",
-                              static_cast<unsigned>(static_cast<unsigned char>(script[i])));
-                error = "key script: byte " + std::string(byte) + " at " + std::to_string(i) +
-                        " is not UTF-8";
-                return std::nullopt;
-            }
             const std::string ch(script.substr(i, n));
             if (Utf8ToCp437(ch) == "?" && ch != "?") {
                 error = "key script: character '" + ch + "' has no key";
