@@ -51,6 +51,7 @@ extern "C" DECLSPEC SDL_bool SDLCALL SDL_GetWindowWMInfo(SDL_Window* window, SDL
 
 namespace ok::sdl {
 
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument is a name, not an expression.
 #define OK_SDL_POINTER(name) inline decltype(&::name) name = nullptr;
 OK_SDL_FUNCTIONS(OK_SDL_POINTER)
 #undef OK_SDL_POINTER
