@@ -33,7 +33,7 @@ bool IsFolder(const std::string& path) {
 }
 
 // A user-dirs.dirs file is a few lines; anything larger is no such file.
-constexpr size_t kUserDirsMaxBytes = 64 * 1024;
+constexpr size_t kUserDirsMaxBytes = size_t{64} * 1024;
 
 // The text of the user-dirs.dirs file `path`, or nothing when it is missing, no regular file (a
 // pipe would wait for a writer for ever, /dev/zero never ends) or larger than such a file is.
