@@ -50,6 +50,15 @@ int DrawFontText(Surface& s, int x, int y, int colour, const Font& font, int spa
 // Width in pixels that DrawFontText would advance.
 int FontTextWidth(const Font& font, int spacing, std::string_view cp437, int fixedAdvance = 0);
 
+// How much of a text drawn as DrawFontText would draw it still stands on `s`: of its glyph pixels
+// (`drawn`), how many show `colour` (`standing`); of the other pixels of its characters' boxes
+// (`around`), how many show that colour too (`alike`: a text on its own colour is not seen).
+struct TextPixels {
+    int drawn = 0, standing = 0, around = 0, alike = 0;
+};
+TextPixels CountTextPixels(const Surface& s, int x, int y, int colour, const Font& font,
+                           int spacing, std::string_view cp437, int fixedAdvance = 0);
+
 // One 8 x 16 text cell at pixel (x, y), opaque: glyph pixels in `fg`, the rest colour 0.
 void DrawCell(Surface& s, int x, int y, int fg, uint8_t code);
 
