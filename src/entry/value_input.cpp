@@ -108,9 +108,9 @@ void PrintInRow(Program& p, int row, int column, std::string_view text) {
     p.m.PrintAt(row, column, text.substr(0, end));
 }
 
-void RunEntry(Program& p, const ComponentEntry& q) {
+void RunEntry(Program& p, const ComponentEntry& e) {
     Machine& m = p.m;
-    if (q.component == Component::Resistance) {
+    if (e.component == Component::Resistance) {
         m.SetColors(p.colours.frameColor);
         Erase(p, kWholeStatusLine);
         DrawVersionTag(p);
@@ -118,43 +118,43 @@ void RunEntry(Program& p, const ComponentEntry& q) {
         ClearPromptArea(p);
     }
     MenuKeyLegend(p);
-    Prompt(p, q.firstPrompt, q.firstSymbolX);
-    DrawMarker(p, q.numberMarker);
+    Prompt(p, e.firstPrompt, e.firstSymbolX);
+    DrawMarker(p, e.numberMarker);
 
-    m.PrintAt(q.numberRow, q.numberColumn, "");
+    m.PrintAt(e.numberRow, e.numberColumn, "");
     const std::string line = m.ReadNumberLine();
     const std::optional<float> number = ParseNumberPrefix(line);
-    if (!number || *number == 0) Abandon(p, q.value);
+    if (!number || *number == 0) Abandon(p, e.value);
     // The echo covers the "?" with its leading blank and no more: typed characters beyond it
     // stay visible (",2" after "2,2").
     const std::string numberText = NumberToText(*number);
-    m.PrintAt(q.numberRow, q.numberColumn, numberText);
-    EraseMarker(p, q.numberMarker);
+    m.PrintAt(e.numberRow, e.numberColumn, numberText);
+    EraseMarker(p, e.numberMarker);
     ClearPromptArea(p);
 
-    Prompt(p, q.secondPrompt, q.secondSymbolX);
-    DrawMarker(p, q.letterMarker);
-    m.PrintAt(q.letterRow, q.letterColumn, "");
+    Prompt(p, e.secondPrompt, e.secondSymbolX);
+    DrawMarker(p, e.letterMarker);
+    m.PrintAt(e.letterRow, e.letterColumn, "");
     const std::string unit = m.ReadText();
-    PrintInRow(p, q.letterRow, q.letterColumn, " " + unit);
-    EraseMarker(p, q.letterMarker);
+    PrintInRow(p, e.letterRow, e.letterColumn, " " + unit);
+    EraseMarker(p, e.letterMarker);
 
-    const std::optional<int> power = UnitPower(q.component, unit, p.*q.unitPower);
-    p.*q.unitPower = power;
+    const std::optional<int> power = UnitPower(e.component, unit, p.*e.unitPower);
+    p.*e.unitPower = power;
     // The value comes from the typed digits, not from the echo: the echo of a large or tiny
     // number carries an exponent and only seven digits.
     const std::optional<float> value = ParseNumberPrefix(line, power.value_or(0));
     // Beyond the largest float with its unit, or so small that it reads as 0: no usable value,
     // and the screens after the entries rely on never seeing a 0.
-    if (!value || *value == 0) Abandon(p, q.value);
-    p.values.*q.value = *value;
+    if (!value || *value == 0) Abandon(p, e.value);
+    p.values.*e.value = *value;
     // Outside the formatter's bands the text is the echo with the unit's power ("10" and "M"
     // give " 10E6"); before the first unit letter, the echo alone.
     const std::string composed = power ? NumberToText(*number, *power) : numberText;
-    p.values.*q.text = q.format(*value).value_or(composed);
+    p.values.*e.text = e.format(*value).value_or(composed);
     // The R entry's second prompt stays on the status line; the next step of the sequence
     // clears it.
-    if (q.component != Component::Resistance) ClearPromptArea(p);
+    if (e.component != Component::Resistance) ClearPromptArea(p);
 }
 
 }  // namespace

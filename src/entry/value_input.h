@@ -9,7 +9,8 @@
 namespace ok {
 
 // Each entry either completes (the value and its text stored in p.values) or, for 0, an empty
-// line or a line without a number, sets the quantity's number to 0 and throws BackToMenu.
+// line or a line without a number, sets the quantity's number to 0 and throws BackToMenu. The R
+// entry only stores R: the sequences choose the plot scale from it in a step of their own.
 void EnterResistance(Program& p);
 void EnterInductance(Program& p);
 void EnterCapacitance(Program& p);

@@ -1,5 +1,6 @@
 #include "platform/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -218,10 +219,11 @@ std::optional<float> ParseNumberPrefix(std::string_view text, int powerOfTen) {
         if (expNegative) exponent = -exponent;
     }
 
-    // The number exactly as written, with the unit's power, rounded once.
+    // The number exactly as written, with the unit's power, rounded once. Beyond 100000 every
+    // power reads alike too, and the sum stays far from the ends of a long.
+    exponent += std::clamp(powerOfTen, -100000, 100000);
     float value = 0.0f;
-    const long long power = static_cast<long long>(exponent) - fracCount + powerOfTen;
-    switch (DecimalToFloat(negative, digits, power, value)) {
+    switch (DecimalToFloat(negative, digits, exponent - fracCount, value)) {
         case FloatFit::Fits:
             return value;
         case FloatFit::Overflow:  // too large is no number at all
