@@ -40,6 +40,7 @@ constexpr int64_t kPumpMicros = 2000;      // drawing loops look at the event qu
 constexpr int kKeyWaitMillis = 10;         // a key check that finds none sleeps this long
 constexpr int64_t kTitleMicros = 4000000;  // the capture's answer stays in the title this long
 constexpr const char* kTitle = "Ortskurven";
+constexpr const char* kEnglishTitle = "Ortskurven - locus diagrams";
 
 // System libraries that find no display or no sound card tell stderr so, often in many lines;
 // the program says it once in its own words. Held while SDL probes for them.
@@ -91,7 +92,8 @@ struct WindowHost::Impl {
     std::deque<KeyString> keys;
     bool closed = false;
     std::function<std::string()> capture;
-    int64_t titleUntil = -1;  // the title shows a capture's answer until then
+    std::string title = kTitle;  // the window's own title, in the program's language
+    int64_t titleUntil = -1;     // the title shows a capture's answer until then
 
     // What the window shows now, to upload only what changed.
     std::array<uint8_t, kScreenPixels> shown{};
@@ -156,6 +158,9 @@ struct WindowHost::Impl {
             case SDL_QUIT:
                 closed = true;
                 return false;
+            case SDL_SYSWMEVENT:
+                if (DestroysWindow(e)) closed = true;  // by another client
+                return false;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_CLOSE:
@@ -182,8 +187,7 @@ struct WindowHost::Impl {
                     exposed = true;
                 }
                 if (k.capture && capture) {
-                    sdl::SDL_SetWindowTitle(window,
-                                            (std::string(kTitle) + " - " + capture()).c_str());
+                    sdl::SDL_SetWindowTitle(window, (title + " - " + capture()).c_str());
                     titleUntil = Micros() + kTitleMicros;
                 }
                 for (KeyString& key : k.keys) keys.push_back(std::move(key));
@@ -198,9 +202,10 @@ struct WindowHost::Impl {
         bool key = false;
         SDL_Event e;
         while (sdl::SDL_PollEvent(&e)) key |= Handle(e);
+        if (WindowGone()) closed = true;
         lastPump = Micros();
         if (titleUntil >= 0 && lastPump >= titleUntil) {
-            sdl::SDL_SetWindowTitle(window, kTitle);
+            sdl::SDL_SetWindowTitle(window, title.c_str());
             titleUntil = -1;
         }
         return key;
@@ -334,7 +339,10 @@ std::unique_ptr<WindowHost> WindowHost::Open(int scale, bool mute, OpenError& er
     // The picture goes to the window's own surface, a changed box at a time: a blinking mark
     // costs a few hundred pixels, not a frame through a graphics pipeline. (SDL would put a
     // 3D renderer behind the surface; shared-memory images serve this picture better.)
-    if (impl->window) sdl::SDL_SetWindowMinimumSize(impl->window, kScreenWidth, kScreenHeight);
+    if (impl->window) {
+        sdl::SDL_SetWindowMinimumSize(impl->window, kScreenWidth, kScreenHeight);
+        WatchWindow(impl->window);
+    }
     if (!impl->window || !sdl::SDL_GetWindowSurface(impl->window)) {
         error = OpenError::NoWindow;
         why = sdl::SDL_GetError();
@@ -423,6 +431,11 @@ void WindowHost::OnCapture(std::function<std::string()> capture) {
     impl_->capture = std::move(capture);
 }
 
+void WindowHost::SetTitle(const std::string& title) {
+    impl_->title = title;
+    if (impl_->window) sdl::SDL_SetWindowTitle(impl_->window, title.c_str());
+}
+
 bool WindowHost::Closed() const {
     return impl_->closed;
 }
@@ -442,7 +455,7 @@ void WindowHost::DrainTones(int maxMillis) {
     sdl::SDL_Delay(2 * kAudioBufferSamples * 1000 / kSampleRate + 10);
 }
 
-int WindowMain(int scale, bool mute, const std::string& captureFolder) {
+int WindowMain(int scale, bool mute, const std::string& captureFolder, Language language) {
     WindowHost::OpenError error = WindowHost::OpenError::None;
     std::string why;
     std::unique_ptr<WindowHost> host = WindowHost::Open(scale, mute, error, why);
@@ -462,6 +475,8 @@ int WindowMain(int scale, bool mute, const std::string& captureFolder) {
     {
         Machine machine(*host);
         Program program(machine);
+        program.language = language;
+        if (language == Language::English) host->SetTitle(kEnglishTitle);
         SweptPoints swept;
         program.sweepObserver = &swept;
         host->OnCapture([&machine, &swept, &captureFolder] {

@@ -64,7 +64,7 @@ void ShowLocus(Program& p, const LocusDescriptor& d) {
                 break;
             case LocusStep::RangeCaption:
                 Text(p, d.rangeCaptionAt.x, d.rangeCaptionAt.y, c.frameColor, 31, 1,
-                     d.rangeCaption(values));
+                     d.rangeCaption(p, values));
                 break;
             case LocusStep::PlotFrame:
                 DrawPlotFrame(p, d.axisLabels);

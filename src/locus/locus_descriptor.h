@@ -94,7 +94,7 @@ struct LocusDescriptor {
     LocusValues (*compute)(const Program&) = nullptr;
     void (*drawReadings)(Program&, const LocusValues&) = nullptr;
     Point rangeCaptionAt;  // font 31, spacing 1, frameColor
-    std::string (*rangeCaption)(const LocusValues&) = nullptr;
+    std::string (*rangeCaption)(const Program&, const LocusValues&) = nullptr;
     void (*drawReactanceArrow)(Program&, const LocusValues&) = nullptr;
     void (*drawMarkers)(Program&, const LocusValues&) = nullptr;
     void (*drawEndMarkers)(Program&, const LocusValues&) = nullptr;

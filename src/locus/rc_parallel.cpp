@@ -124,7 +124,9 @@ constinit const LocusDescriptor kRcParallelLocus{
         },
     .rangeCaptionAt = {80, 21},
     .rangeCaption =
-        [](const LocusValues&) { return std::string("Darstellungsbereich:  10Hz.........1MHz"); },
+        [](const Program&, const LocusValues&) {
+            return std::string("Darstellungsbereich:  10Hz.........1MHz");
+        },
     .drawMarkers = DrawMarkers,
     // 10 Hz ... 1 MHz, decade by decade, at least 1 Hz per step: 1895 points.
     .plan = [](const LocusValues&) { return DecadePlan(1, 5, 1); },

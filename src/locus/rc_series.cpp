@@ -14,6 +14,7 @@
 #include "locus/sweep.h"
 #include "program/figure.h"
 #include "program/text.h"
+#include "program/texts_en.h"
 
 namespace ok {
 
@@ -173,8 +174,8 @@ constinit const LocusDescriptor kRcSeriesLocus{
         },
     .rangeCaptionAt = {80, 25},
     .rangeCaption =
-        [](const LocusValues& v) {
-            return "Darstellungsbereich:  " + std::get<RcSeriesValues>(v).fstartText +
+        [](const Program& p, const LocusValues& v) {
+            return Tr(p, "Darstellungsbereich:  ") + std::get<RcSeriesValues>(v).fstartText +
                    "........1MHz";
         },
     .drawMarkers =

@@ -126,7 +126,9 @@ constinit const LocusDescriptor kRlParallelLocus{
         },
     .rangeCaptionAt = {100, 447},
     .rangeCaption =
-        [](const LocusValues&) { return std::string("Darstellungsbereich:  100Hz........10MHz"); },
+        [](const Program&, const LocusValues&) {
+            return std::string("Darstellungsbereich:  100Hz........10MHz");
+        },
     .drawMarkers = DrawMarkers,
     // 100 Hz ... 10 MHz, decade by decade, fifty steps per decade start: 2255 points.
     .plan = [](const LocusValues&) { return DecadePlan(2, 6); },

@@ -14,6 +14,7 @@
 #include "locus/sweep.h"
 #include "program/figure.h"
 #include "program/text.h"
+#include "program/texts_en.h"
 
 namespace ok {
 
@@ -186,8 +187,9 @@ constinit const LocusDescriptor kRlSeriesLocus{
         },
     .rangeCaptionAt = {80, 25},
     .rangeCaption =
-        [](const LocusValues& v) {
-            return "Darstellungsbereich:  10Hz........" + std::get<RlSeriesValues>(v).fendText;
+        [](const Program& p, const LocusValues& v) {
+            return Tr(p, "Darstellungsbereich:  10Hz........") +
+                   std::get<RlSeriesValues>(v).fendText;
         },
     // XL grows with the frequency: the arrow points up the line.
     .drawReactanceArrow =

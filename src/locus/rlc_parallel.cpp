@@ -11,6 +11,7 @@
 #include "locus/schematics.h"
 #include "program/figure.h"
 #include "program/text.h"
+#include "program/texts_en.h"
 
 namespace ok {
 
@@ -186,8 +187,8 @@ constinit const LocusDescriptor kRlcParallelLocus{
         },
     .rangeCaptionAt = {80, 21},
     .rangeCaption =
-        [](const LocusValues& v) {
-            return "Darstellungsbereich: " + ValuesOf(v).fstartText + "......." +
+        [](const Program& p, const LocusValues& v) {
+            return Tr(p, "Darstellungsbereich: ") + ValuesOf(v).fstartText + "......." +
                    ValuesOf(v).fendText;
         },
     .drawMarkers = [](Program& p, const LocusValues& v) { DrawRlcParallelMarkers(p, ValuesOf(v)); },

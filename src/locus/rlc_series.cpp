@@ -12,6 +12,7 @@
 #include "platform/number_text.h"
 #include "program/figure.h"
 #include "program/text.h"
+#include "program/texts_en.h"
 
 namespace ok {
 
@@ -208,8 +209,9 @@ constinit const LocusDescriptor kRlcSeriesLocus{
         },
     .rangeCaptionAt = {60, 25},
     .rangeCaption =
-        [](const LocusValues& v) {
-            return "Darstellungsbereich: " + ValuesOf(v).faText + " ....... " + ValuesOf(v).fbText;
+        [](const Program& p, const LocusValues& v) {
+            return Tr(p, "Darstellungsbereich: ") + ValuesOf(v).faText + " ....... " +
+                   ValuesOf(v).fbText;
         },
     .drawMarkers = [](Program& p, const LocusValues& v) { DrawRlcSeriesMarkers(p, ValuesOf(v)); },
     .drawEndMarkers = [](Program& p,

@@ -2,6 +2,7 @@
 // starts from a fresh program.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/machine.h"
@@ -31,6 +32,9 @@ inline bool IsCircuit(CircuitKind c) {
     return c >= CircuitKind::RcParallel && c <= CircuitKind::Wien;
 }
 
+// The components of circuits 1 to 6, in the order of their entries' panel rows.
+enum class Component { Resistance, Inductance, Capacitance };
+
 struct ComponentValues {
     float R = 0, L = 0, C = 0, U1 = 0;
     std::string RText, LText, CText, U1Text;
@@ -48,6 +52,10 @@ struct WienValues {
     std::string U2oText;
 };
 
+// The language every text of the program is drawn in, chosen once at start. German is the
+// program's own: its texts stand in the screens' tables; English is looked up from them.
+enum class Language { German, English };
+
 struct Point {
     float x = 0, y = 0;
 };
@@ -56,6 +64,7 @@ struct Program {
     explicit Program(Machine& machine) : m(machine) {}
 
     Machine& m;
+    Language language = Language::German;
     CircuitKind circuit = CircuitKind::None;
     SchemeId scheme = SchemeId::ColourOnWhite;
     ColorScheme colours = SchemeColours(SchemeId::ColourOnWhite);
@@ -64,8 +73,9 @@ struct Program {
     int scaleIndex = 0;
     float ohmsPerPixel = 0;
     ComponentValues values;
-    // The exponent suffixes the entries last used ("E3", "E-9", ...), empty at start.
-    std::string rSuffix, lSuffix, cSuffix;
+    // The power of ten of the unit letter each entry took last (3 for "k", -9 for "n"), none
+    // before its first entry.
+    std::optional<int> rUnitPower, lUnitPower, cUnitPower;
     WienValues wien;
     // Told what the sweep screens plot; attached by the host (none: nobody listens).
     SweepObserver* sweepObserver = nullptr;

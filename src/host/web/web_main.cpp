@@ -31,6 +31,8 @@ EM_JS(void, PageStatus, (int waitingForKey, int ended),
       { Module.okPage.status(!!waitingForKey, !!ended); });
 EM_JS(void, PageWake, (), { Module.okPage.wake(); });
 EM_JS(void, PageKeyTaken, (), { ++Module.okPage.taken; });
+// The language the page chose (?lang=, the remembered choice or the browser's languages).
+EM_JS(int, PageWantsEnglish, (), { return Module.okPage.language == 'en' ? 1 : 0; });
 // Returns after `millis` or at the next key press, whichever comes first.
 EM_ASYNC_JS(void, PageWait, (int millis), { await Module.okPage.wait(millis); });
 
@@ -167,6 +169,7 @@ int main() {
     ok::WebHost& host = ok::TheHost();
     ok::Machine machine(host);
     ok::Program program(machine);
+    program.language = PageWantsEnglish() ? ok::Language::English : ok::Language::German;
     try {
         ok::StartUp(program);
     } catch (const ok::ProgramEnd&) {
