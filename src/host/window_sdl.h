@@ -16,12 +16,14 @@
     X(SDL_Delay)                      \
     X(SDL_DestroyWindow)              \
     X(SDL_FillRect)                   \
+    X(SDL_free)                       \
     X(SDL_FreeSurface)                \
     X(SDL_GetCurrentVideoDriver)      \
     X(SDL_GetDisplayUsableBounds)     \
     X(SDL_GetError)                   \
     X(SDL_GetWindowFlags)             \
     X(SDL_GetWindowSurface)           \
+    X(SDL_GetWindowTitle)             \
     X(SDL_Init)                       \
     X(SDL_InitSubSystem)              \
     X(SDL_LockAudioDevice)            \
