@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "host/atomic_file.h"
+#include "host/measured_capture.h"
 #include "host/png_encode.h"
 
 namespace ok {
@@ -78,6 +79,8 @@ int FewestDigits(double v) {
 #endif
 }
 
+}  // namespace
+
 // The shortest decimal that reads back to the same double (printf and strtod round correctly on
 // every C library the program is built with; the C locale writes a decimal point). Fewer digits
 // than FewestDigits cannot read back, so the search starts there.
@@ -89,6 +92,8 @@ std::string DoubleText(double v) {
     }
     return text;
 }
+
+namespace {
 
 std::string Stamp(std::time_t now) {
     std::tm local{};
@@ -220,6 +225,7 @@ CaptureResult SaveCapture(const Surface& screen, const SweptPoints& swept,
 CaptureResult CaptureNow(const Program& p, const std::string& folder) {
     CaptureResult r = SaveCapture(p.m.surface(), p.swept,
                                   folder.empty() ? PicturesFolder() : folder, std::time(nullptr));
+    if (r.saved) SaveMeasuredTable(p.measured, p.swept, r);
     if (r.saved)
         std::fprintf(stderr, "ortskurven: %s\n", r.message.c_str());
     else
