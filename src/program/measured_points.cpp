@@ -1,5 +1,6 @@
 #include "program/measured_points.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -63,18 +64,6 @@ std::string_view Trim(std::string_view s) {
     return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
-// A cell as a message quotes it: not too long.
-std::string Quoted(std::string_view cell) {
-    std::string text(cell.substr(0, 24));
-    // Never cut a character in two.
-    while (!text.empty() && cell.size() > 24 &&
-           (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80)
-        text.pop_back();
-    if (!text.empty() && cell.size() > 24 && static_cast<unsigned char>(text.back()) >= 0xC0)
-        text.pop_back();
-    return "\"" + text + (cell.size() > 24 ? "...\"" : "\"");
-}
-
 // The length of the UTF-8 character at s[i], or 0 if none starts there.
 size_t Utf8Length(std::string_view s, size_t i) {
     const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
@@ -98,6 +87,18 @@ size_t Utf8Length(std::string_view s, size_t i) {
     }
     if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
     return n;
+}
+
+// A cell as a message quotes it: not too long, and never cut in the middle of a character.
+std::string Quoted(std::string_view cell) {
+    constexpr size_t kMost = 24;
+    size_t end = 0;
+    while (end < cell.size()) {
+        const size_t n = std::max<size_t>(Utf8Length(cell, end), 1);
+        if (end + n > kMost) break;
+        end += n;
+    }
+    return "\"" + std::string(cell.substr(0, end)) + (end < cell.size() ? "...\"" : "\"");
 }
 
 // The cells of a line, split at `separator` outside double quotes ("" inside quotes is one).
@@ -280,14 +281,19 @@ MeasuredRead ReadMeasuredPoints(std::string_view text) {
         r.empty = true;
         return r;
     }
-    // A table is text: a byte no text has calls it binary before its cells are looked at.
+    // A table is text: a control byte no text has calls it binary before anything else is
+    // looked at, then it must be UTF-8.
     int line = 1;
-    for (size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
         if (c == '\n') ++line;
         if ((c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7F)
             return fail(line,
                         "binary data, not a table of text (a byte " + std::to_string(c) + ")");
+    }
+    line = 1;
+    for (size_t i = 0; i < text.size();) {
+        if (text[i] == '\n') ++line;
         const size_t n = Utf8Length(text, i);
         if (n == 0) return fail(line, "not UTF-8 text");
         i += n;
