@@ -18,25 +18,29 @@ namespace {
 
 constexpr int kLabelFont = 32;
 constexpr int kCrossArm = 2;  // pixels from the centre
+constexpr int kNotePitch = 10;
 
 struct Box {
     int left, top, right, bottom;  // edges included
 };
 
-// What of the plane is taken: crosses, labels, and whatever the screen drew there before that
-// is not the empty plane (the curve, its marks, tick labels). The dotted grid counts as empty.
+// Whether a pixel of the screen as the locus left it is empty: the background (colour 0 of a
+// cleared screen, or the erased background), or a dot of the plane's grid.
+bool EmptyPixel(const Program& p, int x, int y) {
+    const int colour = p.m.surface().Get(x, y);
+    if (colour == 0 || colour == (p.colours.backgroundColor & 15)) return true;
+    const bool inPlane = x > kPlaneLeft && x < kPlaneRight && y > kPlaneTop && y < kPlaneBottom;
+    return inPlane && (x % 20 == 0 || y % 20 == 0) && colour == (p.colours.frameColor & 15);
+}
+
+// What of the plane is taken: crosses, labels, the note, and whatever the screen drew there
+// before (the curve, its marks, tick labels).
 class PlaneRoom {
   public:
-    PlaneRoom(const Program& p) {
-        const Surface& s = p.m.surface();
-        const int background = p.colours.backgroundColor & 15, frame = p.colours.frameColor & 15;
-        for (int y = kPlaneTop + 1; y < kPlaneBottom; ++y) {
-            for (int x = kPlaneLeft + 1; x < kPlaneRight; ++x) {
-                const int colour = s.Get(x, y);
-                const bool onGrid = (x % 20 == 0 || y % 20 == 0) && colour == frame;
-                if (colour != 0 && colour != background && !onGrid) Take({x, y, x, y});
-            }
-        }
+    explicit PlaneRoom(const Program& p) {
+        for (int y = kPlaneTop + 1; y < kPlaneBottom; ++y)
+            for (int x = kPlaneLeft + 1; x < kPlaneRight; ++x)
+                if (!EmptyPixel(p, x, y)) Take({x, y, x, y});
     }
     bool Free(const Box& b) const {
         if (b.left <= kPlaneLeft || b.top <= kPlaneTop || b.right >= kPlaneRight ||
@@ -61,6 +65,22 @@ class PlaneRoom {
     std::vector<bool> taken_ =
         std::vector<bool>(static_cast<size_t>(kWidth * (kPlaneBottom - kPlaneTop + 1)));
 };
+
+// The places the note may take, best first: right of the "Darstellungsbereich" line above the
+// plane, under the plane, and the plane's corners on the left, then on the right.
+constexpr Point kNotePlaces[] = {{342, 19}, {44, 443}, {44, 44}, {44, 420}, {340, 44}, {340, 420}};
+
+// The first place where the note's box is empty on the screen; the first place if none is.
+Point NotePlace(const Program& p, int width, int height) {
+    for (const Point at : kNotePlaces) {
+        const int x0 = static_cast<int>(at.x), y0 = static_cast<int>(at.y);
+        bool empty = true;
+        for (int y = y0 - 1; empty && y <= y0 + height; ++y)
+            for (int x = x0 - 1; empty && x <= x0 + width; ++x) empty = EmptyPixel(p, x, y);
+        if (empty) return at;
+    }
+    return kNotePlaces[0];
+}
 
 struct Placed {
     int x, y;  // the pixel of the cross's centre
@@ -95,20 +115,29 @@ void DrawMeasuredPoints(Program& p, SweptQuantity quantity, PlanePoint toScreen)
     // A copy: a file dropped while the marks are drawn replaces the program's points, not these.
     const MeasuredPoints measured = p.measured;
     const int colour = MeasuredColour(p.colours);
-    auto note = [&](std::string_view second) {
-        Text(p, kMeasuredNoteX, kMeasuredNoteY, colour, kLabelFont, 0,
-             Count(measured.points.size()));
-        if (!second.empty())
-            Text(p, kMeasuredNoteX, kMeasuredNoteY + kMeasuredNotePitch, colour, kLabelFont, 0,
-                 second);
+    const Font* font = FontForSlot(kLabelFont);
+    const int lineHeight = font ? font->lineHeight : 8;
+    auto width = [font](const std::string& text) {
+        return font ? FontTextWidth(*font, 0, Utf8ToCp437(text)) : 0;
     };
+    // The note's two lines, the second empty for none, in the first free place.
+    auto notePlace = [&](const std::string& first, const std::string& second) {
+        return NotePlace(p, std::max(width(first), width(second)),
+                         second.empty() ? lineHeight : kNotePitch + lineHeight);
+    };
+    auto note = [&](Point at, const std::string& first, const std::string& second) {
+        Text(p, at.x, at.y, colour, kLabelFont, 0, first);
+        if (!second.empty()) Text(p, at.x, at.y + kNotePitch, colour, kLabelFont, 0, second);
+    };
+    const std::string count = Count(measured.points.size());
     if (measured.quantity != quantity) {
-        note(measured.quantity == SweptQuantity::Impedance ? "passen nicht zu U2"
-                                                           : "passen nicht zu Z");
+        const std::string other = measured.quantity == SweptQuantity::Impedance
+                                      ? "passen nicht zu U2"
+                                      : "passen nicht zu Z";
+        note(notePlace(count, other), count, other);
         return;
     }
 
-    PlaneRoom room(p);
     std::vector<Placed> placed;
     size_t outside = 0;
     for (const MeasuredPoint& point : measured.points) {
@@ -119,19 +148,26 @@ void DrawMeasuredPoints(Program& p, SweptQuantity quantity, PlanePoint toScreen)
             ++outside;
             continue;
         }
-        p.m.DrawLine(x - kCrossArm, y, x + kCrossArm, y, colour);
-        p.m.DrawLine(x, y - kCrossArm, x, y + kCrossArm, colour);
         placed.push_back({x, y, static_cast<float>(point.f)});
     }
+    // The note's place and the room for labels are found on the screen as the curve left it.
+    const std::string outsideText = outside > 0 ? std::to_string(outside) + " außerhalb" : "";
+    const Point noteAt = notePlace(count, outsideText);
+    PlaneRoom room(p);
+    room.Take({static_cast<int>(noteAt.x) - 1, static_cast<int>(noteAt.y) - 1,
+               static_cast<int>(noteAt.x) + std::max(width(count), width(outsideText)),
+               static_cast<int>(noteAt.y) + kNotePitch + lineHeight});
     // The crosses first, then the labels, so that no label hides a cross.
-    for (const Placed& c : placed)
+    for (const Placed& c : placed) {
+        p.m.DrawLine(c.x - kCrossArm, c.y, c.x + kCrossArm, c.y, colour);
+        p.m.DrawLine(c.x, c.y - kCrossArm, c.x, c.y + kCrossArm, colour);
         room.Take({c.x - kCrossArm, c.y - kCrossArm, c.x + kCrossArm, c.y + kCrossArm});
-    const Font* font = FontForSlot(kLabelFont);
+    }
     for (const Placed& c : placed) {
         const std::string label = FrequencyText(c.f);
         if (label.empty() || !font) continue;
-        const int w = FontTextWidth(*font, 0, Utf8ToCp437(label));
-        const int h = font->lineHeight;
+        const int w = width(label);
+        const int h = lineHeight;
         // Right of the cross, below or above, else left of it.
         const std::array<Box, 4> tries = {Box{c.x + 4, c.y + 1, c.x + 4 + w, c.y + h},
                                           Box{c.x + 4, c.y - h, c.x + 4 + w, c.y - 1},
@@ -144,7 +180,7 @@ void DrawMeasuredPoints(Program& p, SweptQuantity quantity, PlanePoint toScreen)
             break;
         }
     }
-    note(outside > 0 ? std::to_string(outside) + " außerhalb" : "");
+    note(noteAt, count, outsideText);
 }
 
 }  // namespace ok

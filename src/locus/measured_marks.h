@@ -25,10 +25,10 @@ int MeasuredColour(const ColorScheme& c);
 // The box of the plane in screen pixels, edges included: a point outside is counted, not drawn.
 inline constexpr int kPlaneLeft = 40, kPlaneTop = 40, kPlaneRight = 440, kPlaneBottom = 440;
 
-// The two lines above the plane's top right corner that say how many points there are and how
-// many lie outside the plane (or that they belong to another quantity): the one place every
-// locus screen leaves free, right of its "Darstellungsbereich".
-inline constexpr float kMeasuredNoteX = 342, kMeasuredNoteY = 19, kMeasuredNotePitch = 10;
+// The note of two lines, in font 32, that says how many points there are and how many lie
+// outside the plane (or that they belong to another quantity) stands in the first place of
+// the screen that is free: right of the "Darstellungsbereich" line above the plane, under the
+// plane, or in one of the plane's corners.
 
 // Draws p.measured over the plane of a screen that shows `quantity` (Impedance or
 // OutputVoltage), with `toScreen` its mapping, and the note. Points of the other quantity are
