@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <optional>
 
@@ -156,7 +156,6 @@ std::optional<double> Number(std::string_view cell, bool decimalComma, std::stri
     }
     // Digits with at most one decimal point and an exponent: nothing else, not even hex.
     size_t i = text[0] == '+' || text[0] == '-' ? 1 : 0;
-    const size_t mantissa = i;
     bool digits = false;
     while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, digits = true;
     if (i < text.size() && text[i] == '.') {
@@ -174,18 +173,14 @@ std::optional<double> Number(std::string_view cell, bool decimalComma, std::stri
         fault = Quoted(cell) + " is not a number";
         return std::nullopt;
     }
-    double value = 0;
-    const char* first = text.data() + mantissa;
-    const std::from_chars_result r = std::from_chars(first, text.data() + text.size(), value);
-    if (r.ec == std::errc::result_out_of_range || !std::isfinite(value)) {
+    // The text is checked to be a plain decimal number, so strtod reads all of it (in the C
+    // locale the program runs in: a decimal point).
+    const double value = std::strtod(text.c_str(), nullptr);
+    if (!std::isfinite(value)) {
         fault = Quoted(cell) + " is out of the range of numbers";
         return std::nullopt;
     }
-    if (r.ec != std::errc{} || r.ptr != text.data() + text.size()) {
-        fault = Quoted(cell) + " is not a number";
-        return std::nullopt;
-    }
-    return text[0] == '-' ? -value : value;
+    return value;
 }
 
 struct HeaderColumn {

@@ -83,6 +83,27 @@
     button.textContent = muted ? 'Ton an' : 'Ton aus';
   }
 
+  // A table of measured points, picked or dropped: its bytes go to the program, which says what
+  // it made of them in the status line.
+  var kMostMeasuredBytes = 16 << 20;
+  function loadMeasured(file) {
+    var status = document.getElementById('measured-status');
+    if (file.size > kMostMeasuredBytes) {
+      status.textContent = 'not loaded: ' + file.name + ': larger than 16 MiB';
+      return;
+    }
+    file.arrayBuffer().then(function (buffer) {
+      var bytes = new Uint8Array(buffer);
+      var at = Module._malloc(Math.max(bytes.length, 1));
+      HEAPU8.set(bytes, at);
+      status.textContent = Module.ccall('ok_load_measured', 'string', ['string', 'number', 'number'],
+                                        [file.name, at, bytes.length]);
+      Module._free(at);
+    }, function () {
+      status.textContent = 'not loaded: ' + file.name + ': cannot read it';
+    });
+  }
+
   function showKeypad(on) {
     document.body.classList.toggle('keypad', on);
     layout();
@@ -172,6 +193,21 @@
   onButton('mute', function () { startSound(); setMuted(!muted); });
   onButton('keys', function () { showKeypad(!document.body.classList.contains('keypad')); });
   onButton('restart', function () { location.reload(); });
+  var picker = document.getElementById('measured-file');
+  onButton('measured', function () { picker.click(); });
+  picker.addEventListener('change', function () {
+    if (picker.files.length) loadMeasured(picker.files[0]);
+    picker.value = '';  // the same file picked again loads again
+  });
+  onButton('measured-off', function () {
+    Module.ccall('ok_remove_measured', null, [], []);
+    document.getElementById('measured-status').textContent = 'measured points removed';
+  });
+  document.addEventListener('dragover', function (e) { e.preventDefault(); });
+  document.addEventListener('drop', function (e) {
+    e.preventDefault();
+    if (e.dataTransfer && e.dataTransfer.files.length) loadMeasured(e.dataTransfer.files[0]);
+  });
 
   if (window.matchMedia && window.matchMedia('(pointer: coarse)').matches) showKeypad(true);
   window.addEventListener('touchstart', function () { showKeypad(true); }, {once: true});
