@@ -93,11 +93,17 @@
       return;
     }
     file.arrayBuffer().then(function (buffer) {
+      // Straight into the program's memory, not through ccall: with the program asleep in one
+      // of its waits, ccall would hand its answer over only when that wait ends.
+      var name = new TextEncoder().encode(file.name + '\0');
       var bytes = new Uint8Array(buffer);
-      var at = Module._malloc(Math.max(bytes.length, 1));
-      HEAPU8.set(bytes, at);
-      status.textContent = Module.ccall('ok_load_measured', 'string', ['string', 'number', 'number'],
-                                        [file.name, at, bytes.length]);
+      var at = Module._malloc(name.length + bytes.length);
+      HEAPU8.set(name, at);
+      HEAPU8.set(bytes, at + name.length);
+      var answer = Module._ok_load_measured(at, at + name.length, bytes.length);
+      var end = answer;
+      while (HEAPU8[end]) ++end;
+      status.textContent = new TextDecoder().decode(HEAPU8.slice(answer, end));
       Module._free(at);
     }, function () {
       status.textContent = 'not loaded: ' + file.name + ': cannot read it';
@@ -200,7 +206,7 @@
     picker.value = '';  // the same file picked again loads again
   });
   onButton('measured-off', function () {
-    Module.ccall('ok_remove_measured', null, [], []);
+    Module._ok_remove_measured();
     document.getElementById('measured-status').textContent = 'measured points removed';
   });
   document.addEventListener('dragover', function (e) { e.preventDefault(); });
