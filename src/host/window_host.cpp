@@ -193,6 +193,9 @@ struct WindowHost::Impl {
                 if (drop && !path.empty()) Answer(drop(path));
                 return false;
             }
+            case SDL_DROPTEXT:  // dropped text is no file: only its copy is freed
+                sdl::SDL_free(e.drop.file);
+                return false;
             default:
                 return false;
         }

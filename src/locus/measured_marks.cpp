@@ -58,12 +58,11 @@ class PlaneRoom {
     }
 
   private:
-    static constexpr int kWidth = kPlaneRight - kPlaneLeft + 1;
+    static constexpr size_t kWidth = kPlaneRight - kPlaneLeft + 1;
     static size_t Index(int x, int y) {
-        return static_cast<size_t>((y - kPlaneTop) * kWidth + (x - kPlaneLeft));
+        return static_cast<size_t>(y - kPlaneTop) * kWidth + static_cast<size_t>(x - kPlaneLeft);
     }
-    std::vector<bool> taken_ =
-        std::vector<bool>(static_cast<size_t>(kWidth * (kPlaneBottom - kPlaneTop + 1)));
+    std::vector<bool> taken_ = std::vector<bool>(kWidth * (kPlaneBottom - kPlaneTop + 1));
 };
 
 // The places the note may take, best first: right of the "Darstellungsbereich" line above the
@@ -158,9 +157,10 @@ void DrawMeasuredPoints(Program& p, SweptQuantity quantity, PlanePoint toScreen)
                static_cast<int>(noteAt.x) + std::max(width(count), width(outsideText)),
                static_cast<int>(noteAt.y) + kNotePitch + lineHeight});
     // The crosses first, then the labels, so that no label hides a cross.
+    auto at = [](int pixel) { return static_cast<float>(pixel); };
     for (const Placed& c : placed) {
-        p.m.DrawLine(c.x - kCrossArm, c.y, c.x + kCrossArm, c.y, colour);
-        p.m.DrawLine(c.x, c.y - kCrossArm, c.x, c.y + kCrossArm, colour);
+        p.m.DrawLine(at(c.x - kCrossArm), at(c.y), at(c.x + kCrossArm), at(c.y), colour);
+        p.m.DrawLine(at(c.x), at(c.y - kCrossArm), at(c.x), at(c.y + kCrossArm), colour);
         room.Take({c.x - kCrossArm, c.y - kCrossArm, c.x + kCrossArm, c.y + kCrossArm});
     }
     for (const Placed& c : placed) {
@@ -175,7 +175,7 @@ void DrawMeasuredPoints(Program& p, SweptQuantity quantity, PlanePoint toScreen)
                                           Box{c.x - 4 - w, c.y - h, c.x - 4, c.y - 1}};
         for (const Box& b : tries) {
             if (!room.Free(b)) continue;
-            Text(p, b.left, b.top, colour, kLabelFont, 0, label);
+            Text(p, at(b.left), at(b.top), colour, kLabelFont, 0, label);
             room.Take(b);
             break;
         }
