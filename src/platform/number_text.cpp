@@ -190,17 +190,8 @@ std::optional<float> ParseNumberPrefix(std::string_view text) {
         if (expNegative) exponent = -exponent;
     }
 
-    // The number exactly as written, rounded once.
-    float value = 0.0f;
-    switch (DecimalToFloat(negative, digits, exponent - fracCount, value)) {
-        case FloatFit::Fits:
-            return value;
-        case FloatFit::Overflow:  // too large is no number at all
-            return std::nullopt;
-        case FloatFit::Underflow:  // too small is zero
-            break;
-    }
-    return 0.0f;
+    // The number exactly as written, rounded once; too large is no number at all.
+    return NearestFloat(negative, digits, exponent - fracCount);
 }
 
 std::string NumberToText(float value) {
