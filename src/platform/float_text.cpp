@@ -100,14 +100,20 @@ std::string ShortestFloatText(float value) {
 
 double ShortestDecimal(float value) {
     if (!std::isfinite(value)) return value;
-    // From 2^24 on, ShortestFloatText may write a whole number with all its digits (the float
-    // exactly) rather than its shortest digits; below, a whole float's shortest digits are all
-    // of its digits.
-    if (std::fabs(value) >= 16777216.0f)
-        return std::strtod(ShortestFloatText(value).c_str(), nullptr);
     Buffer text;
-    *fmt::format_to(text, FMT_COMPILE("{}"), value) = '\0';
-    return std::strtod(text, nullptr);
+    char* end = fmt::format_to(text, FMT_COMPILE("{}"), value);
+    *end = '\0';
+    const double shortest = std::strtod(text, nullptr);
+    if (std::fabs(value) < 16777216.0f) return shortest;
+    // From 2^24 on every float is whole, and ShortestFloatText writes it with all its digits
+    // (the float exactly) when that is not longer than its shortest digits with an exponent.
+    const Decimal d = DecimalOfText({text, static_cast<size_t>(end - text)});
+    const int count = static_cast<int>(d.digits.size());
+    // Rounded up to a power of ten, the shortest digits have one place more than the float.
+    const bool roundedUp = d.digits == "1" && std::fabs(double{value}) < std::fabs(shortest);
+    const int fixedLength = d.pointAt - (roundedUp ? 1 : 0);
+    const int scientificLength = count + (count > 1 ? 1 : 0) + 4;  // "e+" and two digits
+    return fixedLength <= scientificLength ? double{value} : shortest;
 }
 
 void AppendShortestText(std::string& out, double value) {
