@@ -91,6 +91,18 @@ std::string Stamp(std::time_t now) {
     return text;
 }
 
+// Thrown out of the table's writing when the capture is cancelled.
+struct TableCancelled {};
+
+// ", 513 MB": the size of a table of a megabyte or more, for its message; nothing for less.
+std::string SizeText(long long bytes) {
+    if (bytes < 1000000) return "";
+    char text[32];
+    std::snprintf(text, sizeof text, bytes < 10000000 ? ", %.1f MB" : ", %.0f MB",
+                  static_cast<double>(bytes) / 1e6);
+    return text;
+}
+
 bool Exists(const std::string& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0;
@@ -147,7 +159,8 @@ std::string SweptTable(const SweptPoints& swept) {
 }
 
 CaptureResult SaveCapture(const Surface& screen, const SweptPoints& swept,
-                          const std::string& folder, std::time_t now) {
+                          const std::string& folder, std::time_t now,
+                          const std::atomic<bool>* cancelled) {
     CaptureResult result;
     if (swept.OnScreen()) result.points = swept.Points();
     const std::string dir = folder.empty() ? "." : folder;
@@ -163,9 +176,18 @@ CaptureResult SaveCapture(const Surface& screen, const SweptPoints& swept,
     AtomicFile picture(stem + ".png", AtomicFile::Mode::New);
     picture.Write(png);
     std::optional<AtomicFile> table;
+    long long tableBytes = 0;
     if (swept.OnScreen()) {
         table.emplace(stem + ".csv", AtomicFile::Mode::New);
-        WriteSweptTable(swept, [&table](std::string_view piece) { table->Write(piece); });
+        try {
+            WriteSweptTable(swept, [&](std::string_view piece) {
+                if (cancelled && cancelled->load()) throw TableCancelled{};
+                table->Write(piece);
+                tableBytes += static_cast<long long>(piece.size());
+            });
+        } catch (const TableCancelled&) {
+            return failed("cancelled");  // the temporary files go with their AtomicFiles
+        }
     }
     // Written out in full before either takes a name.
     bool ok = picture.Finish();
@@ -195,20 +217,25 @@ CaptureResult SaveCapture(const Surface& screen, const SweptPoints& swept,
             result.csv = name + ".csv";
             result.message += " and " + result.csv.substr(result.csv.rfind('/') + 1) + " (" +
                               std::to_string(result.points) +
-                              (result.points == 1 ? " point)" : " points)");
+                              (result.points == 1 ? " point" : " points") + SizeText(tableBytes) +
+                              ")";
         }
         return result;
     }
     return failed("every name of this second is taken");
 }
 
-CaptureResult CaptureNow(const Program& p, const std::string& folder) {
-    CaptureResult r = SaveCapture(p.m.surface(), p.swept,
-                                  folder.empty() ? PicturesFolder() : folder, std::time(nullptr));
+void TellCapture(const CaptureResult& r) {
     if (r.saved)
         std::fprintf(stderr, "ortskurven: %s\n", r.message.c_str());
     else
         std::fprintf(stderr, "ortskurven: capture %s; going on\n", r.message.c_str());
+}
+
+CaptureResult CaptureNow(const Program& p, const std::string& folder) {
+    CaptureResult r = SaveCapture(p.m.surface(), p.swept,
+                                  folder.empty() ? PicturesFolder() : folder, std::time(nullptr));
+    TellCapture(r);
     return r;
 }
 

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <optional>
 
 #include "host/capture.h"
 #include "host/headless_host.h"  // TicksAt, TickStartMicros: the one tick arithmetic
@@ -91,6 +92,7 @@ struct WindowHost::Impl {
     std::deque<KeyString> keys;
     bool closed = false;
     std::function<std::string()> capture;
+    WindowCaptures* background = nullptr;
     int64_t titleUntil = -1;  // the title shows a capture's answer until then
 
     // What the window shows now, to upload only what changed.
@@ -181,11 +183,7 @@ struct WindowHost::Impl {
                     sdl::SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
                     exposed = true;
                 }
-                if (k.capture && capture) {
-                    sdl::SDL_SetWindowTitle(window,
-                                            (std::string(kTitle) + " - " + capture()).c_str());
-                    titleUntil = Micros() + kTitleMicros;
-                }
+                if (k.capture && capture) ShowCaptureAnswer(capture());
                 for (KeyString& key : k.keys) keys.push_back(std::move(key));
                 return !k.keys.empty();
             }
@@ -194,12 +192,21 @@ struct WindowHost::Impl {
         }
     }
 
+    void ShowCaptureAnswer(const std::string& answer) {
+        sdl::SDL_SetWindowTitle(window, (std::string(kTitle) + " - " + answer).c_str());
+        titleUntil = Micros() + kTitleMicros;
+    }
+
     bool Pump() {
         bool key = false;
         SDL_Event e;
         while (sdl::SDL_PollEvent(&e)) key |= Handle(e);
         lastPump = Micros();
-        if (titleUntil >= 0 && lastPump >= titleUntil) {
+        if (background) {
+            if (std::optional<std::string> answer = background->Finished())
+                ShowCaptureAnswer(*answer);
+        }
+        if (titleUntil >= 0 && lastPump >= titleUntil && !(background && background->Busy())) {
             sdl::SDL_SetWindowTitle(window, kTitle);
             titleUntil = -1;
         }
@@ -416,8 +423,9 @@ void WindowHost::Finish(const Surface& screen) {
     impl_->Show(screen, true);
 }
 
-void WindowHost::OnCapture(std::function<std::string()> capture) {
+void WindowHost::OnCapture(std::function<std::string()> capture, WindowCaptures* background) {
     impl_->capture = std::move(capture);
+    impl_->background = background;
 }
 
 bool WindowHost::Closed() const {
@@ -459,18 +467,25 @@ int WindowMain(int scale, bool mute, const std::string& captureFolder) {
     {
         Machine machine(*host);
         Program program(machine);
+        WindowCaptures captures(captureFolder);
         host->OnCapture(
-            [&program, &captureFolder] { return CaptureNow(program, captureFolder).message; });
+            [&program, &captures] { return captures.Take(program.m.surface(), program.swept); },
+            &captures);
         try {
             StartUp(program);
         } catch (const ProgramEnd& end) {
             status = end.status;
         }
-        // The farewell tones are part of the goodbye, unless the window was closed: then the
-        // program ends at once.
+        // The farewell tones are part of the goodbye, and the captures still being saved are
+        // saved, the window going on meanwhile, unless it was closed: then the program ends at
+        // once, and what was not saved yet is not.
         if (!host->Closed()) {
             host->Finish(machine.surface());
             host->DrainTones(1000);
+            try {
+                while (captures.Busy()) host->FoundNoKey(machine.surface());
+            } catch (const ProgramEnd&) {
+            }
         }
     }
     return status;
