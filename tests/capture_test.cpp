@@ -313,31 +313,32 @@ std::string NotShortest(const std::string& cell) {
 TEST_F(Capture, EveryCellIsTheShortestTextOfItsDouble) {
     // Circuit 3 with C = 1e-24 F: |Z| about 1e20 (once written from a buffer never filled);
     // the Wien locus with U1 = 1e30 V; circuit 5 from 10 Hz, whose frequencies are 10, 20, ...
-    // (once "1e+01", "2e+01").
+    // (once "1e+01", "2e+01"; its values are not the same doubles in every build: the C++
+    // libraries divide complex numbers each their own way).
     const std::string wien1e30 =
         "71{Enter}k{Enter}100{Enter}n{Enter}1{Enter}k{Enter}100{Enter}n{Enter}1e30{Enter}jsjs{"
         "Print}";
     struct Case {
         std::string keys;
         size_t row;
-        std::vector<std::string> cells;  // of that row
+        std::vector<std::string> cells;  // the first cells of that row
     };
     for (const Case& c : {
              Case{"31{Enter}k{Enter}1e-24{Enter}{Enter}js{Print}",
                   1,
                   {"1020", "1000", "-1.5603425793323074e+20", "1.5603425793323074e+20", "-90"}},
              Case{wien1e30, 0, {}},
-             Case{"51{Enter}k{Enter}100{Enter}m{Enter}100{Enter}n{Enter}js{Print}",
-                  10,
-                  {"20", "0.1579386071441125", "12.56637030094553", "12.56736277602077",
-                   "89.27992419784772"}},
+             Case{"51{Enter}k{Enter}100{Enter}m{Enter}100{Enter}n{Enter}js{Print}", 10, {"20"}},
          }) {
         Clear();
         ASSERT_EQ(RunHeadless(c.keys, Dir()).status, 0) << c.keys;
         const auto rows = Cells(Only(".csv"));
         ASSERT_GT(rows.size(), 1000u) << c.keys;
         if (!c.cells.empty()) {
-            EXPECT_EQ(rows[c.row], c.cells) << c.keys;
+            const std::vector<std::string>& row = rows[c.row];
+            EXPECT_EQ(std::vector(row.begin(), row.begin() + static_cast<long>(c.cells.size())),
+                      c.cells)
+                << c.keys;
         }
         int wrong = 0;
         for (const auto& row : rows)

@@ -31,7 +31,7 @@ uint32_t Bits(float v) {
 struct Parts {
     bool negative = false;
     std::string digits;
-    long exponent = 0;
+    long long exponent = 0;
 };
 
 Parts Split(std::string_view text) {
@@ -48,7 +48,7 @@ Parts Split(std::string_view text) {
         p.digits.push_back(text[i]);
         if (point) --p.exponent;
     }
-    if (i < text.size()) p.exponent += std::stol(std::string(text.substr(i + 1)));
+    if (i < text.size()) p.exponent += std::stoll(std::string(text.substr(i + 1)));
     return p;
 }
 

@@ -53,7 +53,7 @@ Decimal ExactDecimal(float value) {
     return DecimalOfText({text, static_cast<size_t>(end - text)});
 }
 
-std::optional<float> NearestFloat(bool negative, std::string_view digits, long exponent) {
+std::optional<float> NearestFloat(bool negative, std::string_view digits, long long exponent) {
     const size_t first = digits.find_first_not_of('0');
     if (first == std::string_view::npos) return negative ? -0.0f : 0.0f;
     // Without a decimal point, the text reads alike in every locale.

@@ -27,7 +27,7 @@ Decimal ExactDecimal(float value);
 // mantissa bit: the number rounded once, however many digits it has. `digits` are decimal digits
 // only (leading zeros allowed). A number that rounds beyond the largest float is nullopt; one
 // that is not zero but rounds to zero gives +0.
-std::optional<float> NearestFloat(bool negative, std::string_view digits, long exponent);
+std::optional<float> NearestFloat(bool negative, std::string_view digits, long long exponent);
 
 // The shortest text that reads back as `value` (finite): the fewest significant digits, of those
 // the one nearest to the value (a tie to the even digit), written "12.5", "0.001" or "1e-05",
