@@ -111,7 +111,7 @@ bool Exists(const std::string& path) {
 }  // namespace
 
 std::string PicturesFolder() {
-    const std::string home = HomeFolder();
+    std::string home = HomeFolder();
     const char* config = std::getenv("XDG_CONFIG_HOME");
     const std::string dirs =
         (config && *config == '/' ? std::string(config) : home + "/.config") + "/user-dirs.dirs";
