@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <optional>
 
 #include "host/capture.h"
 #include "host/headless_host.h"  // TicksAt, TickStartMicros: the one tick arithmetic
@@ -95,6 +96,7 @@ struct WindowHost::Impl {
     std::function<std::string()> capture;
     std::string title = kTitle;  // the window's own title, in the program's language
     std::function<std::string(const std::string&)> drop;
+    WindowCaptures* background = nullptr;
     int64_t titleUntil = -1;  // the title shows a capture's or a drop's answer until then
 
     // What the window shows now, to upload only what changed.
@@ -218,7 +220,10 @@ struct WindowHost::Impl {
         while (sdl::SDL_PollEvent(&e)) key |= Handle(e);
         if (WindowGone()) closed = true;
         lastPump = Micros();
-        if (titleUntil >= 0 && lastPump >= titleUntil) {
+        if (background) {
+            if (std::optional<std::string> answer = background->Finished()) Answer(*answer);
+        }
+        if (titleUntil >= 0 && lastPump >= titleUntil && !(background && background->Busy())) {
             sdl::SDL_SetWindowTitle(window, title.c_str());
             titleUntil = -1;
         }
@@ -441,8 +446,9 @@ void WindowHost::Finish(const Surface& screen) {
     impl_->Show(screen, true);
 }
 
-void WindowHost::OnCapture(std::function<std::string()> capture) {
+void WindowHost::OnCapture(std::function<std::string()> capture, WindowCaptures* background) {
     impl_->capture = std::move(capture);
+    impl_->background = background;
 }
 
 void WindowHost::SetTitle(const std::string& title) {
@@ -518,8 +524,12 @@ int WindowMain(int scale, bool mute, const std::string& captureFolder, Language 
         program.language = language;
         if (language == Language::English) host->SetTitle(kEnglishTitle);
         program.measured = measured;
+        WindowCaptures captures(captureFolder);
         host->OnCapture(
-            [&program, &captureFolder] { return CaptureNow(program, captureFolder).message; });
+            [&program, &captures] {
+                return captures.Take(program.m.surface(), program.swept, program.measured);
+            },
+            &captures);
         host->OnDrop([&program](const std::string& path) {
             return DropMeasuredFile(program.measured, path);
         });
@@ -528,11 +538,16 @@ int WindowMain(int scale, bool mute, const std::string& captureFolder, Language 
         } catch (const ProgramEnd& end) {
             status = end.status;
         }
-        // The farewell tones are part of the goodbye, unless the window was closed: then the
-        // program ends at once.
+        // The farewell tones are part of the goodbye, and the captures still being saved are
+        // saved, the window going on meanwhile, unless it was closed: then the program ends at
+        // once, and what was not saved yet is not.
         if (!host->Closed()) {
             host->Finish(machine.surface());
             host->DrainTones(1000);
+            try {
+                while (captures.Busy()) host->FoundNoKey(machine.surface());
+            } catch (const ProgramEnd&) {
+            }
         }
     }
     return status;
