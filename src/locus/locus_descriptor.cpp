@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "locus/measured_marks.h"
 #include "program/screen_frame.h"
 #include "program/sweep_observer.h"
 #include "program/text.h"
@@ -103,6 +104,8 @@ void ShowLocus(Program& p, const LocusDescriptor& d) {
                 break;
         }
     }
+    // Measured points go over the finished curve and its marks.
+    DrawMeasuredPoints(p, SweptQuantity::Impedance, ImpedancePlanePoint);
 }
 
 }  // namespace ok

@@ -132,8 +132,12 @@ constinit const LocusDescriptor kRcParallelLocus{
     .plan = [](const LocusValues&) { return DecadePlan(1, 5, 1); },
     .sweep = SweepLocus<CutoffValues, [](const Program& p, const CutoffValues&,
                                          float f) { return LocusPoint(p, f); }>,
-    .impedance = [](const ExactParts& z,
-                    double f) { return 1.0 / (1.0 / z.R + 1.0 / CapacitorImpedance(z.C, f)); },
+    // At 0 Hz the capacitor blocks: Z is R.
+    .impedance =
+        [](const ExactParts& z, double f) {
+            return f == 0 ? std::complex<double>(z.R, 0)
+                          : 1.0 / (1.0 / z.R + 1.0 / CapacitorImpedance(z.C, f));
+        },
     .steps = kSteps,
 };
 

@@ -4,6 +4,7 @@
 #include "locus/rc_series.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <variant>
 
@@ -194,7 +195,12 @@ constinit const LocusDescriptor kRcSeriesLocus{
         [](const LocusValues& v) { return RcSeriesSweepPlan(std::get<RcSeriesValues>(v).fstart); },
     .sweep = SweepLocus<RcSeriesValues, [](const Program& p, const RcSeriesValues&,
                                            float f) { return RcSeriesPoint(p, f); }>,
-    .impedance = [](const ExactParts& z, double f) { return z.R + CapacitorImpedance(z.C, f); },
+    // At 0 Hz the capacitor blocks: −j∞.
+    .impedance =
+        [](const ExactParts& z, double f) {
+            return f == 0 ? std::complex<double>(z.R, -std::numeric_limits<double>::infinity())
+                          : z.R + CapacitorImpedance(z.C, f);
+        },
     .steps = kSteps,
 };
 

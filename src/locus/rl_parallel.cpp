@@ -134,8 +134,12 @@ constinit const LocusDescriptor kRlParallelLocus{
     .plan = [](const LocusValues&) { return DecadePlan(2, 6); },
     .sweep = SweepLocus<CutoffValues, [](const Program& p, const CutoffValues&,
                                          float f) { return LocusPoint(p, f); }>,
-    .impedance = [](const ExactParts& z,
-                    double f) { return 1.0 / (1.0 / z.R + 1.0 / CoilImpedance(z.L, f)); },
+    // At 0 Hz the coil shorts: Z is 0.
+    .impedance =
+        [](const ExactParts& z, double f) {
+            return f == 0 ? std::complex<double>(0, 0)
+                          : 1.0 / (1.0 / z.R + 1.0 / CoilImpedance(z.L, f));
+        },
     .steps = kSteps,
 };
 

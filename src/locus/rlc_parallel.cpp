@@ -201,8 +201,10 @@ constinit const LocusDescriptor kRlcParallelLocus{
                                               float f) { return RlcParallelPoint(p, v.fres, f); }>,
     .impedance =
         [](const ExactParts& z, double f) {
-            return 1.0 /
-                   (1.0 / z.R + 1.0 / CoilImpedance(z.L, f) + 1.0 / CapacitorImpedance(z.C, f));
+            // At 0 Hz the coil shorts: Z is 0.
+            return f == 0 ? std::complex<double>(0, 0)
+                          : 1.0 / (1.0 / z.R + 1.0 / CoilImpedance(z.L, f) +
+                                   1.0 / CapacitorImpedance(z.C, f));
         },
     .steps = kSteps,
 };

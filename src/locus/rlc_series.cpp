@@ -1,6 +1,7 @@
 #include "locus/rlc_series.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <variant>
 
@@ -223,8 +224,12 @@ constinit const LocusDescriptor kRlcSeriesLocus{
         },
     .sweep = SweepLocus<RlcSeriesValues, [](const Program& p, const RlcSeriesValues&,
                                             float f) { return RlcSeriesPoint(p, f); }>,
-    .impedance = [](const ExactParts& z,
-                    double f) { return z.R + CoilImpedance(z.L, f) + CapacitorImpedance(z.C, f); },
+    // At 0 Hz the capacitor blocks: −j∞.
+    .impedance =
+        [](const ExactParts& z, double f) {
+            return f == 0 ? std::complex<double>(z.R, -std::numeric_limits<double>::infinity())
+                          : z.R + CoilImpedance(z.L, f) + CapacitorImpedance(z.C, f);
+        },
     .steps = kSteps,
 };
 

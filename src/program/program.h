@@ -7,6 +7,7 @@
 
 #include "platform/machine.h"
 #include "program/colour_schemes.h"
+#include "program/measured_points.h"
 #include "program/sweep_observer.h"
 
 namespace ok {
@@ -79,6 +80,9 @@ struct Program {
     WienValues wien;
     // Told what the sweep screens plot; attached by the host (none: nobody listens).
     SweepObserver* sweepObserver = nullptr;
+    // The student's measured points, drawn over every locus they belong to until others are
+    // loaded or they are removed; the menu keeps them.
+    MeasuredPoints measured;
 };
 
 // A sweep screen starts: from now on the observer also hears of what its sweep plots.

@@ -11,8 +11,11 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "host/headless_host.h"  // TicksAt: the one tick arithmetic
+#include "host/measured_file.h"
 #include "host/web/web_keys.h"
 #include "host/web/web_screen.h"
 #include "platform/machine.h"
@@ -146,6 +149,9 @@ WebHost& TheHost() {
     return host;
 }
 
+// The program the page's calls reach; null before it starts.
+Program* theProgram = nullptr;
+
 EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void*) {
     PageUserGesture();  // the first key may start the sound: browsers allow it only now
     const WebKey k =
@@ -163,6 +169,24 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ok_press_button(const char* name) {
     if (std::optional<ok::KeyString> key = ok::KeyOfButton(name)) ok::TheHost().Press(*key);
 }
 
+// A table of measured points picked or dropped on the page: `size` bytes at `bytes`, from the
+// file `name`. The points replace those loaded; a bad table leaves them. Returns the line the page
+// shows (valid until the next call).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ok_load_measured(const char* name, const char* bytes,
+                                                             int size) {
+    static std::string answer;
+    const ok::MeasuredLoad load =
+        ok::LoadMeasuredText(name, std::string_view(bytes, size > 0 ? size : 0));
+    if (load.ok && ok::theProgram) ok::theProgram->measured = load.points;
+    answer = load.ok ? load.message : "not loaded: " + load.message;
+    return answer.c_str();
+}
+
+// The page's button that removes the measured points.
+extern "C" EMSCRIPTEN_KEEPALIVE void ok_remove_measured() {
+    if (ok::theProgram) ok::theProgram->measured = {};
+}
+
 int main() {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, false,
                                     ok::OnKeyDown);
@@ -170,6 +194,7 @@ int main() {
     ok::Machine machine(host);
     ok::Program program(machine);
     program.language = PageWantsEnglish() ? ok::Language::English : ok::Language::German;
+    ok::theProgram = &program;
     try {
         ok::StartUp(program);
     } catch (const ok::ProgramEnd&) {
