@@ -39,8 +39,13 @@ EM_ASYNC_JS(void, PageWait, (int millis), { await Module.okPage.wait(millis); })
 namespace ok {
 namespace {
 
-// Drawing loops hand the page back this often, so that it shows them and takes keys.
-constexpr int64_t kYieldMicros = 33000;
+// Drawing loops hand the page back this often, so that it shows them at the display's rate and
+// takes keys.
+constexpr int64_t kYieldMicros = 16000;
+// Between those hand-backs no key can come: the poll points leave the host out, and only look at
+// the clock about this often (through a count of poll points, kept near it).
+constexpr int64_t kLookMicros = 1000;
+constexpr uint32_t kMostLooks = 1u << 24;
 
 class WebHost : public Host {
   public:
@@ -59,7 +64,10 @@ class WebHost : public Host {
     }
 
     std::optional<KeyString> PollKey() override {
-        if (keys_.empty()) return std::nullopt;
+        if (keys_.empty()) {
+            SkipPolls();
+            return std::nullopt;
+        }
         KeyString k = std::move(keys_.front());
         keys_.pop_front();
         return k;
@@ -102,6 +110,7 @@ class WebHost : public Host {
     // A key from the keyboard or a button of the page.
     void Press(KeyString key) {
         keys_.push_back(std::move(key));
+        WantPoll(true);
         SetWaiting(false);
         PageWake();
     }
@@ -122,6 +131,25 @@ class WebHost : public Host {
     void Wait(int millis) {
         PageWait(millis);
         lastYield_ = Micros();
+        skippedSince_ = -1;
+        WantPoll(true);  // for the keys the wait brought
+    }
+
+    // No key has come, and none can before the page is handed back: unless that is due now
+    // (Present does it at this poll point), the next poll points leave the host out. Their count
+    // doubles or halves until the next look comes about kLookMicros later.
+    void SkipPolls() {
+        const int64_t now = Micros();
+        if (now - lastYield_ >= kYieldMicros) return;
+        if (skippedSince_ >= 0) {
+            const int64_t took = now - skippedSince_;
+            if (took < kLookMicros / 2 && skipPolls_ < kMostLooks)
+                skipPolls_ *= 2;
+            else if (took > kLookMicros * 2 && skipPolls_ > 1)
+                skipPolls_ /= 2;
+        }
+        skippedSince_ = now;
+        WantPollAfter(skipPolls_);
     }
 
     void SetWaiting(bool waiting) {
@@ -134,6 +162,8 @@ class WebHost : public Host {
     std::deque<KeyString> keys_;
     CanvasPicture picture_;
     int64_t lastYield_ = 0;
+    int64_t skippedSince_ = -1;   // when the poll points began to leave the host out; -1: a wait
+    uint32_t skipPolls_ = 64;     // how many they leave out
     bool lookedBefore_ = false;   // the last wait was a look for a key that found none
     bool drewSinceLook_ = false;  // the canvas changed since that look
     bool waiting_ = false;        // the program waits for a key (for the page's tests)

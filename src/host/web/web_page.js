@@ -29,19 +29,54 @@
     if (resume) resume();
   }
 
-  // The largest whole number of device pixels per screen pixel that fits, so that every pixel
-  // is a sharp square; below one the picture is only shrunk to fit. Centred on whole device
-  // pixels, or every edge would be smeared over two.
+  // The picture's scale in device pixels per screen pixel: the largest whole number that fits,
+  // so that every pixel is a sharp square. Below 2 where device pixels are small (phones,
+  // tablets), and below 1 anywhere, the picture takes all the room instead, scaled by a
+  // fraction (nearest neighbour: size matters more than even pixels there). Centred on whole
+  // device pixels, or every edge would be smeared over two.
+  function pictureScale(fit, ratio) {
+    if (fit >= 2 || (fit >= 1 && ratio < 1.5)) return Math.floor(fit);
+    return fit;
+  }
+
+  // Upright, the picture spans the width above the buttons; they keep the room they need at
+  // least (every button in view, none scrolled to).
+  var kPanelRows = 9, kKeypadRowHeight = 34, kPlainPanelHeight = 96;
+
   function layout() {
     var stage = document.getElementById('stage');
     var ratio = window.devicePixelRatio || 1;
-    var fit = Math.min(stage.clientWidth * ratio / kWidth, stage.clientHeight * ratio / kHeight);
-    var scale = fit >= 1 ? Math.floor(fit) : fit;
-    var width = Math.round(kWidth * scale), height = Math.round(kHeight * scale);
+    var upright = window.matchMedia('(orientation: portrait)').matches;
+    var room, roomHeight;
+    if (upright) {
+      var keypad = document.body.classList.contains('keypad');
+      var panel = keypad ? kPanelRows * kKeypadRowHeight : kPlainPanelHeight;
+      room = document.documentElement.clientWidth;
+      roomHeight = Math.max(0, document.documentElement.clientHeight - panel);
+    } else {
+      stage.style.height = '';
+      room = stage.clientWidth;
+      roomHeight = stage.clientHeight;
+    }
+    var fit = Math.min(room * ratio / kWidth, roomHeight * ratio / kHeight);
+    var scale = pictureScale(fit, ratio);
+    var width = Math.floor(kWidth * scale), height = Math.floor(kHeight * scale);
+    if (upright) stage.style.height = Math.ceil(height / ratio) + 'px';
+    var stageWidth = stage.clientWidth * ratio, stageHeight = stage.clientHeight * ratio;
     canvas.style.width = (width / ratio) + 'px';
     canvas.style.height = (height / ratio) + 'px';
-    canvas.style.left = (Math.floor((stage.clientWidth * ratio - width) / 2) / ratio) + 'px';
-    canvas.style.top = (Math.floor((stage.clientHeight * ratio - height) / 2) / ratio) + 'px';
+    canvas.style.left = (Math.max(0, Math.floor((stageWidth - width) / 2)) / ratio) + 'px';
+    canvas.style.top = (Math.max(0, Math.floor((stageHeight - height) / 2)) / ratio) + 'px';
+  }
+
+  // Where a pointer event is on the picture, in screen pixels (0..639, 0..479); null off it.
+  function pictureCoordinates(event) {
+    var box = canvas.getBoundingClientRect();
+    if (box.width <= 0 || box.height <= 0) return null;
+    var x = Math.floor((event.clientX - box.left) * kWidth / box.width);
+    var y = Math.floor((event.clientY - box.top) * kHeight / box.height);
+    if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return null;
+    return {x: x, y: y};
   }
 
   function startSound() {
@@ -129,6 +164,7 @@
 
     userGesture: startSound,
     toggleFullScreen: toggleFullScreen,
+    pictureCoordinates: pictureCoordinates,
 
     status: function (waiting, ended) {
       if (waiting && !this.waiting) ++this.looks;
@@ -175,6 +211,12 @@
 
   if (window.matchMedia && window.matchMedia('(pointer: coarse)').matches) showKeypad(true);
   window.addEventListener('touchstart', function () { showKeypad(true); }, {once: true});
+  // Served with its manifest (index.html), the page keeps its files for opening offline. The
+  // one file needs nothing kept, and file:// has no service workers.
+  if ('serviceWorker' in navigator && document.querySelector('link[rel="manifest"]') &&
+      window.isSecureContext) {
+    navigator.serviceWorker.register('sw.js').catch(function () {});
+  }
   window.addEventListener('resize', layout);
   document.addEventListener('fullscreenchange', layout);
   layout();
