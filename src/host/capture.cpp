@@ -90,20 +90,20 @@ std::string DoubleText(double v) {
     return text;
 }
 
-std::string Stamp(std::time_t now) {
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
 bool Exists(const std::string& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0;
 }
 
 }  // namespace
+
+std::string CaptureName(std::time_t now) {
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return std::string("ortskurven-") + text;
+}
 
 std::string PicturesFolder() {
     const std::string home = HomeFolder();
@@ -173,7 +173,7 @@ CaptureResult SaveCapture(const Surface& screen, const SweptPoints& swept,
     if (!IsFolder(dir)) return failed("no such folder");
     const std::string png = EncodePng(screen);
     if (png.empty()) return failed("PNG encoding failed");
-    const std::string stem = dir + (dir.back() == '/' ? "" : "/") + "ortskurven-" + Stamp(now);
+    const std::string stem = dir + (dir.back() == '/' ? "" : "/") + CaptureName(now);
 
     AtomicFile picture(stem + ".png", AtomicFile::Mode::New);
     picture.Write(png);

@@ -34,6 +34,10 @@ struct CaptureResult {
     long points = -1;  // rows of the table; -1 on a screen without a sweep
 };
 
+// The name of a capture at the local time `now`, without folder and suffix:
+// ortskurven-YYYYMMDD-HHMMSS.
+std::string CaptureName(std::time_t now);
+
 // Saves the capture of `screen` (and of `swept` if the screen has a sweep) in `folder`, named by
 // the local time `now`.
 CaptureResult SaveCapture(const Surface& screen, const SweptPoints& swept,

@@ -9,10 +9,15 @@
 #include <emscripten/html5.h>
 
 #include <cstdint>
+#include <ctime>
 #include <deque>
 #include <optional>
+#include <string>
+#include <string_view>
 
+#include "host/capture.h"
 #include "host/headless_host.h"  // TicksAt: the one tick arithmetic
+#include "host/png_encode.h"
 #include "host/web/web_keys.h"
 #include "host/web/web_screen.h"
 #include "platform/machine.h"
@@ -31,6 +36,13 @@ EM_JS(void, PageStatus, (int waitingForKey, int ended),
       { Module.okPage.status(!!waitingForKey, !!ended); });
 EM_JS(void, PageWake, (), { Module.okPage.wake(); });
 EM_JS(void, PageKeyTaken, (), { ++Module.okPage.taken; });
+// A download of the page: begun, given its bytes piece by piece, then saved as `name`.
+EM_JS(void, PageDownloadBegin, (), { Module.okPage.downloadBegin(); });
+EM_JS(void, PageDownloadPiece, (const char* bytes, int size),
+      { Module.okPage.downloadPiece(bytes, size); });
+EM_JS(void, PageDownloadEnd, (const char* name, const char* type, const char* message), {
+    Module.okPage.downloadEnd(UTF8ToString(name), UTF8ToString(type), UTF8ToString(message));
+});
 // Returns after `millis` or at the next key press, whichever comes first.
 EM_ASYNC_JS(void, PageWait, (int millis), { await Module.okPage.wait(millis); });
 
@@ -174,11 +186,45 @@ WebHost& TheHost() {
     return host;
 }
 
+const Program* theProgram = nullptr;  // while it runs: what the capture saves
+
+void Download(const std::string& name, const char* type, std::string_view bytes,
+              const std::string& message) {
+    PageDownloadBegin();
+    PageDownloadPiece(bytes.data(), static_cast<int>(bytes.size()));
+    PageDownloadEnd(name.c_str(), type, message.c_str());
+}
+
+// The capture key: the picture of the screen and, on a screen with a sweep, its table, as the
+// window saves them, as downloads of the same names.
+void Capture() {
+    if (!theProgram) return;
+    const Program& p = *theProgram;
+    const std::string name = CaptureName(std::time(nullptr));
+    const std::string png = EncodePng(p.m.surface());
+    if (png.empty()) return;
+    std::string message = "saved " + name + ".png";
+    if (p.swept.OnScreen()) {
+        const long points = p.swept.Points();
+        message += " and " + name + ".csv (" + std::to_string(points) +
+                   (points == 1 ? " point)" : " points)");
+    }
+    Download(name + ".png", "image/png", png, message);
+    if (p.swept.OnScreen()) {
+        PageDownloadBegin();
+        WriteSweptTable(p.swept, [](std::string_view piece) {
+            PageDownloadPiece(piece.data(), static_cast<int>(piece.size()));
+        });
+        PageDownloadEnd((name + ".csv").c_str(), "text/csv", message.c_str());
+    }
+}
+
 EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void*) {
     PageUserGesture();  // the first key may start the sound: browsers allow it only now
     const WebKey k =
         KeyOfBrowserKey({e->key, e->altKey != 0, e->ctrlKey != 0, e->metaKey != 0, e->repeat != 0});
     if (k.toggleFullScreen) PageToggleFullScreen();
+    if (k.capture) Capture();
     if (k.key) TheHost().Press(*k.key);
     return k.handled;
 }
@@ -191,16 +237,23 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ok_press_button(const char* name) {
     if (std::optional<ok::KeyString> key = ok::KeyOfButton(name)) ok::TheHost().Press(*key);
 }
 
+// The page's capture button.
+extern "C" EMSCRIPTEN_KEEPALIVE void ok_capture() {
+    ok::Capture();
+}
+
 int main() {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, false,
                                     ok::OnKeyDown);
     ok::WebHost& host = ok::TheHost();
     ok::Machine machine(host);
     ok::Program program(machine);
+    ok::theProgram = &program;
     try {
         ok::StartUp(program);
     } catch (const ok::ProgramEnd&) {
     }
+    ok::theProgram = nullptr;
     host.Finish(machine.surface());
     return 0;
 }

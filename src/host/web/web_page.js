@@ -17,6 +17,7 @@
   var audio = null, master = null, nextToneAt = 0, muted = false, quietTimer = 0;
 
   var wakeUp = null, timer = 0;
+  var downloadParts = [], titleTimer = 0;
   // Waits without a delay go through a message rather than a timer: browsers stretch the nth
   // timer set from a timer to 4 ms, which would slow a fast sweep down.
   var channel = new MessageChannel();
@@ -162,6 +163,29 @@
       }, (nextToneAt - audio.currentTime) * 1000 + 500);
     },
 
+    // Downloads, as the capture saves its files: the bytes come in pieces out of the program's
+    // memory.
+    downloadBegin: function () { downloadParts = []; },
+    downloadPiece: function (at, size) { downloadParts.push(HEAPU8.slice(at, at + size)); },
+    downloadEnd: function (name, type, message) {
+      var url = URL.createObjectURL(new Blob(downloadParts, {type: type}));
+      downloadParts = [];
+      var link = document.createElement('a');
+      link.href = url;
+      link.download = name;
+      link.style.display = 'none';
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(function () { URL.revokeObjectURL(url); }, 60000);
+      this.saved.push(name);
+      // As the window does: the answer in the title for a few seconds.
+      document.title = 'Ortskurven - ' + message;
+      clearTimeout(titleTimer);
+      titleTimer = setTimeout(function () { document.title = 'Ortskurven'; }, 4000);
+    },
+    saved: [],  // the names of the downloads, for the page's tests
+
     userGesture: startSound,
     toggleFullScreen: toggleFullScreen,
     pictureCoordinates: pictureCoordinates,
@@ -206,6 +230,7 @@
   }
   onButton('fullscreen', function () { startSound(); toggleFullScreen(); });
   onButton('mute', function () { startSound(); setMuted(!muted); });
+  onButton('capture', function () { Module.ccall('ok_capture', null, [], []); });
   onButton('keys', function () { showKeypad(!document.body.classList.contains('keypad')); });
   onButton('restart', function () { location.reload(); });
 
