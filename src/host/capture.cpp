@@ -106,7 +106,7 @@ std::string CaptureName(std::time_t now) {
 }
 
 std::string PicturesFolder() {
-    const std::string home = HomeFolder();
+    std::string home = HomeFolder();
     const char* config = std::getenv("XDG_CONFIG_HOME");
     const std::string dirs =
         (config && *config == '/' ? std::string(config) : home + "/.config") + "/user-dirs.dirs";

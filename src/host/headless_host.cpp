@@ -131,7 +131,7 @@ int64_t HeadlessHost::DueMicros() const {
     return next_ < keys_.size() && !pressedUntaken_ ? lastTaken_ + keys_[next_].delayMicros : -1;
 }
 
-void HeadlessHost::CheckLimit() {
+void HeadlessHost::CheckLimit() const {
     if (now_ > kLimitMicros) {
         std::fprintf(stderr, "ortskurven: virtual time passed 24 hours; run stopped\n");
         throw ProgramEnd{3};

@@ -76,7 +76,7 @@ class HeadlessHost : public Host {
   private:
     int64_t DueMicros() const;
     void TraceLine(std::string line);
-    void CheckLimit();
+    void CheckLimit() const;
 
     std::vector<ScriptKey> keys_;
     size_t next_ = 0;              // index of the next key to press

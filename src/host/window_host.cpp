@@ -94,7 +94,7 @@ struct WindowHost::Impl {
     int64_t titleUntil = -1;  // the title shows a capture's answer until then
 
     // What the window shows now, to upload only what changed.
-    std::array<uint8_t, kScreenWidth * kScreenHeight> shown{};
+    std::array<uint8_t, kScreenPixels> shown{};
     int shownBackground = -1;
     bool exposed = true;  // the window needs drawing again even if the screen is the same
     int64_t lastFrame = -kFrameMicros;
@@ -227,7 +227,7 @@ struct WindowHost::Impl {
     }
 
     // Paints the box `r` of `screen` into the scaled picture, `scale` window pixels per pixel.
-    void Paint(const Surface& screen, const SDL_Rect& r) {
+    void Paint(const Surface& screen, const SDL_Rect& r) const {
         uint32_t palette[16];
         for (int c = 0; c < 16; ++c)
             palette[c] = 0xFF000000u | PaletteRgb(c, screen.BackgroundValue());
@@ -235,14 +235,16 @@ struct WindowHost::Impl {
         const int s = scale;
         uint8_t* base = static_cast<uint8_t*>(picture->pixels);
         for (int y = r.y; y < r.y + r.h; ++y) {
-            uint8_t* first = base + y * s * picture->pitch + r.x * s * 4;
+            uint8_t* first = base + static_cast<std::ptrdiff_t>(y) * s * picture->pitch +
+                             static_cast<std::ptrdiff_t>(r.x) * s * 4;
             uint32_t* out = reinterpret_cast<uint32_t*>(first);
             for (int x = r.x; x < r.x + r.w; ++x) {
                 const uint32_t v = palette[src[y * kScreenWidth + x] & 15];
                 for (int k = 0; k < s; ++k) *out++ = v;
             }
             for (int k = 1; k < s; ++k)
-                std::memcpy(first + k * picture->pitch, first, static_cast<size_t>(r.w) * s * 4);
+                std::memcpy(first + static_cast<std::ptrdiff_t>(k) * picture->pitch, first,
+                            static_cast<size_t>(r.w) * s * 4);
         }
     }
 
@@ -283,7 +285,8 @@ struct WindowHost::Impl {
         if (reportFirstFrame && !presentedOnce) {
             const auto wall = std::chrono::system_clock::now().time_since_epoch();
             std::fprintf(stderr, "ortskurven: first frame at %.6f s (%.1f ms after start-up)\n",
-                         std::chrono::duration<double>(wall).count(), t / 1000.0);
+                         std::chrono::duration<double>(wall).count(),
+                         static_cast<double>(t) / 1000.0);
         }
         presentedOnce = true;
     }

@@ -44,6 +44,7 @@
 
 namespace ok::sdl {
 
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument is a name, not an expression.
 #define OK_SDL_POINTER(name) inline decltype(&::name) name = nullptr;
 OK_SDL_FUNCTIONS(OK_SDL_POINTER)
 #undef OK_SDL_POINTER

@@ -114,7 +114,7 @@ void DrawMenu(Program& p) {
 // The blinking wait for the menu key; F1 and F2 open their pages inside it. The key stays
 // visible next to "Auswahl".
 KeyString WaitForMenuKey(Program& p) {
-    const KeyString key = BlinkPrompt(p, 265, 98, p.colours.promptColor);
+    KeyString key = BlinkPrompt(p, 265, 98, p.colours.promptColor);
     Text(p, 265, 98, p.colours.promptColor, 31, 0, KeyEchoText(key));
     for (int trapKey : kTrapsOn) p.m.SetKeyTrap(trapKey, false);
     return key;
