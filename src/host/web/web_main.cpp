@@ -1,5 +1,6 @@
 // The browser host: the program in a web page. The canvas shows the screen, the page's keyboard
-// events and buttons type, WebAudio plays the tones, and the browser's clock gives the ticks.
+// events and buttons type, WebAudio plays the tones, and the browser's clock gives the ticks. The
+// capture key saves the window's PNG and CSV as downloads.
 //
 // The program's code blocks (in its delays and key waits) as it does in a window; each of those
 // waits hands the page back to the browser until a timer or a key press wakes the program again

@@ -1,6 +1,7 @@
-// The page around the program: the canvas and its scaling, the buttons and the touch keypad,
-// full screen, the tones through WebAudio, and the waits of the program (web_main.cpp calls the
-// functions of Module.okPage). Loaded in front of the program's own script.
+// The page around the program: the canvas and its scaling for every screen, the buttons and the
+// touch keypad, full screen, the tones through WebAudio, the capture's downloads, the service
+// worker, and the waits of the program (web_main.cpp calls the functions of Module.okPage).
+// Loaded in front of the program's own script.
 'use strict';
 
 (function () {
