@@ -156,6 +156,9 @@ struct WindowHost::Impl {
             case SDL_QUIT:
                 closed = true;
                 return false;
+            case SDL_SYSWMEVENT:
+                if (DestroysWindow(e)) closed = true;  // by another client
+                return false;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_CLOSE:
@@ -198,6 +201,7 @@ struct WindowHost::Impl {
         bool key = false;
         SDL_Event e;
         while (sdl::SDL_PollEvent(&e)) key |= Handle(e);
+        if (WindowGone()) closed = true;
         lastPump = Micros();
         if (titleUntil >= 0 && lastPump >= titleUntil) {
             sdl::SDL_SetWindowTitle(window, kTitle);
@@ -334,7 +338,10 @@ std::unique_ptr<WindowHost> WindowHost::Open(int scale, bool mute, OpenError& er
     // The picture goes to the window's own surface, a changed box at a time: a blinking mark
     // costs a few hundred pixels, not a frame through a graphics pipeline. (SDL would put a
     // 3D renderer behind the surface; shared-memory images serve this picture better.)
-    if (impl->window) sdl::SDL_SetWindowMinimumSize(impl->window, kScreenWidth, kScreenHeight);
+    if (impl->window) {
+        sdl::SDL_SetWindowMinimumSize(impl->window, kScreenWidth, kScreenHeight);
+        WatchWindow(impl->window);
+    }
     if (!impl->window || !sdl::SDL_GetWindowSurface(impl->window)) {
         error = OpenError::NoWindow;
         why = sdl::SDL_GetError();
