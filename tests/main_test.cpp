@@ -143,6 +143,33 @@ TEST_F(Cli, UsageVersionAndUnknownOptions) {
     }
 }
 
+// --lang chooses the language of every screen; a headless run without it is German whatever the
+// locale says, so that a script gives the same trace everywhere.
+TEST_F(Cli, LanguageOption) {
+    const std::string trace = "--headless --keys '' --trace '" + Path("t.jsonl").string() + "'";
+    ASSERT_EQ(Run(trace).status, 0);
+    const std::string plain = Slurp(Path("t.jsonl"));
+    EXPECT_NE(plain.find("\"Auswahl\""), std::string::npos);
+
+    for (const char* before : {"", "LANG=en_US.UTF-8 LC_ALL=en_GB.UTF-8 "}) {
+        ASSERT_EQ(Run(trace + " --lang de", before).status, 0);
+        EXPECT_EQ(Slurp(Path("t.jsonl")), plain) << before;
+        ASSERT_EQ(Run(trace, before).status, 0);
+        EXPECT_EQ(Slurp(Path("t.jsonl")), plain) << before;
+    }
+    ASSERT_EQ(Run(trace + " --lang en").status, 0);
+    const std::string english = Slurp(Path("t.jsonl"));
+    EXPECT_NE(english.find("\"Choice\""), std::string::npos);
+    EXPECT_EQ(english.find("\"Auswahl\""), std::string::npos);
+
+    for (const char* args : {"--lang", "--lang fr --headless", "--lang EN --headless"}) {
+        const Result r = Run(args);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_NE(r.err.find("usage: ortskurven"), std::string::npos) << args << ": " << r.err;
+    }
+    EXPECT_NE(Run("--lang fr").err.find("--lang fr: not de or en"), std::string::npos);
+}
+
 // A wrong --scale is refused before any window opens, saying what is wrong with it. (Scales
 // too large for the desktop are the window's business: tests/window/scale_fit.sh.)
 TEST_F(Cli, WrongScalesSayWhatIsWrong) {

@@ -2,6 +2,7 @@
 
 The browser gets a home, a profile and a temporary folder of its own in one temporary folder,
 removed when it quits: no crash-report folder in the user's ~/.config, no singleton files in /tmp.
+It is a German browser: the page without ?lang follows its languages.
 """
 
 import contextlib
@@ -32,19 +33,22 @@ def chromium(window=(1000, 800), downloads=None, arguments=(), mobile=None):
     for a in ("--headless=new", "--no-sandbox", "--disable-dev-shm-usage", "--mute-audio",
               "--disable-gpu", "--disable-breakpad", "--disable-crash-reporter",
               "--no-first-run", "--no-default-browser-check", "--password-store=basic",
+              "--lang=de-DE",
               f"--user-data-dir={profile}", f"--window-size={window[0]},{window[1]}",
               *arguments):
         options.add_argument(a)
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     if mobile:
         options.add_experimental_option("mobileEmulation", mobile)
+    prefs = {"intl.accept_languages": "de-DE,de"}
     if downloads:
-        options.add_experimental_option("prefs", {
+        prefs.update({
             "download.default_directory": downloads,
             "download.prompt_for_download": False,
             # The capture saves a picture and a table at once: both without asking.
             "profile.default_content_setting_values.automatic_downloads": 1,
         })
+    options.add_experimental_option("prefs", prefs)
     service = Service(CHROMEDRIVER, env=env)
     driver = None
     try:

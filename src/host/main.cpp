@@ -1,26 +1,32 @@
-// ortskurven [--scale N] [--mute] [--capture-dir DIR]
-//          | --headless --keys SCRIPT [--screenshot FILE] [--trace FILE] [--capture-dir DIR]
+// ortskurven [--lang de|en] [--scale N] [--mute] [--capture-dir DIR]
+//          | --headless --keys SCRIPT [--lang de|en] [--screenshot FILE] [--trace FILE]
+//            [--capture-dir DIR]
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "host/atomic_file.h"
 #include "host/headless_run.h"
+#include "host/language.h"
 #include "host/window_host.h"
 
 namespace {
 
 const char kUsage[] =
-    "usage: ortskurven [--scale N] [--mute] [--capture-dir DIR]\n"
-    "       ortskurven --headless --keys SCRIPT [--screenshot FILE.png] [--trace FILE.jsonl]\n"
-    "                  [--capture-dir DIR]\n"
+    "usage: ortskurven [--lang de|en] [--scale N] [--mute] [--capture-dir DIR]\n"
+    "       ortskurven --headless --keys SCRIPT [--lang de|en] [--screenshot FILE.png]\n"
+    "                  [--trace FILE.jsonl] [--capture-dir DIR]\n"
     "       ortskurven --help | --version\n"
     "\n"
     "Without --headless the program opens a window (Alt+Enter: full screen).\n"
+    "--lang: the language of the screens, German (de) or English (en). Without it the window\n"
+    "follows the locale (LC_ALL, LC_MESSAGES, LANG: en... is English, anything else German);\n"
+    "a headless run is German.\n"
     "Print or Ctrl+S saves the screen as ortskurven-YYYYMMDD-HHMMSS.png, and on a screen with a\n"
     "sweep its points so far as a .csv of the same name, in DIR (default: the pictures folder).\n"
     "SCRIPT: keys as typed; {Enter} {Esc} {Backspace} {Left} {Right} {Up} {Down} {F1}..{F12};\n"
@@ -71,6 +77,7 @@ int main(int argc, char** argv) {
     bool headless = false, mute = false, haveKeys = false;
     int scale = 0;
     std::string keys, screenshot, trace, captureDir;
+    std::optional<ok::Language> language;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](std::string& out) {
@@ -97,6 +104,14 @@ int main(int argc, char** argv) {
             if (!value(trace)) return Usage();
         } else if (arg == "--capture-dir") {
             if (!value(captureDir) || captureDir.empty()) return Usage();
+        } else if (arg == "--lang") {
+            std::string s;
+            if (!value(s)) return Usage();
+            language = ok::ParseLanguage(s);
+            if (!language) {
+                std::fprintf(stderr, "ortskurven: --lang %s: not de or en\n", s.c_str());
+                return Usage();
+            }
         } else if (arg == "--scale") {
             std::string s;
             if (!value(s)) return Usage();
@@ -117,8 +132,10 @@ int main(int argc, char** argv) {
             return 2;
         }
         if (!haveKeys) keys.clear();
-        return ok::HeadlessMain(keys, screenshot, trace, captureDir);
+        return ok::HeadlessMain(keys, screenshot, trace, captureDir,
+                                language.value_or(ok::Language::German));
     }
     if (haveKeys || !screenshot.empty() || !trace.empty()) return Usage();
-    return ok::WindowMain(scale, mute, captureDir);
+    return ok::WindowMain(scale, mute, captureDir,
+                          language.value_or(ok::LanguageFromEnvironment()));
 }

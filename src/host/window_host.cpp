@@ -40,6 +40,7 @@ constexpr int64_t kPumpMicros = 2000;      // drawing loops look at the event qu
 constexpr int kKeyWaitMillis = 10;         // a key check that finds none sleeps this long
 constexpr int64_t kTitleMicros = 4000000;  // the capture's answer stays in the title this long
 constexpr const char* kTitle = "Ortskurven";
+constexpr const char* kEnglishTitle = "Ortskurven - locus diagrams";
 
 // System libraries that find no display or no sound card tell stderr so, often in many lines;
 // the program says it once in its own words. Held while SDL probes for them.
@@ -91,7 +92,8 @@ struct WindowHost::Impl {
     std::deque<KeyString> keys;
     bool closed = false;
     std::function<std::string()> capture;
-    int64_t titleUntil = -1;  // the title shows a capture's answer until then
+    std::string title = kTitle;  // the window's own title, in the program's language
+    int64_t titleUntil = -1;     // the title shows a capture's answer until then
 
     // What the window shows now, to upload only what changed.
     std::array<uint8_t, kScreenPixels> shown{};
@@ -185,8 +187,7 @@ struct WindowHost::Impl {
                     exposed = true;
                 }
                 if (k.capture && capture) {
-                    sdl::SDL_SetWindowTitle(window,
-                                            (std::string(kTitle) + " - " + capture()).c_str());
+                    sdl::SDL_SetWindowTitle(window, (title + " - " + capture()).c_str());
                     titleUntil = Micros() + kTitleMicros;
                 }
                 for (KeyString& key : k.keys) keys.push_back(std::move(key));
@@ -204,7 +205,7 @@ struct WindowHost::Impl {
         if (WindowGone()) closed = true;
         lastPump = Micros();
         if (titleUntil >= 0 && lastPump >= titleUntil) {
-            sdl::SDL_SetWindowTitle(window, kTitle);
+            sdl::SDL_SetWindowTitle(window, title.c_str());
             titleUntil = -1;
         }
         return key;
@@ -430,6 +431,11 @@ void WindowHost::OnCapture(std::function<std::string()> capture) {
     impl_->capture = std::move(capture);
 }
 
+void WindowHost::SetTitle(const std::string& title) {
+    impl_->title = title;
+    if (impl_->window) sdl::SDL_SetWindowTitle(impl_->window, title.c_str());
+}
+
 bool WindowHost::Closed() const {
     return impl_->closed;
 }
@@ -449,7 +455,7 @@ void WindowHost::DrainTones(int maxMillis) {
     sdl::SDL_Delay(2 * kAudioBufferSamples * 1000 / kSampleRate + 10);
 }
 
-int WindowMain(int scale, bool mute, const std::string& captureFolder) {
+int WindowMain(int scale, bool mute, const std::string& captureFolder, Language language) {
     WindowHost::OpenError error = WindowHost::OpenError::None;
     std::string why;
     std::unique_ptr<WindowHost> host = WindowHost::Open(scale, mute, error, why);
@@ -469,6 +475,8 @@ int WindowMain(int scale, bool mute, const std::string& captureFolder) {
     {
         Machine machine(*host);
         Program program(machine);
+        program.language = language;
+        if (language == Language::English) host->SetTitle(kEnglishTitle);
         host->OnCapture(
             [&program, &captureFolder] { return CaptureNow(program, captureFolder).message; });
         try {

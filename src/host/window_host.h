@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/host.h"
+#include "program/program.h"
 
 namespace ok {
 
@@ -34,6 +35,8 @@ class WindowHost : public Host {
     // Runs when the capture key is pressed; the window title shows its answer for a few seconds.
     // The program never sees the key.
     void OnCapture(std::function<std::string()> capture);
+    // The window's title from now on.
+    void SetTitle(const std::string& title);
 
     // True once the user has closed the window.
     bool Closed() const;
@@ -49,6 +52,7 @@ class WindowHost : public Host {
 // Runs the program in a window; `scale` 0 picks the largest integer scale that fits the desktop
 // (as does a larger one, saying so); captures go to `captureFolder` (empty: the user's pictures
 // folder). Returns the exit status (2 when no display can be opened).
-int WindowMain(int scale, bool mute, const std::string& captureFolder);
+// `language`: the program's texts.
+int WindowMain(int scale, bool mute, const std::string& captureFolder, Language language);
 
 }  // namespace ok

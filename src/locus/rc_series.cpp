@@ -168,7 +168,8 @@ void ShowRcSeriesLocus(Program& p) {
     s.fgText = FrequencyText(s.v.fg);
     DrawCutoffLines(p, s.fgText, s.v.Zg, "bei phi = -45°");
     s.fstartText = FrequencyText(s.fstart);
-    Text(p, 80, 25, c.frameColor, 31, 1, "Darstellungsbereich:  " + s.fstartText + "........1MHz");
+    Text(p, 80, 25, c.frameColor, 31, 1,
+         Tr(p, "Darstellungsbereich:  ") + s.fstartText + "........1MHz");
 
     DrawPlotFrame(p);
     DrawRcSeriesMarkers(p, s);  // also in fast mode: the line's ends are labelled from the start

@@ -175,7 +175,7 @@ void ShowRlSeriesLocus(Program& p) {
     s.fgText = FrequencyText(s.v.fg);
     DrawCutoffLines(p, s.fgText, s.v.Zg, "bei phi = +45°");
     s.fendText = FrequencyText(s.v.fend);
-    Text(p, 80, 25, c.frameColor, 31, 1, "Darstellungsbereich:  10Hz........" + s.fendText);
+    Text(p, 80, 25, c.frameColor, 31, 1, Tr(p, "Darstellungsbereich:  10Hz........") + s.fendText);
 
     DrawPlotFrame(p);
     // XL grows with the frequency: the arrow points up the line.

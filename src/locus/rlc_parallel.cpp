@@ -159,7 +159,7 @@ void ShowRlcParallelLocus(Program& p) {
     Text(p, 582, 125, c.frameColor, 32, 0, "C = " + p.values.CText);
     DrawResonanceValueList(p, 352, v, "phi(u) = +45°", "phi(o) = -45°");
     Text(p, 80, 21, c.frameColor, 31, 1,
-         "Darstellungsbereich: " + v.fstartText + "......." + v.fendText);
+         Tr(p, "Darstellungsbereich: ") + v.fstartText + "......." + v.fendText);
     DrawRlcParallelMarkers(p, v);
     DrawSweepStatusLine(p);
 

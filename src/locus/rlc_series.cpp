@@ -190,7 +190,7 @@ void ShowRlcSeriesLocus(Program& p) {
     DrawPlotFrame(p);
     DrawResistanceLine(p, 242);
     Text(p, 60, 25, c.frameColor, 31, 1,
-         "Darstellungsbereich: " + v.faText + " ....... " + v.fbText);
+         Tr(p, "Darstellungsbereich: ") + v.faText + " ....... " + v.fbText);
     DrawRlcSeriesMarkers(p, v);
     DrawSweepStatusLine(p);
 

@@ -52,6 +52,10 @@ struct WienValues {
     std::string U2oText;
 };
 
+// The language every text of the program is drawn in, chosen once at start. German is the
+// program's own: its texts stand in the screens' tables; English is looked up from them.
+enum class Language { German, English };
+
 struct Point {
     float x = 0, y = 0;
 };
@@ -60,6 +64,7 @@ struct Program {
     explicit Program(Machine& machine) : m(machine) {}
 
     Machine& m;
+    Language language = Language::German;
     CircuitKind circuit = CircuitKind::None;
     SchemeId scheme = SchemeId::ColourOnWhite;
     ColorScheme colours = SchemeColours(SchemeId::ColourOnWhite);

@@ -32,8 +32,7 @@ void ConfirmExit(Program& p) {
     DrawEnterSymbol(p, 475, 440, c, 1);  // in the gap after "oder"
 
     std::string key = BlinkPrompt(p, 540, 440, c);
-    if (key == "\r") key = "j";
-    if (key == "j" || key == "J") {
+    if (key == "\r" || IsYesKey(p, key)) {
         Play(p, kFarewellTones);
         throw ProgramEnd{0};
     }

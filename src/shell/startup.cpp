@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "platform/fonts.h"
+#include "program/text.h"
 #include "shell/main_menu.h"
 
 namespace ok {
@@ -19,8 +20,8 @@ constexpr const char* kFontFailure[] = {
 
 [[noreturn]] void EndForMissingFonts(Program& p) {
     Machine& m = p.m;
-    m.PrintAt(1, 1, kFontFailure[0], true);
-    m.PrintAt(kFontFailure[1], true);
+    CellText(p, 1, 1, kFontFailure[0], true);
+    m.PrintAt(InLanguage(p, kFontFailure[1]), true);
     while (m.ReadKey().empty()) {
     }
     throw ProgramEnd{1};

@@ -46,7 +46,7 @@ void AskForLocus(Program& p) {
     DrawEnterSymbol(p, 285, 466, c.promptColor, 0, "┘ '");
     MenuKeyLegend(p);
     const std::string key = BlinkPrompt(p, 320, 466, c.promptColor);
-    if (key != "j" && key != "J") throw BackToMenu{};
+    if (!IsYesKey(p, key)) throw BackToMenu{};
 }
 
 }  // namespace

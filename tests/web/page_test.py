@@ -52,11 +52,16 @@ CASES = [
                    "{button:k}{button:Enter}{button:9}{button:Backspace}{button:1}{button:Enter}"
                    "{button:Esc}{button:Enter}{button:n}{button:Enter}{button:j}"),
     ("end", "{Enter}j"),
+    ("menu_en", ""),
+    ("fast_sweep_en", "1" "1{Enter}k{Enter}" "100{Enter}n{Enter}" "ys"),
+    ("end_en", "{Enter}y"),
 ]
+# Cases in English: the page is opened with ?lang=en, the native run has --lang en.
+ENGLISH_CASES = ["menu_en", "fast_sweep_en", "end_en"]
 SAVE_DIR = None
 VERBOSE = bool(os.environ.get("PAGE_TEST_VERBOSE"))
-FILE_CASES = ["menu", "fast_sweep", "end"]
-ENDING_CASES = ["end"]
+FILE_CASES = ["menu", "fast_sweep", "end", "menu_en"]
+ENDING_CASES = ["end", "end_en"]
 
 KEYS = {"Enter": Keys.ENTER, "Esc": Keys.ESCAPE, "Backspace": Keys.BACKSPACE,
         "Left": Keys.LEFT, "Right": Keys.RIGHT, "Up": Keys.UP, "Down": Keys.DOWN,
@@ -80,13 +85,13 @@ def steps(script):
     return out
 
 
-def native(binary, script, workdir):
+def native(binary, script, workdir, lang="de"):
     """The native headless run: the RGB pixels of its screenshot and its tones."""
     png, trace = os.path.join(workdir, "n.png"), os.path.join(workdir, "n.jsonl")
     plain = re.sub(r"\{button:([^}]*)\}",
                    lambda m: m[1] if len(m[1]) == 1 else "{" + m[1] + "}", script)
-    subprocess.run([binary, "--headless", "--keys", plain, "--screenshot", png, "--trace", trace],
-                   check=True, timeout=120)
+    subprocess.run([binary, "--headless", "--lang", lang, "--keys", plain, "--screenshot", png,
+                    "--trace", trace], check=True, timeout=120)
     with open(png, "rb") as f:
         pixels = png_pixels(f.read())[8:]
     tones = []
@@ -201,6 +206,45 @@ def run_case(driver, url, name, script, expected_pixels, expected_tones, ends):
         wait_for(driver, "Module.okPage.ended", 10, "the end of the program")
     tones = driver.execute_script("return Module.okPage.tones;")
     assert tones == expected_tones, f"{name}: tones {tones} != trace {expected_tones}"
+
+
+def shows(driver, expected, what):
+    """Waits until the canvas shows `expected` (but for the blinking mark)."""
+    end = time.monotonic() + 30
+    while time.monotonic() < end:
+        _, _, data = driver.execute_script(READ_CANVAS)
+        if within_mark(base64.b64decode(data), expected):
+            return
+        time.sleep(0.05)
+    raise AssertionError(f"{what}: canvas differs from the native screenshot")
+
+
+def check_language_button(driver, url, binary, workdir):
+    """The language button starts the program again in the other language and remembers it:
+    the page opened afresh without ?lang stays in it."""
+    german, _ = native(binary, "", workdir, "de")
+    english, _ = native(binary, "", workdir, "en")
+    driver.get(url)
+    driver.execute_script("localStorage.clear();")
+    driver.get(url)
+    wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+    shows(driver, german, "German by the browser's language")
+    for want, picture, button in (("en", english, "Deutsch"), ("de", german, "English")):
+        driver.find_element(By.ID, "lang").click()
+        wait_for(driver, f"Module.okPage.language === '{want}' && Module.okPage.waiting", 30,
+                 f"the menu in {want}")
+        shows(driver, picture, f"after the language button, {want}")
+        driver.get(url)  # without ?lang: the choice is remembered
+        wait_for(driver, f"Module.okPage.language === '{want}' && Module.okPage.waiting", 30,
+                 f"the remembered {want}")
+        shows(driver, picture, f"remembered {want}")
+        label = driver.find_element(By.ID, "lang").text
+        assert label == button, f"the language button reads {label!r}, not {button!r}"
+        f1 = driver.find_element(By.CSS_SELECTOR, 'button[data-key="F1"]').text
+        assert f1 == {"en": "F1 Notes", "de": "F1 Hinweise"}[want], f"the F1 button reads {f1!r}"
+        lang = driver.execute_script("return document.documentElement.lang;")
+        assert lang == want, f"the page's lang is {lang!r}, not {want!r}"
+    driver.execute_script("localStorage.clear();")
 
 
 def check_scaling(driver, url):
@@ -523,14 +567,19 @@ def main():
             for name, script in CASES:
                 if args.only and name != args.only:
                     continue
-                pixels, tones = native(args.native, script, workdir)
+                english = name in ENGLISH_CASES
+                pixels, tones = native(args.native, script, workdir, "en" if english else "de")
                 for url in [served] + ([one_file] if name in FILE_CASES else []):
-                    where = "file://" if url == one_file else "served"
+                    if english:
+                        url += "?lang=en"
+                    where = "file://" if url.startswith("file:") else "served"
 
                     def case():
                         run_case(driver, url, name, script, pixels, tones, name in ENDING_CASES)
                         checked(driver, server, name)
                     attempt(f"{name} ({where})", case)
+            attempt("language_button", check_language_button, driver, served, args.native,
+                    workdir)
             attempt("scaling", lambda: (check_scaling(driver, served),
                                         checked(driver, server, "scaling")))
             attempt("layouts", lambda: (check_layouts(driver, served),

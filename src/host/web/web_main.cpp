@@ -44,6 +44,8 @@ EM_JS(void, PageDownloadPiece, (const char* bytes, int size),
 EM_JS(void, PageDownloadEnd, (const char* name, const char* type, const char* message), {
     Module.okPage.downloadEnd(UTF8ToString(name), UTF8ToString(type), UTF8ToString(message));
 });
+// The language the page chose (?lang=, the remembered choice or the browser's languages).
+EM_JS(int, PageWantsEnglish, (), { return Module.okPage.language == 'en' ? 1 : 0; });
 // Returns after `millis` or at the next key press, whichever comes first.
 EM_ASYNC_JS(void, PageWait, (int millis), { await Module.okPage.wait(millis); });
 
@@ -250,6 +252,7 @@ int main() {
     ok::Machine machine(host);
     ok::Program program(machine);
     ok::theProgram = &program;
+    program.language = PageWantsEnglish() ? ok::Language::English : ok::Language::German;
     try {
         ok::StartUp(program);
     } catch (const ok::ProgramEnd&) {
