@@ -4,6 +4,7 @@
 // than replacing a file. Each file appears whole or not at all; the program goes on either way.
 #pragma once
 
+#include <atomic>
 #include <ctime>
 #include <functional>
 #include <string>
@@ -26,12 +27,16 @@ std::string PicturesFolder();
 void WriteSweptTable(const SweptPoints& swept, const std::function<void(std::string_view)>& out);
 std::string SweptTable(const SweptPoints& swept);
 
+// The shortest decimal that reads back to `v`, as the table writes its numbers.
+std::string DoubleText(double v);
+
 struct CaptureResult {
     bool saved = false;
     std::string message;  // one line: what was saved where, or why nothing was
     std::string png;      // the paths written (empty when not)
     std::string csv;
-    long points = -1;  // rows of the table; -1 on a screen without a sweep
+    long points = -1;         // rows of the table; -1 on a screen without a sweep
+    std::string measuredCsv;  // the measured points against the curve, when written
 };
 
 // The name of a capture at the local time `now`, without folder and suffix:
@@ -39,9 +44,15 @@ struct CaptureResult {
 std::string CaptureName(std::time_t now);
 
 // Saves the capture of `screen` (and of `swept` if the screen has a sweep) in `folder`, named by
-// the local time `now`.
+// the local time `now`. The message gives the table's size when it is a megabyte or more. Once
+// `cancelled` is set (from another thread), the table stops within one piece and nothing is
+// saved ("not saved in ... (cancelled)").
 CaptureResult SaveCapture(const Surface& screen, const SweptPoints& swept,
-                          const std::string& folder, std::time_t now);
+                          const std::string& folder, std::time_t now,
+                          const std::atomic<bool>* cancelled = nullptr);
+
+// Tells stderr in one line what a capture saved, or why it saved nothing.
+void TellCapture(const CaptureResult& r);
 
 // The capture key pressed now: saves what the program shows in `folder` (empty: PicturesFolder())
 // and tells stderr in one line what was saved, or why nothing was.

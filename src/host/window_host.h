@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "host/window_capture.h"
 #include "platform/host.h"
+#include "program/measured_points.h"
 #include "program/program.h"
 
 namespace ok {
@@ -33,10 +35,17 @@ class WindowHost : public Host {
     void Finish(const Surface& screen) override;
 
     // Runs when the capture key is pressed; the window title shows its answer for a few seconds.
-    // The program never sees the key.
-    void OnCapture(std::function<std::string()> capture);
+    // The program never sees the key. The answers of captures saved beside the program come from
+    // `background` as the window takes its events; while it is busy, the title keeps its answer.
+    void OnCapture(std::function<std::string()> capture, WindowCaptures* background = nullptr);
     // The window's title from now on.
     void SetTitle(const std::string& title);
+
+    // Runs when a file is dropped on the window, with its path; the window title shows the
+    // answer for a few seconds.
+    void OnDrop(std::function<std::string(const std::string& path)> drop);
+    // What the title bar says now.
+    std::string Title() const;
 
     // True once the user has closed the window.
     bool Closed() const;
@@ -49,10 +58,15 @@ class WindowHost : public Host {
     std::unique_ptr<Impl> impl_;
 };
 
+// A file dropped on the window: its measured points replace those loaded, an empty file removes
+// them, a bad one leaves them as they are. Returns the answer for the title (also on stderr).
+std::string DropMeasuredFile(MeasuredPoints& measured, const std::string& path);
+
 // Runs the program in a window; `scale` 0 picks the largest integer scale that fits the desktop
 // (as does a larger one, saying so); captures go to `captureFolder` (empty: the user's pictures
-// folder). Returns the exit status (2 when no display can be opened).
-// `language`: the program's texts.
-int WindowMain(int scale, bool mute, const std::string& captureFolder, Language language);
+// folder); the program starts with the `measured` points loaded. Returns the exit status (2 when
+// no display can be opened). `language`: the program's texts.
+int WindowMain(int scale, bool mute, const std::string& captureFolder, Language language,
+               const MeasuredPoints& measured = MeasuredPoints{});
 
 }  // namespace ok

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <complex>
+#include <limits>
 #include <numbers>
 
 #include "locus/plot_frame.h"
@@ -22,28 +23,32 @@ void DrawLocusScreenHead(Program& p, std::string_view title) {
 void StartImpedancePoints(Program& p, CircuitKind circuit) {
     using Z = std::complex<double>;
     const double R = AsDecimal(p.values.R), L = AsDecimal(p.values.L), C = AsDecimal(p.values.C);
-    // The parts' impedances at f: R, jωL and 1/(jωC).
+    // The parts' impedances at f: R, jωL and 1/(jωC). At 0 Hz, where the formulas would divide
+    // by zero, their limits: a coil shorts (0), a capacitor blocks (−j∞).
     auto coil = [L](double f) { return Z(0, 2 * std::numbers::pi * f * L); };
     auto capacitor = [C](double f) { return 1.0 / Z(0, 2 * std::numbers::pi * f * C); };
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
     std::function<Z(double)> z;
     switch (circuit) {
         case CircuitKind::RcParallel:
-            z = [=](double f) { return 1.0 / (1.0 / R + 1.0 / capacitor(f)); };
+            z = [=](double f) { return f == 0 ? Z(R, 0) : 1.0 / (1.0 / R + 1.0 / capacitor(f)); };
             break;
         case CircuitKind::RlParallel:
-            z = [=](double f) { return 1.0 / (1.0 / R + 1.0 / coil(f)); };
+            z = [=](double f) { return f == 0 ? Z(0, 0) : 1.0 / (1.0 / R + 1.0 / coil(f)); };
             break;
         case CircuitKind::RcSeries:
-            z = [=](double f) { return R + capacitor(f); };
+            z = [=](double f) { return f == 0 ? Z(R, -kInfinity) : R + capacitor(f); };
             break;
         case CircuitKind::RlSeries:
             z = [=](double f) { return R + coil(f); };
             break;
         case CircuitKind::RlcParallel:
-            z = [=](double f) { return 1.0 / (1.0 / R + 1.0 / coil(f) + 1.0 / capacitor(f)); };
+            z = [=](double f) {
+                return f == 0 ? Z(0, 0) : 1.0 / (1.0 / R + 1.0 / coil(f) + 1.0 / capacitor(f));
+            };
             break;
         case CircuitKind::RlcSeries:
-            z = [=](double f) { return R + coil(f) + capacitor(f); };
+            z = [=](double f) { return f == 0 ? Z(R, -kInfinity) : R + coil(f) + capacitor(f); };
             break;
         default:
             return;

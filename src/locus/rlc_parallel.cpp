@@ -5,6 +5,7 @@
 #include <string>
 
 #include "locus/locus_screen.h"
+#include "locus/measured_marks.h"
 #include "locus/rlc_locus.h"
 #include "locus/schematics.h"
 #include "program/figure.h"
@@ -171,6 +172,7 @@ void ShowRlcParallelLocus(Program& p) {
         p, Sweep{band, [&p, fres](float f) { return RlcParallelPoint(p, fres, f); }, c.curveColor});
     DrawRlcParallelMarkers(p, v);
     ClearSweepReadouts(p);
+    DrawMeasuredPoints(p, SweptQuantity::Impedance, ImpedancePlanePoint);
 }
 
 }  // namespace ok

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "locus/locus_screen.h"
+#include "locus/measured_marks.h"
 #include "locus/plot_frame.h"
 #include "locus/rlc_locus.h"
 #include "locus/schematics.h"
@@ -199,6 +200,7 @@ void ShowRlcSeriesLocus(Program& p) {
     RunSweep(p, Sweep{band, [&p](float f) { return RlcSeriesPoint(p, f); }, c.curveColor});
     DrawRlcSeriesEndMarkers(p, v);
     ClearSweepReadouts(p);
+    DrawMeasuredPoints(p, SweptQuantity::Impedance, ImpedancePlanePoint);
 }
 
 }  // namespace ok

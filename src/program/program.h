@@ -7,6 +7,7 @@
 
 #include "platform/machine.h"
 #include "program/colour_schemes.h"
+#include "program/measured_points.h"
 #include "program/swept_points.h"
 
 namespace ok {
@@ -79,6 +80,9 @@ struct Program {
     WienValues wien;
     // The sweep of the screen shown now, from the moment its screen starts; the menu forgets it.
     SweptPoints swept;
+    // The student's measured points, drawn over every locus they belong to until others are
+    // loaded or they are removed; the menu keeps them.
+    MeasuredPoints measured;
 };
 
 // A sweep screen starts: from now on the capture key also saves what its sweep plots.

@@ -3,10 +3,8 @@
 // formula in double precision (not from the pixels, which are rounded twice over).
 #pragma once
 
-#include <charconv>
 #include <cmath>
 #include <complex>
-#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -54,19 +52,8 @@ struct SweptPoints {
 
 // A value as the student typed or read it: the shortest decimal that is this 32-bit float, in
 // double precision (100 nF is 1e-7, not the float's 1.00000001e-7).
-// The library's shortest conversion, where it has one, finds the same digits as ShortestFloatText
-// and is much faster: a table of many thousand points is written with it.
 inline double AsDecimal(float v) {
-    if (!std::isfinite(v)) return v;
-#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
-    char text[48];
-    const std::to_chars_result r = std::to_chars(text, text + sizeof text - 1, v);
-    if (r.ec == std::errc{}) {
-        *r.ptr = '\0';
-        return std::strtod(text, nullptr);
-    }
-#endif
-    return std::strtod(ShortestFloatText(v).c_str(), nullptr);
+    return ShortestDecimal(v);
 }
 
 }  // namespace ok

@@ -391,6 +391,12 @@ constexpr TextPair kEnglish[] = {
     {"Das Programm endet nach einem beliebigen Tastendruck.", "The program ends after any key."},
     // sketch labels
     {"R 6,8kΩ", "R 6.8kΩ"},
+    // measured_marks.cpp
+    {" Messpunkt", " measured point"},
+    {" Messpunkte", " measured points"},
+    {" außerhalb", " outside"},
+    {"passen nicht zu U2", "do not fit U2"},
+    {"passen nicht zu Z", "do not fit Z"},
 };
 
 }  // namespace

@@ -85,13 +85,13 @@ def steps(script):
     return out
 
 
-def native(binary, script, workdir, lang="de"):
+def native(binary, script, workdir, lang="de", extra=()):
     """The native headless run: the RGB pixels of its screenshot and its tones."""
     png, trace = os.path.join(workdir, "n.png"), os.path.join(workdir, "n.jsonl")
     plain = re.sub(r"\{button:([^}]*)\}",
                    lambda m: m[1] if len(m[1]) == 1 else "{" + m[1] + "}", script)
     subprocess.run([binary, "--headless", "--lang", lang, "--keys", plain, "--screenshot", png,
-                    "--trace", trace], check=True, timeout=120)
+                    "--trace", trace, *extra], check=True, timeout=120)
     with open(png, "rb") as f:
         pixels = png_pixels(f.read())[8:]
     tones = []
@@ -159,9 +159,11 @@ def within_mark(page, native):
     return True
 
 
-def run_case(driver, url, name, script, expected_pixels, expected_tones, ends):
+def run_case(driver, url, name, script, expected_pixels, expected_tones, ends, prepare=None):
     driver.get(url)
     wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+    if prepare:
+        prepare(driver)
     body = driver.find_element(By.TAG_NAME, "body")
     sent = 0
     for kind, arg in steps(script):
@@ -245,6 +247,67 @@ def check_language_button(driver, url, binary, workdir):
         lang = driver.execute_script("return document.documentElement.lang;")
         assert lang == want, f"the page's lang is {lang!r}, not {want!r}"
     driver.execute_script("localStorage.clear();")
+
+
+MEASURED_SWEEP = "1" "1{Enter}k{Enter}" "100{Enter}n{Enter}" "js"
+GOOD_TABLE = "f in Hz;Re Z in Ohm;Im Z in Ohm\r\n200;960,3;-190,7\r\n1591,5;503,75;-497,2\r\n"
+BAD_TABLE = "f in Hz,Re Z in Ohm,Im Z in Ohm\n200,viel,-190.7\n"
+
+
+def status_line(driver):
+    return driver.find_element(By.ID, "measured-status").text
+
+
+def pick(path, says):
+    """Picks the file with the page's file picker; the status line then says `says`."""
+    def prepare(driver):
+        driver.find_element(By.ID, "measured-file").send_keys(path)
+        end = time.monotonic() + 10
+        while status_line(driver) != says and time.monotonic() < end:
+            time.sleep(0.02)
+        assert status_line(driver) == says, f"status line {status_line(driver)!r}, not {says!r}"
+    return prepare
+
+
+def check_measured(driver, url, binary, workdir):
+    """The measured points picked, dropped, refused and removed on the page: after a sweep the
+    canvas shows the native run's picture with them (or without them)."""
+    good, bad = os.path.join(workdir, "bench.csv"), os.path.join(workdir, "bad.csv")
+    with open(good, "w", encoding="utf-8") as f:
+        f.write(GOOD_TABLE)
+    with open(bad, "w", encoding="utf-8") as f:
+        f.write(BAD_TABLE)
+    with_points = native(binary, MEASURED_SWEEP, workdir, extra=["--measured", good])
+    without = native(binary, MEASURED_SWEEP, workdir)
+    assert with_points[0] != without[0], "the native run shows no measured points"
+    loaded = "measured points from bench.csv (2 points)"
+
+    def drop(driver):
+        driver.execute_script(
+            "const t = new DataTransfer();"
+            "t.items.add(new File([arguments[0]], 'bench.csv', {type: 'text/csv'}));"
+            "document.getElementById('stage').dispatchEvent("
+            "  new DragEvent('drop', {dataTransfer: t, bubbles: true, cancelable: true}));",
+            GOOD_TABLE)
+        wait_for(driver, "document.getElementById('measured-status').textContent === "
+                 + json.dumps(loaded), 10, "the dropped file's answer")
+
+    def good_then_bad(driver):
+        pick(good, loaded)(driver)
+        pick(bad, "not loaded: bad.csv:2: column 2 (Re Z in Ohm) \"viel\" is not a number")(driver)
+
+    def good_then_removed(driver):
+        pick(good, loaded)(driver)
+        driver.find_element(By.ID, "measured-off").click()
+        assert status_line(driver) == "measured points removed", status_line(driver)
+
+    for name, prepare, expected in [
+            ("measured_picked", pick(good, loaded), with_points),
+            ("measured_dropped", drop, with_points),
+            ("measured_bad_keeps_the_points", good_then_bad, with_points),
+            ("measured_removed", good_then_removed, without)]:
+        run_case(driver, url, name, MEASURED_SWEEP, expected[0], expected[1], False, prepare)
+        print(f"ok   {name}")
 
 
 def check_scaling(driver, url):
@@ -578,6 +641,8 @@ def main():
                         run_case(driver, url, name, script, pixels, tones, name in ENDING_CASES)
                         checked(driver, server, name)
                     attempt(f"{name} ({where})", case)
+            attempt("measured", lambda: (check_measured(driver, served, args.native, workdir),
+                                         checked(driver, server, "measured")))
             attempt("language_button", check_language_button, driver, served, args.native,
                     workdir)
             attempt("scaling", lambda: (check_scaling(driver, served),

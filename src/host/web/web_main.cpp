@@ -18,6 +18,7 @@
 
 #include "host/capture.h"
 #include "host/headless_host.h"  // TicksAt: the one tick arithmetic
+#include "host/measured_file.h"
 #include "host/png_encode.h"
 #include "host/web/web_keys.h"
 #include "host/web/web_screen.h"
@@ -189,7 +190,8 @@ WebHost& TheHost() {
     return host;
 }
 
-const Program* theProgram = nullptr;  // while it runs: what the capture saves
+// The program the page's calls reach; null before it starts.
+Program* theProgram = nullptr;
 
 void Download(const std::string& name, const char* type, std::string_view bytes,
               const std::string& message) {
@@ -240,6 +242,24 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ok_press_button(const char* name) {
     if (std::optional<ok::KeyString> key = ok::KeyOfButton(name)) ok::TheHost().Press(*key);
 }
 
+// A table of measured points picked or dropped on the page: `size` bytes at `bytes`, from the
+// file `name`. The points replace those loaded; a bad table leaves them. Returns the line the page
+// shows (valid until the next call).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ok_load_measured(const char* name, const char* bytes,
+                                                             int size) {
+    static std::string answer;
+    const ok::MeasuredLoad load =
+        ok::LoadMeasuredText(name, std::string_view(bytes, size > 0 ? size : 0));
+    if (load.ok && ok::theProgram) ok::theProgram->measured = load.points;
+    answer = load.ok ? load.message : "not loaded: " + load.message;
+    return answer.c_str();
+}
+
+// The page's button that removes the measured points.
+extern "C" EMSCRIPTEN_KEEPALIVE void ok_remove_measured() {
+    if (ok::theProgram) ok::theProgram->measured = {};
+}
+
 // The page's capture button.
 extern "C" EMSCRIPTEN_KEEPALIVE void ok_capture() {
     ok::Capture();
@@ -251,8 +271,8 @@ int main() {
     ok::WebHost& host = ok::TheHost();
     ok::Machine machine(host);
     ok::Program program(machine);
-    ok::theProgram = &program;
     program.language = PageWantsEnglish() ? ok::Language::English : ok::Language::German;
+    ok::theProgram = &program;
     try {
         ok::StartUp(program);
     } catch (const ok::ProgramEnd&) {

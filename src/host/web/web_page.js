@@ -49,6 +49,8 @@
     'keys': ['Keypad', 'Show or hide the keys to tap'],
     'capture': ['Save', 'Save the picture and the table (Print or Ctrl+S)'],
     'Backspace': [null, 'Backspace'],
+    'measured': ['Measured', 'Lay measured points from a CSV file over the locus (or drop the file on the page)'],
+    'measured-off': ['Measured off', 'Remove the measured points'],
   };
   var kMuteText = {de: ['Ton aus', 'Ton an'], en: ['Sound off', 'Sound on']};
 
@@ -109,7 +111,7 @@
 
   // Upright, the picture spans the width above the buttons; they keep the room they need at
   // least (every button in view, none scrolled to).
-  var kPanelRows = 9, kKeypadRowHeight = 34, kPlainPanelHeight = 96;
+  var kPanelRows = 10, kKeypadRowHeight = 34, kPlainPanelHeight = 96;
 
   function layout() {
     var stage = document.getElementById('stage');
@@ -184,6 +186,33 @@
     var button = document.getElementById('mute');
     button.setAttribute('aria-pressed', String(muted));
     button.textContent = kMuteText[language === 'en' ? 'en' : 'de'][muted ? 1 : 0];
+  }
+
+  // A table of measured points, picked or dropped: its bytes go to the program, which says what
+  // it made of them in the status line.
+  var kMostMeasuredBytes = 16 << 20;
+  function loadMeasured(file) {
+    var status = document.getElementById('measured-status');
+    if (file.size > kMostMeasuredBytes) {
+      status.textContent = 'not loaded: ' + file.name + ': larger than 16 MiB';
+      return;
+    }
+    file.arrayBuffer().then(function (buffer) {
+      // Straight into the program's memory, not through ccall: with the program asleep in one
+      // of its waits, ccall would hand its answer over only when that wait ends.
+      var name = new TextEncoder().encode(file.name + '\0');
+      var bytes = new Uint8Array(buffer);
+      var at = Module._malloc(name.length + bytes.length);
+      HEAPU8.set(name, at);
+      HEAPU8.set(bytes, at + name.length);
+      var answer = Module._ok_load_measured(at, at + name.length, bytes.length);
+      var end = answer;
+      while (HEAPU8[end]) ++end;
+      status.textContent = new TextDecoder().decode(HEAPU8.slice(answer, end));
+      Module._free(at);
+    }, function () {
+      status.textContent = 'not loaded: ' + file.name + ': cannot read it';
+    });
   }
 
   function showKeypad(on) {
@@ -303,6 +332,21 @@
   onButton('restart', function () { location.reload(); });
   onButton('lang', switchLanguage);
   translatePage();
+  var picker = document.getElementById('measured-file');
+  onButton('measured', function () { picker.click(); });
+  picker.addEventListener('change', function () {
+    if (picker.files.length) loadMeasured(picker.files[0]);
+    picker.value = '';  // the same file picked again loads again
+  });
+  onButton('measured-off', function () {
+    Module._ok_remove_measured();
+    document.getElementById('measured-status').textContent = 'measured points removed';
+  });
+  document.addEventListener('dragover', function (e) { e.preventDefault(); });
+  document.addEventListener('drop', function (e) {
+    e.preventDefault();
+    if (e.dataTransfer && e.dataTransfer.files.length) loadMeasured(e.dataTransfer.files[0]);
+  });
 
   if (window.matchMedia && window.matchMedia('(pointer: coarse)').matches) showKeypad(true);
   window.addEventListener('touchstart', function () { showKeypad(true); }, {once: true});
