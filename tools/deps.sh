@@ -16,6 +16,7 @@ RUN=(
 )
 WEB=(
     cmake make emscripten            # the browser build (with its node and LLVM)
+    librsvg2-bin                     # the installable page's icons, drawn from the SVG icon
     python3                          # make serve
     libfmt-dev                       # the number texts ({fmt}, header-only, as natively)
 )

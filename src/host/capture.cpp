@@ -119,14 +119,6 @@ void AppendRow(std::string& text, SweptQuantity quantity, double hz, std::comple
     text += '\n';
 }
 
-std::string Stamp(std::time_t now) {
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
 // Thrown out of the table's writing when the capture is cancelled.
 struct TableCancelled {};
 
@@ -145,6 +137,14 @@ bool Exists(const std::string& path) {
 }
 
 }  // namespace
+
+std::string CaptureName(std::time_t now) {
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return std::string("ortskurven-") + text;
+}
 
 std::string PicturesFolder() {
     std::string home = HomeFolder();
@@ -207,7 +207,7 @@ CaptureResult SaveCapture(const Surface& screen, const SweptPoints& swept,
     if (!IsFolder(dir)) return failed("no such folder");
     const std::string png = EncodePng(screen);
     if (png.empty()) return failed("PNG encoding failed");
-    const std::string stem = dir + (dir.back() == '/' ? "" : "/") + "ortskurven-" + Stamp(now);
+    const std::string stem = dir + (dir.back() == '/' ? "" : "/") + CaptureName(now);
 
     AtomicFile picture(stem + ".png", AtomicFile::Mode::New);
     picture.Write(png);

@@ -90,6 +90,10 @@ struct CaptureResult {
     std::string measuredCsv;  // the measured points against the curve, when written
 };
 
+// The name of a capture at the local time `now`, without folder and suffix:
+// ortskurven-YYYYMMDD-HHMMSS.
+std::string CaptureName(std::time_t now);
+
 // Saves the capture of `screen` (and of `swept` if the screen has a sweep) in `folder`, named by
 // the local time `now`. The message gives the table's size when it is a megabyte or more. Once
 // `cancelled` is set (from another thread), the table stops within one piece and nothing is
