@@ -31,8 +31,8 @@ TEST(CurveDescription, SaysShapeRangeAndCharacteristicPointInBothLanguages) {
          "Hz, U2 = 2.00 Vss"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(DescribeCurve(c.facts, DescriptionLanguage::German), c.german);
-        EXPECT_EQ(DescribeCurve(c.facts, DescriptionLanguage::English), c.english);
+        EXPECT_EQ(DescribeCurve(c.facts, Language::German), c.german);
+        EXPECT_EQ(DescribeCurve(c.facts, Language::English), c.english);
     }
 }
 

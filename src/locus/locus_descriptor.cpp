@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
+#include <variant>
 
 #include "locus/measured_marks.h"
 #include "program/screen_frame.h"
@@ -45,6 +47,7 @@ void ShowLocus(Program& p, const LocusDescriptor& d) {
     const LocusValues values = d.compute(p);
     const ColorScheme& c = p.colours;
     bool slow = false;  // decided once, as the status line is drawn
+    SweepPlan swept;    // the plan, once the sweep has run
     for (const LocusStep step : d.steps) {
         switch (step) {
             case LocusStep::Head:
@@ -94,6 +97,7 @@ void ShowLocus(Program& p, const LocusDescriptor& d) {
                 const SweepPlan plan = d.plan(values);
                 if (plan.empty()) return;
                 d.sweep(p, values, plan);
+                swept = plan;
                 break;
             }
             case LocusStep::EndMarkers:
@@ -106,6 +110,33 @@ void ShowLocus(Program& p, const LocusDescriptor& d) {
     }
     // Measured points go over the finished curve and its marks.
     DrawMeasuredPoints(p, SweptQuantity::Impedance, ImpedancePlanePoint);
+    if (!swept.empty()) p.m.Describe(DescribeCurve(CurveFactsOf(p, d, values, swept), p.language));
+}
+
+CurveFacts CurveFactsOf(const Program& p, const LocusDescriptor& d, const LocusValues& values,
+                        std::span<const SweepBand> plan) {
+    CurveFacts facts{d.shape, "", "", "", "", "Z", ""};
+    auto cutoff = [&facts](const std::string& fgText, float Zg) {
+        facts.markName = "fg";
+        facts.markFrequency = fgText;
+        facts.value = ZgText(Zg);
+    };
+    std::visit(
+        [&](const auto& v) {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_base_of_v<ResonanceValues, V>) {
+                // At resonance the reactances cancel: Z is R.
+                facts.markName = "fres";
+                facts.markFrequency = v.fresText;
+                facts.value = p.values.RText;
+            } else {
+                cutoff(v.fgText, v.Zg);
+            }
+        },
+        values);
+    facts.from = FrequencyText(plan.front().start);
+    facts.to = FrequencyText(plan.back().end);
+    return facts;
 }
 
 }  // namespace ok

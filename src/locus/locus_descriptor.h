@@ -30,6 +30,7 @@
 #include "locus/rlc_parallel.h"
 #include "locus/rlc_series.h"
 #include "locus/sweep.h"
+#include "program/curve_description.h"
 #include "program/program.h"
 
 namespace ok {
@@ -84,6 +85,8 @@ struct ValueLabel {
 struct LocusDescriptor {
     CircuitKind circuit = CircuitKind::None;
     std::string_view title;
+    // What the finished curve looks like, as a reader is told (Machine::Describe).
+    CurveShape shape = CurveShape::HalfCircleBelow;
     // The tick labels go to the side of the axis the curve leaves free.
     AxisLabelSide axisLabels = AxisLabelSide::AboveAxis;
     Point schematicOrigin;
@@ -133,6 +136,11 @@ constexpr const LocusDescriptor* LocusDescriptorFor(CircuitKind circuit) {
     const int i = static_cast<int>(circuit);
     return i >= 0 && i < static_cast<int>(std::size(kLocusScreens)) ? kLocusScreens[i] : nullptr;
 }
+
+// What a reader is told of the finished curve of `d` swept by `plan`: its shape and range, and its
+// cutoff (fg, Zg) or resonance (fres, where Z is R).
+CurveFacts CurveFactsOf(const Program& p, const LocusDescriptor& d, const LocusValues& values,
+                        std::span<const SweepBand> plan);
 
 // The impedance the screen of `circuit` reports to the sweep observer (and so the capture table
 // shows) at f hertz from the entered values; no number for a kind without a locus screen.

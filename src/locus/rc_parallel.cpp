@@ -110,6 +110,7 @@ constexpr LocusStep kSteps[] = {
 constinit const LocusDescriptor kRcParallelLocus{
     .circuit = CircuitKind::RcParallel,
     .title = " >>>>>             Ortskurve einer Parallelschaltung R - C               <<<<< ",
+    .shape = CurveShape::HalfCircleBelow,
     .axisLabels = AxisLabelSide::AboveAxis,
     .schematicOrigin = {485, 40},
     .drawSchematic = DrawRcParallelSchematic,

@@ -161,6 +161,7 @@ constexpr LocusStep kSteps[] = {
 constinit const LocusDescriptor kRcSeriesLocus{
     .circuit = CircuitKind::RcSeries,
     .title = " >>>>>              Ortskurve einer Reihenschaltung R - C               <<<<< ",
+    .shape = CurveShape::LineBelow,
     .axisLabels = AxisLabelSide::AboveAxis,
     .schematicOrigin = {525, 40},
     .drawSchematic = DrawRcSeriesSchematic,

@@ -111,6 +111,7 @@ constexpr LocusStep kSteps[] = {
 constinit const LocusDescriptor kRlParallelLocus{
     .circuit = CircuitKind::RlParallel,
     .title = " >>>>>             Ortskurve einer Parallelschaltung R - L               <<<<< ",
+    .shape = CurveShape::HalfCircleAbove,
     // The inductive curve lies above the axis.
     .axisLabels = AxisLabelSide::BelowAxis,
     .schematicOrigin = {485, 40},

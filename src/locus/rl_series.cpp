@@ -172,6 +172,7 @@ constexpr LocusStep kSteps[] = {
 constinit const LocusDescriptor kRlSeriesLocus{
     .circuit = CircuitKind::RlSeries,
     .title = " >>>>>              Ortskurve einer Reihenschaltung R - L               <<<<< ",
+    .shape = CurveShape::LineAbove,
     // The inductive curve lies above the axis.
     .axisLabels = AxisLabelSide::BelowAxis,
     .schematicOrigin = {525, 35},

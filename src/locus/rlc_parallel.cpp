@@ -169,6 +169,7 @@ const RlcParallelValues& ValuesOf(const LocusValues& v) {
 constinit const LocusDescriptor kRlcParallelLocus{
     .circuit = CircuitKind::RlcParallel,
     .title = " >>>>>           Ortskurve einer Parallelschaltung R - L - C           <<<<< ",
+    .shape = CurveShape::CircleDownwards,
     .axisLabels = AxisLabelSide::AboveAxis,
     .schematicOrigin = {480, 40},
     .drawSchematic = DrawRlcParallelSchematic,

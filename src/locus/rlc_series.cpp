@@ -192,6 +192,7 @@ const RlcSeriesValues& ValuesOf(const LocusValues& v) {
 constinit const LocusDescriptor kRlcSeriesLocus{
     .circuit = CircuitKind::RlcSeries,
     .title = " >>>>>            Ortskurve einer Reihenschaltung R - L - C           <<<<< ",
+    .shape = CurveShape::LineUpwards,
     .axisLabels = AxisLabelSide::AboveAxis,
     .schematicOrigin = {525, 40},
     .drawSchematic = DrawRlcSeriesSchematic,

@@ -54,8 +54,8 @@ std::string WithBlankBeforeUnit(std::string_view text) {
     return out;
 }
 
-std::string DescribeCurve(const CurveFacts& facts, DescriptionLanguage language) {
-    const bool english = language == DescriptionLanguage::English;
+std::string DescribeCurve(const CurveFacts& facts, Language language) {
+    const bool english = language == Language::English;
     const ShapeWords words = WordsFor(facts.shape);
     std::string s(english ? words.english : words.german);
     s += english ? " from " : " von ";

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "program/program.h"
+
 namespace ok {
 
 enum class CurveShape {
@@ -19,11 +21,9 @@ enum class CurveShape {
     PassBand,         // the Wien network's U2 over the frequency
 };
 
-enum class DescriptionLanguage { German, English };
-
 struct CurveFacts {
     CurveShape shape;
-    std::string_view from, to;         // the swept range, as the screen writes frequencies
+    std::string from, to;              // the swept range, as the screen writes frequencies
     std::string_view markName;         // "fg", "fres", "fo"
     std::string markFrequency;         // its text
     std::string_view valueName = "Z";  // "Z" or "U2"
@@ -32,7 +32,7 @@ struct CurveFacts {
 
 // E.g. "Half circle below the real axis from 10 Hz to 1 MHz; at fg = 1.59 kHz, Z = 0.71 kΩ".
 // The screen's texts get a blank between number and unit, as a reader speaks them.
-std::string DescribeCurve(const CurveFacts& facts, DescriptionLanguage language);
+std::string DescribeCurve(const CurveFacts& facts, Language language);
 
 // "1.59kHz" -> "1.59 kHz": a blank before the unit that follows a number.
 std::string WithBlankBeforeUnit(std::string_view text);

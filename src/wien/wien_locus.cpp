@@ -329,6 +329,7 @@ void ShowWienLocus(Program& p) {
     RunSweep(p, Sweep{plan, [&p](float f) { return LocusPointOf(p, f); }, c.titleColor, 464});
     ClearSweepReadouts(p);
     DrawMeasuredPoints(p, SweptQuantity::OutputVoltage, WienPlanePoint);
+    p.m.Describe(DescribeWienCurve(p, CurveShape::VoltageCircle, plan));
 }
 
 }  // namespace ok

@@ -4,6 +4,7 @@
 #include <complex>
 #include <numbers>
 
+#include "locus/locus_screen.h"
 #include "platform/number_text.h"
 
 namespace ok {
@@ -47,6 +48,17 @@ void ReportWienSweep(Program& p, SweptQuantity quantity) {
         const Z Z2 = 1.0 / (1.0 / R2 + Z(0, omega * C2));
         return U1 * Z2 / (Z1 + Z2);
     });
+}
+
+std::string DescribeWienCurve(const Program& p, CurveShape shape, std::span<const SweepBand> plan) {
+    const CurveFacts facts{shape,
+                           FrequencyText(plan.front().start),
+                           FrequencyText(plan.back().end),
+                           "fo",
+                           p.wien.foText,
+                           "U2",
+                           p.wien.U2oText};
+    return DescribeCurve(facts, p.language);
 }
 
 }  // namespace ok

@@ -3,8 +3,11 @@
 // in 32-bit float in the order written.
 #pragma once
 
+#include <span>
 #include <string>
 
+#include "locus/sweep.h"
+#include "program/curve_description.h"
 #include "program/program.h"
 
 namespace ok {
@@ -24,6 +27,10 @@ WienResponse WienAt(const WienValues& w, float U1, float f);
 // Z2 = R2 parallel to 1/(jωC2), complex and in double precision. `quantity` names the screen's
 // curve: the locus of U2 or its pass band.
 void ReportWienSweep(Program& p, SweptQuantity quantity);
+
+// What a reader is told of a finished Wien curve swept by `plan`: its shape and range, and the
+// output voltage U2o at fo.
+std::string DescribeWienCurve(const Program& p, CurveShape shape, std::span<const SweepBand> plan);
 
 // U2o as the screens show it: "#.##Vss" below 10 V, "##.#Vss" from there on.
 std::string U2oText(float U2o);
