@@ -50,6 +50,7 @@ test: deps
 	ctest --preset ci
 	cmake --preset web -DOK_BUILD_TESTS=ON
 	cmake --build --preset web -j $(JOBS)
+	cd tests/web/a11y && npm ci --no-audit --no-fund --loglevel=error
 	ctest --preset web
 	$(MAKE) fuzz-build
 	ctest --preset fuzz

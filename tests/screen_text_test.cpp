@@ -87,7 +87,8 @@ TEST(ScreenText, LinesReadTopDownAndLeftToRight) {
     rig.m.PixelText(20, 50, 15, 32, 0, "links");
     rig.m.PixelText(20, 10, 15, 31, 1, " >>>>>   Titel   <<<<< ");
     rig.m.PixelText(20, 70, 0, 32, 0, "gelöscht");  // in the background's colour: not shown
-    EXPECT_EQ(Lines(rig), (std::vector<std::string>{"Titel", "links  rechts"}));
+    rig.m.PixelText(20, 90, 15, 32, 0, "Xc \x19");  // an arrow drawn by its control code
+    EXPECT_EQ(Lines(rig), (std::vector<std::string>{"Titel", "links  rechts", "Xc ↓"}));
 }
 
 TEST(ScreenText, TheMainMenuReadsAsItsTexts) {

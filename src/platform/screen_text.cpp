@@ -24,11 +24,25 @@ bool Seen(const TextPixels& count) {
            count.alike * 2 < count.around;
 }
 
-// A text as it is read: runs of blanks are one blank, none at the ends, and the arrows of a
-// title (">>>>>", "<<<<<") are left out.
+// A text as it is read: runs of blanks are one blank, none at the ends, the arrows of a title
+// (">>>>>", "<<<<<") are left out, and signs drawn by control codes are read as what they show.
 std::string ReadingForm(std::string_view text) {
     std::string out;
     for (const char c : text) {
+        // The program draws a few signs by control codes: arrows, the Enter key's pieces.
+        if (c == 24 || c == 21) {
+            out += "↑";
+            continue;
+        }
+        if (c == 25 || c == 22) {
+            out += "↓";
+            continue;
+        }
+        if (c == 26) {
+            out += "→";
+            continue;
+        }
+        if (c >= 0 && c < 32) continue;
         if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
         out += c;
     }

@@ -587,6 +587,95 @@ def check_keys_during_sweep(driver, url):
     wait_for(driver, "Module.okPage.waiting", 20, "the end of the sweep sped up again")
 
 
+AXE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "a11y", "node_modules", "axe-core",
+                   "axe.min.js")
+
+
+def ax_names(driver):
+    """The names and texts in Chromium's accessibility tree of the page."""
+    tree = driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})
+    names = []
+    for node in tree["nodes"]:
+        for key in ("name", "value"):
+            value = node.get(key, {}).get("value")
+            if isinstance(value, str) and value:
+                names.append(value)
+    return names
+
+
+def axe_violations(driver):
+    """axe-core's serious and critical findings on the page, as 'rule: target' lines."""
+    with open(AXE, encoding="utf-8") as f:
+        driver.execute_script(f.read())
+    result = driver.execute_async_script(
+        "const done = arguments[arguments.length - 1];"
+        "axe.run(document).then(r => done(r.violations.map(v => ({id: v.id, impact: v.impact,"
+        " nodes: v.nodes.map(n => n.target.join(' '))}))), e => done([{id: String(e),"
+        " impact: 'critical', nodes: []}]));")
+    return [f"{v['id']}: {', '.join(v['nodes'])}" for v in result
+            if v["impact"] in ("serious", "critical")]
+
+
+def check_accessibility(driver, url):
+    """The screen's texts are in the accessibility tree, in the page's language, after the menu,
+    an entry, a design screen and a finished sweep with its description; the live region tells
+    what comes but at most once a second, not the readouts of a sweep; axe-core finds nothing
+    serious; keys reach the program without a click and the buttons show their focus."""
+    for lang, expected in (
+            ("de", {"menu": ["Auswahl", "Wienglied"],
+                    "entry": ["R-Wert eingeben"],
+                    "design": ["Recht so"],
+                    "sweep": ["Halbkreis unterhalb der reellen Achse von 10 Hz bis 1.00 MHz; "
+                              "bei fg = 1.59 kHz, Z = 0.71 kΩ", "fg = 1.59kHz"]}),
+            ("en", {"menu": ["Choice", "Wien network"],
+                    "entry": ["Enter R value"],
+                    "design": ["Is this right"],
+                    "sweep": ["Half circle below the real axis from 10 Hz to 1.00 MHz; "
+                              "at fg = 1.59 kHz, Z = 0.71 kΩ", "fg = 1.59kHz"]})):
+        driver.get(url + f"?lang={lang}")
+        wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+        body = driver.find_element(By.TAG_NAME, "body")
+        found = []
+        for stage, keys in (("menu", ""), ("entry", "1"), ("design", "1\nk\n100\nn\n"),
+                            ("sweep", "js")):
+            sent = driver.execute_script("return Module.okPage.taken;") + len(keys)
+            if keys:
+                # No click first: the keys go to the page as it opened.
+                driver.switch_to.active_element.send_keys(keys)
+            wait_for(driver, f"Module.okPage.taken >= {sent} && Module.okPage.waiting", 30,
+                     f"{stage} ({lang})")
+            time.sleep(0.6)  # the screen's texts are read a few times a second
+            names = ax_names(driver)
+            for text in expected[stage]:
+                assert any(text in n for n in names), \
+                    f"{lang} {stage}: {text!r} not in the accessibility tree: {names[:40]}"
+            found.append(stage)
+        label = driver.find_element(By.ID, "screen").get_attribute("aria-label")
+        assert "Ortskurve" in label or "locus" in label.lower(), f"the picture's label {label!r}"
+        told = driver.execute_script("return Module.okPage.announcements;")
+        times = [t for t, _ in told]
+        assert all(b - a >= 900 for a, b in zip(times, times[1:])), f"announcements {told}"
+        assert any(expected["sweep"][0] in text for _, text in told), \
+            f"{lang}: the curve's description was not announced: {told}"
+        assert not any("laufende Frequenz" in text or "f =" in text.split(".")[0]
+                       for _, text in told[1:-1] if "Hz" in text and "fg" not in text), told
+        problems = axe_violations(driver)
+        assert not problems, f"{lang}: axe-core: {problems}"
+    # The buttons take the focus one after another and show it; none keeps the keys.
+    driver.get(url)
+    wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+    body = driver.find_element(By.TAG_NAME, "body")
+    body.send_keys(Keys.TAB)
+    first = driver.switch_to.active_element
+    assert first.tag_name == "button", f"Tab went to {first.tag_name}"
+    outline = driver.execute_script(
+        "return getComputedStyle(document.activeElement).outlineStyle;")
+    assert outline not in ("none", ""), f"the focused button shows no focus ({outline})"
+    sent = driver.execute_script("return Module.okPage.taken;") + 1
+    first.send_keys("1")  # a key with a button focused still goes to the program
+    wait_for(driver, f"Module.okPage.taken >= {sent}", 10, "the key with a button focused")
+
+
 def check_index_as_file(driver, site):
     """index.html opened as a file says why it cannot run and names the one file."""
     driver.get("file://" + os.path.join(site, "index.html"))
@@ -651,6 +740,8 @@ def main():
                                         checked(driver, server, "layouts")))
             attempt("keys_during_sweep", lambda: (check_keys_during_sweep(driver, served),
                                                   checked(driver, server, "keys_during_sweep")))
+            attempt("accessibility", lambda: (check_accessibility(driver, served),
+                                              checked(driver, server, "accessibility")))
             attempt("index_as_file", check_index_as_file, driver, site)
             attempt("capture", check_capture, served, args.native,
                     os.path.join(os.path.abspath(args.web_dir), "node", "ortskurven.js"), workdir)

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/capture.h"
 #include "host/headless_host.h"  // TicksAt: the one tick arithmetic
@@ -23,6 +24,7 @@
 #include "host/web/web_keys.h"
 #include "host/web/web_screen.h"
 #include "platform/machine.h"
+#include "platform/screen_text.h"
 #include "program/program.h"
 #include "shell/startup.h"
 
@@ -47,6 +49,11 @@ EM_JS(void, PageDownloadEnd, (const char* name, const char* type, const char* me
 });
 // The language the page chose (?lang=, the remembered choice or the browser's languages).
 EM_JS(int, PageWantsEnglish, (), { return Module.okPage.language == 'en' ? 1 : 0; });
+// The screen's texts for assistive technology: its lines (joined by line feeds) and the sentence
+// about its finished curve; and what the live region says now.
+EM_JS(void, PageScreenText, (const char* lines, const char* description),
+      { Module.okPage.screenText(UTF8ToString(lines), UTF8ToString(description)); });
+EM_JS(void, PageAnnounce, (const char* text), { Module.okPage.announce(UTF8ToString(text)); });
 // Returns after `millis` or at the next key press, whichever comes first.
 EM_ASYNC_JS(void, PageWait, (int millis), { await Module.okPage.wait(millis); });
 
@@ -92,6 +99,7 @@ class WebHost : public Host {
     void FoundNoKey(const Surface& screen) override {
         if (!keys_.empty()) return;
         SetWaiting(true);
+        Read(screen, true);
         if (!lookedBefore_) {
             // A first look only yields, so that keys come in: what it would show is mostly a
             // blinking mark switched off for a moment, drawn again at once.
@@ -119,8 +127,19 @@ class WebHost : public Host {
 
     void Finish(const Surface& screen) override {
         Show(screen);
+        Read(screen, true);
         waiting_ = false;
         PageStatus(false, true);
+    }
+
+    void Trace(const TraceEvent& e) override {
+        if (e.kind == TraceEvent::Kind::Clear) description_.clear();
+        text_.Take(e);
+    }
+
+    void Describe(std::string_view sentence) override {
+        description_ = sentence;
+        readAt_ = -kReadMicros;  // the next look reads the screen again
     }
 
     // A key from the keyboard or a button of the page.
@@ -141,7 +160,31 @@ class WebHost : public Host {
         const PixelBox box = picture_.Update(screen);
         if (box.w == 0) return false;
         PageShow(picture_.Rgba(), box.x, box.y, box.w, box.h);
+        Read(screen, false);
         return true;
+    }
+
+    // Hands the page the screen's texts when they changed, and what the live region is to say;
+    // a few times a second at most while the program draws, at once while it waits.
+    void Read(const Surface& screen, bool waiting) {
+        const int64_t now = Micros();
+        if (!waiting && now - readAt_ < kReadMicros) return;
+        if (waiting && waitingRead_ && now - readAt_ < kReadMicros) return;
+        readAt_ = now;
+        waitingRead_ = waiting;
+        if (text_.Remembered() > kMostTexts) text_.Prune(screen);
+        const std::vector<ScreenLine> lines = text_.Lines(screen);
+        std::string joined;
+        for (const ScreenLine& line : lines) joined += line.text + "\n";
+        if (joined != shownLines_ || description_ != shownDescription_) {
+            shownLines_ = joined;
+            shownDescription_ = description_;
+            PageScreenText(joined.c_str(), description_.c_str());
+        }
+        std::vector<ScreenLine> told = lines;
+        if (!description_.empty()) told.push_back({kScreenHeight, description_});
+        if (auto said = announcer_.Look(now, text_.Screens(), told, waiting))
+            PageAnnounce(said->c_str());
     }
 
     void Wait(int millis) {
@@ -174,8 +217,18 @@ class WebHost : public Host {
         PageStatus(waiting, false);
     }
 
+    // The screen's texts are read this often at most while the program draws.
+    static constexpr int64_t kReadMicros = 250000;
+    static constexpr std::size_t kMostTexts = 400;  // then the texts no longer shown are let go
+
     double start_;
     std::deque<KeyString> keys_;
+    ScreenText text_;
+    Announcer announcer_;
+    std::string description_;  // of the finished curve on the screen
+    std::string shownLines_, shownDescription_;
+    int64_t readAt_ = -kReadMicros;
+    bool waitingRead_ = false;
     CanvasPicture picture_;
     int64_t lastYield_ = 0;
     int64_t skippedSince_ = -1;   // when the poll points began to leave the host out; -1: a wait
@@ -192,6 +245,8 @@ WebHost& TheHost() {
 
 // The program the page's calls reach; null before it starts.
 Program* theProgram = nullptr;
+// What the sweep on the screen has plotted, for the capture: the program's sweep observer.
+SweptPoints theSweep;
 
 void Download(const std::string& name, const char* type, std::string_view bytes,
               const std::string& message) {
@@ -209,15 +264,16 @@ void Capture() {
     const std::string png = EncodePng(p.m.surface());
     if (png.empty()) return;
     std::string message = "saved " + name + ".png";
-    if (p.swept.OnScreen()) {
-        const long points = p.swept.Points();
+    const SweptPoints& swept = theSweep;
+    if (swept.OnScreen()) {
+        const long points = swept.Points();
         message += " and " + name + ".csv (" + std::to_string(points) +
                    (points == 1 ? " point)" : " points)");
     }
     Download(name + ".png", "image/png", png, message);
-    if (p.swept.OnScreen()) {
+    if (swept.OnScreen()) {
         PageDownloadBegin();
-        WriteSweptTable(p.swept, [](std::string_view piece) {
+        WriteSweptTable(swept, [](std::string_view piece) {
             PageDownloadPiece(piece.data(), static_cast<int>(piece.size()));
         });
         PageDownloadEnd((name + ".csv").c_str(), "text/csv", message.c_str());
@@ -273,6 +329,7 @@ int main() {
     ok::Program program(machine);
     program.language = PageWantsEnglish() ? ok::Language::English : ok::Language::German;
     ok::theProgram = &program;
+    program.sweepObserver = &ok::theSweep;
     try {
         ok::StartUp(program);
     } catch (const ok::ProgramEnd&) {

@@ -68,6 +68,7 @@
       if (texts[0] !== null) b.textContent = texts[0];
       b.title = texts[1];
     }
+    document.getElementById('screen-text').setAttribute('aria-label', 'Text of the screen');
     document.getElementById('ended-text').textContent = 'The program has ended.';
     document.getElementById('restart').textContent = 'Start again';
     canvas.textContent = 'Ortskurven needs a browser with JavaScript and WebAssembly.';
@@ -282,6 +283,29 @@
       titleTimer = setTimeout(function () { document.title = 'Ortskurven'; }, 4000);
     },
     saved: [],  // the names of the downloads, for the page's tests
+
+    // The screen's texts for assistive technology, in reading order, and the sentence about its
+    // finished curve; the picture is named after the screen's first line (its title).
+    screenLines: [],
+    screenText: function (lines, description) {
+      var all = lines.split('\n').filter(function (l) { return l.length > 0; });
+      if (description) all.push(description);
+      this.screenLines = all;
+      var box = document.getElementById('screen-text');
+      box.textContent = '';
+      all.forEach(function (line) {
+        var p = document.createElement('p');
+        p.textContent = line;
+        box.appendChild(p);
+      });
+      canvas.setAttribute('aria-label', all.length ? all[0] : 'Ortskurven');
+    },
+    // What the polite live region says; the page's tests read them all.
+    announcements: [],
+    announce: function (text) {
+      this.announcements.push([performance.now(), text]);
+      document.getElementById('announce').textContent = text;
+    },
 
     userGesture: startSound,
     toggleFullScreen: toggleFullScreen,
