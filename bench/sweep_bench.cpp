@@ -23,7 +23,7 @@ struct Circuit5 {
         p.values.L = 1;
         p.values.C = 100e-12f;
         p.ohmsPerPixel = 0.25f;  // 0 ... 100 Ω across the plot
-        p.sweepDelay = 0;
+        p.sweepDelaySeconds = 0;
         values = ok::ComputeRlcParallelValues(p);
         band = ok::RlcParallelBand(values);
     }

@@ -210,13 +210,13 @@ TEST(DesignSequence, ScreenHintAndPromptOfEachCircuit) {
 TEST(DesignSequence, SpeedChoiceAfterConfirming) {
     struct Speed {
         const char* keys;
-        const char* sweepDelay;
+        const char* sweepDelaySeconds;
     };
     for (const DesignCase& c : Cases()) {
         for (const Speed& s : {Speed{"js", "0"}, Speed{"j{Enter}", "0"}, Speed{"jl", "0.03"},
                                Speed{"JL", "0.03"}, Speed{"jS", "0"}, Speed{"jx", "0"}}) {
             const Trace run = RunKeys(std::string(c.keys) + s.keys);
-            EXPECT_EQ(run.State("sweepDelay"), s.sweepDelay) << c.name << " " << s.keys;
+            EXPECT_EQ(run.State("sweepDelay"), s.sweepDelaySeconds) << c.name << " " << s.keys;
             EXPECT_TRUE(
                 run.Drew("' s ' oder        =   schneller....Lauf....langsamer   =   ' l '"))
                 << c.name << " " << s.keys;

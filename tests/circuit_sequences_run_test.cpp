@@ -27,7 +27,7 @@ TEST(CircuitRun, StateLineAfterTheSpeedChoice) {
         const char *RText, *LText, *CText;
         int scaleIndex;
         float ohmsPerPixel;
-        float sweepDelay;
+        float sweepDelaySeconds;
     };
     const Case cases[] = {
         {"1"
@@ -35,16 +35,16 @@ TEST(CircuitRun, StateLineAfterTheSpeedChoice) {
          2200, 0, 4.7e-9f, "2.2kΩ", "", "4.7nF", 5, 12.5f, 0},
         {"2"
          "150{Enter}{Enter}47{Enter}m{Enter}jl",
-         150, 0.047f, 0, "150Ω", "47mH", "", 1, 0.5f, kSlowSweepDelay},
+         150, 0.047f, 0, "150Ω", "47mH", "", 1, 0.5f, kSlowSweepDelaySeconds},
         {"3"
          "1.5{Enter}M{Enter}100{Enter}p{Enter}J{Enter}",
          1.5e6f, 0, 1e-10f, "1.5MΩ", "", "100pF", 13, 5000, 0},
         {"4"
          "10{Enter}M{Enter}220{Enter}u{Enter}jL",
-         1e7f, 2.2e-4f, 0, " 10E6", "220µH", "", 15, 25000, kSlowSweepDelay},
+         1e7f, 2.2e-4f, 0, " 10E6", "220µH", "", 15, 25000, kSlowSweepDelaySeconds},
         {"5"
          "15{Enter}k{Enter}100{Enter}m{Enter}100{Enter}n{Enter}jl",
-         15000, 0.1f, 1e-7f, "15kΩ", "100mH", "100nF", 7, 50, kSlowSweepDelay},
+         15000, 0.1f, 1e-7f, "15kΩ", "100mH", "100nF", 7, 50, kSlowSweepDelaySeconds},
         // "S" is no speed key: the fast speed the menu set stays.
         {"6"
          "470{Enter}{Enter}10{Enter}m{Enter}2.2{Enter}u{Enter}jS",
@@ -64,7 +64,7 @@ TEST(CircuitRun, StateLineAfterTheSpeedChoice) {
         EXPECT_EQ(run.State("CText"), c.CText) << c.keys;
         EXPECT_EQ(run.State("scaleIndex"), std::to_string(c.scaleIndex)) << c.keys;
         EXPECT_EQ(StateFloat(run, "ohmsPerPixel"), c.ohmsPerPixel) << c.keys;
-        EXPECT_EQ(StateFloat(run, "sweepDelay"), c.sweepDelay) << c.keys;
+        EXPECT_EQ(StateFloat(run, "sweepDelay"), c.sweepDelaySeconds) << c.keys;
     }
 }
 
@@ -136,7 +136,7 @@ TEST(CircuitRun, ZeroOrEmptyLineAtEveryEntryOfEveryCircuit) {
 
 using Role = int ColorScheme::*;
 
-struct Colored {
+struct Coloured {
     int x, y;
     const char* text;
     Role role;
@@ -155,8 +155,8 @@ constexpr SchemeCase kSchemes[] = {
 };
 
 void ExpectColours(const test::Run& run, const ColorScheme& colours,
-                   const std::vector<Colored>& shown, const std::string& name) {
-    for (const Colored& s : shown) {
+                   const std::vector<Coloured>& shown, const std::string& name) {
+    for (const Coloured& s : shown) {
         auto t = run.TextAt(s.x, s.y);
         ASSERT_TRUE(t) << name << ": nothing at " << s.x << ", " << s.y;
         EXPECT_EQ(t->text, s.text) << name;
@@ -173,7 +173,7 @@ TEST(CircuitRun, EntryAndDesignColoursFollowTheScheme) {
     constexpr Role I = &ColorScheme::currentColor;
     struct Run {
         const char* keys;
-        std::vector<Colored> shown;
+        std::vector<Coloured> shown;
     };
     const Run runs[] = {
         // CircuitKind 1 up to the speed choice.

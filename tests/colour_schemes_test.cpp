@@ -19,7 +19,7 @@
 namespace ok {
 namespace {
 
-TEST(ColorSchemes, EveryRoleOfTheFiveSchemes) {
+TEST(ColourSchemes, EveryRoleOfTheFiveSchemes) {
     // One row per role, the schemes in the order FullColour, ColourOnWhite, ColourOnBlack,
     // BlackOnWhite, WhiteOnBlack.
     struct RoleRow {

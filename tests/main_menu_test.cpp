@@ -228,9 +228,9 @@ void RunMenu(test::ScreenRig& rig) {
 
 TEST(MenuEntry, ResetsTheSweepDelay) {
     test::ScreenRig rig("");
-    rig.p.sweepDelay = kSlowSweepDelay;
+    rig.p.sweepDelaySeconds = kSlowSweepDelaySeconds;
     RunMenu(rig);
-    EXPECT_EQ(rig.p.sweepDelay, 0.0f);
+    EXPECT_EQ(rig.p.sweepDelaySeconds, 0.0f);
 }
 
 TEST(MenuEntry, F11StaysTrappedWhileF12IsAnOrdinaryKey) {

@@ -439,10 +439,10 @@ TEST(SpeedLegend, NamesTheKeyToTheOtherSpeed) {
         float delay;
         const char* text;  // nullptr: none
     };
-    for (const Case& c : {Case{kSlowSweepDelay, "schneller Lauf = F12"},
+    for (const Case& c : {Case{kSlowSweepDelaySeconds, "schneller Lauf = F12"},
                           Case{0, "langsamer Lauf = F11"}, Case{0.5f, nullptr}}) {
         Screen s;
-        s.p.sweepDelay = c.delay;
+        s.p.sweepDelaySeconds = c.delay;
         DrawSpeedLegend(s.p);
         const std::optional<test::TraceText> t = s.AsRun().TextAt(310, 466);
         if (c.text) {

@@ -86,7 +86,7 @@ TEST(RcParallelLocus, FastSweepShowsNothingRunningAndEndsWithTheMenuKeyOnly) {
 
 TEST(RcParallelLocus, SlowSweepShowsReadoutsAndStepsAndWaitsATickPerPoint) {
     Circuit1 s;
-    s.p.sweepDelay = kSlowSweepDelay;
+    s.p.sweepDelaySeconds = kSlowSweepDelaySeconds;
     s.Show();
     const test::Run run = s.AsRun();
     EXPECT_TRUE(run.Drew("laufende Frequenz"));
@@ -111,9 +111,9 @@ TEST(RcParallelLocus, SlowSweepShowsReadoutsAndStepsAndWaitsATickPerPoint) {
 TEST(RcParallelLocus, F12DuringASlowSweepRunsTheRestFast) {
     // F12 about 3 s into the slow sweep, around the 55th point.
     Circuit1 s({{ScanKey(scan::F12), 3000000}});
-    s.p.sweepDelay = kSlowSweepDelay;
+    s.p.sweepDelaySeconds = kSlowSweepDelaySeconds;
     s.Show();
-    EXPECT_EQ(s.p.sweepDelay, 0);
+    EXPECT_EQ(s.p.sweepDelaySeconds, 0);
     EXPECT_EQ(s.AsRun().TextDrawnAt(300, 466), "langsamer Lauf = F11");
     const std::vector<std::string> readouts = s.TextsAt(155, 466);
     EXPECT_NEAR(static_cast<double>(readouts.size()), 3 * 18.2, 2);
@@ -133,7 +133,7 @@ TEST(RcParallelLocus, F11AtAPointOfAFastSweepSlowsTheFollowingPoints) {
                           ScanKey(scan::F11));
     s.Show();
     ASSERT_TRUE(s.host.Pressed());
-    EXPECT_EQ(s.p.sweepDelay, kSlowSweepDelay);
+    EXPECT_EQ(s.p.sweepDelaySeconds, kSlowSweepDelaySeconds);
     EXPECT_EQ(s.AsRun().TextDrawnAt(300, 466), "schneller Lauf = F12");
     // From the point after the press on, every point shows its readout, up to the end.
     const std::vector<std::string> readouts = s.TextsAt(155, 466);

@@ -46,7 +46,7 @@ TEST(RlParallelLocus, LabelsValuesAndTheRLineBelowTheAxis) {
 
 TEST(RlParallelLocus, SlowSweepPlots2255PointsOneDecadeHigher) {
     Circuit2 s;
-    s.p.sweepDelay = kSlowSweepDelay;
+    s.p.sweepDelaySeconds = kSlowSweepDelaySeconds;
     s.Show();
     const std::vector<std::string> readouts = s.TextsAt(155, 466);
     ASSERT_EQ(readouts.size(), 2255u);

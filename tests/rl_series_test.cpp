@@ -145,7 +145,7 @@ TEST_F(SeriesLocusScreen, RlSmallInductanceEndsTheSweepAtOneMegahertz) {
 TEST_F(SeriesLocusScreen, SlowSweepShowsEveryPointsFrequency) {
     p.values.L = 0.1f;
     p.values.LText = "100mH";
-    p.sweepDelay = kSlowSweepDelay;
+    p.sweepDelaySeconds = kSlowSweepDelaySeconds;
     ShowLocus<CircuitKind::RlSeries>(p);
     const test::Run run = Result();
     int readouts = 0;

@@ -150,9 +150,9 @@ TEST(RlcLocus, ExtremeValuesNeitherCrashNorHang) {
             const long seriesPoints = sv.fres >= 50 ? CountSweepPoints(series) : 0;
             EXPECT_LT(parallelPoints, 1L << 25) << x << " " << which;
             EXPECT_LT(seriesPoints, 1L << 25) << x << " " << which;
-            for (float delay : {0.0f, kSlowSweepDelay}) {
+            for (float delay : {0.0f, kSlowSweepDelaySeconds}) {
                 const long most = delay == 0 ? 20000 : 10000;
-                b.p.sweepDelay = delay;
+                b.p.sweepDelaySeconds = delay;
                 if (parallelPoints < most) {
                     b.Show(ShowLocus<CircuitKind::RlcParallel>);
                     ++whole;

@@ -232,7 +232,7 @@ TEST(RlcParallelLocus, FastSweepShowsNothingRunningAndEndsWithTheMenuKeyOnly) {
 
 TEST(RlcParallelLocus, SlowSweepShowsEveryPointsFrequencyAndItsStep) {
     Bench b;
-    b.p.sweepDelay = kSlowSweepDelay;
+    b.p.sweepDelaySeconds = kSlowSweepDelaySeconds;
     b.Show(ShowLocus<CircuitKind::RlcParallel>);
     const std::vector<float> fs = Frequencies(RlcParallelBand(ComputeRlcParallelValues(b.p)));
     const std::vector<std::string> readouts = b.TextsAt(155, 466);
@@ -253,7 +253,7 @@ TEST(RlcParallelLocus, BelowFiftyHertzTheScreenStaysWithoutASweep) {
     for (const Case& c : {Case{1, 10.15e-6f, false}, Case{1, 10.1e-6f, true}}) {
         Bench b;
         b.Values(1000, c.L, c.C, 3, 2.5f);
-        b.p.sweepDelay = kSlowSweepDelay;
+        b.p.sweepDelaySeconds = kSlowSweepDelaySeconds;
         b.Show(ShowLocus<CircuitKind::RlcParallel>);
         const ColorScheme& colours = b.p.colours;
         EXPECT_EQ(b.PlotPixels(colours.curveColor).empty(), !c.sweeps) << c.C;
@@ -268,9 +268,9 @@ TEST(RlcParallelLocus, BelowFiftyHertzTheScreenStaysWithoutASweep) {
 
 TEST(RlcParallelLocus, F12DuringASlowSweepRunsTheRestFast) {
     Bench b({{ScanKey(scan::F12), 2000000}});  // about 36 points into the sweep
-    b.p.sweepDelay = kSlowSweepDelay;
+    b.p.sweepDelaySeconds = kSlowSweepDelaySeconds;
     b.Show(ShowLocus<CircuitKind::RlcParallel>);
-    EXPECT_EQ(b.p.sweepDelay, 0);
+    EXPECT_EQ(b.p.sweepDelaySeconds, 0);
     EXPECT_EQ(b.TextAt(300, 466), "langsamer Lauf = F11");
     EXPECT_NEAR(static_cast<double>(b.TextsAt(155, 466).size()), 2 * 18.2, 2);
     EXPECT_LT(b.host.NowMicros(), 2100000);
@@ -284,7 +284,7 @@ TEST(RlcParallelLocus, F11DuringAFastSweepSlowsTheFollowingPoints) {
     b.host.PressAtPoll(20000, ScanKey(scan::F11));  // a few thousand points in
     b.Show(ShowLocus<CircuitKind::RlcParallel>);
     ASSERT_TRUE(b.host.Pressed());
-    EXPECT_EQ(b.p.sweepDelay, kSlowSweepDelay);
+    EXPECT_EQ(b.p.sweepDelaySeconds, kSlowSweepDelaySeconds);
     EXPECT_EQ(b.TextAt(300, 466), "schneller Lauf = F12");
     // From the next point to the end every point shows its readout and waits a tick.
     const std::vector<std::string> readouts = b.TextsAt(155, 466);

@@ -225,7 +225,7 @@ TEST(RlcSeriesEndMarkers, SixFrequencyLabelsFromFresTenthToTenfold) {
 TEST(RlcSeriesLocus, SlowSweepAndTheStepText) {
     Bench b;
     b.Values(100, 10e-3f, 1e-6f, 0, 0.25f);
-    b.p.sweepDelay = kSlowSweepDelay;
+    b.p.sweepDelaySeconds = kSlowSweepDelaySeconds;
     b.Show(ShowLocus<CircuitKind::RlcSeries>);
     EXPECT_EQ(b.TextsAt(155, 466).size(), 877u);
     EXPECT_EQ(b.TextsAt(241, 466), std::vector<std::string>{"step" + FormatNumber(1, "#####Hz")});
@@ -241,7 +241,7 @@ TEST(RlcSeriesLocus, F11DuringAFastSweepSlowsTheFollowingPoints) {
     b.host.PressAtPoll(1500, ScanKey(scan::F11));
     b.Show(ShowLocus<CircuitKind::RlcSeries>);
     ASSERT_TRUE(b.host.Pressed());
-    EXPECT_EQ(b.p.sweepDelay, kSlowSweepDelay);
+    EXPECT_EQ(b.p.sweepDelaySeconds, kSlowSweepDelaySeconds);
     const std::vector<std::string> readouts = b.TextsAt(155, 466);
     ASSERT_GT(readouts.size(), 10u);
     ASSERT_LT(readouts.size(), 877u);

@@ -13,10 +13,10 @@ using End = ScreenRig::End;
 TEST(ChooseSweepSpeed, KeysAndTheSpeedTheyLeave) {
     struct Case {
         const char* key;
-        float fromFast;  // sweepDelay after the key, starting fast
+        float fromFast;  // sweepDelaySeconds after the key, starting fast
         float fromSlow;  // starting slow
     };
-    const float slow = kSlowSweepDelay;
+    const float slow = kSlowSweepDelaySeconds;
     const Case cases[] = {
         {"s", 0, 0},        {"{Enter}", 0, 0},  {"l", slow, slow},  {"L", slow, slow},
         {"S", 0, slow},     {"x", 0, slow},     {"5", 0, slow},     {"j", 0, slow},
@@ -26,10 +26,10 @@ TEST(ChooseSweepSpeed, KeysAndTheSpeedTheyLeave) {
     for (const Case& c : cases) {
         for (bool startSlow : {false, true}) {
             ScreenRig run(c.key);
-            run.p.sweepDelay = startSlow ? slow : 0;
+            run.p.sweepDelaySeconds = startSlow ? slow : 0;
             ASSERT_EQ(run.Call(ChooseSweepSpeed), End::Returned) << c.key;
             // Compared for equality, as the locus screens compare it.
-            EXPECT_EQ(run.p.sweepDelay, startSlow ? c.fromSlow : c.fromFast) << c.key;
+            EXPECT_EQ(run.p.sweepDelaySeconds, startSlow ? c.fromSlow : c.fromFast) << c.key;
             EXPECT_TRUE(run.ScriptDone()) << c.key;
         }
     }
@@ -75,15 +75,15 @@ TEST(SweepKeys, HandlersSwitchTheSpeedAndTheLegend) {
         float delay;
         const char* legend;
     };
-    for (const Case& c : {Case{SlowSweepKey, kSlowSweepDelay, "schneller Lauf = F12"},
+    for (const Case& c : {Case{SlowSweepKey, kSlowSweepDelaySeconds, "schneller Lauf = F12"},
                           Case{FastSweepKey, 0, "langsamer Lauf = F11"}}) {
-        for (float before : {0.0f, kSlowSweepDelay}) {
+        for (float before : {0.0f, kSlowSweepDelaySeconds}) {
             ScreenRig run("");
-            run.p.sweepDelay = before;
+            run.p.sweepDelaySeconds = before;
             // The locus screens' divider at x 305 on the status line goes with the old legend.
             run.p.m.DrawLine(305, 463, 305, 479, run.p.colours.frameColor);
             c.handler(run.p);
-            EXPECT_EQ(run.p.sweepDelay, c.delay);
+            EXPECT_EQ(run.p.sweepDelaySeconds, c.delay);
             auto t = run.AsRun().TextAt(300, 466);
             ASSERT_TRUE(t);
             EXPECT_EQ(t->text, c.legend);
@@ -111,14 +111,15 @@ TEST(SweepKeys, TrappedDuringASweep) {
         p.m.SetKeyHandler(trap::F12, [&p] { FastSweepKey(p); });
         for (int point = 0; point < 60; ++point) {
             p.m.Delay(0.1f);
-            if (delays.empty() || delays.back() != p.sweepDelay) delays.push_back(p.sweepDelay);
+            if (delays.empty() || delays.back() != p.sweepDelaySeconds)
+                delays.push_back(p.sweepDelaySeconds);
         }
     };
     ASSERT_EQ(run.Call(sweep), End::Returned);
     EXPECT_TRUE(run.ScriptDone());
-    const float slow = kSlowSweepDelay;
+    const float slow = kSlowSweepDelaySeconds;
     EXPECT_EQ(delays, (std::vector<float>{0, slow, 0, slow}));
-    EXPECT_EQ(p.sweepDelay, slow);
+    EXPECT_EQ(p.sweepDelaySeconds, slow);
     EXPECT_EQ(run.AsRun().TextDrawnAt(300, 466), "schneller Lauf = F12");
 }
 

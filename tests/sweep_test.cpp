@@ -120,7 +120,7 @@ template <class Host, class Points>
 SweepOutcome RunFastSweep(std::span<const SweepBand> plan, Points points, bool secondCurve) {
     test::BasicScreenRig<Host> run;
     Program& p = run.p;
-    p.sweepDelay = 0;
+    p.sweepDelaySeconds = 0;
     SweptPoints swept;
     swept.SweepScreenStarts(SweptQuantity::Impedance,
                             [](double) { return std::complex<double>(); });
@@ -202,7 +202,7 @@ TEST(FastSweep, RepetitionsLeaveWhatEveryStepInFullLeaves) {
 TEST(FastSweep, AKeyArrivingInTheMiddleActsAtTheNextPoint) {
     test::BasicScreenRig<ArrivingKeyHost> run;
     Program& p = run.p;
-    p.sweepDelay = 0;
+    p.sweepDelaySeconds = 0;
     const SweepBand plan[] = {{1000, 40000, 1000}};
     auto pointOf = [&run](float f) {
         if (f == 20000) run.host.Arrive(ScanKey(scan::F11));
@@ -213,7 +213,7 @@ TEST(FastSweep, AKeyArrivingInTheMiddleActsAtTheNextPoint) {
     ASSERT_EQ(readouts.size(), 20u);
     EXPECT_EQ(readouts.front(), FormatNumber(21, "####.###kHz"));
     EXPECT_EQ(readouts.back(), FormatNumber(40, "####.###kHz"));
-    EXPECT_EQ(p.sweepDelay, kSlowSweepDelay);
+    EXPECT_EQ(p.sweepDelaySeconds, kSlowSweepDelaySeconds);
     EXPECT_EQ(run.Ops("key").size(), 1u);
 }
 

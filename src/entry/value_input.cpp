@@ -75,12 +75,12 @@ const ComponentEntry& EntryFor(Component c) {
 }
 
 void Prompt(Program& p, std::string_view text, float symbolX) {
-    Text(p, 4, 466, p.colours.promptColor, 31, 0, text);
+    Text(p, 4, 466, p.colours.promptColor, font::kScreen, 0, text);
     EnterKeySymbol(p, symbolX, kQuotedEnter);
 }
 
 void DrawMarker(Program& p, const MarkerBox& b) {
-    Text(p, b.x1, b.y1, p.colours.promptColor, 31, 0, kFieldMarker);
+    Text(p, b.x1, b.y1, p.colours.promptColor, font::kScreen, 0, kFieldMarker);
 }
 
 void EraseMarker(Program& p, const MarkerBox& b) {

@@ -24,7 +24,7 @@ std::string StateLine(const Program& p) {
     };
     field("circuit", std::to_string(static_cast<int>(p.circuit)));
     field("scheme", JsonString(SchemeName(p.scheme)));
-    field("sweepDelay", JsonFloat(p.sweepDelay));
+    field("sweepDelay", JsonFloat(p.sweepDelaySeconds));
     field("scaleIndex", std::to_string(p.scaleIndex));
     field("ohmsPerPixel", JsonFloat(p.ohmsPerPixel));
     field("R", JsonFloat(v.R));

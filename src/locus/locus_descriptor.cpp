@@ -24,7 +24,7 @@ void DrawHead(Program& p, const LocusDescriptor& d) {
 
 void DrawValueLabels(Program& p, std::span<const ValueLabel> labels) {
     for (const ValueLabel& label : labels)
-        Text(p, label.x, label.y, p.colours.frameColor, 32, label.spacing,
+        Text(p, label.x, label.y, p.colours.frameColor, font::kSmall, label.spacing,
              std::string(label.prefix) + p.values.*label.text);
 }
 
@@ -67,7 +67,7 @@ void ShowLocus(Program& p, const LocusDescriptor& d) {
                 d.drawReadings(p, values);
                 break;
             case LocusStep::RangeCaption:
-                Text(p, d.rangeCaptionAt.x, d.rangeCaptionAt.y, c.frameColor, 31, 1,
+                Text(p, d.rangeCaptionAt.x, d.rangeCaptionAt.y, c.frameColor, font::kScreen, 1,
                      d.rangeCaption(p, values));
                 break;
             case LocusStep::PlotFrame:

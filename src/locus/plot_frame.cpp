@@ -286,23 +286,24 @@ void DrawLabelSet(Program& p, const AxisScale& set, float tickRow, float caption
     const int background = p.colours.backgroundColor;
 
     DrawTickLabels(p, set.ticks, set.dx, set.accumulate, tickRow);
-    if (!set.lastTick.empty()) Text(p, set.lastTickX, tickRow, frame, 35, 0, set.lastTick);
+    if (!set.lastTick.empty())
+        Text(p, set.lastTickX, tickRow, frame, font::kNotes, 0, set.lastTick);
 
     const RealCaption& caption = kCaptions[static_cast<int>(set.caption)];
     p.m.FillBox(caption.eraseX, captionRow, 439, captionRow + 10, background);
     DrawTextLines(p, {&caption.line, 1}, {32, 0, role::kFrame}, Point{0, captionRow});
 
-    Text(p, set.top[0], 47, frame, 32, 0, "+jX");
-    Text(p, set.top[1], 57, frame, 32, 0, "in");
-    Text(p, set.top[2], 67, frame, 32, 0, set.unit);
-    Text(p, set.top[3], 80, frame, 32, 0, "\x18");
+    Text(p, set.top[0], 47, frame, font::kSmall, 0, "+jX");
+    Text(p, set.top[1], 57, frame, font::kSmall, 0, "in");
+    Text(p, set.top[2], 67, frame, font::kSmall, 0, set.unit);
+    Text(p, set.top[3], 80, frame, font::kSmall, 0, "\x18");
 
     DrawImagLabels(p, set.imag, set.imagPitch);
 
-    Text(p, set.bottom[0], 399, frame, 32, 0, "\x19");
-    Text(p, set.bottom[1], 409, frame, 32, 0, "-jX");
-    Text(p, set.bottom[2], 419, frame, 32, 0, "in");
-    Text(p, set.bottom[3], 429, frame, 32, 0, set.unit);
+    Text(p, set.bottom[0], 399, frame, font::kSmall, 0, "\x19");
+    Text(p, set.bottom[1], 409, frame, font::kSmall, 0, "-jX");
+    Text(p, set.bottom[2], 419, frame, font::kSmall, 0, "in");
+    Text(p, set.bottom[3], 429, frame, font::kSmall, 0, set.unit);
 }
 
 }  // namespace
@@ -319,7 +320,7 @@ void DrawTickLabels(Program& p, std::span<const TickRun> runs, float dx, bool ac
             const float shown = value / run.divisor;
             const std::string text =
                 run.mask.empty() ? NumberToText(shown) : FormatNumber(shown, run.mask);
-            Text(p, run.x0 + static_cast<float>(i) * dx, row, frame, 35, 0, text);
+            Text(p, run.x0 + static_cast<float>(i) * dx, row, frame, font::kNotes, 0, text);
             if (accumulate) value += run.step;
         }
     }
@@ -332,7 +333,7 @@ void DrawImagLabels(Program& p, std::span<const ImagRun> runs, int pitch) {
         std::string_view rest = run.labels;
         while (!rest.empty()) {
             const size_t bar = rest.find('|');
-            Text(p, run.x, y, p.colours.frameColor, 35, 0, rest.substr(0, bar));
+            Text(p, run.x, y, p.colours.frameColor, font::kNotes, 0, rest.substr(0, bar));
             y += static_cast<float>(pitch);
             rest = bar == std::string_view::npos ? std::string_view{} : rest.substr(bar + 1);
         }
@@ -371,10 +372,10 @@ void DrawSpeedLegend(Program& p) {
     const ColorScheme& c = p.colours;
     Erase(p, kStatusLine);
     m.DrawLine(305, 463, 305, 479, c.frameColor);
-    if (p.sweepDelay == kSlowSweepDelay)
-        Text(p, 310, 466, c.legendColor, 31, 1, "schneller Lauf = F12");
-    else if (p.sweepDelay == 0)
-        Text(p, 310, 466, c.legendColor, 31, 1, "langsamer Lauf = F11");
+    if (p.sweepDelaySeconds == kSlowSweepDelaySeconds)
+        Text(p, 310, 466, c.legendColor, font::kScreen, 1, "schneller Lauf = F12");
+    else if (p.sweepDelaySeconds == 0)
+        Text(p, 310, 466, c.legendColor, font::kScreen, 1, "langsamer Lauf = F11");
     MenuKeyTextLegend(p);
 }
 

@@ -95,8 +95,8 @@ void DrawMarkers(Program& p, const RcSeriesValues& v, float fstart) {
         DrawDecadeMarker(p, mark, at);
         if (k == 4) {
             // Xc shrinks towards the axis as the frequency rises.
-            Text(p, xR + 4, at.y + 35, c.curveColor, 35, 0, "Xc");
-            Text(p, xR + 5, at.y + 50, c.curveColor, 31, 0, "\x16");
+            Text(p, xR + 4, at.y + 35, c.curveColor, font::kNotes, 0, "Xc");
+            Text(p, xR + 5, at.y + 50, c.curveColor, font::kScreen, 0, "\x16");
         }
     }
 

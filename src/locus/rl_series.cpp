@@ -196,8 +196,8 @@ constinit const LocusDescriptor kRlSeriesLocus{
     .drawReactanceArrow =
         [](Program& p, const LocusValues& v) {
             const float xR = std::get<RlSeriesValues>(v).xR;
-            Text(p, xR - 15, 165, p.colours.curveColor, 35, 0, "XL");
-            Text(p, xR - 14, 186, p.colours.curveColor, 31, 0, "\x15");
+            Text(p, xR - 15, 165, p.colours.curveColor, font::kNotes, 0, "XL");
+            Text(p, xR - 14, 186, p.colours.curveColor, font::kScreen, 0, "\x15");
         },
     .drawMarkers = DrawMarkers,
     .plan =

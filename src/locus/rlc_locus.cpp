@@ -36,25 +36,25 @@ void DrawResonancePhasorDiagrams(Program& p, int originY) {
     const ColorScheme& c = p.colours;
     for (const ResonanceDiagram& d : kDiagrams) {
         m.TurtleDraw(MoveTo(d.x, originY));
-        m.SetTurtleColor(c.resistanceColor);
+        m.SetTurtleColour(c.resistanceColor);
         for (std::string_view s : {"TA0R25", "TA15NL7", "TA345NL7"}) m.TurtleDraw(s);
-        m.SetTurtleColor(c.triangleColor);
+        m.SetTurtleColour(c.triangleColor);
         for (std::string_view s :
              {d.up, std::string_view("TA105NL7"), std::string_view("TA75NL7"), d.upBack})
             m.TurtleDraw(s);
-        m.SetTurtleColor(c.curveColor);
+        m.SetTurtleColour(c.curveColor);
         for (std::string_view s :
              {d.down, std::string_view("TA285NL7"), std::string_view("TA255NL7")})
             m.TurtleDraw(s);
         m.TurtleDraw(MoveTo(d.x + 27, originY - d.rise));
         m.TurtleDraw("TA270");
-        m.SetTurtleColor(c.curveColor);
+        m.SetTurtleColour(c.curveColor);
         for (std::string_view s :
              {d.shifted, std::string_view("TA285NL7"), std::string_view("TA255NL7")})
             m.TurtleDraw(s);
         if (d.sum.empty()) continue;
         m.TurtleDraw(MoveTo(d.x, originY));
-        m.SetTurtleColor(c.resultColor);
+        m.SetTurtleColour(c.resultColor);
         for (std::string_view s : {d.sum, d.sumBarb1, d.sumBarb2}) m.TurtleDraw(s);
     }
 }
@@ -80,8 +80,8 @@ void DrawResonanceValueList(Program& p, float top, const ResonanceValues& v, std
         {32, "fgu = " + v.fguText},  {42, "Zgu = " + v.ZgText}, {52, std::string(phiU)},
         {64, "fgo = " + v.fgoText},  {74, "Zgo = " + v.ZgText}, {84, std::string(phiO)},
     };
-    Text(p, 460, top, colour, 32, 0, "aktuelle Werte:");
-    for (const Row& row : rows) Text(p, 540, top + row.dy, colour, 32, 0, row.text);
+    Text(p, 460, top, colour, font::kSmall, 0, "aktuelle Werte:");
+    for (const Row& row : rows) Text(p, 540, top + row.dy, colour, font::kSmall, 0, row.text);
 }
 
 }  // namespace ok

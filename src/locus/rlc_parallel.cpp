@@ -120,8 +120,8 @@ void DrawRlcParallelMarkers(Program& p, const RlcParallelValues& v) {
     const Point go = PlotPoint(p, R / 2, R / 2, Reactance::Capacitive);
     m.DrawCircle(gu.x, gu.y, 2, c.titleColor);
     m.DrawCircle(go.x, go.y, 2, c.currentColor);
-    Text(p, gu.x - 22, gu.y - 11, c.titleColor, 32, 0, "fgu =" + v.fguText);
-    Text(p, go.x - 22, go.y + 4, c.currentColor, 32, 0, "fgo =" + v.fgoText);
+    Text(p, gu.x - 22, gu.y - 11, c.titleColor, font::kSmall, 0, "fgu =" + v.fguText);
+    Text(p, go.x - 22, go.y + 4, c.currentColor, font::kSmall, 0, "fgo =" + v.fgoText);
 
     // Resonance at R on the axis; near the frame's right edge the label goes to the left.
     const float xr = PlotX(p, R);
@@ -175,7 +175,7 @@ constinit const LocusDescriptor kRlcParallelLocus{
     .drawSchematic = DrawRlcParallelSchematic,
     .drawPhasors =
         [](Program& p) {
-            Text(p, 460, 147, p.colours.markerColor, 32, 0, "Zeigerbilder:");
+            Text(p, 460, 147, p.colours.markerColor, font::kSmall, 0, "Zeigerbilder:");
             DrawResonancePhasorDiagrams(p, 220);
             DrawFigure(p, kPhasorLabels);
         },

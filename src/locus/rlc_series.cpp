@@ -78,8 +78,8 @@ void DrawHalfPowerMarks(Program& p, const RlcSeriesValues& v, bool limited) {
     if (lower) m.DrawCircle(x, yu, 2, c.titleColor);
     if (upper) m.DrawCircle(x, yo, 2, c.currentColor);
     m.DrawCircle(x, kPlotOriginY, 2, c.promptColor);
-    if (lower) Text(p, x + 4, yu - 3, c.titleColor, 32, 0, "fgu =" + v.fguText);
-    if (upper) Text(p, x + 4, yo - 3, c.currentColor, 32, 0, "fgo =" + v.fgoText);
+    if (lower) Text(p, x + 4, yu - 3, c.titleColor, font::kSmall, 0, "fgu =" + v.fguText);
+    if (upper) Text(p, x + 4, yo - 3, c.currentColor, font::kSmall, 0, "fgo =" + v.fgoText);
 }
 
 void DrawFrequencyMark(Program& p, Point at, const std::string& label) {
@@ -138,11 +138,11 @@ void DrawRlcSeriesMarkers(Program& p, const RlcSeriesValues& v) {
     const ColorScheme& c = p.colours;
     const float x = RlcSeriesX(p);
     DrawHalfPowerMarks(p, v, true);
-    Text(p, x < 420 ? x + 4 : x - 74, 243, c.promptColor, 32, 0, "fres = " + v.fresText);
+    Text(p, x < 420 ? x + 4 : x - 74, 243, c.promptColor, font::kSmall, 0, "fres = " + v.fresText);
     // The frequencies at the frame's lower and upper edge.
-    Text(p, x + 4, 437, c.markerColor, 32, 0, v.fe1Text);
+    Text(p, x + 4, 437, c.markerColor, font::kSmall, 0, v.fe1Text);
     m.DrawCircle(x, 440, 2, c.markerColor);
-    Text(p, x + 4, 37, c.markerColor, 32, 0, v.fe2Text);
+    Text(p, x + 4, 37, c.markerColor, font::kSmall, 0, v.fe2Text);
     m.DrawCircle(x, 40, 2, c.markerColor);
 }
 
@@ -198,7 +198,7 @@ constinit const LocusDescriptor kRlcSeriesLocus{
     .drawSchematic = DrawRlcSeriesSchematic,
     .drawPhasors =
         [](Program& p) {
-            Text(p, 467, 177, p.colours.markerColor, 32, 0, "Zeigerbilder:");
+            Text(p, 467, 177, p.colours.markerColor, font::kSmall, 0, "Zeigerbilder:");
             DrawResonancePhasorDiagrams(p, 250);
             DrawFigure(p, kPhasorLabels);
         },

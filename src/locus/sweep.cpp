@@ -56,12 +56,14 @@ long* StartBand(Program& p, const SweepBand& band, float boxTop) {
     const ColorScheme& c = p.colours;
     p.m.FillBox(241, boxTop, 294, 478, c.backgroundColor);
     if (IsSlowSweep(p))
-        Text(p, 241, 466, c.promptColor, 35, 0, "step" + FormatNumber(band.step, band.stepMask));
+        Text(p, 241, 466, c.promptColor, font::kNotes, 0,
+             "step" + FormatNumber(band.step, band.stepMask));
     return p.sweepObserver ? p.sweepObserver->BandStarts(band.start, band.step) : nullptr;
 }
 
 void ShowFrequency(Program& p, float f) {
-    Text(p, 155, 466, p.colours.promptColor, 31, 1, FormatNumber(f / 1000, "####.###kHz"));
+    Text(p, 155, 466, p.colours.promptColor, font::kScreen, 1,
+         FormatNumber(f / 1000, "####.###kHz"));
 }
 
 void SlowKey(void* p) {
@@ -75,8 +77,8 @@ void FastKey(void* p) {
 }  // namespace sweep_detail
 
 void DrawRunningFrequencyLabel(Program& p) {
-    Text(p, 4, 466, p.colours.promptColor, 31, 1, "laufende Frequenz");
-    Text(p, 135, 469, p.colours.promptColor, 31, 1, "\x06\x06");
+    Text(p, 4, 466, p.colours.promptColor, font::kScreen, 1, "laufende Frequenz");
+    Text(p, 135, 469, p.colours.promptColor, font::kScreen, 1, "\x06\x06");
 }
 
 void DrawSweepStatusLine(Program& p) {

@@ -7,9 +7,9 @@
 //   - its point formula: the screen point of the frequency f.
 // RunSweep does everything else the same way on every screen: the "step" text of each band, and
 // at every point the readout box, the running-frequency readout, the pixel, the pause of
-// sweepDelay and the F11/F12 handlers. Slow mode (sweepDelay == kSlowSweepDelay) is decided
-// afresh at each band and each point, so F11/F12 pressed during the sweep take effect at the
-// next point.
+// sweepDelaySeconds and the F11/F12 handlers. Slow mode (sweepDelaySeconds ==
+// kSlowSweepDelaySeconds) is decided afresh at each band and each point, so F11/F12 pressed during
+// the sweep take effect at the next point.
 //
 // Screens with decades build their plan with DecadePlan (or by hand, when the start or the end
 // of a decade moves, as for the series circuits); the R/L/C screens use the single band around
@@ -117,7 +117,7 @@ Sweep(std::span<const SweepBand>, PointOf, int, float, SecondPointOf, int)
 
 // True when the sweep runs slow (readouts shown, one tick of pause per point).
 inline bool IsSlowSweep(const Program& p) {
-    return p.sweepDelay == kSlowSweepDelay;
+    return p.sweepDelaySeconds == kSlowSweepDelaySeconds;
 }
 
 // Runs the sweep. For each band: the "step" box (241, boxTop)–(294, 478) is cleared and, when
@@ -127,7 +127,7 @@ inline bool IsSlowSweep(const Program& p) {
 //   2. when slow, f/1000 with "####.###kHz" at (155, 466), font 31, spacing 1, promptColor;
 //   3. the pixel of pointOf(f) in curveColour (a point off the screen is skipped), then that
 //      of secondPointOf(f) in secondColour, if given;
-//   4. Delay(sweepDelay);
+//   4. Delay(sweepDelaySeconds);
 //   5. F11/F12 trapping on and SlowSweepKey/FastSweepKey attached.
 // A press of F11/F12 runs its handler at the next poll point, so it is honoured from the first
 // point on. A point after a fast one, while no poll point would do anything (Machine::QuietAllowed)
@@ -198,12 +198,12 @@ void RunSweep(Program& p, const Sweep<PointOf, SecondPointOf>& sweep) {
             m.FillBox(155, sweep.boxTop, 240, 478, p.colours.backgroundColor);
             if (IsSlowSweep(p)) sweep_detail::ShowFrequency(p, f);
             plot(f, std::false_type{});
-            m.Delay(p.sweepDelay);
+            m.Delay(p.sweepDelaySeconds);
             m.SetKeyTrap(trap::F11, true);
             m.SetKeyTrap(trap::F12, true);
             m.SetKeyHandler(trap::F11, sweep_detail::SlowKey, &p);
             m.SetKeyHandler(trap::F12, sweep_detail::FastKey, &p);
-            repeatable = !(p.sweepDelay > 0) &&
+            repeatable = !(p.sweepDelaySeconds > 0) &&
                          m.LastFillIntact(155, sweep.boxTop, 240, 478, p.colours.backgroundColor);
         } while (NextFrequency(band, f));
     }

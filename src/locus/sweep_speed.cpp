@@ -9,14 +9,14 @@ namespace ok {
 void ChooseSweepSpeed(Program& p) {
     // The menu-key legend and the version tag right of x 550 stay.
     Erase(p, kStatusLine);
-    Text(p, 4, 466, p.colours.promptColor, 31, 0,
+    Text(p, 4, 466, p.colours.promptColor, font::kScreen, 0,
          "' s ' oder        =   schneller....Lauf....langsamer   =   ' l '");
     EnterKeySymbol(p, 61);
     const std::string key = BlinkPrompt(p, 330, 466, p.colours.promptColor);
     if (key == "s" || key == "\r")
-        p.sweepDelay = 0;
+        p.sweepDelaySeconds = 0;
     else if (key == "l" || key == "L")
-        p.sweepDelay = kSlowSweepDelay;
+        p.sweepDelaySeconds = kSlowSweepDelaySeconds;
     // Any other key keeps the speed chosen before; the prompt stays until the locus screen
     // clears the screen.
 }
@@ -26,17 +26,17 @@ namespace {
 // part of the locus screens' divider on the status line.
 void SwitchLegend(Program& p, const char* text) {
     p.m.FillBox(296, 464, 446, 478, p.colours.backgroundColor);
-    Text(p, 300, 466, p.colours.legendColor, 31, 1, text);
+    Text(p, 300, 466, p.colours.legendColor, font::kScreen, 1, text);
 }
 }  // namespace
 
 void SlowSweepKey(Program& p) {
-    p.sweepDelay = kSlowSweepDelay;
+    p.sweepDelaySeconds = kSlowSweepDelaySeconds;
     SwitchLegend(p, "schneller Lauf = F12");
 }
 
 void FastSweepKey(Program& p) {
-    p.sweepDelay = 0;
+    p.sweepDelaySeconds = 0;
     SwitchLegend(p, "langsamer Lauf = F11");
 }
 

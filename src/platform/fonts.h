@@ -36,6 +36,15 @@ struct Font {
 // are skipped, never trusted.
 Font ParseBdf(std::string_view text, int slot);
 
+// The font slots by what they are for.
+namespace font {
+inline constexpr int kScreen = 31;     // the normal screen font: menus, titles, prompts, legends
+inline constexpr int kSmall = 32;      // values, formulas, notes in diagrams
+inline constexpr int kMenuTitle = 34;  // the main menu's title
+inline constexpr int kNotes = 35;      // long explanatory texts
+inline constexpr int kFixed14 = 2;     // the 8 x 14 fixed font
+}  // namespace font
+
 // Slots 31, 32, 34, 35 and 2; nullptr for any other slot.
 const Font* FontForSlot(int slot);
 // The 8 x 16 font of the text cells.

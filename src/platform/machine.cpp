@@ -139,7 +139,7 @@ void Machine::TurtleDraw(std::string_view commands) {
     Poll();
 }
 
-void Machine::SetTurtleColor(int colour) {
+void Machine::SetTurtleColour(int colour) {
     turtle_.colour = colour & 15;
 }
 

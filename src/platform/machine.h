@@ -72,7 +72,7 @@ class Machine {
     void FloodFill(float x, float y, int fill, int border);
     void TurtleDraw(std::string_view commands);
     // The turtle colour ("C" command), as the schematics set it before drawing.
-    void SetTurtleColor(int colour);
+    void SetTurtleColour(int colour);
     // Cursor position in pixels (the GraphicsCursor).
     int CursorX() const { return cursorX_; }
     int CursorY() const { return cursorY_; }

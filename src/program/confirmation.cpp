@@ -11,7 +11,7 @@ namespace ok {
 void AskRechtSo(Program& p, std::string_view prompt, std::string_view closing,
                 void (*beforeAnswer)(Program&)) {
     Erase(p, kStatusLine);
-    Text(p, 4, 466, p.colours.promptColor, 31, 0, prompt);
+    Text(p, 4, 466, p.colours.promptColor, font::kScreen, 0, prompt);
     EnterKeySymbol(p, 205, closing);
     MenuKeyLegend(p);
     ConfirmOrMenu(p, 250, 466, beforeAnswer);

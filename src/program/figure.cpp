@@ -32,7 +32,7 @@ void DrawFigure(Program& p, std::span<const FigureStep> steps, Point origin) {
                 }
                 break;
             case FigureOp::Turtle:
-                if (s.colour) m.SetTurtleColor(colour);
+                if (s.colour) m.SetTurtleColour(colour);
                 m.TurtleDraw(s.text);
                 break;
             case FigureOp::Label:

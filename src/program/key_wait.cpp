@@ -10,12 +10,12 @@ namespace ok {
 std::string BlinkPrompt(Program& p, float x, float y, int markColour, int invertedColour) {
     for (;;) {
         std::string k = p.m.ReadKey();
-        Text(p, x, y, markColour, 31, 0, "?");
+        Text(p, x, y, markColour, font::kScreen, 0, "?");
         p.m.Delay(0.2f);
-        Text(p, x, y, p.colours.backgroundColor, 31, 0, "?");
-        Text(p, x, y, invertedColour, 31, 0, "¿");
+        Text(p, x, y, p.colours.backgroundColor, font::kScreen, 0, "?");
+        Text(p, x, y, invertedColour, font::kScreen, 0, "¿");
         p.m.Delay(0.2f);
-        Text(p, x, y, p.colours.backgroundColor, 31, 0, "¿");
+        Text(p, x, y, p.colours.backgroundColor, font::kScreen, 0, "¿");
         if (!k.empty()) return k;
     }
 }

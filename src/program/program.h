@@ -14,7 +14,7 @@ namespace ok {
 
 inline constexpr float kPi = 3.1415927f;
 // The slow sweep pauses exactly this 32-bit float after each point; screens compare for equality.
-inline constexpr float kSlowSweepDelay = 0.03f;
+inline constexpr float kSlowSweepDelaySeconds = 0.03f;
 
 // The circuits of the menu, by their key. The value is the digit of the last circuit key
 // pressed: 0, 8 and 9 name no circuit (None before the first key); the state line shows the digit.
@@ -70,7 +70,7 @@ struct Program {
     SchemeId scheme = SchemeId::ColourOnWhite;
     ColorScheme colours = SchemeColours(SchemeId::ColourOnWhite);
     Point schematicOrigin;
-    float sweepDelay = 0;
+    float sweepDelaySeconds = 0;
     int scaleIndex = 0;
     float ohmsPerPixel = 0;
     ComponentValues values;

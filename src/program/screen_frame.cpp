@@ -9,7 +9,7 @@ void Erase(Program& p, const Box& box) {
 }
 
 void DrawVersionTag(Program& p) {
-    Text(p, 555, 466, p.colours.frameColor, 31, 1, kVersionTag);
+    Text(p, 555, 466, p.colours.frameColor, font::kScreen, 1, kVersionTag);
 }
 
 void DrawScreenFrame(Program& p) {
@@ -23,14 +23,14 @@ void DrawScreenFrame(Program& p) {
 }
 
 void DrawBrandLine(Program& p) {
-    Text(p, 222, 466, p.colours.frameColor, 31, 1, "ein »Zeigerfix\x0d« -Programm");
+    Text(p, 222, 466, p.colours.frameColor, font::kScreen, 1, "ein »Zeigerfix\x0d« -Programm");
 }
 
 void DrawEnterSymbol(Program& p, float x, float y, int colour, int spacing,
                      std::string_view closing) {
-    Text(p, x, y + 3, colour, 31, spacing, "\x07");
-    Text(p, x + 4, y, colour, 31, spacing, "─");
-    Text(p, x + 10, y - 1, colour, 31, spacing, closing);
+    Text(p, x, y + 3, colour, font::kScreen, spacing, "\x07");
+    Text(p, x + 4, y, colour, font::kScreen, spacing, "─");
+    Text(p, x + 10, y - 1, colour, font::kScreen, spacing, closing);
 }
 
 void EnterKeySymbol(Program& p, float x, std::string_view closing) {
@@ -40,13 +40,13 @@ void EnterKeySymbol(Program& p, float x, std::string_view closing) {
 void MenuKeyLegend(Program& p) {
     p.m.DrawLine(447, 463, 447, 479, p.colours.frameColor);
     EnterKeySymbol(p, 451);
-    Text(p, 473, 466, p.colours.legendColor, 31, 1, "= zum Menü");
+    Text(p, 473, 466, p.colours.legendColor, font::kScreen, 1, "= zum Menü");
     p.m.DrawLine(551, 463, 551, 479, p.colours.frameColor);
 }
 
 void MenuKeyTextLegend(Program& p) {
     p.m.DrawLine(447, 463, 447, 479, p.colours.frameColor);
-    Text(p, 451, 466, p.colours.legendColor, 31, 1, "<┘ = zum Menü");
+    Text(p, 451, 466, p.colours.legendColor, font::kScreen, 1, "<┘ = zum Menü");
     p.m.DrawLine(551, 463, 551, 479, p.colours.frameColor);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/fonts.h"
 #include "program/program.h"
 #include "program/texts_en.h"
 

@@ -104,7 +104,8 @@ std::string ValueText(const ComponentValues& v, Component c) {
 }
 
 void DrawValueText(Program& p, const SequenceStep& step) {
-    Text(p, step.x, step.y, p.colours.frameColor, 32, 0, ValueText(p.values, *step.value));
+    Text(p, step.x, step.y, p.colours.frameColor, font::kSmall, 0,
+         ValueText(p.values, *step.value));
 }
 
 }  // namespace

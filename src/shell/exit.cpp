@@ -27,7 +27,7 @@ void Play(Program& p, const Note (&tones)[3]) {
 void ConfirmExit(Program& p) {
     const int c = p.colours.currentColor;
     Play(p, kAskTones);
-    Text(p, 100, 440, c, 31, 1,
+    Text(p, 100, 440, c, font::kScreen, 1,
          "=>    Wollen Sie das Programm wirklich verlassen  j oder      / n");
     DrawEnterSymbol(p, 475, 440, c, 1);  // in the gap after "oder"
 

@@ -322,7 +322,7 @@ void DrawSketchAxes(Program& p, float ox, float oy) {
 void DrawPanel(Program& p, const Panel& panel) {
     float y = panel.y0 + panel.firstCaptionDy;
     for (std::string_view line : panel.caption) {
-        Text(p, panel.x0 - 6, y, p.colours.markerColor, 32, 0, line);
+        Text(p, panel.x0 - 6, y, p.colours.markerColor, font::kSmall, 0, line);
         y += 10;
     }
     DrawFigure(p, panel.schematic, {panel.x0, panel.y0});
@@ -335,7 +335,7 @@ void DrawPanel(Program& p, const Panel& panel) {
 void ShowExplanations(Program& p) {
     const ColorScheme& c = p.colours;
     DrawScreenFrame(p);
-    Text(p, 70, 2, c.titleColor, 31, 1,
+    Text(p, 70, 2, c.titleColor, font::kScreen, 1,
          " >>>>>                  Allgemeine Erklärungen zu Ortskurven               <<<<< ");
     DrawTextLines(p, kIntroduction, {32, 0, role::kFrame});
     DrawFigure(p, kPanelGrid);

@@ -72,7 +72,7 @@ constexpr TextLine kPrintingHints[] = {
 void ShowPage(Program& p, std::span<const TextLine> lines, int slot, int spacing) {
     Erase(p, kLowerPanel);
     DrawTextLines(p, lines, {slot, spacing, role::kFrame});
-    Text(p, 5, 466, p.colours.promptColor, 31, 0, "-> Weiter mit beliebiger Taste !");
+    Text(p, 5, 466, p.colours.promptColor, font::kScreen, 0, "-> Weiter mit beliebiger Taste !");
     while (p.m.ReadKey().empty()) {
     }
     Erase(p, kLowerPanel);

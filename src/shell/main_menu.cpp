@@ -82,12 +82,12 @@ void DrawMenu(Program& p) {
 
     m.ClearScreen();
     m.SetColors(c.frameColor, c.backgroundColor);
-    p.sweepDelay = 0;
+    p.sweepDelaySeconds = 0;
     ReportNoSweepScreen(p);
 
     m.FillBox(0, 0, 639, 16, c.titleBarColor);
     m.FillBox(0, 463, 639, 479, c.bottomBarColor);
-    Text(p, 70, 0, c.titleTextColor, 34, 1,
+    Text(p, 70, 0, c.titleTextColor, font::kMenuTitle, 1,
          ">>>>>                  Ortskurven                   <<<<< ");
 
     DrawBrandLine(p);
@@ -101,21 +101,21 @@ void DrawMenu(Program& p) {
     DrawTextLines(p, kMenuLines, {31, 1, role::kFrame});
     DrawEnterSymbol(p, 213, 232, c.frameColor, 1);
 
-    Text(p, 385, 23, c.frameColor, 31, 1, "Wert  Dimension: M - k - m - u - n - p");
+    Text(p, 385, 23, c.frameColor, font::kScreen, 1, "Wert  Dimension: M - k - m - u - n - p");
     for (size_t i = 0; i < std::size(kValuePanel); ++i)
         CellText(p, 4 + 2 * static_cast<int>(i), 44, kValuePanel[i]);
 
     m.SetColors(c.promptColor);
     m.SetKeyHandler(trap::F1, [&p] { ShowProgramNotes(p); });
     m.SetKeyHandler(trap::F2, [&p] { ShowPrintingHints(p); });
-    Text(p, 245, 84, c.promptColor, 31, 1, "Auswahl");
+    Text(p, 245, 84, c.promptColor, font::kScreen, 1, "Auswahl");
 }
 
 // The blinking wait for the menu key; F1 and F2 open their pages inside it. The key stays
 // visible next to "Auswahl".
 KeyString WaitForMenuKey(Program& p) {
     KeyString key = BlinkPrompt(p, 265, 98, p.colours.promptColor);
-    Text(p, 265, 98, p.colours.promptColor, 31, 0, KeyEchoText(key));
+    Text(p, 265, 98, p.colours.promptColor, font::kScreen, 0, KeyEchoText(key));
     for (int trapKey : kTrapsOn) p.m.SetKeyTrap(trapKey, false);
     return key;
 }

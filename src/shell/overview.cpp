@@ -49,7 +49,7 @@ void DrawGrid(Program& p) {
     for (const Cell& cell : kCells) {
         m.DrawBox(cell.box.x, cell.box.y, cell.box.x + 14, cell.box.y + 14, c.boxColor);
         m.FloodFill(cell.box.x + 1, cell.box.y + 1, c.boxFillColor, c.boxColor);
-        Text(p, cell.number.x, cell.number.y, c.boxColor, 31, 0, cell.label);
+        Text(p, cell.number.x, cell.number.y, c.boxColor, font::kScreen, 0, cell.label);
     }
     for (const Cell& cell : kCells) {
         if (!cell.draw) continue;
@@ -60,7 +60,7 @@ void DrawGrid(Program& p) {
 
 void DrawBottomLine(Program& p) {
     Erase(p, kWholeStatusLine);
-    Text(p, 5, 466, p.colours.frameColor, 31, 1, "Wählen Sie eine Schaltung 1 .... 7");
+    Text(p, 5, 466, p.colours.frameColor, font::kScreen, 1, "Wählen Sie eine Schaltung 1 .... 7");
     DrawVersionTag(p);
     MenuKeyTextLegend(p);
 }
@@ -74,7 +74,7 @@ void ShowOverview(Program& p) {
     // The menu echoed the "a" next to "Auswahl"; the chosen number takes its place.
     p.m.FillBox(265, 98, 275, 108, p.colours.backgroundColor);
     const KeyString key = BlinkPrompt(p, 265, 466, p.colours.promptColor);
-    Text(p, 265, 98, p.colours.promptColor, 31, 0, KeyEchoText(key));
+    Text(p, 265, 98, p.colours.promptColor, font::kScreen, 0, KeyEchoText(key));
     if (key == "\r") return;
 
     p.circuit = CircuitForKey(key);

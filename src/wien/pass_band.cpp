@@ -111,10 +111,10 @@ void ChooseVoltsAxis(Program& p) {
     const int title = p.colours.titleColor;
     for (size_t i = 0; i < axis.labels.size(); ++i) {
         const std::string_view label = axis.labels[i];
-        Text(p, label.size() == 1 ? 9 : 4, kVoltsLabelY[i], title, 32, 1, label);
+        Text(p, label.size() == 1 ? 9 : 4, kVoltsLabelY[i], title, font::kSmall, 1, label);
     }
-    Text(p, 3, 316, title, 32, 1, "U2");
-    Text(p, axis.unitX, 340, title, 32, 1, "V");
+    Text(p, 3, 316, title, font::kSmall, 1, "U2");
+    Text(p, axis.unitX, 340, title, font::kSmall, 1, "V");
 }
 
 // The fo line with its label, the U2o label and the circle at the maximum.
@@ -124,13 +124,13 @@ void MarkWienFo(Program& p) {
     const float fo = 1.0f / (2.0f * kPi * std::sqrt(w.R2 * w.R1 * w.C1 * w.C2));
     const float x = BodeX(fo);
     p.m.DrawLine(x, 303, x, 454, c.promptColor, 0xFAFA);
-    Text(p, x - 12, 296, c.promptColor, 32, 0, "fo=" + w.foText);
+    Text(p, x - 12, 296, c.promptColor, font::kSmall, 0, "fo=" + w.foText);
     const float yo = BodeVoltsY(p, w.U2o);
     // Above a high maximum the label would run into the frame's top: it goes below the mark.
     if (yo >= 315)
-        Text(p, x - 14, yo - 10, c.titleColor, 32, 0, "Uo=" + w.U2oText);
+        Text(p, x - 14, yo - 10, c.titleColor, font::kSmall, 0, "Uo=" + w.U2oText);
     else
-        Text(p, x - 20, yo + 5, c.titleColor, 32, 0, "Uo=" + w.U2oText);
+        Text(p, x - 20, yo + 5, c.titleColor, font::kSmall, 0, "Uo=" + w.U2oText);
     p.m.DrawCircle(x, yo, 2, c.markerColor);
 }
 
@@ -140,7 +140,8 @@ void ShowWienPassBand(Program& p) {
     const ColorScheme& c = p.colours;
     Erase(p, kPassBandPanel);
     ReportWienSweep(p, SweptQuantity::PassBand);
-    Text(p, 200, 280, c.frameColor, 31, 0, "Durchlasskurve = Bode-Diagramm für das Wienglied");
+    Text(p, 200, 280, c.frameColor, font::kScreen, 0,
+         "Durchlasskurve = Bode-Diagramm für das Wienglied");
     ChooseVoltsAxis(p);
     DrawTextLines(p, kPhaseLabels, {32, 1, role::kCurve});
     DrawTextLines(p, kFrequencyLabels, {32, 0, role::kFrame});

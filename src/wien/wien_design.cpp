@@ -124,7 +124,7 @@ void ShowWienFo(Program& p) {
     w.fo = WienFo(w.R1, w.C1, w.R2, w.C2);
     w.foText = FormatFrequency(w.fo).value_or("");
     DrawTextLines(p, kFoFormula, {32, 0, role::kFrame}, Tails(p, {}));
-    p.m.SetTurtleColor(p.colours.frameColor);
+    p.m.SetTurtleColour(p.colours.frameColor);
     for (std::string_view sign : kRootSigns) p.m.TurtleDraw(sign);
 }
 
@@ -137,7 +137,7 @@ void ShowWienOutputAtFo(Program& p) {
     w.U2o = WienOutputAtFo(w, p.values.U1);
     w.U2oText = U2oText(w.U2o);
     DrawWienValueLabel(p, WienLabel::U2o);
-    Text(p, 190, 263, p.colours.frameColor, 32, 0,
+    Text(p, 190, 263, p.colours.frameColor, font::kSmall, 0,
          Tr(p, "Bei der Frequenz fo ist die Ausgangsspannung U2 = ") + w.U2oText + " .");
     // Any answer but Enter first announces the pass band below; "j" then goes on to it.
     AskRechtSo(p, "Recht so ?    j  /  n oder ' RETURN", "┘ '", ShowWienCurveHint);
@@ -148,8 +148,8 @@ void DrawWienValueLabel(Program& p, WienLabel which) {
     const Point o = p.schematicOrigin;
     const std::string& text = label.text ? p.wien.*label.text : p.values.U1Text;
     const int colour = label.title ? p.colours.titleColor : p.colours.frameColor;
-    Text(p, o.x + label.dx, o.y + label.dy, colour, 32, 0, text);
-    if (which == WienLabel::U2o) Text(p, o.x + 129, o.y + 104, colour, 32, 0, "bei fo");
+    Text(p, o.x + label.dx, o.y + label.dy, colour, font::kSmall, 0, text);
+    if (which == WienLabel::U2o) Text(p, o.x + 129, o.y + 104, colour, font::kSmall, 0, "bei fo");
 }
 
 void DrawWienValueLabels(Program& p) {

@@ -134,19 +134,19 @@ void DrawVoltsLabelSet(Program& p, const VoltsLabelSet& set) {
     DrawTickLabels(p, set.ticks, set.dx, set.accumulate, kTickRow);
 
     p.m.FillBox(345, kCaptionRow, 439, kCaptionRow + 10, background);
-    Text(p, 347, kCaptionRow + 1, frame, 32, 0, "Realteil U2 in V  -\x1a");
+    Text(p, 347, kCaptionRow + 1, frame, font::kSmall, 0, "Realteil U2 in V  -\x1a");
 
-    Text(p, 4, 47, frame, 32, 0, "+jU2");
-    Text(p, set.a, 57, frame, 32, 0, "in");
-    Text(p, set.a, 67, frame, 32, 0, " V");
-    Text(p, set.b, 80, frame, 32, 0, "\x18");
+    Text(p, 4, 47, frame, font::kSmall, 0, "+jU2");
+    Text(p, set.a, 57, frame, font::kSmall, 0, "in");
+    Text(p, set.a, 67, frame, font::kSmall, 0, " V");
+    Text(p, set.b, 80, frame, font::kSmall, 0, "\x18");
 
     DrawImagLabels(p, set.imag, set.imagPitch);
 
-    Text(p, set.c, 399, frame, 32, 0, "\x19");
-    Text(p, 4, 409, frame, 32, 0, "-jU2");
-    Text(p, set.d, 419, frame, 32, 0, "in");
-    Text(p, set.d, 429, frame, 32, 0, " V");
+    Text(p, set.c, 399, frame, font::kSmall, 0, "\x19");
+    Text(p, 4, 409, frame, font::kSmall, 0, "-jU2");
+    Text(p, set.d, 419, frame, font::kSmall, 0, "in");
+    Text(p, set.d, 429, frame, font::kSmall, 0, " V");
 }
 
 // The decade points; where a label goes depends on which side of fo the point lies, since the
@@ -293,7 +293,7 @@ void DrawWienLocusMarkers(Program& p) {
         const float dy = foBelow ? mark.belowDy : mark.aboveDy;
         const float lx = mark.atLeftEdge ? dx : at.x + dx;
         const float ly = mark.fixedY ? dy : at.y + dy;
-        Text(p, lx, ly, c.markerColor, 32, 0, mark.label);
+        Text(p, lx, ly, c.markerColor, font::kSmall, 0, mark.label);
     }
 }
 
@@ -310,7 +310,7 @@ void ShowWienLocus(Program& p) {
     const ColorScheme& c = p.colours;
     DrawScreenFrame(p);
     ReportWienSweep(p, SweptQuantity::OutputVoltage);
-    Text(p, 60, 2, c.titleColor, 31, 1,
+    Text(p, 60, 2, c.titleColor, font::kScreen, 1,
          " >>>>>      Ortskurve eines Wiengliedes für die Ausgangsspanung U2      <<<<< ");
     DrawSpeedLegend(p);
     p.schematicOrigin = {470, 40};
@@ -318,7 +318,7 @@ void ShowWienLocus(Program& p) {
     DrawWienValueLabels(p);
     DrawWienPhasors(p);
     DrawWienLocusFrame(p);
-    Text(p, 60, 25, c.frameColor, 31, 1, "Darstellungsbereich: 10Hz ....... 1MHz");
+    Text(p, 60, 25, c.frameColor, font::kScreen, 1, "Darstellungsbereich: 10Hz ....... 1MHz");
     DrawWienLocusMarkers(p);
 
     // The speed is asked once more: the pass band may have been slow, the circle need not be.

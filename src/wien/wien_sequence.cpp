@@ -34,14 +34,15 @@ void EnterComponent(Program& p, int row, std::string_view name, float WienValues
     }
     p.wien.*value = resistance ? p.values.R : p.values.C;
     p.wien.*text = resistance ? p.values.RText : p.values.CText;
-    Text(p, lineX, 180, p.colours.frameColor, 32, 0, std::string(name) + " = " + p.wien.*text);
+    Text(p, lineX, 180, p.colours.frameColor, font::kSmall, 0,
+         std::string(name) + " = " + p.wien.*text);
 }
 
 // "weiter zur Ortskurve": "j"/"J" goes on, Enter and every other key back to the menu.
 void AskForLocus(Program& p) {
     const ColorScheme& c = p.colours;
     Erase(p, kStatusLine);
-    Text(p, 4, 466, c.promptColor, 31, 1, "weiter zur Ortskurve = j / n oder 'RETURN");
+    Text(p, 4, 466, c.promptColor, font::kScreen, 1, "weiter zur Ortskurve = j / n oder 'RETURN");
     // The Enter symbol stands one pixel higher here than on the other prompts.
     DrawEnterSymbol(p, 285, 466, c.promptColor, 0, "┘ '");
     MenuKeyLegend(p);
@@ -84,7 +85,7 @@ void RunWienSequence(Program& p) {
     ShowWienFo(p);
 
     EnterVoltageU1(p);
-    Text(p, 510, 180, c.frameColor, 32, 0, "U1 = " + p.values.U1Text);
+    Text(p, 510, 180, c.frameColor, font::kSmall, 0, "U1 = " + p.values.U1Text);
     DrawWienValueLabel(p, WienLabel::U1);
 
     ShowWienOutputAtFo(p);
