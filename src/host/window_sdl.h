@@ -12,10 +12,12 @@
     X(SDL_AddTimer)                   \
     X(SDL_CloseAudioDevice)           \
     X(SDL_CreateRGBSurfaceWithFormat) \
+    X(SDL_CreateSystemCursor)         \
     X(SDL_CreateWindow)               \
     X(SDL_Delay)                      \
     X(SDL_DestroyWindow)              \
     X(SDL_FillRect)                   \
+    X(SDL_FreeCursor)                 \
     X(SDL_FreeSurface)                \
     X(SDL_GetCurrentVideoDriver)      \
     X(SDL_GetDisplayUsableBounds)     \
@@ -31,6 +33,7 @@
     X(SDL_PollEvent)                  \
     X(SDL_Quit)                       \
     X(SDL_RemoveTimer)                \
+    X(SDL_SetCursor)                  \
     X(SDL_SetHint)                    \
     X(SDL_SetWindowFullscreen)        \
     X(SDL_SetWindowMinimumSize)       \

@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "platform/fonts.h"
+#include "program/key_wait.h"
 #include "shell/main_menu.h"
 
 namespace ok {
@@ -21,6 +22,7 @@ constexpr const char* kFontFailure[] = {
     Machine& m = p.m;
     m.PrintAt(1, 1, kFontFailure[0], true);
     m.PrintAt(kFontFailure[1], true);
+    const PointerOffer offer(p, kAnyKeyRegions);
     while (m.ReadKey().empty()) {
     }
     throw ProgramEnd{1};

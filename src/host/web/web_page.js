@@ -1,6 +1,7 @@
-// The page around the program: the canvas and its scaling, the buttons and the touch keypad,
-// full screen, the tones through WebAudio, and the waits of the program (web_main.cpp calls the
-// functions of Module.okPage). Loaded in front of the program's own script.
+// The page around the program: the canvas and its scaling, taps and clicks on it, the buttons and
+// the touch keypad, full screen, the tones through WebAudio, and the waits of the program
+// (web_main.cpp calls the functions of Module.okPage). Loaded in front of the program's own
+// script.
 'use strict';
 
 (function () {
@@ -128,6 +129,11 @@
     },
 
     userGesture: startSound,
+
+    // Over a choice of the screen the pointer is a hand.
+    showHand: function (on) {
+      canvas.style.cursor = on ? 'pointer' : '';
+    },
     toggleFullScreen: toggleFullScreen,
 
     status: function (waiting, ended) {
@@ -154,6 +160,36 @@
       if (wakeUp) fire();
     },
   };
+
+  // The picture point under a pointer event: x 0..639, y 0..479, or null off the picture.
+  function pictureCoordinates(event) {
+    var r = canvas.getBoundingClientRect();
+    if (!(r.width > 0 && r.height > 0)) return null;
+    var x = Math.floor((event.clientX - r.left) * kWidth / r.width);
+    var y = Math.floor((event.clientY - r.top) * kHeight / r.height);
+    return x >= 0 && x < kWidth && y >= 0 && y < kHeight ? {x: x, y: y} : null;
+  }
+
+  // A tap or click on the picture chooses what the screen offers there (the program decides);
+  // the page only says where. Before the program runs there is nothing to choose.
+  function pointerTo(name, at) {
+    if (typeof Module['_' + name] !== 'function') return;
+    Module.ccall(name, null, ['number', 'number'], at ? [at.x, at.y] : [-1, -1]);
+  }
+  // No double-tap zoom on the picture: two quick taps are two choices.
+  canvas.style.touchAction = 'manipulation';
+  canvas.addEventListener('pointerdown', function (e) {
+    if (!e.isPrimary || e.button !== 0) return;
+    e.preventDefault();  // the canvas takes no focus: the keys stay the program's
+    startSound();
+    pointerTo('ok_pointer_press', pictureCoordinates(e));
+  });
+  // A touch lets the sound start only when the finger is lifted.
+  canvas.addEventListener('pointerup', startSound);
+  canvas.addEventListener('pointermove', function (e) {
+    pointerTo('ok_pointer_move', pictureCoordinates(e));
+  });
+  canvas.addEventListener('pointerleave', function () { pointerTo('ok_pointer_move', null); });
 
   var buttons = document.querySelectorAll('button[data-key]');
   for (var i = 0; i < buttons.length; ++i) {
