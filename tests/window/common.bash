@@ -77,3 +77,16 @@ wait_exit() {
     wait "$PROG_PID" || STATUS=$?
     PROG_PID=
 }
+
+# Clicks the left button on picture point (x, y) of the window's picture, then waits `pause`
+# seconds. The picture stands in the window as the program places it: the largest whole scale
+# that fits, centred.
+click() {
+    local pause=$1 x=$2 y=$3
+    eval "$(xdotool getwindowgeometry --shell "$WID")"
+    local s=$((WIDTH / 640 < HEIGHT / 480 ? WIDTH / 640 : HEIGHT / 480))
+    ((s >= 1)) || s=1
+    local ox=$(((WIDTH - 640 * s) / 2)) oy=$(((HEIGHT - 480 * s) / 2))
+    xdotool mousemove --window "$WID" $((ox + x * s + s / 2)) $((oy + y * s + s / 2)) click 1
+    sleep "$pause"
+}
