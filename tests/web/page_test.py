@@ -8,6 +8,10 @@ then the canvas must show exactly the native headless screenshot of the same key
 blinking mark shows both of its phases in turn, so one of the pictures read matches), and the
 tones the page queued must be the trace's. The served page (index.html) runs every case, the
 one-file page opened through file:// a few.
+
+The tap cases tap the picture with touch emulation where the headless run clicks ({Click:X,Y}),
+and the headless run of their clicks shows what the run of the same choices' keys shows. Over a
+choice the mouse pointer is a hand.
 """
 
 import argparse
@@ -50,6 +54,13 @@ CASES = [
                    "{button:Esc}{button:Enter}{button:n}{button:Enter}{button:j}"),
     ("end", "{Enter}j"),
 ]
+# name, the page's taps ({Click:X,Y} at a picture point), the keys of the same choices.
+TAP_CASES = [
+    ("tap_menu_and_colour", "{Click:80,195}{Click:100,395}", "ff"),
+    ("tap_recht_so", "1150{Enter}{Enter}1{Enter}u{Enter}{Click:108,470}",
+     "1150{Enter}{Enter}1{Enter}u{Enter}n"),
+    ("tap_overview", "{Click:100,42}{Click:400,400}", "a7"),
+]
 SAVE_DIR = None
 FILE_CASES = ["menu", "fast_sweep", "end"]
 ENDING_CASES = ["end"]
@@ -65,6 +76,9 @@ def steps(script):
     for token in re.findall(r"\{[^}]*\}|.", script):
         if token.startswith("{button:"):
             out.append(("button", token[8:-1]))
+        elif token.startswith("{Click:"):
+            x, y = token[7:-1].split(",")
+            out.append(("tap", (int(x), int(y))))
         elif token.startswith("{wait:"):
             out.append(("wait", float(token[6:-1])))
         else:
@@ -159,6 +173,12 @@ def run_case(driver, url, name, script, expected_pixels, expected_tones, ends):
         if kind == "keys":
             ActionChains(driver).send_keys_to_element(body, arg).perform()
             sent += len(arg)
+        elif kind == "tap":
+            # As a user taps what the screen shows: once the program waits on it.
+            wait_for(driver, f"Module.okPage.taken >= {sent} && Module.okPage.waiting", 30,
+                     f"the screen for tap {sent}")
+            tap(driver, *arg)
+            sent += 1
         elif kind == "button":
             button = driver.find_element(By.CSS_SELECTOR, f'button[data-key="{arg}"]')
             if not button.is_displayed():
@@ -197,6 +217,35 @@ def run_case(driver, url, name, script, expected_pixels, expected_tones, ends):
         wait_for(driver, "Module.okPage.ended", 10, "the end of the program")
     tones = driver.execute_script("return Module.okPage.tones;")
     assert tones == expected_tones, f"{name}: tones {tones} != trace {expected_tones}"
+
+
+def client_point(driver, x, y):
+    """The client position of the middle of picture pixel (x, y) on the canvas."""
+    return driver.execute_script(
+        "const r = document.getElementById('screen').getBoundingClientRect();"
+        f"return [r.left + ({x} + 0.5) * r.width / 640, r.top + ({y} + 0.5) * r.height / 480];")
+
+
+def tap(driver, x, y):
+    cx, cy = client_point(driver, x, y)
+    for kind, points in (("touchStart", [{"x": cx, "y": cy}]), ("touchEnd", [])):
+        driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+
+
+def touch(driver, on):
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                           {"enabled": on, "maxTouchPoints": 1})
+
+
+def check_hand(driver, url):
+    """The mouse pointer is a hand over a choice of the screen shown, an arrow beside them."""
+    driver.get(url)
+    wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+    for x, y, hand in ((100, 56, True), (400, 300, False), (80, 195, True), (700, 10, False)):
+        cx, cy = client_point(driver, x, y)
+        driver.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": cx, "y": cy})
+        cursor = driver.execute_script("return document.getElementById('screen').style.cursor;")
+        assert (cursor == "pointer") == hand, f"pointer at {x},{y}: cursor '{cursor}'"
 
 
 def check_scaling(driver, url):
@@ -262,7 +311,29 @@ def main():
                     except AssertionError as e:
                         failures += 1
                         print(f"FAIL {name} ({where}): {e}")
+            for name, taps, keys in TAP_CASES:
+                if args.only and name != args.only:
+                    continue
+                pixels, tones = native(args.native, taps, workdir)
+                started = time.monotonic()
+                try:
+                    assert native(args.native, keys, workdir)[0] == pixels, \
+                        f"{name}: the headless clicks {taps} differ from the keys {keys}"
+                    touch(driver, True)
+                    run_case(driver, served, name, taps, pixels, tones, False)
+                    print(f"ok   {name} (served, touch, {time.monotonic() - started:.1f} s)")
+                except AssertionError as e:
+                    failures += 1
+                    print(f"FAIL {name} (served, touch): {e}")
+                finally:
+                    touch(driver, False)
             if not args.only:
+                try:
+                    check_hand(driver, served)
+                    print("ok   hand")
+                except AssertionError as e:
+                    failures += 1
+                    print(f"FAIL hand: {e}")
                 try:
                     check_scaling(driver, served)
                     print("ok   scaling")
