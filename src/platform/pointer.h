@@ -35,7 +35,7 @@ inline constexpr char kScanKeyBytes[2] = {'\0', static_cast<char>(kScanCode)};
 template <int kScanCode>
 inline constexpr std::string_view kScanKeyView{kScanKeyBytes<kScanCode>, 2};
 
-// The whole picture: on a screen that waits for any key, a press anywhere is that key.
+// The last column and row of the picture.
 inline constexpr int kPictureRight = kScreenWidth - 1;
 inline constexpr int kPictureBottom = kScreenHeight - 1;
 
