@@ -11,12 +11,13 @@
 # make deb-chroot  install that package into a fresh debootstrap chroot and run it (root, network)
 # make deps   only install the Debian packages (as root) or say which are missing
 # make format-check  the sources as clang-format (the repository's .clang-format) would write them
+# make tidy   clang-tidy with the repository's .clang-tidy over src/: no warning allowed
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 FUZZ_SECONDS ?= 600
 FUZZ_JOBS ?= 1
 
-.PHONY: run web serve bench-web test asan fuzz fuzz-build bench deb deb-chroot deps build clean format-check
+.PHONY: run web serve bench-web test asan fuzz fuzz-build bench deb deb-chroot deps build clean format-check tidy
 
 deps:
 	@bash tools/deps.sh
@@ -77,6 +78,13 @@ deb-chroot: deb
 format-check: deps
 	find src tests bench cmake fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 | \
 		xargs -0 clang-format --dry-run --Werror
+
+# The native build's compile commands (the ci preset) name every source of src/ but the page's.
+tidy: deps
+	cmake --preset ci
+	run-clang-tidy -p build/ci -j $(JOBS) -quiet "$(CURDIR)/src/" > build/ci/tidy.log 2>&1 || \
+		{ grep -A3 'warning:\|error:' build/ci/tidy.log; exit 1; }
+	@echo "clang-tidy: no warnings"
 
 bench-web: web
 	@bash tools/deps.sh

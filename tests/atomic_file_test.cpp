@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -147,6 +149,49 @@ TEST_F(AtomicFileTest, AFileBehindALinkIsReplacedAndKeepsItsPermissions) {
     EXPECT_EQ(fs::status(dir_ / "real.txt").permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(Names(), (std::set<std::string>{"link.txt", "real.txt"}));
+}
+
+// The temporary file goes beside the file a link leads to, so that the rename replaces that
+// file and never the link, also when the two are in different folders.
+TEST_F(AtomicFileTest, ALinkToAnotherFolderIsReplacedThereAndStays) {
+    fs::create_directories(dir_ / "real");
+    Put("real/a.txt", "old");
+    fs::create_symlink("real/a.txt", dir_ / "link.txt");
+    AtomicFile f(Path("link.txt"));
+    f.Write("new");
+    ASSERT_TRUE(f.Finish()) << f.Error();
+    EXPECT_EQ(Names(), (std::set<std::string>{"link.txt", "real"}));  // the temporary is in real/
+    ASSERT_TRUE(f.Commit()) << f.Error();
+    EXPECT_EQ(fs::read_symlink(dir_ / "link.txt"), "real/a.txt");
+    EXPECT_EQ(Get("real/a.txt"), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "real"), fs::directory_iterator()), 1);
+}
+
+// A link that leads to no file is refused at once: nothing is created where it points, and no
+// rename puts a file in its place.
+TEST_F(AtomicFileTest, ALinkToNoFileIsRefusedAndStays) {
+    fs::create_symlink("missing.txt", dir_ / "dangling.txt");
+    fs::create_symlink("no/such/folder/x.txt", dir_ / "deep.txt");
+    fs::create_symlink("loop2.txt", dir_ / "loop1.txt");
+    fs::create_symlink("loop1.txt", dir_ / "loop2.txt");
+    struct Case {
+        const char* name;
+        const char* reason;
+    };
+    for (const Case& c :
+         {Case{"dangling.txt", "a symbolic link to missing.txt, which does not exist"},
+          Case{"deep.txt", "a symbolic link to no/such/folder/x.txt, which does not exist"},
+          Case{"loop1.txt", std::strerror(ELOOP)}}) {
+        const fs::path before = fs::read_symlink(dir_ / c.name);
+        AtomicFile f(Path(c.name));
+        EXPECT_TRUE(f.Failed()) << c.name;
+        EXPECT_EQ(f.Error(), c.reason) << c.name;
+        f.Write("new");
+        EXPECT_FALSE(f.Commit()) << c.name;
+        EXPECT_EQ(fs::read_symlink(dir_ / c.name), before) << c.name;
+    }
+    EXPECT_EQ(Names(),
+              (std::set<std::string>{"dangling.txt", "deep.txt", "loop1.txt", "loop2.txt"}));
 }
 
 TEST_F(AtomicFileTest, WhatIsNoRegularFileIsWrittenDirectly) {

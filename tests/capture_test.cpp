@@ -3,11 +3,14 @@
 #include "host/capture.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <complex>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -384,6 +387,98 @@ TEST_F(Capture, ThePicturesFolderIsTheUsersOne) {
             ::unsetenv(s.name);
     }
 }
+
+#if !defined(__EMSCRIPTEN__)  // the browser build starts no processes
+// The peak of this process's resident memory so far, in KiB.
+long PeakKib() {
+    std::ifstream in("/proc/self/status");
+    for (std::string key; in >> key;) {
+        long kib = 0;
+        if (key == "VmHWM:" && in >> kib) return kib;
+    }
+    return 0;
+}
+
+// PicturesFolder in a child process with HOME and XDG_CONFIG_HOME set, bounded in time (5 s) and
+// in memory (64 MiB more than it has at the start; not in checked builds, whose shadow memory
+// takes the address space): what it answered, or how it failed. It may use 8 MiB: reading a few
+// lines needs far less.
+std::string PicturesFolderBounded(const fs::path& home, const fs::path& config) {
+    int out[2];
+    if (::pipe(out) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(out[0]);
+        ::setenv("HOME", home.c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+        ::unsetenv("XDG_PICTURES_DIR");
+#if !defined(__SANITIZE_ADDRESS__)
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlim_t bytes = static_cast<rlim_t>(pages) * ::sysconf(_SC_PAGESIZE) + (64 << 20);
+        const rlimit limit{bytes, bytes};
+        ::setrlimit(RLIMIT_AS, &limit);
+#endif
+        ::alarm(5);
+        const long before = PeakKib();
+        std::string answer = PicturesFolder();
+        const long used = PeakKib() - before;
+        if (used > 8 * 1024) answer = "used " + std::to_string(used / 1024) + " MiB";
+        const bool written =
+            ::write(out[1], answer.data(), answer.size()) == static_cast<ssize_t>(answer.size());
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(out[1]);
+    std::string answer;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;) answer.append(buf, n);
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFSIGNALED(status))
+        return WTERMSIG(status) == SIGALRM ? "hung"
+                                           : "killed by signal " + std::to_string(WTERMSIG(status));
+    return WEXITSTATUS(status) == 0 ? answer : "failed";
+}
+
+// The user-dirs file is a few lines: it is read only when it is a regular file of at most
+// 64 KiB. A pipe (which would wait for a writer for ever), a device that never ends, a folder
+// or a larger file count as no file: the pictures go to the home folder then.
+TEST_F(Capture, OnlyASmallRegularUserDirsFileIsRead) {
+    const fs::path home = dir_ / "home", config = dir_ / "config", pictures = home / "Bilder";
+    fs::create_directories(config);
+    fs::create_directories(pictures);
+    const fs::path dirs = config / "user-dirs.dirs";
+    const std::string line = "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+    // Comment lines that fill the file up to 64 KiB with the line.
+    auto padding = [&line](size_t extra) {
+        return "# " + std::string(64 * 1024 - line.size() - 3 + extra, '-') + "\n";
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        fs::path want;
+    };
+    for (const Case& c : {
+             Case{"a pipe", [&] { ASSERT_EQ(::mkfifo(dirs.c_str(), 0600), 0); }, home},
+             Case{"a link to /dev/zero", [&] { fs::create_symlink("/dev/zero", dirs); }, home},
+             Case{"a folder", [&] { fs::create_directories(dirs / "x"); }, home},
+             Case{"64 KiB and a byte", [&] { std::ofstream(dirs) << padding(1) << line; }, home},
+             Case{"64 KiB", [&] { std::ofstream(dirs) << padding(0) << line; }, pictures},
+             Case{"a link to a small file",
+                  [&] {
+                      std::ofstream(dir_ / "real.dirs") << line;
+                      fs::create_symlink(dir_ / "real.dirs", dirs);
+                  },
+                  pictures},
+         }) {
+        fs::remove_all(dirs);
+        c.make();
+        EXPECT_EQ(PicturesFolderBounded(home, config), c.want.string()) << c.what;
+    }
+}
+
+#endif
 
 }  // namespace
 }  // namespace ok

@@ -38,7 +38,17 @@ TEST(KeyScript, MalformedPiecesAreNamed) {
           Case{"{Click:5}", "{Click:5}"}, Case{"{Click:-1,2}", "{Click:-1,2}"},
           Case{"{Click:1,2,3}", "{Click:1,2,3}"}, Case{"{Click:,}", "{Click:,}"},
           Case{"{Click: 1,2}", "{Click: 1,2}"}, Case{"{Click:00001,2}", "{Click:00001,2}"},
-          Case{"{click:1,2}", "{click:1,2}"}, Case{"{Click:1,2}{wait:1}", "wait"}}) {
+          Case{"{click:1,2}", "{click:1,2}"}, Case{"{Click:1,2}{wait:1}", "wait"},
+          // Bytes that are no UTF-8: overlong, stray continuation, truncated, surrogate, too large.
+          Case{"\xc0\xaf", "byte 0xc0 at 0 is not UTF-8"},
+          Case{"ab\x80", "byte 0x80 at 2 is not UTF-8"},
+          Case{"a\xc3", "byte 0xc3 at 1 is not UTF-8"},
+          Case{"\xe4{Enter}", "byte 0xe4 at 0 is not UTF-8"},
+          Case{"{Enter}\xed\xa0\x80", "byte 0xed at 7 is not UTF-8"},
+          Case{"\xf0\x9f\x98", "byte 0xf0 at 0 is not UTF-8"},
+          Case{"\xf4\x90\x80\x80", "byte 0xf4 at 0 is not UTF-8"},
+          Case{"\xff", "byte 0xff at 0 is not UTF-8"},
+          Case{"{F1}{\xc3}", "byte 0xc3 at 5 is not UTF-8"}}) {
         std::string error;
         EXPECT_FALSE(ParseKeyScript(c.script, error)) << c.script;
         EXPECT_NE(error.find(c.named), std::string::npos) << c.script << " -> " << error;
@@ -115,6 +125,12 @@ TEST(TickClock, BoundariesAreExact) {
 
 TEST(JsonText, EscapesAndShortestFloats) {
     EXPECT_EQ(JsonString("a\"b\\c\x07"), "\"a\\\"b\\\\c\\u0007\"");
+    // Whatever reaches the trace, it stays UTF-8: a byte of no character is U+FFFD.
+    EXPECT_EQ(JsonString("\xc3\xa4\xe2\x82\xac"), "\"\xc3\xa4\xe2\x82\xac\"");
+    EXPECT_EQ(JsonString("a\xc0\xaf"
+                         "b\xc3"),
+              "\"a\\ufffd\\ufffdb\\ufffd\"");
+    EXPECT_EQ(JsonString("\xed\xa0\x80\x7f"), "\"\\ufffd\\ufffd\\ufffd\\u007f\"");
     EXPECT_EQ(JsonFloat(0.03f), "0.03");
     EXPECT_EQ(JsonFloat(2200.0f), "2200");
     EXPECT_EQ(JsonFloat(1e-10f), "1e-10");

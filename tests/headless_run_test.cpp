@@ -5,6 +5,7 @@
 
 #include "e2e.h"
 #include "host/headless_host.h"
+#include "platform/cp437.h"
 
 namespace ok {
 namespace {
@@ -13,6 +14,24 @@ TEST(HeadlessRun, BadScriptIsStatus2) {
     auto run = test::RunKeys("{Nope}");
     EXPECT_EQ(run.result.status, 2);
     EXPECT_TRUE(run.result.trace.empty());
+}
+
+// Every trace line is one JSON object in well-formed UTF-8, also with characters beyond ASCII
+// typed into value entries, menus and questions, and every key echoed.
+TEST(HeadlessRun, TraceLinesAreUtf8Objects) {
+    for (const char* script : {"1äöüßµΩ°{Enter}1{Enter}k{Enter}100{Enter}n{Enter}ÄÖ{Enter}",
+                               "7½{Enter}1{Enter}µ{Enter}{F1}é{Esc}{Enter}jñ"}) {
+        auto run = test::RunKeys(script);
+        ASSERT_EQ(run.result.status, 0) << script;
+        for (const std::string& line : run.result.trace) {
+            ASSERT_TRUE(line.size() >= 2 && line.front() == '{' && line.back() == '}') << line;
+            for (std::string_view rest = line; !rest.empty();) {
+                const size_t n = Utf8CharLength(rest);
+                ASSERT_NE(n, 0u) << line;
+                rest.remove_prefix(n);
+            }
+        }
+    }
 }
 
 TEST(HeadlessRun, SameScriptSameTrace) {

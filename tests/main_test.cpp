@@ -39,11 +39,12 @@ class Cli : public ::testing::Test {
     void TearDown() override { fs::remove_all(dir_); }
 
     // Runs the program with `args` (already quoted for the shell), after the shell commands
-    // `before` (ending in ";").
-    Result Run(const std::string& args, const std::string& before = "") {
+    // `before` (ending in ";"), with the redirections `after` last (" 2>&-" closes stderr).
+    Result Run(const std::string& args, const std::string& before = "",
+               const std::string& after = "") {
         const std::string cmd = before + "'" + OK_BINARY + "' " + args + " >'" +
                                 (dir_ / "out").string() + "' 2>'" + (dir_ / "err").string() +
-                                "' </dev/null";
+                                "' </dev/null" + after;
         const int raw = std::system(cmd.c_str());
         Result r;
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -111,8 +112,8 @@ TEST_F(Cli, MalformedScriptIsStatus2AndWritesNothing) {
         const char* keys;
         const char* named;
     };
-    for (const Case& c :
-         {Case{"ab{Nope}", "{Nope}"}, Case{"{wait:x}a", "{wait:x}"}, Case{"{Enter", "{"}}) {
+    for (const Case& c : {Case{"ab{Nope}", "{Nope}"}, Case{"{wait:x}a", "{wait:x}"},
+                          Case{"{Enter", "{"}, Case{"1\xc0\xaf", "byte 0xc0 at 1 is not UTF-8"}}) {
         const Result r =
             Run(std::string("--headless --keys '") + c.keys + "' --screenshot '" +
                 Path("x.png").string() + "' --trace '" + Path("x.jsonl").string() + "'");
@@ -245,6 +246,61 @@ TEST_F(Cli, ScreenshotAndTraceNamingOneFileAreRefused) {
         EXPECT_EQ(Slurp(Path("old.png")), "old");
         EXPECT_EQ(Names(), (std::set<std::string>{"link.png", "old.png", "sub"}));
     }
+}
+
+// A standard descriptor the caller closed is none of the files the run writes: the screenshot,
+// the trace and the capture's files are what they are, whatever the messages on stderr.
+TEST_F(Cli, ClosedStandardDescriptorsTakeNoOutput) {
+    const std::string args =
+        "--headless --keys '11{Enter}k{Enter}100{Enter}n{Enter}jl{wait:1}"
+        "{Print}' --screenshot '" +
+        Path("shot.png").string() + "' --trace '" + Path("run.jsonl").string() +
+        "' --capture-dir '" + Path("cap").string() + "'";
+    fs::create_directories(Path("cap"));
+    ASSERT_EQ(Run(args).status, 0);
+    const std::string png = Slurp(Path("shot.png")), trace = Slurp(Path("run.jsonl"));
+    for (const char* closing : {" 2>&-", " 1>&-", " 0<&-", " 0<&- 1>&- 2>&-"}) {
+        fs::remove_all(Path("cap"));
+        fs::create_directories(Path("cap"));
+        const Result r = Run(args, "", closing);
+        EXPECT_EQ(r.status, 0) << closing;
+        EXPECT_EQ(Slurp(Path("shot.png")), png) << closing;
+        EXPECT_EQ(Slurp(Path("run.jsonl")), trace) << closing;
+        std::string picture, table;
+        for (const auto& e : fs::directory_iterator(Path("cap")))
+            (e.path().extension() == ".png" ? picture : table) = Slurp(e.path());
+        EXPECT_EQ(picture.substr(0, 8), "\x89PNG\r\n\x1a\n") << closing;
+        EXPECT_EQ(table.rfind("f in Hz,", 0), 0u) << closing << ": " << table.substr(0, 40);
+    }
+}
+
+// A symbolic link as an output is written through: the file it leads to is replaced and the link
+// stays. A link that leads to no file is refused, and stays as it was; /dev/stdout with stdout
+// closed is no such link (stdout is /dev/null then).
+TEST_F(Cli, LinksAsOutputsAreWrittenThroughOrRefused) {
+    fs::create_directories(Path("real"));
+    Put("real/old.png", "old");
+    fs::create_symlink("real/old.png", Path("shot.png"));
+    fs::create_symlink("real/missing.jsonl", Path("dangling.jsonl"));
+    const std::string shot = Path("shot.png").string(), dangling = Path("dangling.jsonl").string();
+
+    Result r = Run("--headless --keys 1 --screenshot '" + shot + "' --trace '" + dangling + "'");
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("cannot write " + dangling +
+                         " (a symbolic link to real/missing.jsonl, which does not exist)"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(Slurp(Path("real/old.png")), "old");
+    EXPECT_EQ(fs::read_symlink(Path("dangling.jsonl")), "real/missing.jsonl");
+
+    r = Run("--headless --keys 1 --screenshot '" + shot + "' --trace /dev/stdout", "", " 1>&-");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Slurp(Path("real/old.png")).substr(0, 4), "\x89PNG");
+    EXPECT_EQ(fs::read_symlink(Path("shot.png")), "real/old.png");
+    EXPECT_EQ(Names(), (std::set<std::string>{"dangling.jsonl", "real", "shot.png"}));
+    std::set<std::string> real;
+    for (const auto& e : fs::directory_iterator(Path("real"))) real.insert(e.path().filename());
+    EXPECT_EQ(real, (std::set<std::string>{"old.png"}));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ int CountColour(const Surface& s, int colour) {
 
 // Number of 8-connected groups of pixels of `colour`: a gap-free curve is one group.
 int Groups(const Surface& s, int colour) {
-    std::vector<bool> seen(kScreenWidth * kScreenHeight, false);
+    std::vector<bool> seen(kScreenPixels, false);
     int groups = 0;
     for (int y = 0; y < kScreenHeight; ++y) {
         for (int x = 0; x < kScreenWidth; ++x) {

@@ -19,7 +19,7 @@ WEB=(
 )
 ALL=(
     "${RUN[@]}" "${WEB[@]}"
-    clang-format                     # the formatting check of CI
+    clang-format clang-tidy          # the formatting and static checks of CI
     clang libclang-rt-dev            # the key fuzzer: libFuzzer and the sanitizers of clang
     libgtest-dev libbenchmark-dev    # tests and benchmarks (GoogleTest's sources also for wasm)
     hyperfine                        # whole-process timings of make bench

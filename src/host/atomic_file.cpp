@@ -13,9 +13,30 @@ namespace ok {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// What the symbolic link `path` holds, as written in it.
+std::string LinkTarget(const std::string& path) {
+    std::error_code ec;
+    const fs::path target = fs::read_symlink(path, ec);
+    return ec ? std::string("its target") : target.string();
+}
+
+}  // namespace
+
 AtomicFile::AtomicFile(std::string path, Mode mode) : path_(std::move(path)), target_(path_) {
     struct stat old {};
     const bool exists = mode == Mode::Replace && ::stat(path_.c_str(), &old) == 0;
+    const int missing = errno;  // why not, when it does not exist
+    struct stat link {};
+    if (mode == Mode::Replace && !exists && ::lstat(path_.c_str(), &link) == 0) {
+        // A symbolic link that leads to no file (or round a loop): the rename would replace the
+        // link itself, and a file created where it points is not what the name promised.
+        error_ = missing == ENOENT
+                     ? "a symbolic link to " + LinkTarget(path_) + ", which does not exist"
+                     : std::strerror(missing);
+        return;
+    }
     if (exists && S_ISDIR(old.st_mode)) {
         Fail(EISDIR);
         return;

@@ -5,6 +5,9 @@
 // close went well. Until then, and whenever anything failed, a file of that name keeps what it
 // had; an AtomicFile that is not committed removes its temporary file. A target that exists and
 // is no regular file (a pipe, /dev/stdout, /dev/null) cannot be replaced: it is written directly.
+// A symbolic link is followed: the file it leads to is replaced, in that file's folder, and the
+// link stays. A link that leads to no file is refused (Failed() at once), so that no rename ever
+// puts a file in a link's place.
 #pragma once
 
 #include <cstdio>

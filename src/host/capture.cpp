@@ -1,16 +1,18 @@
 #include "host/capture.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <numbers>
 #include <optional>
+#include <sstream>
 
 #include "host/atomic_file.h"
 #include "host/png_encode.h"
@@ -30,10 +32,42 @@ bool IsFolder(const std::string& path) {
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// A user-dirs.dirs file is a few lines; anything larger is no such file.
+constexpr size_t kUserDirsMaxBytes = size_t{64} * 1024;
+
+// The text of the user-dirs.dirs file `path`, or nothing when it is missing, no regular file (a
+// pipe would wait for a writer for ever, /dev/zero never ends) or larger than such a file is.
+std::optional<std::string> ReadUserDirs(const std::string& path) {
+    // Opening a pipe for reading waits for a writer, unless it is opened without waiting.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return std::nullopt;
+    std::optional<std::string> text;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+        st.st_size <= static_cast<off_t>(kUserDirsMaxBytes)) {
+        std::string bytes(kUserDirsMaxBytes + 1, '\0');
+        size_t got = 0;
+        for (;;) {
+            const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                if (n == 0) text = bytes.substr(0, got);
+                break;
+            }
+            got += static_cast<size_t>(n);
+            if (got > kUserDirsMaxBytes) break;  // grew since: no such file either
+        }
+    }
+    ::close(fd);
+    return text;
+}
+
 // The value of XDG_PICTURES_DIR in a user-dirs.dirs file: a line XDG_PICTURES_DIR="..." whose
 // value is an absolute path or starts with $HOME (the only two forms the file knows).
 std::optional<std::string> PicturesDirIn(const std::string& file, const std::string& home) {
-    std::ifstream in(file);
+    const std::optional<std::string> text = ReadUserDirs(file);
+    if (!text) return std::nullopt;
+    std::istringstream in(*text);
     std::optional<std::string> found;
     for (std::string line; std::getline(in, line);) {
         const size_t start = line.find_first_not_of(" \t");
@@ -106,7 +140,7 @@ bool Exists(const std::string& path) {
 }  // namespace
 
 std::string PicturesFolder() {
-    const std::string home = HomeFolder();
+    std::string home = HomeFolder();
     const char* config = std::getenv("XDG_CONFIG_HOME");
     const std::string dirs =
         (config && *config == '/' ? std::string(config) : home + "/.config") + "/user-dirs.dirs";

@@ -13,13 +13,6 @@ namespace {
 constexpr int64_t kTickNumerator = 1820648;
 constexpr int64_t kTickDenominator = 100000LL * 1000000;  // per microsecond
 
-// Length of the UTF-8 character starting at s[i] (1 for a malformed byte).
-size_t Utf8Length(std::string_view s, size_t i) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-    return i + n <= s.size() ? n : 1;
-}
-
 bool ParseSeconds(std::string_view text, int64_t& micros) {
     // Plain decimal: digits with at most one point, nothing else.
     if (text.empty() || text.size() > 12) return false;
@@ -71,11 +64,23 @@ std::optional<PicturePoint> ParseClick(std::string_view text) {
 }  // namespace
 
 std::optional<std::vector<ScriptKey>> ParseKeyScript(std::string_view script, std::string& error) {
+    // UTF-8 first, also inside braces: a message never repeats bytes that are no text.
+    for (size_t i = 0, n = 0; i < script.size(); i += n) {
+        n = Utf8CharLength(script.substr(i));
+        if (n == 0) {
+            char byte[8];
+            std::snprintf(byte, sizeof byte, "0x%02x",
+                          static_cast<unsigned>(static_cast<unsigned char>(script[i])));
+            error = "key script: byte " + std::string(byte) + " at " + std::to_string(i) +
+                    " is not UTF-8";
+            return std::nullopt;
+        }
+    }
     std::vector<ScriptKey> keys;
     int64_t wait = -1;  // from a {wait:S} before the next key
     for (size_t i = 0; i < script.size();) {
         if (script[i] != '{') {
-            const size_t n = Utf8Length(script, i);
+            const size_t n = Utf8CharLength(script.substr(i));
             const std::string ch(script.substr(i, n));
             if (Utf8ToCp437(ch) == "?" && ch != "?") {
                 error = "key script: character '" + ch + "' has no key";
@@ -165,7 +170,7 @@ int64_t HeadlessHost::DueMicros() const {
     return next_ < keys_.size() && !pressedUntaken_ ? lastTaken_ + keys_[next_].delayMicros : -1;
 }
 
-void HeadlessHost::CheckLimit() {
+void HeadlessHost::CheckLimit() const {
     if (now_ > kLimitMicros) {
         std::fprintf(stderr, "ortskurven: virtual time passed 24 hours; run stopped\n");
         throw ProgramEnd{3};
@@ -228,7 +233,19 @@ void HeadlessHost::KeyTaken(const KeyString&) {
 
 std::string JsonString(std::string_view utf8) {
     std::string out = "\"";
-    for (unsigned char c : utf8) {
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        if (c >= 0x80) {
+            // A trace stays UTF-8 whatever reaches it: a malformed byte becomes U+FFFD.
+            const size_t n = Utf8CharLength(utf8.substr(i));
+            if (n == 0) {
+                out += "\\ufffd";
+            } else {
+                out += utf8.substr(i, n);
+                i += n - 1;
+            }
+            continue;
+        }
         switch (c) {
             case '"':
                 out += "\\\"";

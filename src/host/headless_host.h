@@ -30,8 +30,9 @@ struct ScriptKey {
 
 // Parses a key script: characters as typed, {Enter} {Esc} {Backspace} {Left} {Right} {Up} {Down}
 // {F1}..{F12}, {Print} (the capture key), {Click:X,Y} (a pointer press at picture point X 0..639,
-// Y 0..479), {{ for a literal {, {wait:S} before a key or click. On error returns nullopt and sets
-// `error` to a message naming the offending piece.
+// Y 0..479), {{ for a literal {, {wait:S} before a key or click; the script is UTF-8. On error
+// returns nullopt and sets `error` to a message naming the offending piece (or the position of a
+// byte that is not UTF-8, counted from 0).
 std::optional<std::vector<ScriptKey>> ParseKeyScript(std::string_view script, std::string& error);
 
 // Takes each trace line (without its newline) as it is made. A day-long sweep makes a trace of
@@ -83,7 +84,7 @@ class HeadlessHost : public Host {
   private:
     int64_t DueMicros() const;
     void TraceLine(std::string line);
-    void CheckLimit();
+    void CheckLimit() const;
 
     std::vector<ScriptKey> keys_;
     size_t next_ = 0;              // index of the next key to press
@@ -101,6 +102,8 @@ class HeadlessHost : public Host {
 uint64_t TicksAt(int64_t micros);
 int64_t TickStartMicros(uint64_t tick);
 
+// A JSON string, always valid UTF-8: a byte that belongs to no well-formed character becomes
+// U+FFFD, control codes are escaped.
 std::string JsonString(std::string_view utf8);
 // The shortest decimal that reads back to the same 32-bit float (null for NaN and infinities).
 std::string JsonFloat(float v);

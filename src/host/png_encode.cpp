@@ -343,8 +343,10 @@ class Deflater {
     // Bits of the block's symbols (and their extra bits) written with these code lengths.
     size_t SymbolBits(std::span<const uint8_t> litLen, std::span<const uint8_t> dist) const {
         size_t bits = extraBits_;
-        for (size_t s = 0; s < litLenFreq_.size(); ++s) bits += litLenFreq_[s] * litLen[s];
-        for (size_t s = 0; s < dist.size(); ++s) bits += distFreq_[s] * dist[s];
+        for (size_t s = 0; s < litLenFreq_.size(); ++s)
+            bits += static_cast<size_t>(litLenFreq_[s]) * litLen[s];
+        for (size_t s = 0; s < dist.size(); ++s)
+            bits += static_cast<size_t>(distFreq_[s]) * dist[s];
         return bits;
     }
 
@@ -587,11 +589,11 @@ std::string EncodePng(const Surface& screen) {
     const uint8_t* index = screen.Pixels().data();
     png::Deflater z(kStride);
     for (int y0 = 0; y0 < kScreenHeight; y0 += kBlockRows) {
-        std::memcpy(rows.data(), rows.data() + kBlockRows * kStride, kStride);
+        std::memcpy(rows.data(), rows.data() + static_cast<size_t>(kBlockRows) * kStride, kStride);
         for (int r = 1; r <= kBlockRows; ++r) {
             uint8_t* row = rows.data() + static_cast<size_t>(r) * kStride;
             for (int x = 0; x < kScreenWidth; ++x)
-                std::memcpy(row + 1 + 3 * x, &rgb[*index++ & 15], 4);
+                std::memcpy(row + 1 + 3 * static_cast<size_t>(x), &rgb[*index++ & 15], 4);
             row[0] = 0;
         }
         z.Block(rows.data() + kStride, static_cast<size_t>(kBlockRows) * kStride,

@@ -96,7 +96,7 @@ struct WindowHost::Impl {
     int64_t titleUntil = -1;  // the title shows a capture's answer until then
 
     // What the window shows now, to upload only what changed.
-    std::array<uint8_t, kScreenWidth * kScreenHeight> shown{};
+    std::array<uint8_t, kScreenPixels> shown{};
     int shownBackground = -1;
     bool exposed = true;  // the window needs drawing again even if the screen is the same
     int64_t lastFrame = -kFrameMicros;
@@ -198,6 +198,9 @@ struct WindowHost::Impl {
             case SDL_QUIT:
                 closed = true;
                 return false;
+            case SDL_SYSWMEVENT:
+                if (DestroysWindow(e)) closed = true;  // by another client
+                return false;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_CLOSE:
@@ -244,6 +247,7 @@ struct WindowHost::Impl {
         bool key = false;
         SDL_Event e;
         while (sdl::SDL_PollEvent(&e)) key |= Handle(e);
+        if (WindowGone()) closed = true;
         lastPump = Micros();
         if (titleUntil >= 0 && lastPump >= titleUntil) {
             sdl::SDL_SetWindowTitle(window, kTitle);
@@ -273,7 +277,7 @@ struct WindowHost::Impl {
     }
 
     // Paints the box `r` of `screen` into the scaled picture, `scale` window pixels per pixel.
-    void Paint(const Surface& screen, const SDL_Rect& r) {
+    void Paint(const Surface& screen, const SDL_Rect& r) const {
         uint32_t palette[16];
         for (int c = 0; c < 16; ++c)
             palette[c] = 0xFF000000u | PaletteRgb(c, screen.BackgroundValue());
@@ -281,14 +285,16 @@ struct WindowHost::Impl {
         const int s = scale;
         uint8_t* base = static_cast<uint8_t*>(picture->pixels);
         for (int y = r.y; y < r.y + r.h; ++y) {
-            uint8_t* first = base + y * s * picture->pitch + r.x * s * 4;
+            uint8_t* first = base + static_cast<std::ptrdiff_t>(y) * s * picture->pitch +
+                             static_cast<std::ptrdiff_t>(r.x) * s * 4;
             uint32_t* out = reinterpret_cast<uint32_t*>(first);
             for (int x = r.x; x < r.x + r.w; ++x) {
                 const uint32_t v = palette[src[y * kScreenWidth + x] & 15];
                 for (int k = 0; k < s; ++k) *out++ = v;
             }
             for (int k = 1; k < s; ++k)
-                std::memcpy(first + k * picture->pitch, first, static_cast<size_t>(r.w) * s * 4);
+                std::memcpy(first + static_cast<std::ptrdiff_t>(k) * picture->pitch, first,
+                            static_cast<size_t>(r.w) * s * 4);
         }
     }
 
@@ -330,7 +336,8 @@ struct WindowHost::Impl {
         if (reportFirstFrame && !presentedOnce) {
             const auto wall = std::chrono::system_clock::now().time_since_epoch();
             std::fprintf(stderr, "ortskurven: first frame at %.6f s (%.1f ms after start-up)\n",
-                         std::chrono::duration<double>(wall).count(), t / 1000.0);
+                         std::chrono::duration<double>(wall).count(),
+                         static_cast<double>(t) / 1000.0);
         }
         presentedOnce = true;
     }
@@ -378,7 +385,10 @@ std::unique_ptr<WindowHost> WindowHost::Open(int scale, bool mute, OpenError& er
     // The picture goes to the window's own surface, a changed box at a time: a blinking mark
     // costs a few hundred pixels, not a frame through a graphics pipeline. (SDL would put a
     // 3D renderer behind the surface; shared-memory images serve this picture better.)
-    if (impl->window) sdl::SDL_SetWindowMinimumSize(impl->window, kScreenWidth, kScreenHeight);
+    if (impl->window) {
+        sdl::SDL_SetWindowMinimumSize(impl->window, kScreenWidth, kScreenHeight);
+        WatchWindow(impl->window);
+    }
     if (!impl->window || !sdl::SDL_GetWindowSurface(impl->window)) {
         error = OpenError::NoWindow;
         why = sdl::SDL_GetError();

@@ -7,6 +7,11 @@
 
 #include <string>
 
+// SDL_syswm.h brings the X headers with it, whose macros (None, Bool, Status) the host's own
+// names would meet; its one function the host calls is declared here as that header does.
+struct SDL_SysWMinfo;
+extern "C" DECLSPEC SDL_bool SDLCALL SDL_GetWindowWMInfo(SDL_Window* window, SDL_SysWMinfo* info);
+
 // Every SDL function the window host calls (SDL_BlitSurface is SDL's macro for SDL_UpperBlit).
 #define OK_SDL_FUNCTIONS(X)           \
     X(SDL_AddTimer)                   \
@@ -15,6 +20,7 @@
     X(SDL_CreateSystemCursor)         \
     X(SDL_CreateWindow)               \
     X(SDL_Delay)                      \
+    X(SDL_EventState)                 \
     X(SDL_DestroyWindow)              \
     X(SDL_FillRect)                   \
     X(SDL_FreeCursor)                 \
@@ -24,6 +30,7 @@
     X(SDL_GetError)                   \
     X(SDL_GetWindowFlags)             \
     X(SDL_GetWindowSurface)           \
+    X(SDL_GetWindowWMInfo)            \
     X(SDL_Init)                       \
     X(SDL_InitSubSystem)              \
     X(SDL_LockAudioDevice)            \
@@ -47,6 +54,7 @@
 
 namespace ok::sdl {
 
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument is a name, not an expression.
 #define OK_SDL_POINTER(name) inline decltype(&::name) name = nullptr;
 OK_SDL_FUNCTIONS(OK_SDL_POINTER)
 #undef OK_SDL_POINTER

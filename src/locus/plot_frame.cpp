@@ -339,8 +339,8 @@ void DrawPlotGrid(Program& p) {
     const int frame = p.colours.frameColor;
     m.DrawBox(40, 40, 440, 440, frame);
     m.DrawLine(40, 240, 440, 240, frame);
-    for (int y = 60; y <= 420; y += 20) m.DrawLine(40, y, 440, y, frame, 0xAAAA);
-    for (int x = 60; x <= 420; x += 20) m.DrawLine(x, 40, x, 440, frame, 0xAAAA);
+    for (float y = 60; y <= 420; y += 20) m.DrawLine(40, y, 440, y, frame, 0xAAAA);
+    for (float x = 60; x <= 420; x += 20) m.DrawLine(x, 40, x, 440, frame, 0xAAAA);
 }
 
 void DrawImaginaryCaption(Program& p) {

@@ -116,6 +116,13 @@ std::string Utf8ToCp437(std::string_view utf8) {
     return out;
 }
 
+std::size_t Utf8CharLength(std::string_view utf8) {
+    if (utf8.empty()) return 0;
+    std::string_view rest = utf8;
+    char32_t u = 0;
+    return DecodeUtf8(rest, u) ? utf8.size() - rest.size() : 0;
+}
+
 std::string Cp437ToUtf8(std::string_view cp437) {
     std::string out;
     out.reserve(cp437.size() * 2);

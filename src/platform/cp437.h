@@ -2,6 +2,7 @@
 // where text is drawn.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,5 +13,9 @@ namespace ok {
 std::string Utf8ToCp437(std::string_view utf8);
 // The inverse; codes below 0x80 stay as they are.
 std::string Cp437ToUtf8(std::string_view cp437);
+// The length in bytes of the well-formed UTF-8 character at the front of `utf8`; 0 when it is
+// empty or starts with a malformed sequence (a stray continuation byte, a truncation, an overlong
+// form, a surrogate, beyond U+10FFFF).
+std::size_t Utf8CharLength(std::string_view utf8);
 
 }  // namespace ok

@@ -24,7 +24,8 @@ class BigUint {
 
     int BitLength() const {
         if (limbs_.empty()) return 0;
-        return 32 * static_cast<int>(limbs_.size() - 1) + std::bit_width(limbs_.back());
+        return 32 * static_cast<int>(limbs_.size() - 1) +
+               static_cast<int>(std::bit_width(limbs_.back()));
     }
 
     // *this = *this × factor + addend.

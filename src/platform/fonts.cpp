@@ -220,6 +220,30 @@ int DrawFontText(Surface& s, int x, int y, int colour, const Font& font, int spa
     return x;
 }
 
+TextPixels CountTextPixels(const Surface& s, int x, int y, int colour, const Font& font,
+                           int spacing, std::string_view cp437, int fixedAdvance) {
+    TextPixels count;
+    for (const char ch : cp437) {
+        const Glyph* glyph = font.Find(static_cast<uint8_t>(ch));
+        if (!glyph) continue;
+        for (int r = 0; r < glyph->height; ++r) {
+            const uint32_t bits = glyph->rows[static_cast<std::size_t>(r)];
+            for (int column = 0; column < glyph->width; ++column) {
+                const bool same = s.Get(x + column, y + r) == (colour & 15);
+                if ((bits >> (31 - column)) & 1) {
+                    ++count.drawn;
+                    count.standing += same;
+                } else {
+                    ++count.around;
+                    count.alike += same;
+                }
+            }
+        }
+        x += Advance(font, *glyph, spacing, fixedAdvance);
+    }
+    return count;
+}
+
 int FontTextWidth(const Font& font, int spacing, std::string_view cp437, int fixedAdvance) {
     int width = 0;
     for (const char ch : cp437) {

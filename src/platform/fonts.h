@@ -34,7 +34,7 @@ struct Font {
 // ENCODING, DWIDTH, BBX and BITMAP; codes 0..255). Rows count from the line's top, which lies
 // FONT_ASCENT above the baseline; the line height is FONT_ASCENT + FONT_DESCENT. Damaged parts
 // are skipped, never trusted.
-Font ParseBdf(std::string_view bdf, int slot);
+Font ParseBdf(std::string_view text, int slot);
 
 // Slots 31, 32, 34, 35 and 2; nullptr for any other slot.
 const Font* FontForSlot(int slot);
@@ -49,6 +49,15 @@ int DrawFontText(Surface& s, int x, int y, int colour, const Font& font, int spa
                  std::string_view cp437, int fixedAdvance = 0);
 // Width in pixels that DrawFontText would advance.
 int FontTextWidth(const Font& font, int spacing, std::string_view cp437, int fixedAdvance = 0);
+
+// How much of a text drawn as DrawFontText would draw it still stands on `s`: of its glyph pixels
+// (`drawn`), how many show `colour` (`standing`); of the other pixels of its characters' boxes
+// (`around`), how many show that colour too (`alike`: a text on its own colour is not seen).
+struct TextPixels {
+    int drawn = 0, standing = 0, around = 0, alike = 0;
+};
+TextPixels CountTextPixels(const Surface& s, int x, int y, int colour, const Font& font,
+                           int spacing, std::string_view cp437, int fixedAdvance = 0);
 
 // One 8 x 16 text cell at pixel (x, y), opaque: glyph pixels in `fg`, the rest colour 0.
 void DrawCell(Surface& s, int x, int y, int fg, uint8_t code);

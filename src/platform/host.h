@@ -106,6 +106,9 @@ class Host {
     virtual void Finish(const Surface& screen) = 0;
     // Trace hook (no-op in the window host).
     virtual void Trace(const TraceEvent&) {}
+    // A sentence about the screen for a reader who cannot see it (what a finished curve looks
+    // like): neither drawn nor traced; the page puts it beside the picture and announces it.
+    virtual void Describe(std::string_view) {}
 
     // Whether the next poll point should look for keys and offer the screen. While it is false
     // a poll point costs a flag test: PollKey would find nothing and Present would show nothing

@@ -94,6 +94,9 @@ class Machine {
     std::string ReadNumberLine();
     std::string ReadText();
 
+    // A sentence for readers who cannot see the screen (Host::Describe).
+    void Describe(std::string_view sentence) { host_.Describe(sentence); }
+
     // --- keyboard ---
     // "" if no key is waiting; else the next key (see KeyString). Never waits.
     KeyString ReadKey();

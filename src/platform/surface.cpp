@@ -25,12 +25,11 @@ uint32_t PaletteRgb(int colour, int backgroundValue) {
     return colour == 0 ? BackgroundRgb(backgroundValue & 63) : kPalette[colour];
 }
 
-PixelBox DifferingBox(const Surface& now,
-                      const std::array<uint8_t, kScreenWidth * kScreenHeight>& was) {
+PixelBox DifferingBox(const Surface& now, const std::array<uint8_t, kScreenPixels>& was) {
     int x0 = kScreenWidth, x1 = -1, y0 = -1, y1 = -1;
     for (int y = 0; y < kScreenHeight; ++y) {
-        const uint8_t* a = now.Pixels().data() + y * kScreenWidth;
-        const uint8_t* b = was.data() + y * kScreenWidth;
+        const uint8_t* a = now.Pixels().data() + static_cast<std::size_t>(y) * kScreenWidth;
+        const uint8_t* b = was.data() + static_cast<std::size_t>(y) * kScreenWidth;
         if (std::memcmp(a, b, kScreenWidth) == 0) continue;
         if (y0 < 0) y0 = y;
         y1 = y;

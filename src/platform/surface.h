@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #if defined(__SSE__)
 #include <xmmintrin.h>
@@ -13,6 +14,7 @@ namespace ok {
 
 inline constexpr int kScreenWidth = 640;
 inline constexpr int kScreenHeight = 480;
+inline constexpr std::size_t kScreenPixels = std::size_t{kScreenWidth} * kScreenHeight;
 
 // Rounds a float coordinate to the nearest pixel, halves to the even neighbour. Returns false (and
 // leaves `out` alone) for NaN, infinities and values too far off the screen to matter; every
@@ -52,10 +54,10 @@ class Surface {
     void SetBackgroundValue(int v) { backgroundValue_ = v & 63; }
 
     uint32_t Rgb(int x, int y) const { return PaletteRgb(Get(x, y), backgroundValue_); }
-    const std::array<uint8_t, kScreenWidth * kScreenHeight>& Pixels() const { return pixels_; }
+    const std::array<uint8_t, kScreenPixels>& Pixels() const { return pixels_; }
 
   private:
-    std::array<uint8_t, kScreenWidth * kScreenHeight> pixels_{};
+    std::array<uint8_t, kScreenPixels> pixels_{};
     int backgroundValue_ = 0;
 };
 
@@ -66,7 +68,6 @@ struct PixelBox {
 
 // The box around the pixels of `now` that differ from `was` (w 0 when none): the rows that
 // differ, and in them from the first to the last differing pixel. What a host presents again.
-PixelBox DifferingBox(const Surface& now,
-                      const std::array<uint8_t, kScreenWidth * kScreenHeight>& was);
+PixelBox DifferingBox(const Surface& now, const std::array<uint8_t, kScreenPixels>& was);
 
 }  // namespace ok

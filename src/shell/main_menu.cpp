@@ -139,7 +139,7 @@ void DrawMenu(Program& p) {
 // visible next to "Auswahl".
 KeyString WaitForMenuKey(Program& p) {
     const PointerOffer offer(p, kMenuRegions);
-    const KeyString key = BlinkPrompt(p, 265, 98, p.colours.promptColor);
+    KeyString key = BlinkPrompt(p, 265, 98, p.colours.promptColor);
     Text(p, 265, 98, p.colours.promptColor, 31, 0, KeyEchoText(key));
     for (int trapKey : kTrapsOn) p.m.SetKeyTrap(trapKey, false);
     return key;

@@ -72,7 +72,7 @@ void DrawGrid(Program& p) {
     const int frame = p.colours.frameColor;
     m.DrawBox(kLeft, kTop, kRight, kBottom, frame);
     m.DrawLine(kLeft, kZeroPhase, kRight, kZeroPhase, frame);
-    for (int y = 319; y <= 439; y += 12) m.DrawLine(kLeft, y, kRight, y, frame, 0xAAAA);
+    for (float y = 319; y <= 439; y += 12) m.DrawLine(kLeft, y, kRight, y, frame, 0xAAAA);
     // 1 … 10 times each decade's start; each decade's first line repeats the last one before.
     for (int decade = 1; decade <= 1000; decade *= 10)
         for (int i = 1; i <= 10; ++i) {

@@ -35,13 +35,17 @@ type_keys() {
 # CPU ticks the program has used so far.
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$PROG_PID/stat"; }
 
-# Ends the program as `how` says: "wm" the window manager's close request, TERM or INT that
-# signal. Waits for the end; sets STATUS and MILLIS, the time from the request to the end.
+# Ends the program as `how` says: "wm" the window manager's close request, "destroy" another
+# client destroying the window, TERM or INT that signal. Waits for the end; sets STATUS and
+# MILLIS, the time from the request to the end.
 close_program() {
     local how=$1 sent ended
     if [[ $how == wm ]]; then
         sent=$(python3 "$(dirname "${BASH_SOURCE[0]}")/wm_close.py" "$WID") ||
             fail "cannot send the close request"
+    elif [[ $how == destroy ]]; then
+        sent=$(date +%s%N)
+        xdotool windowclose "$WID" || fail "cannot destroy the window"
     else
         sent=$(date +%s%N)
         kill -s "$how" "$PROG_PID"
@@ -99,8 +103,8 @@ close_every_screen() {
         close_program "$how"
         check_close "$name"
     done
-    # The close request again and again on the menu, moments after it appeared.
-    [[ $how == wm ]] || { echo "ok"; return; }
+    # The close again and again on the menu, moments after it appeared.
+    [[ $how == wm || $how == destroy ]] || { echo "ok"; return; }
     for ((i = 1; i <= 8; i++)); do
         start_program --mute
         sleep 0.$((3 + i % 5))

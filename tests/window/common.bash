@@ -5,6 +5,13 @@ set -euo pipefail
 
 BIN=$1
 WORK=$(mktemp -d)
+# A home and runtime folder of the test's own, removed with it: what the program and the system
+# libraries it loads keep there (sound servers' cookies and sockets, settings) stays out of the
+# user's.
+export HOME=$WORK/home XDG_RUNTIME_DIR=$WORK/runtime
+export XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache XDG_DATA_HOME=$HOME/.local/share
+export XDG_STATE_HOME=$HOME/.local/state
+mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 XVFB_PID=
 PROG_PID=
 STATUS=
@@ -50,6 +57,11 @@ start_xvfb() {
 start_program() {
     env --default-signal=INT "$BIN" "$@" >"$WORK/program.out" 2>"$WORK/program.err" &
     PROG_PID=$!
+    await_window
+}
+
+# Waits for the window of the program started as PROG_PID and gives it the keyboard.
+await_window() {
     WID=$(timeout 20 xdotool search --sync --name '^Ortskurven$' | head -n 1) ||
         fail "no program window appeared"
     [[ -n $WID ]] || fail "no program window appeared"

@@ -22,7 +22,7 @@ class CanvasPicture {
     const uint8_t* Rgba() const { return rgba_.data(); }
 
   private:
-    std::array<uint8_t, kScreenWidth * kScreenHeight> shown_{};
+    std::array<uint8_t, kScreenPixels> shown_{};
     int shownBackground_ = -1;  // -1: nothing painted yet
     std::vector<uint8_t> rgba_;
 };

@@ -1,0 +1,101 @@
+// The texts on the screen, for a reader that cannot see it (a screen reader beside the page's
+// picture): every pixel text and text cell the program draws, as long as it still stands on the
+// screen, in reading order. The texts come from the program's own text output (the host's trace
+// hook hands them in); the screen only tells which of them are still to be seen.
+#pragma once
+
+#include <array>
+#include <climits>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+#include "platform/surface.h"
+
+namespace ok {
+
+// A text as it stands: its top-left corner in pixels and its text (UTF-8).
+struct ShownText {
+    int x = 0, y = 0;
+    std::string text;
+};
+
+// A line of the screen in reading form: the top of its first text and its text.
+struct ScreenLine {
+    int y = 0;
+    std::string text;
+    bool operator==(const ScreenLine&) const = default;
+};
+
+class ScreenText {
+  public:
+    ScreenText();
+
+    // Takes in one of the program's drawing events: Text, Cell and Clear; others are ignored.
+    void Take(const TraceEvent& e);
+
+    // The texts of the screen as it is now: those whose glyphs mostly still show their colour,
+    // the colour not looking like the background. A text drawn again at the same place in the
+    // same font replaces the one before. Text cells of a row make one text.
+    std::vector<ShownText> Shown(const Surface& screen) const;
+
+    // The same, as lines in reading order: texts whose tops lie within a few pixels of each other
+    // make one line, left to right, joined by two blanks; lines from the top down.
+    std::vector<ScreenLine> Lines(const Surface& screen) const;
+
+    // How many times the screen was cleared: a new count is a new screen.
+    int Screens() const { return screens_; }
+
+    // Forgets the texts that no longer stand on `screen`, so that the list stays as short as
+    // the screen's own texts. Hosts call it now and then (it is what Shown checks).
+    void Prune(const Surface& screen);
+
+    std::size_t Remembered() const { return texts_.size(); }
+
+  private:
+    struct PixelTextEntry {
+        int x, y, font, colour, spacing;
+        std::string text;   // UTF-8
+        std::string codes;  // code page 437
+    };
+    static constexpr int kRows = 30, kColumns = 80;
+    struct Cell {
+        uint8_t code = ' ';
+        uint8_t colour = 0;
+    };
+    bool Stands(const Surface& screen, const PixelTextEntry& t) const;
+    bool CellStands(const Surface& screen, int row, int column) const;
+
+    std::vector<PixelTextEntry> texts_;
+    int screens_ = 0;
+    std::array<std::array<Cell, kColumns>, kRows> cells_{};
+};
+
+// What a screen reader is told of the screen as it changes, as a polite live region says it:
+// of a new screen its title and its prompt; later on the same screen each line that comes (a
+// value taken, a result, the marks of a sweep). A line is told once it has stood for a second, or
+// at once when the program waits for a key; never more than one announcement a second, so that
+// the readouts of a running sweep, which stand for a moment each, are not told at all.
+class Announcer {
+  public:
+    static constexpr int64_t kSteadyMicros = 1000000;  // a line stands this long before it is told
+    static constexpr int64_t kGapMicros = 1000000;     // the least time between announcements
+
+    // The screen at `micros` (the screen count of ScreenText, its lines), and whether the
+    // program waits for a key. Returns what to announce now, if anything: lines joined by ". ".
+    std::optional<std::string> Look(int64_t micros, int screen,
+                                    const std::vector<ScreenLine>& lines, bool waiting);
+
+  private:
+    int screen_ = -1;
+    bool fresh_ = true;  // nothing told of this screen yet
+    std::map<std::string, int64_t> since_;
+    std::set<std::string> told_;
+    int64_t last_ = INT64_MIN / 2;
+};
+
+}  // namespace ok

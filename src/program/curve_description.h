@@ -1,0 +1,40 @@
+// One sentence that says what the curve of a finished sweep looks like, for a reader who cannot
+// see the picture: its shape and side, the swept range, and its characteristic point with the
+// value there. It is not drawn; the hosts give it to assistive technology beside the picture.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ok {
+
+enum class CurveShape {
+    HalfCircleBelow,  // R and C in parallel
+    HalfCircleAbove,  // R and L in parallel
+    LineBelow,        // R and C in series: a half-line at R below the real axis
+    LineAbove,        // R and L in series
+    CircleDownwards,  // R, L and C in parallel: from above the real axis through R to below it
+    LineUpwards,      // R, L and C in series: the line at R from below the real axis to above it
+    VoltageCircle,    // the Wien network's U2: a circle through the origin
+    PassBand,         // the Wien network's U2 over the frequency
+};
+
+enum class DescriptionLanguage { German, English };
+
+struct CurveFacts {
+    CurveShape shape;
+    std::string_view from, to;         // the swept range, as the screen writes frequencies
+    std::string_view markName;         // "fg", "fres", "fo"
+    std::string markFrequency;         // its text
+    std::string_view valueName = "Z";  // "Z" or "U2"
+    std::string value;                 // the value there, as the screen writes it
+};
+
+// E.g. "Half circle below the real axis from 10 Hz to 1 MHz; at fg = 1.59 kHz, Z = 0.71 kΩ".
+// The screen's texts get a blank between number and unit, as a reader speaks them.
+std::string DescribeCurve(const CurveFacts& facts, DescriptionLanguage language);
+
+// "1.59kHz" -> "1.59 kHz": a blank before the unit that follows a number.
+std::string WithBlankBeforeUnit(std::string_view text);
+
+}  // namespace ok
