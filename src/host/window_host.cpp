@@ -162,7 +162,7 @@ struct WindowHost::Impl {
     }
 
     // The picture point under window pixel (x, y), as the window is placed now.
-    std::optional<PicturePoint> PointAt(int x, int y) {
+    std::optional<PicturePoint> PointAt(int x, int y) const {
         SDL_Surface* out = sdl::SDL_GetWindowSurface(window);
         if (!out) return std::nullopt;
         return PicturePointAt(PlacePicture(out->w, out->h), x, y);
