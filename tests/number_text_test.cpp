@@ -188,41 +188,91 @@ TEST(NumberToText, SevenDigitsBlankOrMinusExponentBeyond) {
     for (const auto& c : cases) EXPECT_EQ(NumberToText(c.value), c.text) << c.value;
 }
 
-TEST(ComposeNumber, NumberTextAndSuffixReadAsOneNumber) {
+// A unit's power of ten taken into the number: the typed number × 10^power rounded once, so
+// that the unit counts even for a number that itself carries an exponent.
+TEST(ParseNumberPrefix, WithAUnitPowerRoundsOnce) {
     struct Case {
-        const char* number;
-        const char* suffix;
-        const char* text;
+        const char* line;
+        int power;
         std::optional<float> value;
     };
     const Case cases[] = {
-        {" 2.2", "E3", " 2.2E3", 2200.0f},
-        {" 150", "E0", " 150E0", 150.0f},
-        {" 10", "E6", " 10E6", 1e7f},
-        {" 100", "E-12", " 100E-12", 1e-10f},
-        {" 100", "E-9", " 100E-9", 1e-7f},
-        {" 0.5", "E3", " 0.5E3", 500.0f},
-        {"-0.5", "E-3", "-0.5E-3", -0.0005f},
-        // An exponent already in the number text takes the unit's exponent into it.
-        {" 1E+07", "E3", " 1E+10", 1e10f},
-        {" 1.5E-08", "E-12", " 1.5E-20", 1.5e-20f},
-        {" 3.402823E+38", "E6", " 3.402823E+44", std::nullopt},
-        {" 2.2", "", " 2.2", 2.2f},
+        {"2.2", 3, 2200.0f},
+        {" 100", -12, 1e-10f},  // the float nearest 1e-10, not 100 * 1e-12f
+        {" 100", -9, 1e-7f},
+        {"4.7", -9, 4.7e-9f},
+        {"0.1", -12, 1e-13f},
+        {"10", 6, 1e7f},
+        {"10000000", 3, 1e10f},          // its echo " 1E+07" needs an exponent; k still counts
+        {"12345678", 3, 1.2345678e10f},  // all typed digits, not the seven of the echo
+        {" 1E+07", 3, 1e10f},            // an exponent of its own and the unit's
+        {" 1.5E-08", -12, 1.5e-20f},
+        {" 3.402823E+38", 6, std::nullopt},
+        {"1.5E-3", 6, 1500.0f},
+        {"2e+2", -3, 0.2f},
+        {"-4.7", 3, -4700.0f},
+        {"-0.5", -3, -0.0005f},
+        {"+7", -9, 7e-9f},
+        {".5", 3, 500.0f},
+        {"5.", 3, 5000.0f},
+        {"2,2", 3, 2000.0f},  // read up to the comma
+        {"3k", -3, 0.003f},   // the rest of the line is ignored
+        {"2E", 3, 2000.0f},   // an exponent without digits is no exponent
+        {"150", 0, 150.0f},
+        {"1e-30", -12, 1e-42f},
+        {"3e38", 0, 3e38f},
+        {"3e38", 3, std::nullopt},  // beyond the largest float
+        {"1e39", 0, std::nullopt},
+        {"1E99999999", -12, std::nullopt},
+        {"1E-99999999", 6, 0.0f},
+        {"1", 2147483647, std::nullopt},  // no power is too large to count
+        {"1", -2147483647 - 1, 0.0f},
+        {"", 3, std::nullopt},
+        {"   ", 3, std::nullopt},
+        {"k", 3, std::nullopt},
+        {"-", 3, std::nullopt},
+        {".", 3, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseNumberPrefix(c.line, c.power), c.value) << c.line << " E" << c.power;
+}
+
+TEST(NumberToText, WithAUnitPower) {
+    struct Case {
+        float value;
+        int power;
+        const char* text;
+    };
+    const Case cases[] = {
+        {2.2f, 3, " 2.2E3"},
+        {150.0f, 0, " 150E0"},
+        {10.0f, 6, " 10E6"},
+        {100.0f, -12, " 100E-12"},
+        {100.0f, -9, " 100E-9"},
+        {0.5f, 3, " 0.5E3"},
+        {-0.5f, -3, "-0.5E-3"},
+        // An exponent already in the number text takes the unit's power into it.
+        {1e7f, 3, " 1E+10"},
+        {1.5e-8f, -12, " 1.5E-20"},
+        {1e-30f, -12, " 1E-42"},
+        {9999999.5f, 0, " 1E+07"},  // the echo's own rounding gives it the exponent
+        {3.4028235e38f, 6, " 3.402823E+44"},
     };
     for (const auto& c : cases) {
-        const ComposedNumber composed = ComposeNumber(c.number, c.suffix);
-        EXPECT_EQ(composed.text, c.text) << c.number << c.suffix;
-        EXPECT_EQ(composed.value, c.value) << c.number << c.suffix;
+        EXPECT_EQ(NumberToText(c.value, c.power), c.text) << c.value << " E" << c.power;
+        // The text reads back as the value with its unit, as the entries compose it.
+        const std::optional<float> back = ParseNumberPrefix(NumberToText(c.value), c.power);
+        if (back) {
+            EXPECT_EQ(ParseNumberPrefix(c.text), back) << c.text;
+        }
     }
 }
 
-TEST(ComposeNumber, EchoOfTheTypedNumberRoundTrips) {
-    // The entry echoes the number it read and composes from the echo; typed values of up to seven
-    // digits come back unchanged.
+TEST(NumberToText, EchoOfTheTypedNumberRoundTrips) {
+    // The entry echoes the number it read; typed values of up to seven digits come back unchanged.
     for (const char* typed : {"2.2", "150", "4.7", "0.33", "1234567", "0.0001", "68"}) {
         const float v = *ParseNumberPrefix(typed);
-        const auto composed = ComposeNumber(NumberToText(v), "E0");
-        EXPECT_EQ(composed.value, v) << typed;
+        EXPECT_EQ(ParseNumberPrefix(NumberToText(v, 0)), v) << typed;
     }
 }
 

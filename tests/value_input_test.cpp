@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "locus/plot_scale.h"
 #include "platform/number_text.h"
 #include "screen_rig.h"
 
@@ -15,92 +16,89 @@ namespace {
 using test::ScreenRig;
 using End = ScreenRig::End;
 
-// --- composition of the typed number and the unit suffix ------------------------------------
+// The R entry as the sequences run it: the entry, then the scale of the impedance plots.
+void EnterResistanceAndScale(Program& p) {
+    EnterResistance(p);
+    ChoosePlotScale(p);
+}
 
-TEST(ComposeValue, TypedNumberTimesPowerOfTenRoundedOnce) {
+// --- the typed number and the unit letter -------------------------------------------------
+
+TEST(UnitPower, OnlyTheListedLettersChangeThePower) {
     struct Case {
-        const char* line;
-        const char* suffix;
-        std::optional<float> value;
+        Component c;
+        const char* text;
+        std::optional<int> previous;
+        std::optional<int> power;
+    };
+    constexpr auto R = Component::Resistance;
+    constexpr auto L = Component::Inductance;
+    constexpr auto C = Component::Capacitance;
+    constexpr std::optional<int> none;
+    const Case cases[] = {
+        {R, "", 3, 0},           {R, "k", none, 3},    {R, "M", 0, 6},    {R, "K", 6, 6},
+        {R, "kilo", none, none}, {R, "m", 3, 3},       {R, " k", 0, 0},   {L, "m", none, -3},
+        {L, "u", -3, -6},        {L, "", -6, -6},      {L, "µ", -3, -3},  {L, "M", none, none},
+        {C, "u", none, -6},      {C, "n", -6, -9},     {C, "p", -9, -12}, {C, "P", -9, -9},
+        {C, "", -12, -12},       {C, "k", none, none},
+    };
+    for (const Case& c : cases) EXPECT_EQ(UnitPower(c.c, c.text, c.previous), c.power) << c.text;
+}
+
+// What the number field accepts, read once by the line input's grammar and then given the unit's
+// power: the value stored, its text, or back to the menu (nullptr).
+TEST(Entries, TypedNumberAndUnitThroughTheOneGrammar) {
+    using Entry = void (*)(Program&);
+    struct Case {
+        Entry entry;
+        const char* number;
+        const char* unit;
+        float value;
+        const char* text;
     };
     const Case cases[] = {
-        {"2.2", "E3", 2200.0f},
-        {" 100", "E-12", 1e-10f},  // the float nearest 1e-10, not 100 * 1e-12f
-        {"4.7", "E-9", 4.7e-9f},
-        {"0.1", "E-12", 1e-13f},
-        {"10", "E6", 1e7f},
-        {"10000000", "E3", 1e10f},  // its echo " 1E+07" needs an exponent; the k still counts
-        {"12345678", "E3", 1.2345678e10f},  // all typed digits, not the seven of the echo
-        {"1.5E-3", "E6", 1500.0f},
-        {"2e+2", "E-3", 0.2f},
-        {"-4.7", "E3", -4700.0f},
-        {"+7", "E-9", 7e-9f},
-        {".5", "E3", 500.0f},
-        {"5.", "E3", 5000.0f},
-        {"2,2", "E3", 2000.0f},  // read up to the comma
-        {"3k", "E-3", 0.003f},   // the rest of the line is ignored
-        {"2E", "E3", 2000.0f},   // an exponent without digits is no exponent
-        {"150", "E0", 150.0f},
-        {"150", "", 150.0f},  // no suffix yet: the base unit
-        {"1e-30", "E-12", 1e-42f},
-        {"3e38", "E0", 3e38f},
-        {"3e38", "E3", std::nullopt},  // beyond the largest float
-        {"1e39", "", std::nullopt},
-        {"1E99999999", "E-12", std::nullopt},
-        {"1E-99999999", "E6", 0.0f},
-        {"", "E3", std::nullopt},
-        {"   ", "E3", std::nullopt},
-        {"k", "E3", std::nullopt},
-        {"-", "E3", std::nullopt},
-        {".", "E3", std::nullopt},
+        {EnterResistance, "2.2", "k", 2200.0f, "2.2kΩ"},
+        {EnterResistance, "1.5", "", 1.5f, " 2Ω"},
+        {EnterResistance, "2.2E3", "", 2200.0f, "2.2kΩ"},
+        {EnterResistance, "2.2E3", "k", 2.2e6f, "2.2MΩ"},  // the unit counts beside the exponent
+        {EnterResistance, "47e-3", "M", 47000.0f, "47kΩ"},
+        {EnterResistance, "  +1.5e+1", "k", 15000.0f, "15kΩ"},
+        {EnterResistance, "12abc", "", 12.0f, "12Ω"},  // the rest of the line is ignored
+        {EnterResistance, "12k", "M", 1.2e7f, " 12E6"},
+        {EnterResistance, "2E", "k", 2000.0f, "2.0kΩ"},  // "E" without digits is no exponent
+        {EnterResistance, "10000000", "k", 1e10f, " 1E+10"},
+        {EnterResistance, "12345678", "", 12345678.0f, " 1.234568E+07"},
+        {EnterCapacitance, "4.7e-9", "", 4.7e-9f, "4.7nF"},  // no unit before: farad
+        {EnterCapacitance, "100", "p", 1e-10f, "100pF"},
+        {EnterCapacitance, "1e-30", "p", 1e-42f, " 1E-42"},
+        {EnterCapacitance, "5", "", 5.0f, " 5"},  // no unit letter ever: the echo alone
+        {EnterCapacitance, "5", "F", 5.0f, " 5"},
+        {EnterInductance, ".1", "", 0.1f, "100mH"},
+        {EnterInductance, "20", "m", 0.02f, "20mH"},
+        {EnterInductance, "-20", "m", -0.02f, "-20E-3"},
+        {EnterInductance, "1e3", "u", 0.001f, "1.0mH"},
     };
     for (const Case& c : cases) {
-        const std::optional<float> v = ComposeValue(c.line, c.suffix);
-        ASSERT_EQ(v.has_value(), c.value.has_value()) << c.line << " " << c.suffix;
-        if (v) {
-            EXPECT_EQ(*v, *c.value) << c.line << " " << c.suffix;
-        }
+        ScreenRig run(std::string(c.number) + "{Enter}" + c.unit + "{Enter}");
+        ASSERT_EQ(run.Call(c.entry), End::Returned) << c.number << " " << c.unit;
+        const ComponentValues& v = run.p.values;
+        const bool isR = c.entry == EnterResistance;
+        const bool isL = c.entry == EnterInductance;
+        EXPECT_EQ(isR ? v.R : isL ? v.L : v.C, c.value) << c.number << " " << c.unit;
+        EXPECT_EQ(isR ? v.RText : isL ? v.LText : v.CText, c.text) << c.number << " " << c.unit;
     }
-}
-
-TEST(ComposeValue, WithoutSuffixReadsLikeTheLineInput) {
-    for (const char* line : {"2.2", " 100", "2,2", "-0.5", "1e-30", "3e38", "1e39", "", "abc",
-                             "  +12.5e-3xyz", "0", "7.", ".25"}) {
-        EXPECT_EQ(ComposeValue(line, ""), ParseNumberPrefix(line)) << line;
-    }
-}
-
-TEST(UnitSuffix, OnlyTheListedLettersChangeTheSuffix) {
-    struct Case {
-        Quantity q;
-        const char* text;
-        const char* previous;
-        const char* suffix;
-    };
-    constexpr auto R = Quantity::Resistance;
-    constexpr auto L = Quantity::Inductance;
-    constexpr auto C = Quantity::Capacitance;
-    const Case cases[] = {
-        {R, "", "E3", "E0"},    {R, "k", "", "E3"},      {R, "M", "E0", "E6"},
-        {R, "K", "E6", "E6"},   {R, "kilo", "", ""},     {R, "m", "E3", "E3"},
-        {R, " k", "E0", "E0"},  {L, "m", "", "E-3"},     {L, "u", "E-3", "E-6"},
-        {L, "", "E-6", "E-6"},  {L, "µ", "E-3", "E-3"},  {L, "M", "", ""},
-        {C, "u", "", "E-6"},    {C, "n", "E-6", "E-9"},  {C, "p", "E-9", "E-12"},
-        {C, "P", "E-9", "E-9"}, {C, "", "E-12", "E-12"}, {C, "k", "", ""},
-    };
-    for (const Case& c : cases) EXPECT_EQ(UnitSuffix(c.q, c.text, c.previous), c.suffix) << c.text;
 }
 
 // --- the entries on the screen ------------------------------------------------------------
 
 TEST(EnterResistance, TwoPointTwoKiloOhm) {
     ScreenRig run("2.2{Enter}k{Enter}");
-    ASSERT_EQ(run.Call(EnterResistance), End::Returned);
+    ASSERT_EQ(run.Call(EnterResistanceAndScale), End::Returned);
     EXPECT_EQ(run.p.values.R, 2200.0f);
     EXPECT_EQ(run.p.values.RText, "2.2kΩ");
     EXPECT_EQ(run.p.scaleIndex, 5);
     EXPECT_EQ(run.p.ohmsPerPixel, 12.5f);
-    EXPECT_EQ(run.p.rSuffix, "E3");
+    EXPECT_EQ(run.p.rUnitPower, 3);
 
     const auto cells = run.Cells();
     EXPECT_EQ(test::VisibleRow(cells, 4, 49, 56), " 2.2   k");
@@ -143,6 +141,14 @@ TEST(EnterResistance, TwoPointTwoKiloOhm) {
         for (int y : {39, 44, 48}) EXPECT_EQ(run.Pixel(x, y), run.p.colours.backgroundColor & 15);
 }
 
+TEST(EnterResistance, LeavesThePlotScaleToTheSequence) {
+    ScreenRig run("2.2{Enter}k{Enter}");
+    ASSERT_EQ(run.Call(EnterResistance), End::Returned);
+    EXPECT_EQ(run.p.values.R, 2200.0f);
+    EXPECT_EQ(run.p.scaleIndex, 0);
+    EXPECT_EQ(run.p.ohmsPerPixel, 0.0f);
+}
+
 TEST(EnterResistance, EdgeCasesOfTheValueAndTheScale) {
     struct Case {
         const char* keys;
@@ -171,7 +177,7 @@ TEST(EnterResistance, EdgeCasesOfTheValueAndTheScale) {
     };
     for (const Case& c : cases) {
         ScreenRig run(c.keys);
-        ASSERT_EQ(run.Call(EnterResistance), End::Returned) << c.keys;
+        ASSERT_EQ(run.Call(EnterResistanceAndScale), End::Returned) << c.keys;
         EXPECT_EQ(run.p.values.R, c.R) << c.keys;
         if (c.text) {
             EXPECT_EQ(run.p.values.RText, c.text) << c.keys;
@@ -184,8 +190,8 @@ TEST(EnterResistance, EdgeCasesOfTheValueAndTheScale) {
 
 TEST(EnterResistance, AboveTenMegaohmKeepsTheScaleChosenBefore) {
     ScreenRig run("2.2{Enter}k{Enter}20{Enter}M{Enter}");
-    ASSERT_EQ(run.Call(EnterResistance), End::Returned);
-    ASSERT_EQ(run.Call(EnterResistance), End::Returned);
+    ASSERT_EQ(run.Call(EnterResistanceAndScale), End::Returned);
+    ASSERT_EQ(run.Call(EnterResistanceAndScale), End::Returned);
     EXPECT_EQ(run.p.values.R, 2e7f);
     EXPECT_EQ(run.p.values.RText, " 20E6");
     EXPECT_EQ(run.p.scaleIndex, 5);
@@ -265,11 +271,11 @@ TEST(Entries, AbandonToTheMenu) {
 
 TEST(Entries, AbandonLeavesThePlotScaleAlone) {
     ScreenRig run("2.2{Enter}k{Enter}0{Enter}");
-    ASSERT_EQ(run.Call(EnterResistance), End::Returned);
-    ASSERT_EQ(run.Call(EnterResistance), End::BackToMenu);
+    ASSERT_EQ(run.Call(EnterResistanceAndScale), End::Returned);
+    ASSERT_EQ(run.Call(EnterResistanceAndScale), End::BackToMenu);
     EXPECT_EQ(run.p.scaleIndex, 5);
     EXPECT_EQ(run.p.ohmsPerPixel, 12.5f);
-    EXPECT_EQ(run.p.rSuffix, "E3");
+    EXPECT_EQ(run.p.rUnitPower, 3);
 }
 
 TEST(EnterCapacitance, HundredPicofaradTakesTheHundredsBand) {
@@ -277,7 +283,7 @@ TEST(EnterCapacitance, HundredPicofaradTakesTheHundredsBand) {
     ASSERT_EQ(run.Call(EnterCapacitance), End::Returned);
     EXPECT_EQ(run.p.values.C, 1e-10f);
     EXPECT_EQ(run.p.values.CText, "100pF");
-    EXPECT_EQ(run.p.cSuffix, "E-12");
+    EXPECT_EQ(run.p.cUnitPower, -12);
     const auto cells = run.Cells();
     EXPECT_EQ(test::VisibleRow(cells, 8, 49, 56), " 100   p");
     const test::Run r = run.AsRun();

@@ -73,9 +73,9 @@ TEST(FormatCapacitance, Bands) {
 
 TEST(FormatCapacitance, EnteredValuesOnABoundTakeTheUpperBand) {
     // 100 and "p", 100 and "n": rounded once they land on the bounds exactly.
-    EXPECT_EQ(FormatCapacitance(*ComposeNumber(" 100", "E-12").value), "100pF");
-    EXPECT_EQ(FormatCapacitance(*ComposeNumber(" 100", "E-9").value), "100nF");
-    EXPECT_EQ(FormatInductance(*ComposeNumber(" 10", "E-3").value), "10mH");
+    EXPECT_EQ(FormatCapacitance(*ParseNumberPrefix(" 100", -12)), "100pF");
+    EXPECT_EQ(FormatCapacitance(*ParseNumberPrefix(" 100", -9)), "100nF");
+    EXPECT_EQ(FormatInductance(*ParseNumberPrefix(" 10", -3)), "10mH");
 }
 
 TEST(FormatFrequency, Bands) {

@@ -104,6 +104,14 @@ TEST(WienSequence, TenVoltsAndMoreTakeTheOtherMask) {
     EXPECT_EQ(run.TextAt(147, 274)->text, "10.0Vss");
 }
 
+TEST(WienSequence, EachREntryChoosesThePlotScale) {
+    // R1 alone, then R1 and R2: the scale follows the last R typed.
+    EXPECT_EQ(RunKeys("7150{Enter}{Enter}0{Enter}").State("scaleIndex"), "1");
+    EXPECT_EQ(RunKeys("7150{Enter}{Enter}10{Enter}n{Enter}2.2{Enter}k{Enter}0{Enter}")
+                  .State("scaleIndex"),
+              "5");
+}
+
 TEST(WienSequence, AnEmptyOrZeroEntryReturnsToTheMenu) {
     const std::string entries[] = {"10{Enter}k{Enter}", "10{Enter}n{Enter}", "10{Enter}k{Enter}",
                                    "10{Enter}n{Enter}", "6{Enter}"};

@@ -1,9 +1,8 @@
 #include "platform/number_text.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <system_error>
 
 #include "platform/float_text.h"
 
@@ -145,6 +144,36 @@ std::string TwoDigitExponent(int e) {
     return s;
 }
 
+// The number-to-text conversion, and with `unit` a unit's power of ten after it: appended as
+// typed ("E3", "E-12", "E0") to a fixed text, taken into the exponent of an exponent text.
+std::string NumberText(float value, std::optional<int> unit) {
+    const std::string power = unit ? 'E' + std::to_string(*unit) : std::string();
+    if (std::isnan(value)) return " NaN" + power;
+    if (std::isinf(value)) return (value < 0 ? "-Inf" : " Inf") + power;
+    Decimal d = ExactDecimal(value);
+    RoundDigits(d, 7);
+    std::string out = d.negative ? "-" : " ";
+    if (d.digits.empty()) return out + "0" + power;
+    const int sig = static_cast<int>(d.digits.size());
+    const bool fixed = d.pointAt > 0 ? d.pointAt <= 7 : sig - d.pointAt <= 7;
+    if (fixed) {
+        if (d.pointAt > 0) {
+            for (int i = 0; i < d.pointAt; ++i) out += DigitAt(d, i);
+            if (sig > d.pointAt) out += '.' + d.digits.substr(static_cast<std::size_t>(d.pointAt));
+        } else {
+            out += "0.";
+            out.append(static_cast<std::size_t>(-d.pointAt), '0');
+            out += d.digits;
+        }
+        out += power;
+    } else {
+        out += d.digits[0];
+        if (sig > 1) out += '.' + d.digits.substr(1);
+        out += 'E' + TwoDigitExponent(d.pointAt - 1 + unit.value_or(0));
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string FormatNumber(float value, std::string_view mask) {
@@ -155,7 +184,7 @@ std::string FormatNumberScaled(float value, int powerOfTen, std::string_view mas
     return FormatPicture(value, powerOfTen, mask);
 }
 
-std::optional<float> ParseNumberPrefix(std::string_view text) {
+std::optional<float> ParseNumberPrefix(std::string_view text, int powerOfTen) {
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n && (text[i] == ' ' || text[i] == '\t')) ++i;
@@ -190,7 +219,9 @@ std::optional<float> ParseNumberPrefix(std::string_view text) {
         if (expNegative) exponent = -exponent;
     }
 
-    // The number exactly as written, rounded once.
+    // The number exactly as written, with the unit's power, rounded once. Beyond 100000 every
+    // power reads alike too, and the sum stays far from the ends of a long.
+    exponent += std::clamp(powerOfTen, -100000, 100000);
     float value = 0.0f;
     switch (DecimalToFloat(negative, digits, exponent - fracCount, value)) {
         case FloatFit::Fits:
@@ -204,51 +235,11 @@ std::optional<float> ParseNumberPrefix(std::string_view text) {
 }
 
 std::string NumberToText(float value) {
-    if (std::isnan(value)) return " NaN";
-    if (std::isinf(value)) return value < 0 ? "-Inf" : " Inf";
-    Decimal d = ExactDecimal(value);
-    RoundDigits(d, 7);
-    std::string out = d.negative ? "-" : " ";
-    if (d.digits.empty()) return out + "0";
-    const int sig = static_cast<int>(d.digits.size());
-    const bool fixed = d.pointAt > 0 ? d.pointAt <= 7 : sig - d.pointAt <= 7;
-    if (fixed) {
-        if (d.pointAt > 0) {
-            for (int i = 0; i < d.pointAt; ++i) out += DigitAt(d, i);
-            if (sig > d.pointAt) out += '.' + d.digits.substr(static_cast<std::size_t>(d.pointAt));
-        } else {
-            out += "0.";
-            out.append(static_cast<std::size_t>(-d.pointAt), '0');
-            out += d.digits;
-        }
-    } else {
-        out += d.digits[0];
-        if (sig > 1) out += '.' + d.digits.substr(1);
-        out += 'E' + TwoDigitExponent(d.pointAt - 1);
-    }
-    return out;
+    return NumberText(value, std::nullopt);
 }
 
-ComposedNumber ComposeNumber(std::string_view numberText, std::string_view suffix) {
-    ComposedNumber c;
-    const std::size_t e = numberText.find_first_of("eE");
-    int suffixExponent = 0;
-    const bool suffixReads = suffix.size() > 1 && (suffix[0] == 'E' || suffix[0] == 'e') &&
-                             std::from_chars(suffix.data() + 1 + (suffix[1] == '+'),
-                                             suffix.data() + suffix.size(), suffixExponent)
-                                     .ec == std::errc();
-    if (e != std::string_view::npos && suffixReads) {
-        int own = 0;
-        std::string_view ownText = numberText.substr(e + 1);
-        if (!ownText.empty() && ownText[0] == '+') ownText.remove_prefix(1);
-        std::from_chars(ownText.data(), ownText.data() + ownText.size(), own);
-        c.text =
-            std::string(numberText.substr(0, e)) + 'E' + TwoDigitExponent(own + suffixExponent);
-    } else {
-        c.text = std::string(numberText) + std::string(suffix);
-    }
-    c.value = ParseNumberPrefix(c.text);
-    return c;
+std::string NumberToText(float value, int powerOfTen) {
+    return NumberText(value, powerOfTen);
 }
 
 }  // namespace ok

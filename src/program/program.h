@@ -2,6 +2,7 @@
 // starts from a fresh program.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/machine.h"
@@ -30,6 +31,9 @@ enum class CircuitKind : int {
 inline bool IsCircuit(CircuitKind c) {
     return c >= CircuitKind::RcParallel && c <= CircuitKind::Wien;
 }
+
+// The components of circuits 1 to 6, in the order of their entries' panel rows.
+enum class Component { Resistance, Inductance, Capacitance };
 
 struct ComponentValues {
     float R = 0, L = 0, C = 0, U1 = 0;
@@ -64,8 +68,9 @@ struct Program {
     int scaleIndex = 0;
     float ohmsPerPixel = 0;
     ComponentValues values;
-    // The exponent suffixes the entries last used ("E3", "E-9", ...), empty at start.
-    std::string rSuffix, lSuffix, cSuffix;
+    // The power of ten of the unit letter each entry took last (3 for "k", -9 for "n"), none
+    // before its first entry.
+    std::optional<int> rUnitPower, lUnitPower, cUnitPower;
     WienValues wien;
     // The sweep of the screen shown now, from the moment its screen starts; the menu forgets it.
     SweptPoints swept;

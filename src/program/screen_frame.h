@@ -23,8 +23,14 @@ inline constexpr Box kLowerPanel = {1, 342, 638, 462};
 // The lower panel without its top row: the colour choice and the cutoff hints, erased again by
 // the cutoff screen.
 inline constexpr Box kLowerPanelText = {1, 343, 638, 462};
+// The lower panel with its divider at y 341: the Wien curve hint takes the divider too.
+inline constexpr Box kLowerPanelAndDivider = {1, 341, 638, 462};
+// The lower panel with its divider and the row above: the lower part of the pass band diagram.
+inline constexpr Box kPassBandPanel = {1, 340, 638, 462};
 // The menu rows under the upper panel that a circuit's schematic takes.
 inline constexpr Box kSchematicArea = {1, 190, 638, 250};
+// The schematic area, the divider and the lower panel: the overview's grid of circuits.
+inline constexpr Box kOverviewGrid = {1, 190, 638, 462};
 
 // Fills the box with backgroundColor.
 void Erase(Program& p, const Box& box);

@@ -1,11 +1,14 @@
 #include "shell/circuit_sequences.h"
 
 #include <array>
+#include <optional>
+#include <string>
 
 #include "design/cutoff.h"
 #include "design/hints.h"
 #include "design/resonance.h"
 #include "entry/value_input.h"
+#include "locus/plot_scale.h"
 #include "locus/rc_parallel.h"
 #include "locus/rc_series.h"
 #include "locus/rl_parallel.h"
@@ -31,69 +34,81 @@ void EraseLowerPanel(Program& p) {
 }
 
 // One step of a sequence: a routine to run, or (run == nullptr) the value text of R, L or C
-// ("R = " + RText, ...) at (x, y).
+// ("R = " + RText, ...) at (x, y). A step that is neither ends the sequence's steps.
 struct SequenceStep {
     Screen run = nullptr;
-    char value = 0;
+    std::optional<Component> value;
     float x = 0, y = 0;
 };
 
 struct Sequence {
     CircuitKind circuit;
     Point origin;
-    std::array<SequenceStep, 15> steps;
+    std::array<SequenceStep, 16> steps;
 };
 
-constexpr SequenceStep V(char value, float x, float y) {
+constexpr SequenceStep V(Component value, float x, float y) {
     return SequenceStep{nullptr, value, x, y};
 }
 constexpr SequenceStep S(Screen run) {
-    return SequenceStep{run, 0, 0, 0};
+    return SequenceStep{run, std::nullopt, 0, 0};
 }
+constexpr Component kR = Component::Resistance;
+constexpr Component kL = Component::Inductance;
+constexpr Component kC = Component::Capacitance;
 
-// After R the two-element circuits show the hint for the second component; each design screen's
-// "j" leads on to the speed choice.
+// Every R entry has the scale of the impedance plots chosen from R. After R the two-element
+// circuits show the hint for the second component; each design screen's "j" leads on to the
+// speed choice.
 const Sequence kSequences[] = {
     {CircuitKind::RcParallel,
      {50, 210},
-     {S(DrawRcParallelSchematic), S(EnterResistance), S(ShowCHintCutoff), V('R', 160, 210),
-      S(EnterCapacitance), V('C', 160, 222), S(ShowCutoffRC), S(ChooseSweepSpeed),
+     {S(DrawRcParallelSchematic), S(EnterResistance), S(ChoosePlotScale), S(ShowCHintCutoff),
+      V(kR, 160, 210), S(EnterCapacitance), V(kC, 160, 222), S(ShowCutoffRC), S(ChooseSweepSpeed),
       S(ShowRcParallelLocus)}},
     {CircuitKind::RlParallel,
      {50, 210},
-     {S(DrawRlParallelSchematic), S(EnterResistance), S(ShowLHintCutoff), V('R', 160, 210),
-      S(EnterInductance), V('L', 160, 222), S(ShowCutoffRL), S(ChooseSweepSpeed),
+     {S(DrawRlParallelSchematic), S(EnterResistance), S(ChoosePlotScale), S(ShowLHintCutoff),
+      V(kR, 160, 210), S(EnterInductance), V(kL, 160, 222), S(ShowCutoffRL), S(ChooseSweepSpeed),
       S(ShowRlParallelLocus)}},
     {CircuitKind::RcSeries,
      {50, 210},
-     {S(DrawRcSeriesSchematic), S(EnterResistance), S(ShowCHintCutoff), V('R', 160, 210),
-      S(EnterCapacitance), V('C', 160, 222), S(ShowCutoffRC), S(ChooseSweepSpeed),
+     {S(DrawRcSeriesSchematic), S(EnterResistance), S(ChoosePlotScale), S(ShowCHintCutoff),
+      V(kR, 160, 210), S(EnterCapacitance), V(kC, 160, 222), S(ShowCutoffRC), S(ChooseSweepSpeed),
       S(ShowRcSeriesLocus)}},
     {CircuitKind::RlSeries,
      {50, 210},
-     {S(DrawRlSeriesSchematic), S(EnterResistance), S(ShowLHintCutoff), V('R', 160, 210),
-      S(EnterInductance), V('L', 160, 222), S(ShowCutoffRL), S(ChooseSweepSpeed),
+     {S(DrawRlSeriesSchematic), S(EnterResistance), S(ChoosePlotScale), S(ShowLHintCutoff),
+      V(kR, 160, 210), S(EnterInductance), V(kL, 160, 222), S(ShowCutoffRL), S(ChooseSweepSpeed),
       S(ShowRlSeriesLocus)}},
     {CircuitKind::RlcParallel,
      {50, 205},
-     {S(DrawRlcParallelSchematic), S(ShowRHintParallel), S(EnterResistance), V('R', 90, 307),
-      S(EraseLowerPanel), S(ShowLHintResonance), S(EnterInductance), V('L', 90, 318),
-      S(EraseLowerPanel), S(ShowCHintResonance), S(EnterCapacitance), V('C', 90, 329),
+     {S(DrawRlcParallelSchematic), S(ShowRHintParallel), S(EnterResistance), S(ChoosePlotScale),
+      V(kR, 90, 307), S(EraseLowerPanel), S(ShowLHintResonance), S(EnterInductance), V(kL, 90, 318),
+      S(EraseLowerPanel), S(ShowCHintResonance), S(EnterCapacitance), V(kC, 90, 329),
       S(ShowResonanceParallel), S(ChooseSweepSpeed), S(ShowRlcParallelLocus)}},
     {CircuitKind::RlcSeries,
      {50, 200},
-     {S(DrawRlcSeriesSchematic), S(ShowRHintSeries), S(EnterResistance), V('R', 150, 200),
-      S(EraseLowerPanel), S(ShowLHintResonance), S(EnterInductance), V('L', 210, 200),
-      S(EraseLowerPanel), S(ShowCHintResonance), S(EnterCapacitance), V('C', 270, 200),
-      S(ShowResonanceSeries), S(ChooseSweepSpeed), S(ShowRlcSeriesLocus)}},
+     {S(DrawRlcSeriesSchematic), S(ShowRHintSeries), S(EnterResistance), S(ChoosePlotScale),
+      V(kR, 150, 200), S(EraseLowerPanel), S(ShowLHintResonance), S(EnterInductance),
+      V(kL, 210, 200), S(EraseLowerPanel), S(ShowCHintResonance), S(EnterCapacitance),
+      V(kC, 270, 200), S(ShowResonanceSeries), S(ChooseSweepSpeed), S(ShowRlcSeriesLocus)}},
 };
 
+std::string ValueText(const ComponentValues& v, Component c) {
+    switch (c) {
+        case Component::Resistance:
+            return "R = " + v.RText;
+        case Component::Inductance:
+            return "L = " + v.LText;
+        case Component::Capacitance:
+            return "C = " + v.CText;
+    }
+    return {};
+}
+
 void DrawValueText(Program& p, const SequenceStep& step) {
-    const ComponentValues& v = p.values;
-    const std::string text = step.value == 'R'   ? "R = " + v.RText
-                             : step.value == 'L' ? "L = " + v.LText
-                                                 : "C = " + v.CText;
-    Text(p, step.x, step.y, p.colours.frameColor, 32, 0, text);
+    Text(p, step.x, step.y, p.colours.frameColor, 32, 0, ValueText(p.values, *step.value));
 }
 
 }  // namespace

@@ -49,14 +49,10 @@ constexpr FigureStep kGridLines[] = {
     Line(480, 190, 480, 462, role::kFrame),
 };
 
-void EraseGrid(Program& p) {
-    p.m.FillBox(1, 190, 638, 462, p.colours.backgroundColor);
-}
-
 void DrawGrid(Program& p) {
     Machine& m = p.m;
     const ColorScheme& c = p.colours;
-    EraseGrid(p);
+    Erase(p, kOverviewGrid);
     DrawFigure(p, kGridLines);
     for (const Cell& cell : kCells) {
         m.DrawBox(cell.box.x, cell.box.y, cell.box.x + 14, cell.box.y + 14, c.boxColor);
@@ -94,7 +90,7 @@ void ShowOverview(Program& p) {
     if (key == "\r") return;
 
     p.circuit = CircuitForKey(key);
-    EraseGrid(p);
+    Erase(p, kOverviewGrid);
     // The menu's divider went with the grid.
     p.m.DrawLine(0, 341, 639, 341, p.colours.frameColor);
     if (IsCircuit(p.circuit)) {

@@ -137,9 +137,8 @@ void MarkWienFo(Program& p) {
 }  // namespace
 
 void ShowWienPassBand(Program& p) {
-    Machine& m = p.m;
     const ColorScheme& c = p.colours;
-    m.FillBox(1, 340, 638, 462, c.backgroundColor);
+    Erase(p, kPassBandPanel);
     StartWienPoints(p, SweptQuantity::PassBand);
     Text(p, 200, 280, c.frameColor, 31, 0, "Durchlasskurve = Bode-Diagramm für das Wienglied");
     ChooseVoltsAxis(p);

@@ -9,6 +9,7 @@
 #include "design/cutoff.h"
 #include "design/hints.h"
 #include "program/confirmation.h"
+#include "program/screen_frame.h"
 #include "program/text.h"
 #include "program/value_text.h"
 #include "wien/wien_network.h"
@@ -110,7 +111,7 @@ void ShowWienFgHint(Program& p) {
 namespace {
 
 void ShowWienCurveHint(Program& p) {
-    p.m.FillBox(1, 341, 638, 462, p.colours.backgroundColor);
+    Erase(p, kLowerPanelAndDivider);
     DrawHint(p, kCurveHint, Tails(p, {}));
 }
 

@@ -5,6 +5,7 @@
 
 #include "design/hints.h"
 #include "entry/value_input.h"
+#include "locus/plot_scale.h"
 #include "locus/sweep_speed.h"
 #include "program/key_wait.h"
 #include "program/screen_frame.h"
@@ -19,15 +20,18 @@ namespace ok {
 namespace {
 
 // One entry of R1, C1 or R2, C2: its row of the value panel is renamed first, the value is
-// copied into the Wien values and shown on the value line.
+// copied into the Wien values and shown on the value line. Like every R entry, R1 and R2 have
+// the scale of the impedance plots chosen from them.
 void EnterComponent(Program& p, int row, std::string_view name, float WienValues::*value,
                     std::string WienValues::*text, float lineX) {
     p.m.PrintAt(row, 44, name, true);
     const bool resistance = name[0] == 'R';
-    if (resistance)
+    if (resistance) {
         EnterResistance(p);
-    else
+        ChoosePlotScale(p);
+    } else {
         EnterCapacitance(p);
+    }
     p.wien.*value = resistance ? p.values.R : p.values.C;
     p.wien.*text = resistance ? p.values.RText : p.values.CText;
     Text(p, lineX, 180, p.colours.frameColor, 32, 0, std::string(name) + " = " + p.wien.*text);
