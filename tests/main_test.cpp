@@ -2,6 +2,7 @@
 // and trace, and the usage answers.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -143,6 +145,33 @@ TEST_F(Cli, UsageVersionAndUnknownOptions) {
     }
 }
 
+// --lang chooses the language of every screen; a headless run without it is German whatever the
+// locale says, so that a script gives the same trace everywhere.
+TEST_F(Cli, LanguageOption) {
+    const std::string trace = "--headless --keys '' --trace '" + Path("t.jsonl").string() + "'";
+    ASSERT_EQ(Run(trace).status, 0);
+    const std::string plain = Slurp(Path("t.jsonl"));
+    EXPECT_NE(plain.find("\"Auswahl\""), std::string::npos);
+
+    for (const char* before : {"", "LANG=en_US.UTF-8 LC_ALL=en_GB.UTF-8 "}) {
+        ASSERT_EQ(Run(trace + " --lang de", before).status, 0);
+        EXPECT_EQ(Slurp(Path("t.jsonl")), plain) << before;
+        ASSERT_EQ(Run(trace, before).status, 0);
+        EXPECT_EQ(Slurp(Path("t.jsonl")), plain) << before;
+    }
+    ASSERT_EQ(Run(trace + " --lang en").status, 0);
+    const std::string english = Slurp(Path("t.jsonl"));
+    EXPECT_NE(english.find("\"Choice\""), std::string::npos);
+    EXPECT_EQ(english.find("\"Auswahl\""), std::string::npos);
+
+    for (const char* args : {"--lang", "--lang fr --headless", "--lang EN --headless"}) {
+        const Result r = Run(args);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_NE(r.err.find("usage: ortskurven"), std::string::npos) << args << ": " << r.err;
+    }
+    EXPECT_NE(Run("--lang fr").err.find("--lang fr: not de or en"), std::string::npos);
+}
+
 // A wrong --scale is refused before any window opens, saying what is wrong with it. (Scales
 // too large for the desktop are the window's business: tests/window/scale_fit.sh.)
 TEST_F(Cli, WrongScalesSayWhatIsWrong) {
@@ -246,6 +275,73 @@ TEST_F(Cli, ScreenshotAndTraceNamingOneFileAreRefused) {
         EXPECT_EQ(Slurp(Path("old.png")), "old");
         EXPECT_EQ(Names(), (std::set<std::string>{"link.png", "old.png", "sub"}));
     }
+}
+
+// A bad table of measured points ends the program before it writes anything, window or not, in
+// one line that names the file, the line and what is wrong.
+TEST_F(Cli, ABadMeasuredTableIsStatus2InOneLineAndWritesNothing) {
+    const std::string header = "f in Hz,Re Z in Ohm,Im Z in Ohm\n";
+    std::string tooMany = header;
+    for (int i = 1; i <= 10001; ++i) tooMany += std::to_string(i) + ",1,-1\n";
+    struct Case {
+        const char* name;
+        std::string text;  // the file's text; none for a file that is not there
+        std::string said;  // after "ortskurven: " and the file's path
+        bool present = true;
+    };
+    const Case cases[] = {
+        {"missing.csv", "", ": cannot open it (No such file or directory)", false},
+        {"empty.csv", "", ":1: the file is empty"},
+        {"binary.csv", std::string("\x89PNG\r\n\x1a\n\0\0", 10),
+         ":2: binary data, not a table of text (a byte 26)"},
+        {"text.csv", header + "100,1,zwei\n",
+         ":2: column 3 (Im Z in Ohm) \"zwei\" is not a number"},
+        {"nan.csv", header + "100,1,2\n200,nan,2\n",
+         ":3: column 2 (Re Z in Ohm) \"nan\" is no number (NaN)"},
+        {"inf.csv", header + "100,inf,2\n", ":2: column 2 (Re Z in Ohm) \"inf\" is infinite"},
+        {"zero.csv", header + "0,1,2\n", ":2: column 1 (f in Hz) is not above 0 Hz"},
+        {"short.csv", header + "100,1\n", ":2: a short row: 2 cells, the header names 3"},
+        {"noheader.csv", "100,1,2\n",
+         ":1: no header: the first line names the columns, e.g. \"f in Hz,Re Z in Ohm,Im Z in "
+         "Ohm\""},
+        {"many.csv", tooMany, ":10002: more than 10000 points"},
+    };
+    fs::create_directories(Path("folder.csv"));
+    for (const Case& c : cases)
+        if (c.present) Put(c.name, c.text);
+    const std::set<std::string> before = Names();
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const Case& c : cases) files.emplace_back(c.name, c.said);
+    files.emplace_back("folder.csv", ": a folder, not a file");
+    for (const auto& [name, said] : files) {
+        const std::string file = Path(name).string();
+        for (const std::string mode :
+             {"--headless --keys 1 --screenshot x.png --trace x.jsonl", "--capture-dir ."}) {
+            const Result r = Run(mode + " --measured '" + file + "'",
+                                 "cd '" + dir_.string() + "'; unset DISPLAY WAYLAND_DISPLAY; ");
+            EXPECT_EQ(r.status, 2) << name << " " << mode;
+            EXPECT_EQ(r.err, "ortskurven: " + file + said + "\n") << mode;
+            EXPECT_TRUE(r.out.empty()) << name;
+            EXPECT_EQ(Names(), before) << name << " " << mode;
+        }
+    }
+    // A file the program may not read (not for root, who may read every file).
+    if (::geteuid() != 0) {
+        Put("locked.csv", header + "100,1,2\n");
+        fs::permissions(Path("locked.csv"), fs::perms::none);
+        const Result r =
+            Run("--headless --keys 1 --measured '" + Path("locked.csv").string() + "'");
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, "ortskurven: " + Path("locked.csv").string() +
+                             ": cannot open it (Permission denied)\n");
+    }
+
+    const Result help = Run("--help");
+    EXPECT_NE(help.out.find("[--measured FILE.csv]"), std::string::npos) << help.out;
+    Put("good.csv", header + "100,1,2\n");
+    const Result good = Run("--headless --keys 1 --measured '" + Path("good.csv").string() + "'");
+    EXPECT_EQ(good.status, 0) << good.err;
+    EXPECT_EQ(good.err, "");
 }
 
 // A standard descriptor the caller closed is none of the files the run writes: the screenshot,

@@ -24,7 +24,7 @@ DOCS = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
 WIEN = "7" "1{Enter}k{Enter}" "100{Enter}n{Enter}" "1{Enter}k{Enter}" "100{Enter}n{Enter}" "10{Enter}"
 
 # File name (without .png) and the keys a student types to get there.
-SHOTS = [
+GERMAN_SHOTS = [
     ("menu", ""),
     ("rc-parallel", "1" "1{Enter}k{Enter}" "100{Enter}n{Enter}" "js"),
     ("rlc-parallel", "5" "1{Enter}k{Enter}" "100{Enter}m{Enter}" "100{Enter}n{Enter}" "js"),
@@ -33,12 +33,16 @@ SHOTS = [
     ("overview", "a"),
     ("explanations", "w"),
 ]
+# Each picture in both languages: the English one is NAME-en.png.
+SHOTS = [(name, keys, "de") for name, keys in GERMAN_SHOTS] + \
+        [(name + "-en", keys, "en") for name, keys in GERMAN_SHOTS]
 
 
 def shoot(binary, folder):
-    for name, keys in SHOTS:
+    for name, keys, lang in SHOTS:
         path = os.path.join(folder, name + ".png")
-        done = subprocess.run([binary, "--headless", "--keys", keys, "--screenshot", path],
+        done = subprocess.run([binary, "--headless", "--lang", lang, "--keys", keys,
+                               "--screenshot", path],
                               capture_output=True, text=True, timeout=120)
         if done.returncode != 0:
             sys.exit(f"docs_screenshots: {name}: status {done.returncode}: {done.stderr.strip()}")
@@ -65,7 +69,7 @@ def main():
         return 0
     with tempfile.TemporaryDirectory() as folder:
         shoot(binary, folder)
-        stale = [name for name, _ in SHOTS
+        stale = [name for name, _, _ in SHOTS
                  if pixels(os.path.join(folder, name + ".png")) != pixels(os.path.join(DOCS, name + ".png"))]
     for name in stale:
         print(f"docs_screenshots: docs/{name}.png is stale (or missing); "

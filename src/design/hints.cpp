@@ -184,15 +184,16 @@ void ShowLHintResonance(Program& p) {
 
 void ShowCHintResonance(Program& p) {
     const int colour = p.colours.promptColor;
-    Text(p, 30, 355, colour, 32, 1, "* Sie haben L = " + p.values.LText + " gewählt.");
+    Text(p, 30, 355, colour, 32, 1,
+         Tr(p, "* Sie haben L = ") + p.values.LText + Tr(p, " gewählt."));
     const ResonanceTargets f = ResonanceTargetsFor(p.values.L);
     const std::string c1 = SuggestCapacitance(p, ResonantCapacitance(f.f1, p.values.L));
     const std::string c2 = SuggestCapacitance(p, ResonantCapacitance(f.f2, p.values.L));
     const std::string f1 = FormatFrequency(f.f1).value_or("");
     const std::string f2 = FormatFrequency(f.f2).value_or("");
     Text(p, 30, 369, colour, 32, 0,
-         "  Wählen Sie nun " + c1 + " für fres ≈ " + f1 + " und " + c2 + " für fres ≈ " + f2 +
-             " oder einen anderen Wert dazwischen.");
+         Tr(p, "  Wählen Sie nun ") + c1 + Tr(p, " für fres ≈ ") + f1 + Tr(p, " und ") + c2 +
+             Tr(p, " für fres ≈ ") + f2 + Tr(p, " oder einen anderen Wert dazwischen."));
 }
 
 }  // namespace ok

@@ -179,7 +179,7 @@ void EnterCapacitance(Program& p) {
 void EnterVoltageU1(Program& p) {
     Machine& m = p.m;
     m.SetColors(p.colours.frameColor);
-    m.PrintAt(10, 44, "U1 =     Vss (ca.3Vss...200Vss)");
+    CellText(p, 10, 44, "U1 =     Vss (ca.3Vss...200Vss)");
     Erase(p, kWholeStatusLine);
     DrawVersionTag(p);
     Prompt(p, "Spannung U1 eingeben (z.B. 6.5 => nicht 6,5) => dann ' RETURN", 365);

@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "host/atomic_file.h"
+#include "host/measured_capture.h"
 #include "host/png_encode.h"
 
 namespace ok {
@@ -112,6 +113,8 @@ int FewestDigits(double v) {
 #endif
 }
 
+}  // namespace
+
 // The shortest decimal that reads back to the same double (printf and strtod round correctly on
 // every C library the program is built with; the C locale writes a decimal point). Fewer digits
 // than FewestDigits cannot read back, so the search starts there.
@@ -123,6 +126,8 @@ std::string DoubleText(double v) {
     }
     return text;
 }
+
+namespace {
 
 std::string Stamp(std::time_t now) {
     std::tm local{};
@@ -254,6 +259,7 @@ CaptureResult SaveCapture(const Surface& screen, const SweptPoints& swept,
 CaptureResult CaptureNow(const Program& p, const std::string& folder) {
     CaptureResult r = SaveCapture(p.m.surface(), p.swept,
                                   folder.empty() ? PicturesFolder() : folder, std::time(nullptr));
+    if (r.saved) SaveMeasuredTable(p.measured, p.swept, r);
     if (r.saved)
         std::fprintf(stderr, "ortskurven: %s\n", r.message.c_str());
     else

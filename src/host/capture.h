@@ -26,12 +26,16 @@ std::string PicturesFolder();
 void WriteSweptTable(const SweptPoints& swept, const std::function<void(std::string_view)>& out);
 std::string SweptTable(const SweptPoints& swept);
 
+// The shortest decimal that reads back to `v` (the C locale's decimal point).
+std::string DoubleText(double v);
+
 struct CaptureResult {
     bool saved = false;
     std::string message;  // one line: what was saved where, or why nothing was
     std::string png;      // the paths written (empty when not)
     std::string csv;
-    long points = -1;  // rows of the table; -1 on a screen without a sweep
+    long points = -1;         // rows of the table; -1 on a screen without a sweep
+    std::string measuredCsv;  // the measured points against the curve, when written
 };
 
 // Saves the capture of `screen` (and of `swept` if the screen has a sweep) in `folder`, named by

@@ -52,9 +52,12 @@ std::string StateLine(const Program& p) {
 }
 
 // Runs the program on `host` to its end and takes what it left: state line, screen, time.
-void RunOn(HeadlessHost& host, const std::string& captureFolder, HeadlessResult& result) {
+void RunOn(HeadlessHost& host, const std::string& captureFolder, Language language,
+           const MeasuredPoints& measured, HeadlessResult& result) {
     Machine machine(host);
     Program program(machine);
+    program.language = language;
+    program.measured = measured;
     host.OnCapture([&program, &captureFolder] { return CaptureNow(program, captureFolder); });
     try {
         StartUp(program);
@@ -78,7 +81,8 @@ bool Written(const AtomicFile& file) {
 }  // namespace
 
 HeadlessResult RunHeadless(std::string_view script, const std::string& captureFolder,
-                           HeadlessBound bound, TraceSink sink) {
+                           HeadlessBound bound, TraceSink sink, Language language,
+                           const MeasuredPoints& measured) {
     HeadlessResult result;
     auto keys = ParseKeyScript(script, result.error);
     if (!keys) {
@@ -87,14 +91,15 @@ HeadlessResult RunHeadless(std::string_view script, const std::string& captureFo
     }
     HeadlessHost host(std::move(*keys), bound);
     if (sink) host.StreamTrace(std::move(sink));
-    RunOn(host, captureFolder, result);
+    RunOn(host, captureFolder, language, measured, result);
     result.trace = host.TraceLines();
     result.trace.push_back(result.stateLine);
     return result;
 }
 
 int HeadlessMain(std::string_view script, const std::string& screenshotPath,
-                 const std::string& tracePath, const std::string& captureFolder) {
+                 const std::string& tracePath, const std::string& captureFolder, Language language,
+                 const MeasuredPoints& measured) {
     std::string error;
     auto keys = ParseKeyScript(script, error);
     if (!keys) {
@@ -118,7 +123,7 @@ int HeadlessMain(std::string_view script, const std::string& screenshotPath,
         });
     }
     HeadlessResult r;
-    RunOn(host, captureFolder, r);
+    RunOn(host, captureFolder, language, measured, r);
     if (trace) {
         trace->Write(r.stateLine);
         trace->Write("\n");

@@ -7,6 +7,7 @@
 
 #include "host/headless_host.h"
 #include "platform/surface.h"
+#include "program/measured_points.h"
 
 namespace ok {
 
@@ -23,13 +24,18 @@ struct HeadlessResult {
 
 // {Print} in the script saves captures in `captureFolder` (empty: the user's pictures folder).
 // With a `sink` the trace lines go there as they are made, and `trace` holds the state line only.
+// The program starts with the `measured` points loaded.
 HeadlessResult RunHeadless(std::string_view script, const std::string& captureFolder = "",
-                           HeadlessBound bound = {}, TraceSink sink = {});
+                           HeadlessBound bound = {}, TraceSink sink = {},
+                           Language language = Language::German,
+                           const MeasuredPoints& measured = MeasuredPoints{});
 
 // `ortskurven --headless ...`: runs, writes the screenshot and the trace, returns the exit status:
 // that of the run, 2 for a bad script, 1 when an output cannot be written. Each output is written
 // whole or not at all, and only when both could be written does either replace its file.
 int HeadlessMain(std::string_view script, const std::string& screenshotPath,
-                 const std::string& tracePath, const std::string& captureFolder);
+                 const std::string& tracePath, const std::string& captureFolder,
+                 Language language = Language::German,
+                 const MeasuredPoints& measured = MeasuredPoints{});
 
 }  // namespace ok

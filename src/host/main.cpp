@@ -1,28 +1,40 @@
-// ortskurven [--scale N] [--mute] [--capture-dir DIR]
-//          | --headless --keys SCRIPT [--screenshot FILE] [--trace FILE] [--capture-dir DIR]
+// ortskurven [--lang de|en] [--scale N] [--mute] [--capture-dir DIR] [--measured FILE]
+//          | --headless --keys SCRIPT [--lang de|en] [--screenshot FILE] [--trace FILE]
+//            [--capture-dir DIR] [--measured FILE]
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "host/atomic_file.h"
 #include "host/headless_run.h"
+#include "host/language.h"
+#include "host/measured_file.h"
 #include "host/window_host.h"
 
 namespace {
 
 const char kUsage[] =
-    "usage: ortskurven [--scale N] [--mute] [--capture-dir DIR]\n"
-    "       ortskurven --headless --keys SCRIPT [--screenshot FILE.png] [--trace FILE.jsonl]\n"
-    "                  [--capture-dir DIR]\n"
+    "usage: ortskurven [--lang de|en] [--scale N] [--mute] [--capture-dir DIR]\n"
+    "                  [--measured FILE.csv]\n"
+    "       ortskurven --headless --keys SCRIPT [--lang de|en] [--screenshot FILE.png]\n"
+    "                  [--trace FILE.jsonl] [--capture-dir DIR] [--measured FILE.csv]\n"
     "       ortskurven --help | --version\n"
     "\n"
     "Without --headless the program opens a window (Alt+Enter: full screen).\n"
+    "--lang: the language of the screens, German (de) or English (en). Without it the window\n"
+    "follows the locale (LC_ALL, LC_MESSAGES, LANG: en... is English, anything else German);\n"
+    "a headless run is German.\n"
     "Print or Ctrl+S saves the screen as ortskurven-YYYYMMDD-HHMMSS.png, and on a screen with a\n"
     "sweep its points so far as a .csv of the same name, in DIR (default: the pictures folder).\n"
+    "--measured: a CSV table of measured points (header \"f in Hz,Re Z in Ohm,Im Z in Ohm\" or\n"
+    "\"f in Hz,|Z| in Ohm,phase in degrees\"; U2 in Vpp for the Wien network), drawn over each\n"
+    "locus; a capture then also writes them against the curve as -measured.csv. In the window a\n"
+    "dropped file loads others, an empty one removes them.\n"
     "SCRIPT: keys as typed; {Enter} {Esc} {Backspace} {Left} {Right} {Up} {Down} {F1}..{F12};\n"
     "{Print} for the capture key; {{ for '{'; {wait:S} before a key presses it S seconds after\n"
     "the previous one.\n";
@@ -70,7 +82,9 @@ int main(int argc, char** argv) {
     }
     bool headless = false, mute = false, haveKeys = false;
     int scale = 0;
-    std::string keys, screenshot, trace, captureDir;
+    std::string keys, screenshot, trace, captureDir, measuredFile;
+    bool haveMeasured = false;
+    std::optional<ok::Language> language;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](std::string& out) {
@@ -97,6 +111,17 @@ int main(int argc, char** argv) {
             if (!value(trace)) return Usage();
         } else if (arg == "--capture-dir") {
             if (!value(captureDir) || captureDir.empty()) return Usage();
+        } else if (arg == "--lang") {
+            std::string s;
+            if (!value(s)) return Usage();
+            language = ok::ParseLanguage(s);
+            if (!language) {
+                std::fprintf(stderr, "ortskurven: --lang %s: not de or en\n", s.c_str());
+                return Usage();
+            }
+        } else if (arg == "--measured") {
+            if (!value(measuredFile)) return Usage();
+            haveMeasured = true;
         } else if (arg == "--scale") {
             std::string s;
             if (!value(s)) return Usage();
@@ -110,6 +135,16 @@ int main(int argc, char** argv) {
             return Usage();
         }
     }
+    // A bad table ends the program before it writes anything.
+    ok::MeasuredPoints measured;
+    if (haveMeasured) {
+        ok::MeasuredLoad load = ok::LoadMeasuredFile(measuredFile);
+        if (!load.ok) {
+            std::fprintf(stderr, "ortskurven: %s\n", load.message.c_str());
+            return 2;
+        }
+        measured = std::move(load.points);
+    }
     if (headless) {
         if (!screenshot.empty() && !trace.empty() && ok::SameFile(screenshot, trace)) {
             std::fprintf(stderr, "ortskurven: --screenshot and --trace name the same file (%s)\n",
@@ -117,8 +152,10 @@ int main(int argc, char** argv) {
             return 2;
         }
         if (!haveKeys) keys.clear();
-        return ok::HeadlessMain(keys, screenshot, trace, captureDir);
+        return ok::HeadlessMain(keys, screenshot, trace, captureDir,
+                                language.value_or(ok::Language::German), measured);
     }
     if (haveKeys || !screenshot.empty() || !trace.empty()) return Usage();
-    return ok::WindowMain(scale, mute, captureDir);
+    return ok::WindowMain(scale, mute, captureDir, language.value_or(ok::LanguageFromEnvironment()),
+                          measured);
 }

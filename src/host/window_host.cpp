@@ -15,6 +15,7 @@
 
 #include "host/capture.h"
 #include "host/headless_host.h"  // TicksAt, TickStartMicros: the one tick arithmetic
+#include "host/measured_file.h"
 #include "host/tone_synth.h"
 #include "host/window_keys.h"
 #include "host/window_sdl.h"
@@ -39,8 +40,9 @@ constexpr int64_t kFrameMicros = 16667;  // at most about 60 frames a second
 constexpr Uint32 kLookMillis = 17;
 constexpr int64_t kPumpMicros = 2000;      // drawing loops look at the event queue this often
 constexpr int kKeyWaitMillis = 10;         // a key check that finds none sleeps this long
-constexpr int64_t kTitleMicros = 4000000;  // the capture's answer stays in the title this long
+constexpr int64_t kTitleMicros = 4000000;  // an answer (capture, drop) stays in the title this long
 constexpr const char* kTitle = "Ortskurven";
+constexpr const char* kEnglishTitle = "Ortskurven - locus diagrams";
 
 // System libraries that find no display or no sound card tell stderr so, often in many lines;
 // the program says it once in its own words. Held while SDL probes for them.
@@ -93,7 +95,9 @@ struct WindowHost::Impl {
     std::deque<KeyString> keys;
     bool closed = false;
     std::function<std::string()> capture;
-    int64_t titleUntil = -1;  // the title shows a capture's answer until then
+    std::string title = kTitle;  // the window's own title, in the program's language
+    std::function<std::string(const std::string&)> drop;
+    int64_t titleUntil = -1;  // the title shows a capture's or a drop's answer until then
 
     // What the window shows now, to upload only what changed.
     std::array<uint8_t, kScreenPixels> shown{};
@@ -230,17 +234,28 @@ struct WindowHost::Impl {
                     sdl::SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
                     exposed = true;
                 }
-                if (k.capture && capture) {
-                    sdl::SDL_SetWindowTitle(window,
-                                            (std::string(kTitle) + " - " + capture()).c_str());
-                    titleUntil = Micros() + kTitleMicros;
-                }
+                if (k.capture && capture) Answer(capture());
                 for (KeyString& key : k.keys) keys.push_back(std::move(key));
                 return !k.keys.empty();
             }
+            case SDL_DROPFILE: {
+                const std::string path = e.drop.file ? e.drop.file : "";
+                sdl::SDL_free(e.drop.file);
+                if (drop && !path.empty()) Answer(drop(path));
+                return false;
+            }
+            case SDL_DROPTEXT:  // dropped text is no file: only its copy is freed
+                sdl::SDL_free(e.drop.file);
+                return false;
             default:
                 return false;
         }
+    }
+
+    // The title says `answer` for a few seconds.
+    void Answer(const std::string& answer) {
+        sdl::SDL_SetWindowTitle(window, (title + " - " + answer).c_str());
+        titleUntil = Micros() + kTitleMicros;
     }
 
     bool Pump() {
@@ -250,7 +265,7 @@ struct WindowHost::Impl {
         if (WindowGone()) closed = true;
         lastPump = Micros();
         if (titleUntil >= 0 && lastPump >= titleUntil) {
-            sdl::SDL_SetWindowTitle(window, kTitle);
+            sdl::SDL_SetWindowTitle(window, title.c_str());
             titleUntil = -1;
         }
         return key;
@@ -488,6 +503,36 @@ void WindowHost::OnCapture(std::function<std::string()> capture) {
     impl_->capture = std::move(capture);
 }
 
+void WindowHost::SetTitle(const std::string& title) {
+    impl_->title = title;
+    if (impl_->window) sdl::SDL_SetWindowTitle(impl_->window, title.c_str());
+}
+
+void WindowHost::OnDrop(std::function<std::string(const std::string& path)> drop) {
+    impl_->drop = std::move(drop);
+}
+
+std::string WindowHost::Title() const {
+    const char* title = sdl::SDL_GetWindowTitle(impl_->window);
+    return title ? title : "";
+}
+
+std::string DropMeasuredFile(MeasuredPoints& measured, const std::string& path) {
+    MeasuredLoad load = LoadMeasuredFile(path);
+    std::string answer;
+    if (load.ok) {
+        measured = std::move(load.points);
+        answer = load.message;
+    } else if (load.empty) {
+        measured = MeasuredPoints{};
+        answer = "measured points removed";
+    } else {
+        answer = "not loaded: " + load.message;
+    }
+    std::fprintf(stderr, "ortskurven: %s\n", answer.c_str());
+    return answer;
+}
+
 bool WindowHost::Closed() const {
     return impl_->closed;
 }
@@ -507,7 +552,8 @@ void WindowHost::DrainTones(int maxMillis) {
     sdl::SDL_Delay(2 * kAudioBufferSamples * 1000 / kSampleRate + 10);
 }
 
-int WindowMain(int scale, bool mute, const std::string& captureFolder) {
+int WindowMain(int scale, bool mute, const std::string& captureFolder, Language language,
+               const MeasuredPoints& measured) {
     WindowHost::OpenError error = WindowHost::OpenError::None;
     std::string why;
     std::unique_ptr<WindowHost> host = WindowHost::Open(scale, mute, error, why);
@@ -527,8 +573,14 @@ int WindowMain(int scale, bool mute, const std::string& captureFolder) {
     {
         Machine machine(*host);
         Program program(machine);
+        program.language = language;
+        if (language == Language::English) host->SetTitle(kEnglishTitle);
+        program.measured = measured;
         host->OnCapture(
             [&program, &captureFolder] { return CaptureNow(program, captureFolder).message; });
+        host->OnDrop([&program](const std::string& path) {
+            return DropMeasuredFile(program.measured, path);
+        });
         try {
             StartUp(program);
         } catch (const ProgramEnd& end) {

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "platform/host.h"
+#include "program/measured_points.h"
+#include "program/program.h"
 
 namespace ok {
 
@@ -34,6 +36,14 @@ class WindowHost : public Host {
     // Runs when the capture key is pressed; the window title shows its answer for a few seconds.
     // The program never sees the key.
     void OnCapture(std::function<std::string()> capture);
+    // The window's title from now on.
+    void SetTitle(const std::string& title);
+
+    // Runs when a file is dropped on the window, with its path; the window title shows the
+    // answer for a few seconds.
+    void OnDrop(std::function<std::string(const std::string& path)> drop);
+    // What the title bar says now.
+    std::string Title() const;
 
     // True once the user has closed the window.
     bool Closed() const;
@@ -51,9 +61,15 @@ class WindowHost : public Host {
     std::unique_ptr<Impl> impl_;
 };
 
+// A file dropped on the window: its measured points replace those loaded, an empty file removes
+// them, a bad one leaves them as they are. Returns the answer for the title (also on stderr).
+std::string DropMeasuredFile(MeasuredPoints& measured, const std::string& path);
+
 // Runs the program in a window; `scale` 0 picks the largest integer scale that fits the desktop
 // (as does a larger one, saying so); captures go to `captureFolder` (empty: the user's pictures
-// folder). Returns the exit status (2 when no display can be opened).
-int WindowMain(int scale, bool mute, const std::string& captureFolder);
+// folder); the program starts with the `measured` points loaded. Returns the exit status (2 when
+// no display can be opened). `language`: the program's texts.
+int WindowMain(int scale, bool mute, const std::string& captureFolder, Language language,
+               const MeasuredPoints& measured = MeasuredPoints{});
 
 }  // namespace ok

@@ -23,6 +23,7 @@ extern "C" DECLSPEC SDL_bool SDLCALL SDL_GetWindowWMInfo(SDL_Window* window, SDL
     X(SDL_EventState)                 \
     X(SDL_DestroyWindow)              \
     X(SDL_FillRect)                   \
+    X(SDL_free)                       \
     X(SDL_FreeCursor)                 \
     X(SDL_FreeSurface)                \
     X(SDL_GetCurrentVideoDriver)      \
@@ -30,6 +31,7 @@ extern "C" DECLSPEC SDL_bool SDLCALL SDL_GetWindowWMInfo(SDL_Window* window, SDL
     X(SDL_GetError)                   \
     X(SDL_GetWindowFlags)             \
     X(SDL_GetWindowSurface)           \
+    X(SDL_GetWindowTitle)             \
     X(SDL_GetWindowWMInfo)            \
     X(SDL_Init)                       \
     X(SDL_InitSubSystem)              \

@@ -275,6 +275,11 @@ constexpr TextLine kImaginaryCaption[] = {
     {14, 100, "I"}, {12, 108, "m"}, {12, 116, "a"}, {12, 124, "g"}, {14, 133, "i"}, {12, 140, "n"},
     {12, 148, "ä"}, {12, 156, "r"}, {13, 164, "t"}, {12, 172, "e"}, {14, 180, "i"}, {14, 188, "l"},
 };
+// The same in English: "Imaginary" in the places of the German letters.
+constexpr TextLine kImaginaryCaptionEnglish[] = {
+    {14, 100, "I"}, {12, 108, "m"}, {12, 116, "a"}, {12, 124, "g"}, {14, 133, "i"},
+    {12, 140, "n"}, {12, 148, "a"}, {12, 156, "r"}, {12, 164, "y"},
+};
 
 void DrawLabelSet(Program& p, const AxisScale& set, float tickRow, float captionRow) {
     const int frame = p.colours.frameColor;
@@ -344,7 +349,10 @@ void DrawPlotGrid(Program& p) {
 }
 
 void DrawImaginaryCaption(Program& p) {
-    DrawTextLines(p, kImaginaryCaption, {32, 0, role::kFrame});
+    if (p.language == Language::English)
+        DrawTextLines(p, kImaginaryCaptionEnglish, {32, 0, role::kFrame});
+    else
+        DrawTextLines(p, kImaginaryCaption, {32, 0, role::kFrame});
 }
 
 void DrawPlotFrame(Program& p) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "locus/locus_screen.h"
+#include "locus/measured_marks.h"
 #include "locus/plot_frame.h"
 #include "locus/schematics.h"
 #include "locus/sweep.h"
@@ -168,7 +169,8 @@ void ShowRcSeriesLocus(Program& p) {
     s.fgText = FrequencyText(s.v.fg);
     DrawCutoffLines(p, s.fgText, s.v.Zg, "bei phi = -45°");
     s.fstartText = FrequencyText(s.fstart);
-    Text(p, 80, 25, c.frameColor, 31, 1, "Darstellungsbereich:  " + s.fstartText + "........1MHz");
+    Text(p, 80, 25, c.frameColor, 31, 1,
+         Tr(p, "Darstellungsbereich:  ") + s.fstartText + "........1MHz");
 
     DrawPlotFrame(p);
     DrawRcSeriesMarkers(p, s);  // also in fast mode: the line's ends are labelled from the start
@@ -182,6 +184,7 @@ void ShowRcSeriesLocus(Program& p) {
 
     DrawRcSeriesMarkers(p, s);
     ClearSweepReadouts(p);
+    DrawMeasuredPoints(p, SweptQuantity::Impedance, ImpedancePlanePoint);
 }
 
 }  // namespace ok

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "locus/locus_screen.h"
+#include "locus/measured_marks.h"
 #include "locus/plot_frame.h"
 #include "locus/schematics.h"
 #include "locus/sweep.h"
@@ -129,6 +130,7 @@ void ShowRlParallelLocus(Program& p) {
 
     DrawRlParallelMarkers(p, cut);
     ClearSweepReadouts(p);
+    DrawMeasuredPoints(p, SweptQuantity::Impedance, ImpedancePlanePoint);
 }
 
 }  // namespace ok

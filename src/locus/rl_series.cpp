@@ -7,6 +7,7 @@
 #include <string>
 
 #include "locus/locus_screen.h"
+#include "locus/measured_marks.h"
 #include "locus/plot_frame.h"
 #include "locus/schematics.h"
 #include "locus/sweep.h"
@@ -175,7 +176,7 @@ void ShowRlSeriesLocus(Program& p) {
     s.fgText = FrequencyText(s.v.fg);
     DrawCutoffLines(p, s.fgText, s.v.Zg, "bei phi = +45°");
     s.fendText = FrequencyText(s.v.fend);
-    Text(p, 80, 25, c.frameColor, 31, 1, "Darstellungsbereich:  10Hz........" + s.fendText);
+    Text(p, 80, 25, c.frameColor, 31, 1, Tr(p, "Darstellungsbereich:  10Hz........") + s.fendText);
 
     DrawPlotFrame(p);
     // XL grows with the frequency: the arrow points up the line.
@@ -189,6 +190,7 @@ void ShowRlSeriesLocus(Program& p) {
 
     DrawRlSeriesMarkers(p, s);
     ClearSweepReadouts(p);
+    DrawMeasuredPoints(p, SweptQuantity::Impedance, ImpedancePlanePoint);
 }
 
 }  // namespace ok

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "locus/locus_screen.h"
+#include "locus/measured_marks.h"
 #include "locus/rlc_locus.h"
 #include "locus/schematics.h"
 #include "program/figure.h"
@@ -159,7 +160,7 @@ void ShowRlcParallelLocus(Program& p) {
     Text(p, 582, 125, c.frameColor, 32, 0, "C = " + p.values.CText);
     DrawResonanceValueList(p, 352, v, "phi(u) = +45°", "phi(o) = -45°");
     Text(p, 80, 21, c.frameColor, 31, 1,
-         "Darstellungsbereich: " + v.fstartText + "......." + v.fendText);
+         Tr(p, "Darstellungsbereich: ") + v.fstartText + "......." + v.fendText);
     DrawRlcParallelMarkers(p, v);
     DrawSweepStatusLine(p);
 
@@ -171,6 +172,7 @@ void ShowRlcParallelLocus(Program& p) {
         p, Sweep{band, [&p, fres](float f) { return RlcParallelPoint(p, fres, f); }, c.curveColor});
     DrawRlcParallelMarkers(p, v);
     ClearSweepReadouts(p);
+    DrawMeasuredPoints(p, SweptQuantity::Impedance, ImpedancePlanePoint);
 }
 
 }  // namespace ok

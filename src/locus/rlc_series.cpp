@@ -4,6 +4,7 @@
 #include <string>
 
 #include "locus/locus_screen.h"
+#include "locus/measured_marks.h"
 #include "locus/plot_frame.h"
 #include "locus/rlc_locus.h"
 #include "locus/schematics.h"
@@ -190,7 +191,7 @@ void ShowRlcSeriesLocus(Program& p) {
     DrawPlotFrame(p);
     DrawResistanceLine(p, 242);
     Text(p, 60, 25, c.frameColor, 31, 1,
-         "Darstellungsbereich: " + v.faText + " ....... " + v.fbText);
+         Tr(p, "Darstellungsbereich: ") + v.faText + " ....... " + v.fbText);
     DrawRlcSeriesMarkers(p, v);
     DrawSweepStatusLine(p);
 
@@ -199,6 +200,7 @@ void ShowRlcSeriesLocus(Program& p) {
     RunSweep(p, Sweep{band, [&p](float f) { return RlcSeriesPoint(p, f); }, c.curveColor});
     DrawRlcSeriesEndMarkers(p, v);
     ClearSweepReadouts(p);
+    DrawMeasuredPoints(p, SweptQuantity::Impedance, ImpedancePlanePoint);
 }
 
 }  // namespace ok

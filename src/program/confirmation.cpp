@@ -34,7 +34,7 @@ void ConfirmOrMenu(Program& p, float x, float y, void (*beforeAnswer)(Program&))
     const std::string key = BlinkPrompt(p, x, y, p.colours.promptColor);
     if (key == "\r") throw BackToMenu{};
     if (beforeAnswer) beforeAnswer(p);
-    if (key != "j" && key != "J") throw BackToMenu{};  // Enter, "n" and every other key
+    if (!IsYesKey(p, key)) throw BackToMenu{};  // Enter, "n" and every other key
 }
 
 }  // namespace ok

@@ -7,6 +7,7 @@
 
 #include "platform/machine.h"
 #include "program/colour_schemes.h"
+#include "program/measured_points.h"
 #include "program/swept_points.h"
 
 namespace ok {
@@ -52,6 +53,10 @@ struct WienValues {
     std::string U2oText;
 };
 
+// The language every text of the program is drawn in, chosen once at start. German is the
+// program's own: its texts stand in the screens' tables; English is looked up from them.
+enum class Language { German, English };
+
 struct Point {
     float x = 0, y = 0;
 };
@@ -60,6 +65,7 @@ struct Program {
     explicit Program(Machine& machine) : m(machine) {}
 
     Machine& m;
+    Language language = Language::German;
     CircuitKind circuit = CircuitKind::None;
     SchemeId scheme = SchemeId::ColourOnWhite;
     ColorScheme colours = SchemeColours(SchemeId::ColourOnWhite);
@@ -74,6 +80,9 @@ struct Program {
     WienValues wien;
     // The sweep of the screen shown now, from the moment its screen starts; the menu forgets it.
     SweptPoints swept;
+    // The student's measured points, drawn over every locus they belong to until others are
+    // loaded or they are removed; the menu keeps them.
+    MeasuredPoints measured;
 };
 
 // A sweep screen starts: from now on the capture key also saves what its sweep plots.

@@ -6,13 +6,21 @@
 #include <string_view>
 
 #include "program/program.h"
+#include "program/texts_en.h"
 
 namespace ok {
 
-// Pixel text in font `slot` (31, 32, 34, 35; 2 = 8 x 14 fixed font, spacing then 14).
+// Pixel text in font `slot` (31, 32, 34, 35; 2 = 8 x 14 fixed font, spacing then 14), in the
+// program's language: `text` is the German, the English run draws its English.
 inline void Text(Program& p, float x, float y, int colour, int slot, int spacing,
                  std::string_view text) {
-    p.m.PixelText(x, y, colour, slot, spacing, text);
+    p.m.PixelText(x, y, colour, slot, spacing, InLanguage(p, text));
+}
+
+// Cell text at row, column (both from 1), in the program's language.
+inline void CellText(Program& p, int row, int column, std::string_view text,
+                     bool lineFeed = false) {
+    p.m.PrintAt(row, column, InLanguage(p, text), lineFeed);
 }
 
 // One line of a text table: the top-left corner of its first character and its text. A line

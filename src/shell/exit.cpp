@@ -43,8 +43,7 @@ void ConfirmExit(Program& p) {
         const PointerOffer offer(p, kAnswerRegions);
         key = BlinkPrompt(p, 540, 440, c);
     }
-    if (key == "\r") key = "j";
-    if (key == "j" || key == "J") {
+    if (key == "\r" || IsYesKey(p, key)) {
         Play(p, kFarewellTones);
         throw ProgramEnd{0};
     }

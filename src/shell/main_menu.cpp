@@ -127,7 +127,7 @@ void DrawMenu(Program& p) {
 
     Text(p, 385, 23, c.frameColor, 31, 1, "Wert  Dimension: M - k - m - u - n - p");
     for (size_t i = 0; i < std::size(kValuePanel); ++i)
-        m.PrintAt(4 + 2 * static_cast<int>(i), 44, kValuePanel[i]);
+        CellText(p, 4 + 2 * static_cast<int>(i), 44, kValuePanel[i]);
 
     m.SetColors(c.promptColor);
     m.SetKeyHandler(trap::F1, [&p] { ShowProgramNotes(p); });

@@ -2,6 +2,7 @@
 
 #include "platform/fonts.h"
 #include "program/key_wait.h"
+#include "program/text.h"
 #include "shell/main_menu.h"
 
 namespace ok {
@@ -20,8 +21,8 @@ constexpr const char* kFontFailure[] = {
 
 [[noreturn]] void EndForMissingFonts(Program& p) {
     Machine& m = p.m;
-    m.PrintAt(1, 1, kFontFailure[0], true);
-    m.PrintAt(kFontFailure[1], true);
+    CellText(p, 1, 1, kFontFailure[0], true);
+    m.PrintAt(InLanguage(p, kFontFailure[1]), true);
     const PointerOffer offer(p, kAnyKeyRegions);
     while (m.ReadKey().empty()) {
     }

@@ -76,9 +76,11 @@ constexpr std::string_view kRootSigns[] = {
 // The tails of every line of the Wien screens, in the order of their numbers.
 std::array<std::string, 4> Tails(const Program& p, const std::string& fgText) {
     const WienValues& w = p.wien;
-    return {w.R1Text + "  und C1 = " + w.C1Text + ":",
-            fgText + " .  Bei dieser liegt etwa dann auch die maximal durchgelassene Frequenz fo.",
-            w.foText, w.R1Text + "∙" + w.C1Text + "∙" + w.R2Text + "∙" + w.C2Text};
+    return {
+        w.R1Text + Tr(p, "  und C1 = ") + w.C1Text + ":",
+        fgText +
+            Tr(p, " .  Bei dieser liegt etwa dann auch die maximal durchgelassene Frequenz fo."),
+        w.foText, w.R1Text + "∙" + w.C1Text + "∙" + w.R2Text + "∙" + w.C2Text};
 }
 
 // A value beside the schematic, offset from the SchematicOrigin; in the order of WienLabel.
@@ -136,7 +138,7 @@ void ShowWienOutputAtFo(Program& p) {
     w.U2oText = U2oText(w.U2o);
     DrawWienValueLabel(p, WienLabel::U2o);
     Text(p, 190, 263, p.colours.frameColor, 32, 0,
-         "Bei der Frequenz fo ist die Ausgangsspannung U2 = " + w.U2oText + " .");
+         Tr(p, "Bei der Frequenz fo ist die Ausgangsspannung U2 = ") + w.U2oText + " .");
     // Any answer but Enter first announces the pass band below; "j" then goes on to it.
     AskRechtSo(p, "Recht so ?    j  /  n oder ' RETURN", "┘ '", ShowWienCurveHint);
 }

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cmath>
+#include <complex>
 #include <string>
 #include <string_view>
 
 #include "locus/locus_screen.h"
+#include "locus/measured_marks.h"
 #include "locus/plot_frame.h"
 #include "locus/sweep.h"
 #include "locus/sweep_speed.h"
@@ -241,11 +243,23 @@ float LocusVoltsScale(float U2o) {
     return VoltsLabelSetFor(U2o).scale;
 }
 
+namespace {
+// The screen point of U2 = ReU + j·ImU (volts peak-to-peak) at `scale` pixels per volt.
+Point WienPlaneAt(float scale, float ReU, float ImU) {
+    return {40 + scale * ReU, 240 - scale * ImU};
+}
+}  // namespace
+
 Point WienLocusPoint(const WienValues& w, float U1, float scale, float f) {
     const WienResponse r = WienAt(w, U1, f);
     const float ReU = std::cos(r.psi) * r.U2;
     const float ImU = std::sin(r.psi) * r.U2;
-    return {40 + scale * ReU, 240 - scale * ImU};
+    return WienPlaneAt(scale, ReU, ImU);
+}
+
+Point WienPlanePoint(const Program& p, std::complex<double> u2) {
+    return WienPlaneAt(LocusVoltsScale(p.wien.U2o), static_cast<float>(u2.real()),
+                       static_cast<float>(u2.imag()));
 }
 
 namespace {
@@ -314,6 +328,7 @@ void ShowWienLocus(Program& p) {
     const SweepPlan plan = DecadePlan(1, 5, 1);  // 10 Hz … 1 MHz, steps 1, 2, 20, 200, 2000 Hz
     RunSweep(p, Sweep{plan, [&p](float f) { return LocusPointOf(p, f); }, c.titleColor, 464});
     ClearSweepReadouts(p);
+    DrawMeasuredPoints(p, SweptQuantity::OutputVoltage, WienPlanePoint);
 }
 
 }  // namespace ok

@@ -59,7 +59,7 @@ void AskForLocus(Program& p) {
         const PointerOffer offer(p, kLocusAnswerRegions);
         key = BlinkPrompt(p, 320, 466, c.promptColor);
     }
-    if (key != "j" && key != "J") throw BackToMenu{};
+    if (!IsYesKey(p, key)) throw BackToMenu{};
 }
 
 }  // namespace

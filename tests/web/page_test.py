@@ -53,6 +53,9 @@ CASES = [
                    "{button:k}{button:Enter}{button:9}{button:Backspace}{button:1}{button:Enter}"
                    "{button:Esc}{button:Enter}{button:n}{button:Enter}{button:j}"),
     ("end", "{Enter}j"),
+    ("menu_en", ""),
+    ("fast_sweep_en", "1" "1{Enter}k{Enter}" "100{Enter}n{Enter}" "ys"),
+    ("end_en", "{Enter}y"),
 ]
 # name, the page's taps ({Click:X,Y} at a picture point), the keys of the same choices.
 TAP_CASES = [
@@ -61,9 +64,11 @@ TAP_CASES = [
      "1150{Enter}{Enter}1{Enter}u{Enter}n"),
     ("tap_overview", "{Click:100,42}{Click:400,400}", "a7"),
 ]
+# Cases in English: the page is opened with ?lang=en, the native run has --lang en.
+ENGLISH_CASES = ["menu_en", "fast_sweep_en", "end_en"]
 SAVE_DIR = None
-FILE_CASES = ["menu", "fast_sweep", "end"]
-ENDING_CASES = ["end"]
+FILE_CASES = ["menu", "fast_sweep", "end", "menu_en"]
+ENDING_CASES = ["end", "end_en"]
 
 KEYS = {"Enter": Keys.ENTER, "Esc": Keys.ESCAPE, "Backspace": Keys.BACKSPACE,
         "Left": Keys.LEFT, "Right": Keys.RIGHT, "Up": Keys.UP, "Down": Keys.DOWN,
@@ -90,13 +95,13 @@ def steps(script):
     return out
 
 
-def native(binary, script, workdir):
+def native(binary, script, workdir, lang="de", extra=()):
     """The native headless run: the RGB pixels of its screenshot and its tones."""
     png, trace = os.path.join(workdir, "n.png"), os.path.join(workdir, "n.jsonl")
     plain = re.sub(r"\{button:([^}]*)\}",
                    lambda m: m[1] if len(m[1]) == 1 else "{" + m[1] + "}", script)
-    subprocess.run([binary, "--headless", "--keys", plain, "--screenshot", png, "--trace", trace],
-                   check=True, timeout=120)
+    subprocess.run([binary, "--headless", "--lang", lang, "--keys", plain, "--screenshot", png,
+                    "--trace", trace, *extra], check=True, timeout=120)
     with open(png, "rb") as f:
         pixels = png_pixels(f.read())[8:]
     tones = []
@@ -164,9 +169,11 @@ def within_mark(page, native):
     return True
 
 
-def run_case(driver, url, name, script, expected_pixels, expected_tones, ends):
+def run_case(driver, url, name, script, expected_pixels, expected_tones, ends, prepare=None):
     driver.get(url)
     wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+    if prepare:
+        prepare(driver)
     body = driver.find_element(By.TAG_NAME, "body")
     sent = 0
     for kind, arg in steps(script):
@@ -248,6 +255,106 @@ def check_hand(driver, url):
         assert (cursor == "pointer") == hand, f"pointer at {x},{y}: cursor '{cursor}'"
 
 
+def shows(driver, expected, what):
+    """Waits until the canvas shows `expected` (but for the blinking mark)."""
+    end = time.monotonic() + 30
+    while time.monotonic() < end:
+        _, _, data = driver.execute_script(READ_CANVAS)
+        if within_mark(base64.b64decode(data), expected):
+            return
+        time.sleep(0.05)
+    raise AssertionError(f"{what}: canvas differs from the native screenshot")
+
+
+def check_language_button(driver, url, binary, workdir):
+    """The language button starts the program again in the other language and remembers it:
+    the page opened afresh without ?lang stays in it."""
+    german, _ = native(binary, "", workdir, "de")
+    english, _ = native(binary, "", workdir, "en")
+    driver.get(url)
+    driver.execute_script("localStorage.clear();")
+    driver.get(url)
+    wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+    shows(driver, german, "German by the browser's language")
+    for want, picture, button in (("en", english, "Deutsch"), ("de", german, "English")):
+        driver.find_element(By.ID, "lang").click()
+        wait_for(driver, f"Module.okPage.language === '{want}' && Module.okPage.waiting", 30,
+                 f"the menu in {want}")
+        shows(driver, picture, f"after the language button, {want}")
+        driver.get(url)  # without ?lang: the choice is remembered
+        wait_for(driver, f"Module.okPage.language === '{want}' && Module.okPage.waiting", 30,
+                 f"the remembered {want}")
+        shows(driver, picture, f"remembered {want}")
+        label = driver.find_element(By.ID, "lang").text
+        assert label == button, f"the language button reads {label!r}, not {button!r}"
+        f1 = driver.find_element(By.CSS_SELECTOR, 'button[data-key="F1"]').text
+        assert f1 == {"en": "F1 Notes", "de": "F1 Hinweise"}[want], f"the F1 button reads {f1!r}"
+        lang = driver.execute_script("return document.documentElement.lang;")
+        assert lang == want, f"the page's lang is {lang!r}, not {want!r}"
+    driver.execute_script("localStorage.clear();")
+
+
+MEASURED_SWEEP = "1" "1{Enter}k{Enter}" "100{Enter}n{Enter}" "js"
+GOOD_TABLE = "f in Hz;Re Z in Ohm;Im Z in Ohm\r\n200;960,3;-190,7\r\n1591,5;503,75;-497,2\r\n"
+BAD_TABLE = "f in Hz,Re Z in Ohm,Im Z in Ohm\n200,viel,-190.7\n"
+
+
+def status_line(driver):
+    return driver.find_element(By.ID, "measured-status").text
+
+
+def pick(path, says):
+    """Picks the file with the page's file picker; the status line then says `says`."""
+    def prepare(driver):
+        driver.find_element(By.ID, "measured-file").send_keys(path)
+        end = time.monotonic() + 10
+        while status_line(driver) != says and time.monotonic() < end:
+            time.sleep(0.02)
+        assert status_line(driver) == says, f"status line {status_line(driver)!r}, not {says!r}"
+    return prepare
+
+
+def check_measured(driver, url, binary, workdir):
+    """The measured points picked, dropped, refused and removed on the page: after a sweep the
+    canvas shows the native run's picture with them (or without them)."""
+    good, bad = os.path.join(workdir, "bench.csv"), os.path.join(workdir, "bad.csv")
+    with open(good, "w", encoding="utf-8") as f:
+        f.write(GOOD_TABLE)
+    with open(bad, "w", encoding="utf-8") as f:
+        f.write(BAD_TABLE)
+    with_points = native(binary, MEASURED_SWEEP, workdir, extra=["--measured", good])
+    without = native(binary, MEASURED_SWEEP, workdir)
+    assert with_points[0] != without[0], "the native run shows no measured points"
+    loaded = "measured points from bench.csv (2 points)"
+
+    def drop(driver):
+        driver.execute_script(
+            "const t = new DataTransfer();"
+            "t.items.add(new File([arguments[0]], 'bench.csv', {type: 'text/csv'}));"
+            "document.getElementById('stage').dispatchEvent("
+            "  new DragEvent('drop', {dataTransfer: t, bubbles: true, cancelable: true}));",
+            GOOD_TABLE)
+        wait_for(driver, "document.getElementById('measured-status').textContent === "
+                 + json.dumps(loaded), 10, "the dropped file's answer")
+
+    def good_then_bad(driver):
+        pick(good, loaded)(driver)
+        pick(bad, "not loaded: bad.csv:2: column 2 (Re Z in Ohm) \"viel\" is not a number")(driver)
+
+    def good_then_removed(driver):
+        pick(good, loaded)(driver)
+        driver.find_element(By.ID, "measured-off").click()
+        assert status_line(driver) == "measured points removed", status_line(driver)
+
+    for name, prepare, expected in [
+            ("measured_picked", pick(good, loaded), with_points),
+            ("measured_dropped", drop, with_points),
+            ("measured_bad_keeps_the_points", good_then_bad, with_points),
+            ("measured_removed", good_then_removed, without)]:
+        run_case(driver, url, name, MEASURED_SWEEP, expected[0], expected[1], False, prepare)
+        print(f"ok   {name}")
+
+
 def check_scaling(driver, url):
     """In a window that fits twice the picture, every screen pixel is a sharp 2 x 2 square."""
     driver.set_window_size(1800, 1250)
@@ -292,8 +399,10 @@ def main():
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for a in ("--headless=new", "--no-sandbox", "--disable-dev-shm-usage", "--mute-audio",
-              "--window-size=1000,800", "--disable-gpu"):
+              "--window-size=1000,800", "--disable-gpu", "--lang=de-DE"):
         options.add_argument(a)
+    # A German browser: the page without ?lang follows its languages.
+    options.add_experimental_option("prefs", {"intl.accept_languages": "de-DE,de"})
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     failures = 0
     try:
@@ -301,9 +410,12 @@ def main():
             for name, script in CASES:
                 if args.only and name != args.only:
                     continue
-                pixels, tones = native(args.native, script, workdir)
+                english = name in ENGLISH_CASES
+                pixels, tones = native(args.native, script, workdir, "en" if english else "de")
                 for url in [served] + ([one_file] if name in FILE_CASES else []):
-                    where = "file://" if url == one_file else "served"
+                    if english:
+                        url += "?lang=en"
+                    where = "file://" if url.startswith("file:") else "served"
                     started = time.monotonic()
                     try:
                         run_case(driver, url, name, script, pixels, tones, name in ENDING_CASES)
@@ -334,6 +446,19 @@ def main():
                 except AssertionError as e:
                     failures += 1
                     print(f"FAIL hand: {e}")
+            if not args.only or args.only == "measured":
+                try:
+                    check_measured(driver, served, args.native, workdir)
+                except AssertionError as e:
+                    failures += 1
+                    print(f"FAIL measured: {e}")
+            if not args.only:
+                try:
+                    check_language_button(driver, served, args.native, workdir)
+                    print("ok   language button")
+                except AssertionError as e:
+                    failures += 1
+                    print(f"FAIL language button: {e}")
                 try:
                     check_scaling(driver, served)
                     print("ok   scaling")

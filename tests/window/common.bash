@@ -54,15 +54,19 @@ start_xvfb() {
 
 # Starts the program with the given options; waits for its window and gives it the keyboard.
 # As from a terminal, SIGINT reaches it (bash lets commands it puts in the background ignore it).
+# The window follows the locale: it runs in PROGRAM_LANG (default C.UTF-8, German) whatever the
+# user's is, and is found by its title WINDOW_TITLE (a regular expression).
 start_program() {
-    env --default-signal=INT "$BIN" "$@" >"$WORK/program.out" 2>"$WORK/program.err" &
+    env --default-signal=INT -u LC_ALL -u LC_MESSAGES LANG="${PROGRAM_LANG:-C.UTF-8}" \
+        "$BIN" "$@" >"$WORK/program.out" 2>"$WORK/program.err" &
     PROG_PID=$!
     await_window
 }
 
-# Waits for the window of the program started as PROG_PID and gives it the keyboard.
+# Waits for the window of the program started as PROG_PID (titled WINDOW_TITLE) and gives it
+# the keyboard.
 await_window() {
-    WID=$(timeout 20 xdotool search --sync --name '^Ortskurven$' | head -n 1) ||
+    WID=$(timeout 20 xdotool search --sync --name "${WINDOW_TITLE:-^Ortskurven\$}" | head -n 1) ||
         fail "no program window appeared"
     [[ -n $WID ]] || fail "no program window appeared"
     xdotool windowfocus --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"

@@ -12,8 +12,11 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "host/headless_host.h"  // TicksAt: the one tick arithmetic
+#include "host/measured_file.h"
 #include "host/web/web_keys.h"
 #include "host/web/web_screen.h"
 #include "platform/machine.h"
@@ -33,6 +36,8 @@ EM_JS(void, PageStatus, (int waitingForKey, int ended),
 EM_JS(void, PageWake, (), { Module.okPage.wake(); });
 EM_JS(void, PageKeyTaken, (), { ++Module.okPage.taken; });
 EM_JS(void, PageShowHand, (int on), { Module.okPage.showHand(!!on); });
+// The language the page chose (?lang=, the remembered choice or the browser's languages).
+EM_JS(int, PageWantsEnglish, (), { return Module.okPage.language == 'en' ? 1 : 0; });
 // Returns after `millis` or at the next key press, whichever comes first.
 EM_ASYNC_JS(void, PageWait, (int millis), { await Module.okPage.wait(millis); });
 
@@ -170,6 +175,9 @@ WebHost& TheHost() {
     return host;
 }
 
+// The program the page's calls reach; null before it starts.
+Program* theProgram = nullptr;
+
 EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void*) {
     PageUserGesture();  // the first key may start the sound: browsers allow it only now
     const WebKey k =
@@ -199,12 +207,32 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ok_pointer_move(int x, int y) {
     ok::TheHost().MoveTo(at);
 }
 
+// A table of measured points picked or dropped on the page: `size` bytes at `bytes`, from the
+// file `name`. The points replace those loaded; a bad table leaves them. Returns the line the page
+// shows (valid until the next call).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ok_load_measured(const char* name, const char* bytes,
+                                                             int size) {
+    static std::string answer;
+    const ok::MeasuredLoad load =
+        ok::LoadMeasuredText(name, std::string_view(bytes, size > 0 ? size : 0));
+    if (load.ok && ok::theProgram) ok::theProgram->measured = load.points;
+    answer = load.ok ? load.message : "not loaded: " + load.message;
+    return answer.c_str();
+}
+
+// The page's button that removes the measured points.
+extern "C" EMSCRIPTEN_KEEPALIVE void ok_remove_measured() {
+    if (ok::theProgram) ok::theProgram->measured = {};
+}
+
 int main() {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, false,
                                     ok::OnKeyDown);
     ok::WebHost& host = ok::TheHost();
     ok::Machine machine(host);
     ok::Program program(machine);
+    program.language = PageWantsEnglish() ? ok::Language::English : ok::Language::German;
+    ok::theProgram = &program;
     try {
         ok::StartUp(program);
     } catch (const ok::ProgramEnd&) {

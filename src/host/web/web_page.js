@@ -17,6 +17,73 @@
 
   var audio = null, master = null, nextToneAt = 0, muted = false, quietTimer = 0;
 
+  // The language of the program and of the page: ?lang=en or ?lang=de, else the choice the
+  // language button remembered, else the first of the browser's languages that is German or
+  // English; German when none is.
+  var kLanguageKey = 'ortskurven.lang';
+  function chooseLanguage() {
+    var asked = new URLSearchParams(location.search).get('lang');
+    if (asked === 'de' || asked === 'en') return asked;
+    try {
+      var kept = localStorage.getItem(kLanguageKey);
+      if (kept === 'de' || kept === 'en') return kept;
+    } catch (e) {}  // storage may be closed to a file:// page
+    var wanted = navigator.languages || [navigator.language || ''];
+    for (var i = 0; i < wanted.length; ++i) {
+      var code = String(wanted[i]).slice(0, 2).toLowerCase();
+      if (code === 'de' || code === 'en') return code;
+    }
+    return 'de';
+  }
+  var language = chooseLanguage();
+
+  // The page's own texts in English: [text, title] by button (data-key or id); the German
+  // stand in page.html.
+  var kEnglish = {
+    'F1': ['F1 Notes', 'About the program (F1)'],
+    'F2': ['F2 Printing', 'Printing hints (F2)'],
+    'F11': ['F11 slow', 'Draw the curve slowly (F11)'],
+    'F12': ['F12 fast', 'Draw the curve fast (F12)'],
+    'fullscreen': ['Full screen', 'Full screen on or off (Alt+Enter)'],
+    'mute': ['Sound off', 'Tones off or on'],
+    'keys': ['Keypad', 'Show or hide the keys to tap'],
+    'Backspace': [null, 'Backspace'],
+    'measured': ['Measured', 'Lay measured points from a CSV file over the locus (or drop the file on the page)'],
+    'measured-off': ['Measured off', 'Remove the measured points'],
+  };
+  var kMuteText = {de: ['Ton aus', 'Ton an'], en: ['Sound off', 'Sound on']};
+
+  function translatePage() {
+    document.documentElement.lang = language;
+    var lang = document.getElementById('lang');
+    // The button names the other language, in that language.
+    lang.textContent = language === 'en' ? 'Deutsch' : 'English';
+    lang.title = language === 'en' ? 'Das Programm auf Deutsch zeigen' : 'Show the program in English';
+    if (language !== 'en') return;
+    var buttons = document.querySelectorAll('#panel button');
+    for (var i = 0; i < buttons.length; ++i) {
+      var b = buttons[i], texts = kEnglish[b.getAttribute('data-key') || b.id];
+      if (!texts) continue;
+      if (texts[0] !== null) b.textContent = texts[0];
+      b.title = texts[1];
+    }
+    document.getElementById('ended-text').textContent = 'The program has ended.';
+    document.getElementById('restart').textContent = 'Start again';
+    canvas.textContent = 'Ortskurven needs a browser with JavaScript and WebAssembly.';
+    var description = document.querySelector('meta[name="description"]');
+    if (description)
+      description.content = 'Ortskurven: a teaching program about the locus diagrams of AC circuits of R, L and C';
+  }
+
+  // Remembers the other language and starts the program again in it.
+  function switchLanguage() {
+    var other = language === 'en' ? 'de' : 'en';
+    try { localStorage.setItem(kLanguageKey, other); } catch (e) {}
+    var query = new URLSearchParams(location.search);
+    query.set('lang', other);
+    location.search = query.toString();
+  }
+
   var wakeUp = null, timer = 0;
   // Waits without a delay go through a message rather than a timer: browsers stretch the nth
   // timer set from a timer to 4 ms, which would slow a fast sweep down.
@@ -81,7 +148,34 @@
     if (master) master.gain.value = muted ? 0 : kLoudness;
     var button = document.getElementById('mute');
     button.setAttribute('aria-pressed', String(muted));
-    button.textContent = muted ? 'Ton an' : 'Ton aus';
+    button.textContent = kMuteText[language === 'en' ? 'en' : 'de'][muted ? 1 : 0];
+  }
+
+  // A table of measured points, picked or dropped: its bytes go to the program, which says what
+  // it made of them in the status line.
+  var kMostMeasuredBytes = 16 << 20;
+  function loadMeasured(file) {
+    var status = document.getElementById('measured-status');
+    if (file.size > kMostMeasuredBytes) {
+      status.textContent = 'not loaded: ' + file.name + ': larger than 16 MiB';
+      return;
+    }
+    file.arrayBuffer().then(function (buffer) {
+      // Straight into the program's memory, not through ccall: with the program asleep in one
+      // of its waits, ccall would hand its answer over only when that wait ends.
+      var name = new TextEncoder().encode(file.name + '\0');
+      var bytes = new Uint8Array(buffer);
+      var at = Module._malloc(name.length + bytes.length);
+      HEAPU8.set(name, at);
+      HEAPU8.set(bytes, at + name.length);
+      var answer = Module._ok_load_measured(at, at + name.length, bytes.length);
+      var end = answer;
+      while (HEAPU8[end]) ++end;
+      status.textContent = new TextDecoder().decode(HEAPU8.slice(answer, end));
+      Module._free(at);
+    }, function () {
+      status.textContent = 'not loaded: ' + file.name + ': cannot read it';
+    });
   }
 
   function showKeypad(on) {
@@ -95,6 +189,7 @@
     tones: [],
     waiting: false,
     ended: false,
+    language: language,  // 'de' or 'en': the program reads it once at start
     looks: 0,  // how often the program began to wait for a key
     taken: 0,  // how many keys the program has taken
 
@@ -208,6 +303,23 @@
   onButton('mute', function () { startSound(); setMuted(!muted); });
   onButton('keys', function () { showKeypad(!document.body.classList.contains('keypad')); });
   onButton('restart', function () { location.reload(); });
+  onButton('lang', switchLanguage);
+  translatePage();
+  var picker = document.getElementById('measured-file');
+  onButton('measured', function () { picker.click(); });
+  picker.addEventListener('change', function () {
+    if (picker.files.length) loadMeasured(picker.files[0]);
+    picker.value = '';  // the same file picked again loads again
+  });
+  onButton('measured-off', function () {
+    Module._ok_remove_measured();
+    document.getElementById('measured-status').textContent = 'measured points removed';
+  });
+  document.addEventListener('dragover', function (e) { e.preventDefault(); });
+  document.addEventListener('drop', function (e) {
+    e.preventDefault();
+    if (e.dataTransfer && e.dataTransfer.files.length) loadMeasured(e.dataTransfer.files[0]);
+  });
 
   if (window.matchMedia && window.matchMedia('(pointer: coarse)').matches) showKeypad(true);
   window.addEventListener('touchstart', function () { showKeypad(true); }, {once: true});
