@@ -63,13 +63,16 @@ start_program() {
     await_window
 }
 
-# Waits for the window of the program started as PROG_PID (titled WINDOW_TITLE) and gives it
-# the keyboard.
+# Waits for the window of the program started as PROG_PID (titled WINDOW_TITLE), gives it the
+# keyboard and takes the pointer off it.
 await_window() {
     WID=$(timeout 20 xdotool search --sync --name "${WINDOW_TITLE:-^Ortskurven\$}" | head -n 1) ||
         fail "no program window appeared"
     [[ -n $WID ]] || fail "no program window appeared"
     xdotool windowfocus --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"
+    # Xvfb draws the pointer into the picture it dumps: it waits in the screen's corner, off the
+    # window (over a choice of the screen it would be a hand, drawn over the picture).
+    xdotool mousemove 1279 1023
 }
 
 # Types keys (xdotool key names) one after the other, then waits `pause` seconds.
