@@ -1,12 +1,12 @@
 # make run    set up, build and start the program (installs only what the window program needs)
-# make web    the program as a web page in build/web/ (installs only what that build needs)
+# make web    the program as a web page in build/web/site/ (installs only what that build needs)
 # make serve  that page on http://127.0.0.1:8000/ for trying it
 # make test   set up, build with warnings as errors, run every test
 # make asan   the tests under AddressSanitizer and UndefinedBehaviorSanitizer
 # make fuzz   the key fuzzer (clang, libFuzzer) for FUZZ_SECONDS (600) in FUZZ_JOBS (1) processes;
 #             what it finds is kept in build/fuzz/run/findings, its corpus in build/fuzz/run/corpus
 # make bench  the benchmarks (headless run, idle CPU, first frame, Delay in a window)
-# make bench-web  the page's CPU share idle in the main menu, in headless Chromium
+# make bench-web  the page in headless Chromium: its CPU share idle, the 6M-point sweep beside node
 # make deb    the Debian package in build/deb, checked (lintian, validators, install, run)
 # make deb-chroot  install that package into a fresh debootstrap chroot and run it (root, network)
 # make deps   only install the Debian packages (as root) or say which are missing
@@ -32,7 +32,8 @@ run:
 	cmake --build --preset default -j $(JOBS) --target ortskurven
 	./build/default/ortskurven
 
-# The page: index.html with ortskurven.js and ortskurven.wasm, and ortskurven.html in one file.
+# The page: build/web/site/ holds exactly the files to upload (index.html, ortskurven.js and
+# ortskurven.wasm, manifest, service worker, icons) and ortskurven.html, the page in one file.
 web:
 	@bash tools/deps.sh web
 	cmake --preset web -DOK_BUILD_TESTS=OFF
@@ -40,7 +41,7 @@ web:
 
 serve: web
 	@echo "Ortskurven: http://127.0.0.1:8000/ (Ctrl+C ends)"
-	cd build/web && /usr/bin/python3 -m http.server 8000 --bind 127.0.0.1
+	cd build/web/site && /usr/bin/python3 -m http.server 8000 --bind 127.0.0.1
 
 # The fuzzer's build of its own runs a minute as part of the tests.
 test: deps

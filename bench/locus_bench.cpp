@@ -3,8 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "host/headless_host.h"
-#include "locus/rc_parallel.h"
-#include "locus/rl_parallel.h"
+#include "locus/locus_descriptor.h"
 
 namespace {
 
@@ -30,10 +29,10 @@ void LocusScreen(benchmark::State& state, int circuit) {
 }
 
 void RcParallelScreenFast(benchmark::State& state) {
-    LocusScreen<ok::ShowRcParallelLocus>(state, 1);
+    LocusScreen<ok::ShowLocus<ok::CircuitKind::RcParallel>>(state, 1);
 }
 void RlParallelScreenFast(benchmark::State& state) {
-    LocusScreen<ok::ShowRlParallelLocus>(state, 2);
+    LocusScreen<ok::ShowLocus<ok::CircuitKind::RlParallel>>(state, 2);
 }
 BENCHMARK(RcParallelScreenFast)->Unit(benchmark::kMillisecond);
 BENCHMARK(RlParallelScreenFast)->Unit(benchmark::kMillisecond);

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <complex>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,10 @@
 
 #include "e2e.h"
 #include "host/png_encode.h"
+#include "locus/locus_descriptor.h"
+#include "locus/locus_screen.h"
+#include "screen_rig.h"
+#include "wien/wien_network.h"
 
 namespace ok {
 namespace {
@@ -262,6 +267,141 @@ TEST_F(Capture, TheTableHoldsEachCircuitsOwnValues) {
             EXPECT_NEAR(row.back(), std::arg(want) * 180 / std::numbers::pi, 1e-9)
                 << c.keys << " at " << row[0];
         }
+    }
+}
+
+// The cells of a table as texts, the header left out.
+std::vector<std::vector<std::string>> Cells(const std::string& csv) {
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream in(csv);
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        std::vector<std::string> row;
+        std::istringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, ',');) row.push_back(cell);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// Why `cell` is not the shortest text of its double as a table writes it, or "" if it is: it
+// reads back whole, no fewer significant digits would (printf's correctly rounded digits, read
+// back by strtod), those are its digits, and it has an exponent exactly outside 0.0001 .. 1e16.
+std::string NotShortest(const std::string& cell) {
+    char* end = nullptr;
+    const double v = std::strtod(cell.c_str(), &end);
+    if (end != cell.c_str() + cell.size() || cell.empty()) return "does not read back whole";
+    if (!std::isfinite(v)) return cell == "inf" || cell == "-inf" ? "" : "not a number";
+    if (v == 0) return cell == "0" || cell == "-0" ? "" : "a zero written otherwise";
+    char text[40];
+    int digits = 1;
+    for (; digits <= 17; ++digits) {
+        std::snprintf(text, sizeof text, "%.*e", digits - 1, v);
+        if (std::strtod(text, nullptr) == v) break;
+    }
+    std::string want, got;
+    for (const char* c = text; *c && *c != 'e'; ++c)
+        if (*c >= '0' && *c <= '9') want += *c;
+    for (char c : cell.substr(0, cell.find('e')))
+        if (c >= '0' && c <= '9' && !(got.empty() && c == '0')) got += c;
+    while (!want.empty() && want.back() == '0') want.pop_back();
+    while (!got.empty() && got.back() == '0') got.pop_back();
+    if (got != want) return "digits " + got + ", shortest " + want;
+    const bool plain = std::fabs(v) >= 1e-4 && std::fabs(v) < 1e16;
+    if (plain == (cell.find('e') != std::string::npos))
+        return plain ? "an exponent in a plain number" : "no exponent";
+    return "";
+}
+
+TEST_F(Capture, EveryCellIsTheShortestTextOfItsDouble) {
+    // Circuit 3 with C = 1e-24 F: |Z| about 1e20 (once written from a buffer never filled);
+    // the Wien locus with U1 = 1e30 V; circuit 5 from 10 Hz, whose frequencies are 10, 20, ...
+    // (once "1e+01", "2e+01"; its values are not the same doubles in every build: the C++
+    // libraries divide complex numbers each their own way).
+    const std::string wien1e30 =
+        "71{Enter}k{Enter}100{Enter}n{Enter}1{Enter}k{Enter}100{Enter}n{Enter}1e30{Enter}jsjs{"
+        "Print}";
+    struct Case {
+        std::string keys;
+        size_t row;
+        std::vector<std::string> cells;  // the first cells of that row
+    };
+    for (const Case& c : {
+             Case{"31{Enter}k{Enter}1e-24{Enter}{Enter}js{Print}",
+                  1,
+                  {"1020", "1000", "-1.5603425793323074e+20", "1.5603425793323074e+20", "-90"}},
+             Case{wien1e30, 0, {}},
+             Case{"51{Enter}k{Enter}100{Enter}m{Enter}100{Enter}n{Enter}js{Print}", 10, {"20"}},
+         }) {
+        Clear();
+        ASSERT_EQ(RunHeadless(c.keys, Dir()).status, 0) << c.keys;
+        const auto rows = Cells(Only(".csv"));
+        ASSERT_GT(rows.size(), 1000u) << c.keys;
+        if (!c.cells.empty()) {
+            const std::vector<std::string>& row = rows[c.row];
+            EXPECT_EQ(std::vector(row.begin(), row.begin() + static_cast<long>(c.cells.size())),
+                      c.cells)
+                << c.keys;
+        }
+        int wrong = 0;
+        for (const auto& row : rows)
+            for (const std::string& cell : row)
+                if (const std::string why = NotShortest(cell); !why.empty() && ++wrong <= 5)
+                    ADD_FAILURE() << c.keys << ": " << cell << ": " << why;
+        EXPECT_EQ(wrong, 0) << c.keys;
+    }
+}
+
+TEST_F(Capture, TheZeroHertzRowHoldsTheLimits) {
+    // Circuit 6 with R = 10 MΩ, L = 1 µH, C = 1 pF: its band starts at 0 Hz.
+    ASSERT_EQ(RunHeadless(
+                  "610{Enter}M{Enter}1{Enter}u{Enter}1{Enter}p{Enter}jl{wait:1}{Print}{F12}", Dir())
+                  .status,
+              0);
+    const auto rows = Cells(Only(".csv"));
+    ASSERT_GT(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"0", "10000000", "-inf", "inf", "-90"}));
+
+    // Every circuit at 0 Hz, with R = 1 kΩ, L = 100 mH, C = 100 nF (the Wien network with 1 kΩ,
+    // 100 nF twice and U1 = 10 Vss): a capacitor in series blocks, a coil in parallel shorts.
+    test::ScreenRig rig;
+    rig.p.values = {};
+    rig.p.values.R = 1000;
+    rig.p.values.L = 0.1f;
+    rig.p.values.C = 100e-9f;
+    rig.p.values.U1 = 10;
+    rig.p.wien.R1 = rig.p.wien.R2 = 1000;
+    rig.p.wien.C1 = rig.p.wien.C2 = 100e-9f;
+    struct Case {
+        std::function<void(Program&)> start;
+        const char* row;
+    };
+    auto circuit = [](CircuitKind k) {
+        return [k](Program& p) {
+            const ComponentValues values = p.values;
+            ReportSweepScreen(p, SweptQuantity::Impedance,
+                              [k, values](double f) { return LocusImpedance(k, values, f); });
+        };
+    };
+    for (const Case& c : {
+             Case{circuit(CircuitKind::RcParallel), "0,1000,0,1000,0\n"},
+             Case{circuit(CircuitKind::RlParallel), "0,0,0,0,90\n"},
+             Case{circuit(CircuitKind::RcSeries), "0,1000,-inf,inf,-90\n"},
+             Case{circuit(CircuitKind::RlSeries), "0,1000,0,1000,0\n"},
+             Case{circuit(CircuitKind::RlcParallel), "0,0,0,0,90\n"},
+             Case{circuit(CircuitKind::RlcSeries), "0,1000,-inf,inf,-90\n"},
+             Case{[](Program& p) { ReportWienSweep(p, SweptQuantity::OutputVoltage); },
+                  "0,0,0,0,90\n"},
+             Case{[](Program& p) { ReportWienSweep(p, SweptQuantity::PassBand); }, "0,0,90\n"},
+         }) {
+        SweptPoints swept;
+        rig.p.sweepObserver = &swept;
+        c.start(rig.p);
+        rig.p.sweepObserver = nullptr;
+        swept.bands = {{0, 1, 1}};
+        const std::string table = SweptTable(swept);
+        EXPECT_EQ(table.substr(table.find('\n') + 1), c.row);
     }
 }
 

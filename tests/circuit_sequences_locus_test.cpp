@@ -50,10 +50,10 @@ TEST(LocusSequence, Circuit1FastDrawsTheSemicircleAndTheFgMarker) {
     // fg marker at the lowest point of the semicircle.
     EXPECT_EQ(run.Pixel(238, 440), c.currentColor);
     EXPECT_EQ(run.Pixel(242, 440), c.currentColor);
-    EXPECT_EQ(run.TextAt(224, 445)->text, "fg = 1.59kHz");
-    EXPECT_EQ(run.TextAt(490, 400)->text, "Zg = 0.71kΩ");
+    EXPECT_EQ(run.TextDrawnAt(224, 445), "fg = 1.59kHz");
+    EXPECT_EQ(run.TextDrawnAt(490, 400), "Zg = 0.71kΩ");
     EXPECT_FALSE(run.Drew("laufende Frequenz"));
-    EXPECT_EQ(run.TextAt(451, 466)->text, "<┘ = zum Menü");
+    EXPECT_EQ(run.TextDrawnAt(451, 466), "<┘ = zum Menü");
 }
 
 TEST(LocusSequence, Circuit1SlowThenF12RunsTheRestFast) {
@@ -61,7 +61,7 @@ TEST(LocusSequence, Circuit1SlowThenF12RunsTheRestFast) {
     const ColorScheme& c = SchemeColours(SchemeId::ColourOnWhite);
     EXPECT_EQ(run.State("sweepDelay"), "0");
     EXPECT_TRUE(run.Drew("laufende Frequenz"));
-    EXPECT_EQ(run.TextAt(300, 466)->text, "langsamer Lauf = F11");
+    EXPECT_EQ(run.TextDrawnAt(300, 466), "langsamer Lauf = F11");
     int readouts = 0;
     for (const test::TraceText& t : run.Texts()) readouts += t.x == 155 && t.y == 466;
     // F12 comes 3 s after "l"; the speed prompt's blink takes 0.4 s of that before the sweep.
@@ -75,8 +75,8 @@ TEST(LocusSequence, Circuit2FastDrawsTheUpperSemicircle) {
     EXPECT_GT(CheckSemicircle(run, c.curveColor, false), 300);
     EXPECT_EQ(run.Pixel(238, 40), c.currentColor);
     EXPECT_EQ(run.Pixel(242, 40), c.currentColor);
-    EXPECT_EQ(run.TextAt(224, 29)->text, "fg = 1.59kHz");
-    EXPECT_EQ(run.TextAt(73, 242)->text, "0.1");  // tick labels below the axis
+    EXPECT_EQ(run.TextDrawnAt(224, 29), "fg = 1.59kHz");
+    EXPECT_EQ(run.TextDrawnAt(73, 242), "0.1");  // tick labels below the axis
 }
 
 // Circuits 3 and 4: the series circuits draw a vertical line at x of R (440 for 1 kΩ on set 3).
@@ -197,7 +197,7 @@ TEST(LocusSequence, Circuits3And4DrawTheirLineWithItsMarks) {
         const test::Run run = RunKeys(SeriesScript(sc.circuit, sc.value, sc.unit));
         EXPECT_EQ(run.State("scaleIndex"), "3");
         ASSERT_TRUE(run.TextAt(80, 25));
-        EXPECT_EQ(run.TextAt(80, 25)->text, sc.range);
+        EXPECT_EQ(run.TextDrawnAt(80, 25), sc.range);
         for (const auto& [at, text] : sc.texts) {
             const std::optional<test::TraceText> t = run.TextAt(at.first, at.second);
             ASSERT_TRUE(t) << at.first << "," << at.second << " " << text;
@@ -231,7 +231,7 @@ TEST(LocusSequence, Circuits3And4DrawTheirLineWithItsMarks) {
         EXPECT_EQ(CurvePixelsOffColumn(run, c.curveColor, 440, 419), 0);
         // The closing bottom line keeps only the menu legend.
         EXPECT_TRUE(RowsWith(run, 440, 464, 478, c.curveColor).empty());
-        EXPECT_EQ(run.TextAt(451, 466)->text, "<┘ = zum Menü");
+        EXPECT_EQ(run.TextDrawnAt(451, 466), "<┘ = zum Menü");
     }
 }
 

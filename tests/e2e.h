@@ -2,6 +2,8 @@
 // what it drew.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <regex>
 #include <string>
@@ -9,6 +11,8 @@
 #include <vector>
 
 #include "host/headless_run.h"
+#include "platform/surface.h"
+#include "program/program.h"
 
 namespace ok::test {
 
@@ -86,6 +90,13 @@ struct Run {
             if (t.x == x && t.y == y) found = t;
         return found;
     }
+    // The text of TextAt(x, y); where nothing was drawn, the test fails saying so and gets "".
+    std::string TextDrawnAt(int x, int y) const {
+        const std::optional<TraceText> t = TextAt(x, y);
+        if (t) return t->text;
+        ADD_FAILURE() << "no text drawn at (" << x << ", " << y << ")";
+        return "";
+    }
     // True if `text` was drawn somewhere (exact match).
     bool Drew(std::string_view text) const {
         for (const TraceText& t : Texts())
@@ -95,6 +106,18 @@ struct Run {
     int Pixel(int x, int y) const { return result.screen.Get(x, y); }
     uint32_t Rgb(int x, int y) const { return result.screen.Rgb(x, y); }
 };
+
+// True if a pixel of `colour` lies at `at` (rounded as the drawing rounds) or within `reach`
+// pixels of it, on anything that has Pixel(x, y): a run or a rig.
+template <class Screen>
+bool ColourNear(const Screen& screen, Point at, int colour, int reach = 1) {
+    int x = 0, y = 0;
+    if (!ToPixel(at.x, x) || !ToPixel(at.y, y)) return false;
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            if (screen.Pixel(x + dx, y + dy) == colour) return true;
+    return false;
+}
 
 inline Run RunKeys(std::string_view script) {
     return Run{RunHeadless(script)};

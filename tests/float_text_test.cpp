@@ -5,12 +5,18 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
+
+#include "float_text_reference.h"
 
 namespace ok {
 namespace {
@@ -21,12 +27,17 @@ uint32_t Bits(float v) {
     return bits;
 }
 
-// Splits "[-]ddd[.ddd][e[-]dd]" into what DecimalToFloat takes.
-FloatFit Read(std::string_view text, float& out) {
-    const bool negative = !text.empty() && text[0] == '-';
-    if (negative) text.remove_prefix(1);
+// A text "[-]ddd[.ddd][e[-]dd]" split into sign, digits and exponent.
+struct Parts {
+    bool negative = false;
     std::string digits;
     long long exponent = 0;
+};
+
+Parts Split(std::string_view text) {
+    Parts p;
+    p.negative = !text.empty() && text[0] == '-';
+    if (p.negative) text.remove_prefix(1);
     bool point = false;
     size_t i = 0;
     for (; i < text.size() && text[i] != 'e'; ++i) {
@@ -34,11 +45,22 @@ FloatFit Read(std::string_view text, float& out) {
             point = true;
             continue;
         }
-        digits.push_back(text[i]);
-        if (point) --exponent;
+        p.digits.push_back(text[i]);
+        if (point) --p.exponent;
     }
-    if (i < text.size()) exponent += std::stoll(std::string(text.substr(i + 1)));
-    return DecimalToFloat(negative, digits, exponent, out);
+    if (i < text.size()) p.exponent += std::stoll(std::string(text.substr(i + 1)));
+    return p;
+}
+
+std::optional<float> Read(std::string_view text) {
+    const Parts p = Split(text);
+    return NearestFloat(p.negative, p.digits, p.exponent);
+}
+
+// The same text read by the exact reference.
+reference::FloatFit ReadByReference(std::string_view text, float& out) {
+    const Parts p = Split(text);
+    return reference::DecimalToFloat(p.negative, p.digits, p.exponent, out);
 }
 
 // The exact decimals of 2^-150 (half the smallest denormal) and of 3 × 2^-150, without exponent.
@@ -49,7 +71,7 @@ constexpr const char* kOneAndAHalfDenormMin =
     "2.10194769648722560638559437493487419692039291281477365763560242583468662402879090222995728254"
     "3182373046875";
 
-TEST(DecimalToFloat, RoundsOnceToTheNearestFloat) {
+TEST(NearestFloat, RoundsOnceToTheNearestFloat) {
     struct Case {
         std::string text;
         uint32_t bits;
@@ -83,13 +105,15 @@ TEST(DecimalToFloat, RoundsOnceToTheNearestFloat) {
         {"000000000000000000000000000000000000000000000001", 0x3F800000},
     };
     for (const Case& c : cases) {
-        float v = -1;
-        EXPECT_EQ(Read(c.text, v), FloatFit::Fits) << c.text;
-        EXPECT_EQ(Bits(v), c.bits) << c.text;
+        const std::optional<float> v = Read(c.text);
+        ASSERT_TRUE(v) << c.text;
+        EXPECT_EQ(Bits(*v), c.bits) << c.text;
     }
 }
 
-TEST(DecimalToFloat, OverflowAndUnderflow) {
+// Too large is no float; not zero but too small is zero, without its sign.
+TEST(NearestFloat, OverflowAndUnderflow) {
+    enum class FloatFit { Overflow, Underflow };
     struct Case {
         std::string text;
         FloatFit fit;
@@ -106,9 +130,13 @@ TEST(DecimalToFloat, OverflowAndUnderflow) {
         {"1e-99999999999", FloatFit::Underflow},
     };
     for (const Case& c : cases) {
-        float v = -1;
-        EXPECT_EQ(Read(c.text, v), c.fit) << c.text;
-        EXPECT_EQ(v, -1) << c.text << " leaves the float as it was";
+        const std::optional<float> v = Read(c.text);
+        if (c.fit == FloatFit::Overflow) {
+            EXPECT_EQ(v, std::nullopt) << c.text;
+        } else {
+            ASSERT_TRUE(v) << c.text;
+            EXPECT_EQ(Bits(*v), 0u) << c.text;
+        }
     }
 }
 
@@ -165,13 +193,89 @@ TEST(ShortestFloatText, FewestDigitsThatReadBack) {
     for (const Case& c : cases) EXPECT_EQ(ShortestFloatText(c.value), c.text) << c.text;
 }
 
-#if defined(__cpp_lib_to_chars)
 float FloatOfBits(uint32_t bits) {
     float v;
     std::memcpy(&v, &bits, sizeof v);
     return v;
 }
 
+// The floats of a spread of bit patterns: every 65521st one (all exponents, denormals and both
+// signs), and both neighbours of every power of ten and of the smallest normal.
+std::vector<float> SpreadOfFloats() {
+    std::vector<float> out;
+    for (uint64_t b = 0; b < (uint64_t{1} << 32); b += 65521) {
+        const float v = FloatOfBits(static_cast<uint32_t>(b));
+        if (std::isfinite(v)) out.push_back(v);
+    }
+    for (int e = -45; e <= 38; ++e) {
+        const float v = std::strtof(("1e" + std::to_string(e)).c_str(), nullptr);
+        out.insert(out.end(), {v, std::nextafter(v, 0.0f),
+                               std::nextafter(v, std::numeric_limits<float>::infinity())});
+    }
+    const float normal = std::numeric_limits<float>::min();
+    out.insert(out.end(), {normal, std::nextafter(normal, 0.0f), -normal});
+    return out;
+}
+
+// The library conversions agree with the exact reference in every build: the exact and the
+// shortest digits of every float of the spread, and the float nearest to decimal texts of every
+// length the line input takes, halfway points between floats among them.
+TEST(FloatText, LibraryConversionsAgreeWithTheExactReference) {
+    int differences = 0;
+    auto differ = [&differences] { return ++differences > 10; };
+    for (const float v : SpreadOfFloats()) {
+        const Decimal ours = ExactDecimal(v), exact = reference::ExactDecimal(v);
+        const std::string text = ShortestFloatText(v), expected = reference::ShortestFloatText(v);
+        if (ours.digits != exact.digits || ours.pointAt != exact.pointAt ||
+            ours.negative != exact.negative || text != expected ||
+            ShortestDecimal(v) != std::strtod(expected.c_str(), nullptr)) {
+            ADD_FAILURE() << std::hex << Bits(v) << ": " << text << " vs " << expected;
+            if (differ()) return;
+        }
+    }
+    auto check = [&](const std::string& text) {
+        float expected = -1;
+        const reference::FloatFit fit = ReadByReference(text, expected);
+        const std::optional<float> ours = Read(text);
+        const bool same = fit == reference::FloatFit::Fits ? ours && Bits(*ours) == Bits(expected)
+                          : fit == reference::FloatFit::Overflow ? !ours
+                                                                 : ours && Bits(*ours) == 0;
+        if (!same) ADD_FAILURE() << text;
+        return !same && differ();
+    };
+    std::mt19937 random(1);
+    for (int i = 0; i < 20000; ++i) {
+        std::string text = random() % 2 ? "-" : "";
+        const int digits = 1 + static_cast<int>(random() % (i % 10 == 0 ? 255 : 40));
+        for (int k = 0; k < digits; ++k) text += static_cast<char>('0' + random() % 10);
+        text += "e" +
+                std::to_string(static_cast<int>(random() % 110) - 85 - (digits > 40 ? digits : 0));
+        if (check(text)) return;
+    }
+    // Halfway between two neighbouring floats, and just either side of it: the exact decimals of
+    // the midpoint (a double holds it exactly), with a last digit added or taken off.
+    for (uint64_t b = 1; b < 0x7F000000; b += 7919 * 131) {
+        const double low = FloatOfBits(static_cast<uint32_t>(b));
+        const double high = FloatOfBits(static_cast<uint32_t>(b + 1));
+        char text[400];
+        std::snprintf(text, sizeof text, "%.200e", low + (high - low) / 2);
+        std::string mid(text);
+        const size_t e = mid.find('e');
+        std::string digits = mid.substr(0, e);
+        while (digits.back() == '0') digits.pop_back();
+        const std::string exponent = mid.substr(e);
+        std::string below = digits;
+        size_t last = below.size() - 1;
+        while (below[last] == '0' || below[last] == '.') --last;
+        --below[last];  // a last digit of 1 and more: one less, then nines
+        below += std::string(30, '9');
+        if (check(digits + exponent) || check(digits + "000000000001" + exponent) ||
+            check(below + exponent))
+            return;
+    }
+}
+
+#if defined(__cpp_lib_to_chars)
 // Where the C++ library has the float conversions, ours agree with it on a spread of floats and
 // texts: every 65521st bit pattern (all exponents, denormals and both signs), its shortest text
 // read back, and random decimal texts around the range limits.
@@ -184,8 +288,8 @@ TEST(FloatText, AgreesWithTheLibraryWhereItHasTheConversions) {
         const auto r = std::to_chars(buf, buf + sizeof buf, v);
         const std::string expected(buf, r.ptr);
         const std::string text = ShortestFloatText(v);
-        float back = 0;
-        if (text != expected || Read(text, back) != FloatFit::Fits || Bits(back) != Bits(v)) {
+        const std::optional<float> back = Read(text);
+        if (text != expected || !back || Bits(*back) != Bits(v)) {
             ADD_FAILURE() << std::hex << b << ": " << text << " vs " << expected;
             if (++differences > 10) return;
         }
@@ -196,13 +300,13 @@ TEST(FloatText, AgreesWithTheLibraryWhereItHasTheConversions) {
         const int digits = 1 + static_cast<int>(random() % 40);
         for (int k = 0; k < digits; ++k) text += static_cast<char>('0' + random() % 10);
         text += "e" + std::to_string(static_cast<int>(random() % 110) - 85);
-        float expected = -1, ours = -1;
+        float expected = -1;
         const auto r = std::from_chars(text.data(), text.data() + text.size(), expected);
-        const FloatFit fit = Read(text, ours);
+        const std::optional<float> ours = Read(text);
         if (r.ec == std::errc())
-            EXPECT_TRUE(fit == FloatFit::Fits && Bits(ours) == Bits(expected)) << text;
+            EXPECT_TRUE(ours && Bits(*ours) == Bits(expected)) << text;
         else
-            EXPECT_NE(fit, FloatFit::Fits) << text;
+            EXPECT_TRUE(!ours || *ours == 0) << text;
     }
 }
 #endif

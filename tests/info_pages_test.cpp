@@ -36,7 +36,11 @@ TEST(InfoPages, F1ShowsTheNotesInsideTheBlinkWait) {
     EXPECT_EQ(TextOf(run, 5, 397), "* Die Schaltungen werden weiter ergänzt.");
     EXPECT_FALSE(run.TextAt(5, 408));
     EXPECT_EQ(ColourAt(run, 5, 452), 6);  // the warranty line in promptColor
-    for (int y : {419, 430, 441}) EXPECT_EQ(run.TextAt(5, y)->color, 8);
+    for (int y : {419, 430, 441}) {
+        const auto t = run.TextAt(5, y);
+        ASSERT_TRUE(t) << y;
+        EXPECT_EQ(t->color, 8);
+    }
     EXPECT_NE(TextOf(run, 5, 419).find("Ortskurven"), std::string::npos);
     const auto weiter = run.TextAt(5, 466);
     ASSERT_TRUE(weiter);

@@ -160,7 +160,8 @@ TEST_F(MeasuredCapture, NoTableWithoutPointsOfTheScreensQuantityOrWithoutASweep)
 }
 
 TEST_F(MeasuredCapture, AMessageSaysWhatWasWritten) {
-    SweptPoints swept{SweptQuantity::Impedance, [](double) { return Z(1, -1); }, {}};
+    SweptPoints swept;
+    swept.SweepScreenStarts(SweptQuantity::Impedance, [](double) { return Z(1, -1); });
     CaptureResult saved;
     saved.saved = true;
     saved.png = (dir_ / "ortskurven-20260101-120000.png").string();

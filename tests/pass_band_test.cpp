@@ -19,13 +19,6 @@ namespace ok {
 namespace {
 
 // True if a pixel of `colour` lies within one pixel of (x, y).
-bool ColourNear(const Trace& run, float x, float y, int colour) {
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            if (run.Pixel(Round(x) + dx, Round(y) + dy) == colour) return true;
-    return false;
-}
-
 TEST(PassBand, LogarithmicFrequencyAndLinearPhaseAxes) {
     struct Case {
         float f, x;
@@ -63,24 +56,26 @@ TEST(PassBand, CurvesMarksAndLabelsWithTheExampleValues) {
     ASSERT_TRUE(prompt);
     EXPECT_EQ(prompt->text, "weiter zur Ortskurve = j / n oder 'RETURN");
     EXPECT_EQ(prompt->spacing, 1);
-    EXPECT_EQ(run.TextAt(295, 465)->text, "┘ '");
+    EXPECT_EQ(run.TextDrawnAt(295, 465), "┘ '");
 
     // The 6 V set: 24 pixels per volt, labels 6 … 0.
-    EXPECT_EQ(run.TextAt(9, 304)->text, "6");
-    EXPECT_EQ(run.TextAt(9, 446)->text, "0");
-    EXPECT_EQ(run.TextAt(7, 340)->text, "V");
-    EXPECT_EQ(run.TextAt(618, 314)->text, "φ/°");
-    EXPECT_EQ(run.TextAt(618, 314)->color, kCurve);
+    EXPECT_EQ(run.TextDrawnAt(9, 304), "6");
+    EXPECT_EQ(run.TextDrawnAt(9, 446), "0");
+    EXPECT_EQ(run.TextDrawnAt(7, 340), "V");
+    const auto phase = run.TextAt(618, 314);
+    ASSERT_TRUE(phase);
+    EXPECT_EQ(phase->text, "φ/°");
+    EXPECT_EQ(phase->color, kCurve);
 
     // fo at x ≈ 346.5; the maximum 2 V at y 403 with its label above it.
     const WienValues w = Network(10000, 1e-8f, 10000, 1e-8f);
     const float xo = BodeX(w.fo);
     EXPECT_NEAR(xo, 346.5f, 0.1f);
     const int labelX = Round(xo - 12);
-    EXPECT_EQ(run.TextAt(labelX, 296)->text, "fo=1.59kHz");
-    EXPECT_EQ(run.TextAt(Round(xo - 14), 393)->text, "Uo=2.00Vss");
-    EXPECT_EQ(run.Pixel(Round(xo), 405), kMarker);   // the curve runs through its middle
-    EXPECT_TRUE(ColourNear(run, xo, 320, kPrompt));  // the dashed fo line
+    EXPECT_EQ(run.TextDrawnAt(labelX, 296), "fo=1.59kHz");
+    EXPECT_EQ(run.TextDrawnAt(Round(xo - 14), 393), "Uo=2.00Vss");
+    EXPECT_EQ(run.Pixel(Round(xo), 405), kMarker);     // the curve runs through its middle
+    EXPECT_TRUE(ColourNear(run, {xo, 320}, kPrompt));  // the dashed fo line
 
     // Both curves where the formulas put them, at frequencies of the sweep.
     for (float f : {20.0f, 500.0f, 1000.0f, 5000.0f, 50000.0f}) {
@@ -90,7 +85,7 @@ TEST(PassBand, CurvesMarksAndLabelsWithTheExampleValues) {
         EXPECT_EQ(run.Pixel(Round(x), Round(BodePhaseY(r.psi / 3.1415927f * 180))), kCurve) << f;
     }
     // The phase crosses the 0° line at fo.
-    EXPECT_TRUE(ColourNear(run, xo, 379, kCurve));
+    EXPECT_TRUE(ColourNear(run, {xo, 379}, kCurve));
     // Readouts and the speed legend are gone; the menu key and the tag stay.
     EXPECT_EQ(run.Pixel(320, 470), kBackground);
 }
@@ -140,7 +135,7 @@ TEST(PassBand, F12DuringTheSlowSweepRunsTheRestFastAndF11SlowsItAgain) {
 
     const Trace again = RunKeys(Equal10k10n("6") + "jl{wait:3}{F12}{wait:1}{F11}");
     EXPECT_EQ(again.State("sweepDelay"), "0.03");
-    EXPECT_EQ(again.TextAt(300, 466)->text, "schneller Lauf = F12");
+    EXPECT_EQ(again.TextDrawnAt(300, 466), "schneller Lauf = F12");
 }
 
 }  // namespace

@@ -15,8 +15,7 @@
 
 #include "e2e.h"
 #include "host/headless_host.h"
-#include "locus/rc_parallel.h"
-#include "locus/rl_parallel.h"
+#include "locus/locus_descriptor.h"
 #include "locus/sweep.h"
 #include "locus_screen_rig.h"
 #include "platform/number_text.h"
@@ -173,7 +172,7 @@ TEST(PlotFrame, TickLabelsCaptionAndImaginaryLabelsFollowTheSet) {
         SCOPED_TRACE("scale " + std::to_string(c.scaleIndex));
         Screen s;
         s.Values(c.circuit, c.R, c.scaleIndex, 0);
-        DrawPlotFrame(s.p);
+        DrawPlotFrame(s.p, LocusDescriptorFor(static_cast<CircuitKind>(c.circuit))->axisLabels);
 
         const std::vector<test::TraceText> ticks = s.TextsInRow(c.tickRow);
         for (const test::TraceText& t : ticks) {
@@ -205,7 +204,7 @@ TEST(PlotFrame, TickLabelsCaptionAndImaginaryLabelsFollowTheSet) {
         EXPECT_EQ(s.TextsAt(c.imagEnds[2].first, 435),
                   std::vector<std::string>{c.imagEnds[2].second});
 
-        EXPECT_EQ(s.AsRun().TextAt(12, 148)->text, "ä");  // the vertical "Imaginärteil"
+        EXPECT_EQ(s.AsRun().TextDrawnAt(12, 148), "ä");  // the vertical "Imaginärteil"
     }
 }
 
@@ -375,7 +374,7 @@ TEST(PlotFrame, EverySetHasItsBlocksEndLabelsAndCaption) {
         const Case& c = sets[set];
         Screen s;
         s.Values(1, 1000, set, 0);
-        DrawPlotFrame(s.p);
+        DrawPlotFrame(s.p, AxisLabelSide::AboveAxis);
         const std::vector<test::TraceText> ticks = s.TextsInRow(229);
         ASSERT_FALSE(ticks.empty());
         EXPECT_EQ(ticks.front().x, c.firstTick.first);
@@ -402,7 +401,7 @@ TEST(PlotFrame, EverySetHasItsBlocksEndLabelsAndCaption) {
 TEST(PlotFrame, ImaginaryLabelsOfSet10AlternateTheirLeftEdges) {
     Screen s;
     s.Values(1, 150e3f, 10, 500);
-    DrawPlotFrame(s.p);
+    DrawPlotFrame(s.p, AxisLabelSide::AboveAxis);
     EXPECT_EQ(s.TextsAt(23, 35), std::vector<std::string>{"100"});
     EXPECT_EQ(s.TextsAt(27, 55), std::vector<std::string>{"90"});
     EXPECT_EQ(s.TextsAt(29, 235), std::vector<std::string>{"0"});
@@ -419,7 +418,7 @@ TEST(PlotFrame, ImaginaryLabelsOfSet10AlternateTheirLeftEdges) {
 TEST(PlotFrame, FrameAxisAndDottedGrid) {
     Screen s;
     s.Values(1, 1000, 3, 2.5f);
-    DrawPlotFrame(s.p);
+    DrawPlotFrame(s.p, AxisLabelSide::AboveAxis);
     const test::Run run = s.AsRun();
     const int frame = s.p.colours.frameColor;
     EXPECT_EQ(run.Pixel(40, 40), frame);
@@ -452,7 +451,7 @@ TEST(SpeedLegend, NamesTheKeyToTheOtherSpeed) {
         } else {
             EXPECT_FALSE(t);
         }
-        EXPECT_EQ(s.AsRun().TextAt(451, 466)->text, "<┘ = zum Menü");
+        EXPECT_EQ(s.AsRun().TextDrawnAt(451, 466), "<┘ = zum Menü");
         EXPECT_EQ(s.AsRun().Pixel(305, 470), s.p.colours.frameColor);
         EXPECT_EQ(s.AsRun().Pixel(551, 470), s.p.colours.frameColor);
     }
@@ -461,7 +460,7 @@ TEST(SpeedLegend, NamesTheKeyToTheOtherSpeed) {
 TEST(PlotFrame, AScaleIndexOutsideTheSetsDrawsTheFrameWithoutLabels) {
     Screen s;
     s.Values(1, 1000, 99, 2.5f);
-    DrawPlotFrame(s.p);
+    DrawPlotFrame(s.p, AxisLabelSide::AboveAxis);
     EXPECT_FALSE(s.AsRun().Drew("+jX"));
 }
 

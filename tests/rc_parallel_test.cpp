@@ -1,6 +1,4 @@
 // The R/C parallel locus screen on a headless machine with the values set by hand.
-#include "locus/rc_parallel.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -13,8 +11,8 @@
 
 #include "e2e.h"
 #include "host/headless_host.h"
+#include "locus/locus_descriptor.h"
 #include "locus/plot_frame.h"
-#include "locus/rl_parallel.h"
 #include "locus/sweep.h"
 #include "locus_screen_rig.h"
 #include "platform/number_text.h"
@@ -22,11 +20,6 @@
 
 namespace ok {
 namespace {
-
-std::complex<double> RcParallel(double R, double C, double f) {
-    const std::complex<double> j(0, 1);
-    return 1.0 / (1.0 / R + j * 2.0 * M_PI * f * C);
-}
 
 struct Circuit1 : Screen {
     Circuit1() { Setup(); }
@@ -37,39 +30,15 @@ struct Circuit1 : Screen {
         p.values.RText = "1kΩ";
         p.values.CText = "100nF";
     }
-    void Show() { BasicScreenRig::Show(ShowRcParallelLocus); }
+    void Show() { BasicScreenRig::Show(ShowLocus<CircuitKind::RcParallel>); }
 };
 
-TEST(RcParallelLocus, SemicircleBelowTheAxisWithItsMarkers) {
+// The semicircle, fg and the decade marks: ParallelLocus in parallel_locus_test.cpp.
+TEST(RcParallelLocus, LabelsValuesAndTheRLine) {
     Circuit1 s;
     s.Show();
     const test::Run run = s.AsRun();
     const ColorScheme& c = s.p.colours;
-
-    // The curve where the impedance puts it, over the whole sweep.
-    for (double f : {10.0, 50.0, 300.0, 1591.5, 4000.0, 20000.0, 200000.0})
-        EXPECT_TRUE(ColourNear(run, ExactPoint((RcParallel(1000, 100e-9, f)), 2.5), c.curveColor))
-            << f << " Hz";
-    // Nothing of the curve strays from the semicircle of diameter R below the axis.
-    int curvePixels = 0;
-    for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 446; ++x)
-            if (run.Pixel(x, y) == c.curveColor) {
-                ++curvePixels;
-                EXPECT_GE(y, 240) << x << "," << y;
-                EXPECT_NEAR(std::hypot(x - 240.0, y - 240.0), 200.0, 2.0) << x << "," << y;
-            }
-    EXPECT_GT(curvePixels, 300);
-
-    // fg at the lowest point, labelled below it; the decade marks on the curve.
-    EXPECT_EQ(run.Pixel(238, 440), c.currentColor);
-    EXPECT_EQ(run.Pixel(242, 440), c.currentColor);
-    EXPECT_EQ(run.TextAt(224, 445)->text, "fg = 1.59kHz");
-    for (double f : {10.0, 100.0, 1000.0, 10000.0})
-        EXPECT_TRUE(
-            ColourNear(run, ExactPoint((RcParallel(1000, 100e-9, f)), 2.5), c.markerColor, 2))
-            << f << " Hz";
-    EXPECT_TRUE(run.Drew("10kHz"));
     // The highest decades crowd the origin; their labels stand at the left edge.
     bool left100k = false, left1M = false;
     for (const test::TraceText& t : run.Texts()) {
@@ -80,15 +49,15 @@ TEST(RcParallelLocus, SemicircleBelowTheAxisWithItsMarkers) {
     EXPECT_TRUE(left1M);
 
     // Values, fg and Zg on the right.
-    EXPECT_EQ(run.TextAt(572, 105)->text, "R = 1kΩ");
-    EXPECT_EQ(run.TextAt(572, 115)->text, "C = 100nF");
-    EXPECT_EQ(run.TextAt(490, 385)->text, "fg = 1.59kHz");
-    EXPECT_EQ(run.TextAt(490, 400)->text, "Zg = 0.71kΩ");
-    EXPECT_EQ(run.TextAt(457, 415)->text, "bei phi = -45°");
-    EXPECT_EQ(run.TextAt(80, 21)->text, "Darstellungsbereich:  10Hz.........1MHz");
+    EXPECT_EQ(run.TextDrawnAt(572, 105), "R = 1kΩ");
+    EXPECT_EQ(run.TextDrawnAt(572, 115), "C = 100nF");
+    EXPECT_EQ(run.TextDrawnAt(490, 385), "fg = 1.59kHz");
+    EXPECT_EQ(run.TextDrawnAt(490, 400), "Zg = 0.71kΩ");
+    EXPECT_EQ(run.TextDrawnAt(457, 415), "bei phi = -45°");
+    EXPECT_EQ(run.TextDrawnAt(80, 21), "Darstellungsbereich:  10Hz.........1MHz");
     // The R line from the origin to R, labelled above the axis.
     EXPECT_EQ(run.Pixel(300, 240), c.resistanceColor);
-    EXPECT_EQ(run.TextAt(240, 228)->text, "R");
+    EXPECT_EQ(run.TextDrawnAt(240, 228), "R");
 }
 
 TEST(RcParallelLocus, FastSweepShowsNothingRunningAndEndsWithTheMenuKeyOnly) {
@@ -121,7 +90,7 @@ TEST(RcParallelLocus, SlowSweepShowsReadoutsAndStepsAndWaitsATickPerPoint) {
     s.Show();
     const test::Run run = s.AsRun();
     EXPECT_TRUE(run.Drew("laufende Frequenz"));
-    EXPECT_EQ(run.TextAt(135, 469)->text, "\x06\x06");
+    EXPECT_EQ(run.TextDrawnAt(135, 469), "\x06\x06");
     const std::vector<std::string> readouts = s.TextsAt(155, 466);
     ASSERT_EQ(readouts.size(), 1895u);
     EXPECT_EQ(readouts.front(), FormatNumber(0.01f, "####.###kHz"));
@@ -145,27 +114,27 @@ TEST(RcParallelLocus, F12DuringASlowSweepRunsTheRestFast) {
     s.p.sweepDelay = kSlowSweepDelay;
     s.Show();
     EXPECT_EQ(s.p.sweepDelay, 0);
-    EXPECT_EQ(s.AsRun().TextAt(300, 466)->text, "langsamer Lauf = F11");
+    EXPECT_EQ(s.AsRun().TextDrawnAt(300, 466), "langsamer Lauf = F11");
     const std::vector<std::string> readouts = s.TextsAt(155, 466);
     EXPECT_NEAR(static_cast<double>(readouts.size()), 3 * 18.2, 2);
     EXPECT_EQ(s.TextsAt(241, 466).size(), 1u);  // only the first decade started slow
     EXPECT_LT(s.host.NowMicros(), 3100000);
     // The curve is complete all the same.
-    EXPECT_TRUE(ColourNear(s.AsRun(), ExactPoint((RcParallel(1000, 100e-9, 100000)), 2.5),
+    EXPECT_TRUE(ColourNear(s.AsRun(), ExactPoint((ExactRcParallel(1000, 100e-9, 100000)), 2.5),
                            s.p.colours.curveColor));
 }
 
 TEST(RcParallelLocus, F11AtAPointOfAFastSweepSlowsTheFollowingPoints) {
     Circuit1 s;
     // Press F11 the moment the 1 kHz point appears.
-    const Point at1k = ExactPoint((RcParallel(1000, 100e-9, 1000)), 2.5);
+    const Point at1k = ExactPoint((ExactRcParallel(1000, 100e-9, 1000)), 2.5);
     s.host.PressWhenPixel(static_cast<int>(std::lround(at1k.x)),
                           static_cast<int>(std::lround(at1k.y)), s.p.colours.curveColor,
                           ScanKey(scan::F11));
     s.Show();
     ASSERT_TRUE(s.host.Pressed());
     EXPECT_EQ(s.p.sweepDelay, kSlowSweepDelay);
-    EXPECT_EQ(s.AsRun().TextAt(300, 466)->text, "schneller Lauf = F12");
+    EXPECT_EQ(s.AsRun().TextDrawnAt(300, 466), "schneller Lauf = F12");
     // From the point after the press on, every point shows its readout, up to the end.
     const std::vector<std::string> readouts = s.TextsAt(155, 466);
     ASSERT_FALSE(readouts.empty());

@@ -12,6 +12,7 @@
 
 #include "e2e.h"
 #include "host/headless_host.h"
+#include "locus/locus_descriptor.h"
 #include "locus/rl_series.h"
 #include "locus/sweep.h"
 #include "platform/machine.h"
@@ -104,7 +105,7 @@ TEST(RcSeriesMarkers, FirstMarkerIsTheFirstPowerOfTenAtOrAboveFstart) {
 TEST_F(SeriesLocusScreen, RcCurveIsTheColumnOfRFromTheEntryPointUp) {
     p.values.C = 1e-6f;
     p.values.CText = "1µF";
-    ShowRcSeriesLocus(p);
+    ShowLocus<CircuitKind::RcSeries>(p);
     const int curve = p.colours.curveColor & 15;
 
     // Every plotted point lies on x = 440, where the mapping puts R.
@@ -126,7 +127,7 @@ TEST_F(SeriesLocusScreen, RcCurveIsTheColumnOfRFromTheEntryPointUp) {
 TEST_F(SeriesLocusScreen, RcMarkersAndTexts) {
     p.values.C = 1e-6f;
     p.values.CText = "1µF";
-    ShowRcSeriesLocus(p);
+    ShowLocus<CircuitKind::RcSeries>(p);
     const test::Run run = Result();
     const ColorScheme& c = p.colours;
     const RcSeriesValues v = ComputeRcSeriesValues(p);
@@ -163,7 +164,7 @@ TEST_F(SeriesLocusScreen, RcMarkersAndTexts) {
 TEST_F(SeriesLocusScreen, RcFstartAboveOneKilohertzDrawsBelowTheFrame) {
     p.values.C = 100e-9f;
     p.values.CText = "100nF";
-    ShowRcSeriesLocus(p);
+    ShowLocus<CircuitKind::RcSeries>(p);
     const int curve = p.colours.curveColor & 15;
     // The sweep restarts at 1 kHz far below the screen; its points between the entry point and
     // the bottom line are drawn below the frame, those on the bottom line are cleared at the end.
@@ -181,12 +182,12 @@ TEST_F(SeriesLocusScreen, RcLargeScaleMarksTheFirstDecadeBelowOneHertz) {
     p.ohmsPerPixel = 25000;
     p.scaleIndex = 15;
     p.values.C = 1e-6f;
-    ShowRcSeriesLocus(p);
+    ShowLocus<CircuitKind::RcSeries>(p);
     const test::Run run = Result();
     const float y01 = RcSeriesPoint(p, 0.1f).y;  // 240 + 1591549 / 25000
     ASSERT_NEAR(y01, 303.6f, 0.1f);
     ASSERT_TRUE(run.TextAt(446, Rounded(y01 - 4)));
-    EXPECT_EQ(run.TextAt(446, Rounded(y01 - 4))->text, "0.1Hz");
+    EXPECT_EQ(run.TextDrawnAt(446, Rounded(y01 - 4)), "0.1Hz");
     EXPECT_EQ(At(440, Rounded(y01) + 2), p.colours.markerColor & 15);
     EXPECT_TRUE(run.Drew("1Hz"));
     EXPECT_TRUE(run.Drew("1MHz"));

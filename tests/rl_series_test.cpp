@@ -12,6 +12,7 @@
 
 #include "e2e.h"
 #include "host/headless_host.h"
+#include "locus/locus_descriptor.h"
 #include "locus/rc_series.h"
 #include "locus/sweep.h"
 #include "platform/machine.h"
@@ -101,7 +102,7 @@ TEST(RlSeriesMarkers, DecadesUpToFend) {
 TEST_F(SeriesLocusScreen, RlCurveRisesFromTheAxisToTheExitPoint) {
     p.values.L = 0.1f;
     p.values.LText = "100mH";
-    ShowRlSeriesLocus(p);
+    ShowLocus<CircuitKind::RlSeries>(p);
     const int curve = p.colours.curveColor & 15;
     const test::Run run = Result();
     auto text = [&](int x, int y) { return run.TextAt(x, y).value_or(test::TraceText{}).text; };
@@ -133,7 +134,7 @@ TEST_F(SeriesLocusScreen, RlCurveRisesFromTheAxisToTheExitPoint) {
 TEST_F(SeriesLocusScreen, RlSmallInductanceEndsTheSweepAtOneMegahertz) {
     p.values.L = 1e-6f;  // fend 85.5 MHz
     p.values.LText = "1µH";
-    ShowRlSeriesLocus(p);
+    ShowLocus<CircuitKind::RlSeries>(p);
     const int curve = p.colours.curveColor & 15;
     // 1 MHz gives XL = 6.28 Ohm: the curve stops 2 pixels above the axis; the exit label still
     // names fend.
@@ -145,7 +146,7 @@ TEST_F(SeriesLocusScreen, SlowSweepShowsEveryPointsFrequency) {
     p.values.L = 0.1f;
     p.values.LText = "100mH";
     p.sweepDelay = kSlowSweepDelay;
-    ShowRlSeriesLocus(p);
+    ShowLocus<CircuitKind::RlSeries>(p);
     const test::Run run = Result();
     int readouts = 0;
     for (const test::TraceText& t : run.Texts())

@@ -12,6 +12,7 @@
 
 #include "e2e.h"
 #include "host/headless_host.h"
+#include "locus/locus_descriptor.h"
 #include "locus/rlc_parallel.h"
 #include "locus/rlc_series.h"
 #include "locus/sweep.h"
@@ -153,14 +154,14 @@ TEST(RlcLocus, ExtremeValuesNeitherCrashNorHang) {
                 const long most = delay == 0 ? 20000 : 10000;
                 b.p.sweepDelay = delay;
                 if (parallelPoints < most) {
-                    b.Show(ShowRlcParallelLocus);
+                    b.Show(ShowLocus<CircuitKind::RlcParallel>);
                     ++whole;
                 } else if (delay == 0) {
                     DrawRlcParallelMarkers(b.p, pv);
                     ++marksOnly;
                 }
                 if (seriesPoints < most) {
-                    b.Show(ShowRlcSeriesLocus);
+                    b.Show(ShowLocus<CircuitKind::RlcSeries>);
                     ++whole;
                 } else if (delay == 0) {
                     DrawRlcSeriesMarkers(b.p, sv);
@@ -174,8 +175,8 @@ TEST(RlcLocus, ExtremeValuesNeitherCrashNorHang) {
     Bench none;
     none.p.ohmsPerPixel = 0;
     none.p.scaleIndex = 0;
-    none.Show(ShowRlcParallelLocus);
-    none.Show(ShowRlcSeriesLocus);
+    none.Show(ShowLocus<CircuitKind::RlcParallel>);
+    none.Show(ShowLocus<CircuitKind::RlcSeries>);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "e2e.h"
 #include "host/headless_host.h"
+#include "locus/locus_descriptor.h"
 #include "locus/rlc_series.h"
 #include "locus/sweep.h"
 #include "platform/machine.h"
@@ -147,7 +148,7 @@ TEST(RlcParallelLocus, CircleOfDiameterRThroughOriginAndR) {
     b.p.values.RText = "1kΩ";
     b.p.values.LText = "10mH";
     b.p.values.CText = "1µF";
-    b.Show(ShowRlcParallelLocus);
+    b.Show(ShowLocus<CircuitKind::RlcParallel>);
     const ColorScheme& c = b.p.colours;
     // Every curve pixel on the circle of diameter R, centre (240, 240), radius 200; both halves.
     int above = 0, below = 0;
@@ -158,7 +159,7 @@ TEST(RlcParallelLocus, CircleOfDiameterRThroughOriginAndR) {
     EXPECT_GT(above, 300);
     EXPECT_GT(below, 300);
     for (double f : {650.0, 1000.0, 1400.0, 1560.0, 1620.0, 1800.0, 2300.0, 2540.0})
-        EXPECT_TRUE(b.ColourNear(ExactPoint(ParallelZ(1000, 0.01, 1e-6, f), 2.5), c.curveColor))
+        EXPECT_TRUE(ColourNear(b, ExactPoint(ParallelZ(1000, 0.01, 1e-6, f), 2.5), c.curveColor))
             << f;
 }
 
@@ -166,7 +167,7 @@ TEST(RlcParallelLocus, MarksAtTheHalfPowerPointsResonanceAndTheBandEnds) {
     Bench b;
     b.p.values.RText = "1kΩ";
     b.p.values.CText = "1µF";
-    b.Show(ShowRlcParallelLocus);
+    b.Show(ShowLocus<CircuitKind::RlcParallel>);
     const ColorScheme& c = b.p.colours;
     const RlcParallelValues v = ComputeRlcParallelValues(b.p);
     // fgu at the top of the circle, fgo at the bottom, fres at R on the axis.
@@ -181,8 +182,8 @@ TEST(RlcParallelLocus, MarksAtTheHalfPowerPointsResonanceAndTheBandEnds) {
     const Point end = ExactPoint(ParallelZ(1000, 0.01, 1e-6, v.fend), 2.5);
     EXPECT_LT(start.y, 240);
     EXPECT_GT(end.y, 240);
-    EXPECT_TRUE(b.ColourNear(start, c.markerColor, 2));
-    EXPECT_TRUE(b.ColourNear(end, c.markerColor, 2));
+    EXPECT_TRUE(ColourNear(b, start, c.markerColor, 2));
+    EXPECT_TRUE(ColourNear(b, end, c.markerColor, 2));
     int startY = 0, endY = 0;
     ASSERT_TRUE(ToPixel(RlcParallelPointOn(b.p, v.fstart, Reactance::Inductive).y, startY));
     ASSERT_TRUE(ToPixel(RlcParallelPointOn(b.p, v.fend, Reactance::Capacitive).y, endY));
@@ -211,13 +212,13 @@ TEST(RlcParallelLocus, MarksAtTheHalfPowerPointsResonanceAndTheBandEnds) {
 TEST(RlcParallelLocus, ResonanceLabelStaysRightOfAMarkLeftOfX400) {
     Bench b;
     b.Values(800, 10e-3f, 1e-6f, 3, 2.5f);  // R at x 360
-    b.Show(ShowRlcParallelLocus);
+    b.Show(ShowLocus<CircuitKind::RlcParallel>);
     EXPECT_EQ(b.TextAt(364, 243), "fres = 1.59kHz");
 }
 
 TEST(RlcParallelLocus, FastSweepShowsNothingRunningAndEndsWithTheMenuKeyOnly) {
     Bench b;
-    b.Show(ShowRlcParallelLocus);
+    b.Show(ShowLocus<CircuitKind::RlcParallel>);
     const test::Run run = b.AsRun();
     EXPECT_FALSE(run.Drew("laufende Frequenz"));
     EXPECT_TRUE(b.TextsAt(155, 466).empty());
@@ -232,7 +233,7 @@ TEST(RlcParallelLocus, FastSweepShowsNothingRunningAndEndsWithTheMenuKeyOnly) {
 TEST(RlcParallelLocus, SlowSweepShowsEveryPointsFrequencyAndItsStep) {
     Bench b;
     b.p.sweepDelay = kSlowSweepDelay;
-    b.Show(ShowRlcParallelLocus);
+    b.Show(ShowLocus<CircuitKind::RlcParallel>);
     const std::vector<float> fs = Frequencies(RlcParallelBand(ComputeRlcParallelValues(b.p)));
     const std::vector<std::string> readouts = b.TextsAt(155, 466);
     ASSERT_EQ(readouts.size(), fs.size());
@@ -253,7 +254,7 @@ TEST(RlcParallelLocus, BelowFiftyHertzTheScreenStaysWithoutASweep) {
         Bench b;
         b.Values(1000, c.L, c.C, 3, 2.5f);
         b.p.sweepDelay = kSlowSweepDelay;
-        b.Show(ShowRlcParallelLocus);
+        b.Show(ShowLocus<CircuitKind::RlcParallel>);
         const ColorScheme& colours = b.p.colours;
         EXPECT_EQ(b.PlotPixels(colours.curveColor).empty(), !c.sweeps) << c.C;
         // The marks are there; the bottom line keeps its legend and heading without a sweep.
@@ -268,20 +269,20 @@ TEST(RlcParallelLocus, BelowFiftyHertzTheScreenStaysWithoutASweep) {
 TEST(RlcParallelLocus, F12DuringASlowSweepRunsTheRestFast) {
     Bench b({{ScanKey(scan::F12), 2000000}});  // about 36 points into the sweep
     b.p.sweepDelay = kSlowSweepDelay;
-    b.Show(ShowRlcParallelLocus);
+    b.Show(ShowLocus<CircuitKind::RlcParallel>);
     EXPECT_EQ(b.p.sweepDelay, 0);
     EXPECT_EQ(b.TextAt(300, 466), "langsamer Lauf = F11");
     EXPECT_NEAR(static_cast<double>(b.TextsAt(155, 466).size()), 2 * 18.2, 2);
     EXPECT_LT(b.host.NowMicros(), 2100000);
     // The curve is complete all the same, up to the band's end.
     const Point end = ExactPoint(ParallelZ(1000, 0.01, 1e-6, 2545), 2.5);
-    EXPECT_TRUE(b.ColourNear(end, b.p.colours.curveColor));
+    EXPECT_TRUE(ColourNear(b, end, b.p.colours.curveColor));
 }
 
 TEST(RlcParallelLocus, F11DuringAFastSweepSlowsTheFollowingPoints) {
     Bench b;
     b.host.PressAtPoll(20000, ScanKey(scan::F11));  // a few thousand points in
-    b.Show(ShowRlcParallelLocus);
+    b.Show(ShowLocus<CircuitKind::RlcParallel>);
     ASSERT_TRUE(b.host.Pressed());
     EXPECT_EQ(b.p.sweepDelay, kSlowSweepDelay);
     EXPECT_EQ(b.TextAt(300, 466), "schneller Lauf = F12");
@@ -317,9 +318,9 @@ TEST(RlcLocusThroughTheMenu, Circuit5DrawsTheCircleAndItsMarks) {
                                   static_cast<int>(std::lround(at.y)) + dy) == (c.curveColor & 15);
         EXPECT_TRUE(near) << f;
     }
-    EXPECT_EQ(run.TextAt(218, 29)->text, "fgu =1.51kHz");
-    EXPECT_EQ(run.TextAt(540, 352)->text, "fres = 1.59kHz");
-    EXPECT_EQ(run.TextAt(582, 105)->text, "R = 1.0kΩ");
+    EXPECT_EQ(run.TextDrawnAt(218, 29), "fgu =1.51kHz");
+    EXPECT_EQ(run.TextDrawnAt(540, 352), "fres = 1.59kHz");
+    EXPECT_EQ(run.TextDrawnAt(582, 105), "R = 1.0kΩ");
     EXPECT_EQ(run.Ops("tone").size(), 4u);  // on to the closing jingle
 }
 

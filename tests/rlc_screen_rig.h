@@ -63,14 +63,6 @@ struct Bench : test::BasicScreenRig<PollCountingHost> {
         p.scaleIndex = scaleIndex;
         p.ohmsPerPixel = ohmsPerPixel;
     }
-    bool ColourNear(Point at, int colour, int reach = 1) const {
-        int x = 0, y = 0;
-        if (!ToPixel(at.x, x) || !ToPixel(at.y, y)) return false;
-        for (int dy = -reach; dy <= reach; ++dy)
-            for (int dx = -reach; dx <= reach; ++dx)
-                if (Pixel(x + dx, y + dy) == colour) return true;
-        return false;
-    }
     // Pixels of `colour` in the plot area left of the schematic (the phasors use the curve colour
     // too).
     std::vector<Point> PlotPixels(int colour) const {

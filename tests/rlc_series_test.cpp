@@ -14,6 +14,7 @@
 
 #include "e2e.h"
 #include "host/headless_host.h"
+#include "locus/locus_descriptor.h"
 #include "locus/rlc_parallel.h"
 #include "locus/sweep.h"
 #include "platform/machine.h"
@@ -97,7 +98,7 @@ TEST(RlcSeriesPoint, TheColumnOfRAtTheReactanceUnfloored) {
 TEST(RlcSeriesLocus, VerticalLineAtRCrossingTheAxisAtResonance) {
     Bench b;
     b.Values(100, 10e-3f, 1e-6f, 0, 0.25f);
-    b.Show(ShowRlcSeriesLocus);
+    b.Show(ShowLocus<CircuitKind::RlcSeries>);
     const ColorScheme& c = b.p.colours;
     // Every curve pixel of the plot area in the column x = 440, from about y 460 up to 20.
     std::vector<int> rows;
@@ -126,7 +127,7 @@ TEST(RlcSeriesLocus, TextsAndMarksBeforeTheSweep) {
     b.p.values.RText = "100Ω";
     b.p.values.LText = "10mH";
     b.p.values.CText = "1µF";
-    b.Show(ShowRlcSeriesLocus);
+    b.Show(ShowLocus<CircuitKind::RlcSeries>);
     const RlcSeriesValues v = ComputeRlcSeriesValues(b.p);
     EXPECT_EQ(b.TextAt(594, 71), "100Ω");
     EXPECT_EQ(b.TextAt(594, 112), "10mH");
@@ -159,7 +160,7 @@ TEST(RlcSeriesLocus, TextsAndMarksBeforeTheSweep) {
 TEST(RlcSeriesLocus, HalfPowerMarksInsideTheLimits) {
     Bench b;
     b.Values(250, 0.1f, 100e-9f, 2, 1.25f);  // R spans 200 pixels; Q = 4
-    b.Show(ShowRlcSeriesLocus);
+    b.Show(ShowLocus<CircuitKind::RlcSeries>);
     const ColorScheme& c = b.p.colours;
     const RlcSeriesValues v = ComputeRlcSeriesValues(b.p);
     EXPECT_EQ(b.Pixel(240, 442), c.titleColor);   // fgu: Z = R − jR
@@ -225,7 +226,7 @@ TEST(RlcSeriesLocus, SlowSweepAndTheStepText) {
     Bench b;
     b.Values(100, 10e-3f, 1e-6f, 0, 0.25f);
     b.p.sweepDelay = kSlowSweepDelay;
-    b.Show(ShowRlcSeriesLocus);
+    b.Show(ShowLocus<CircuitKind::RlcSeries>);
     EXPECT_EQ(b.TextsAt(155, 466).size(), 877u);
     EXPECT_EQ(b.TextsAt(241, 466), std::vector<std::string>{"step" + FormatNumber(1, "#####Hz")});
     EXPECT_EQ(b.TextsAt(155, 466).front(), FormatNumber(1.212f, "####.###kHz"));
@@ -238,7 +239,7 @@ TEST(RlcSeriesLocus, F11DuringAFastSweepSlowsTheFollowingPoints) {
     Bench b;
     b.Values(100, 10e-3f, 1e-6f, 0, 0.25f);
     b.host.PressAtPoll(1500, ScanKey(scan::F11));
-    b.Show(ShowRlcSeriesLocus);
+    b.Show(ShowLocus<CircuitKind::RlcSeries>);
     ASSERT_TRUE(b.host.Pressed());
     EXPECT_EQ(b.p.sweepDelay, kSlowSweepDelay);
     const std::vector<std::string> readouts = b.TextsAt(155, 466);
@@ -265,8 +266,8 @@ TEST(RlcLocusThroughTheMenu, Circuit6SlowWithF12HalfwayDrawsTheLine) {
     int onLine = 0;
     for (int y = 20; y <= 460; ++y) onLine += run.Pixel(440, y) == (c.curveColor & 15);
     EXPECT_GT(onLine, 400);
-    EXPECT_EQ(run.TextAt(540, 362)->text, "fres = 1.59kHz");
-    EXPECT_EQ(run.TextAt(594, 112)->text, "10mH");
+    EXPECT_EQ(run.TextDrawnAt(540, 362), "fres = 1.59kHz");
+    EXPECT_EQ(run.TextDrawnAt(594, 112), "10mH");
     EXPECT_EQ(run.Ops("tone").size(), 4u);
 }
 

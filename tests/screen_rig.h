@@ -137,6 +137,16 @@ class BasicScreenRig {
         return false;
     }
     int Pixel(int x, int y) const { return m.surface().Get(x, y); }
+    // Pixels of the bottom line left of the menu key's box (x 4 to 446) that are not background:
+    // the speed legend and readouts of a sweep screen stand there until its last step clears
+    // them, so there are none once a sweep screen has run to its end.
+    int PixelsLeftInReadouts() const {
+        const int background = p.colours.backgroundColor & 15;
+        int n = 0;
+        for (int y = 464; y <= 478; ++y)
+            for (int x = 4; x <= 446; ++x) n += Pixel(x, y) != background;
+        return n;
+    }
     bool ScriptDone() const { return host.ScriptDone(); }
 
     Host host;

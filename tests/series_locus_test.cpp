@@ -9,6 +9,7 @@
 
 #include "e2e.h"
 #include "host/headless_host.h"
+#include "locus/locus_descriptor.h"
 #include "locus/rc_series.h"
 #include "locus/rl_series.h"
 #include "locus/sweep.h"
@@ -45,10 +46,10 @@ TEST_F(SeriesLocusScreen, PointsSitWhereTheReactancePutsThem) {
             const int curve = colours.curveColor & 15;
             SweepPlan plan;
             if (inductive) {
-                ShowRlSeriesLocus(b.p);
+                ShowLocus<CircuitKind::RlSeries>(b.p);
                 plan = RlSeriesSweepPlan(ComputeRlSeriesValues(b.p).fend);
             } else {
-                ShowRcSeriesLocus(b.p);
+                ShowLocus<CircuitKind::RcSeries>(b.p);
                 plan = RcSeriesSweepPlan(ComputeRcSeriesValues(b.p).fstart);
             }
             std::set<int> onCurve, covered;  // rows
@@ -78,23 +79,28 @@ TEST_F(SeriesLocusScreen, PointsSitWhereTheReactancePutsThem) {
     }
 }
 
+// Each screen runs to its end: its last step clears the bottom line's readouts.
 TEST_F(SeriesLocusScreen, ExtremeValuesNeitherCrashNorHang) {
+    auto both = [this](const char* what) {
+        ShowLocus<CircuitKind::RcSeries>(p);
+        EXPECT_EQ(bench.PixelsLeftInReadouts(), 0) << "R/C, " << what;
+        ShowLocus<CircuitKind::RlSeries>(p);
+        EXPECT_EQ(bench.PixelsLeftInReadouts(), 0) << "R/L, " << what;
+    };
     const float values[] = {kNaN, kInf, -kInf, 0.0f, -1e-6f, 1e-30f, -1e-30f, 3e38f, -3e38f};
     for (float x : values) {
+        SCOPED_TRACE(x);
         p.values.C = x;
         p.values.L = x;
-        ShowRcSeriesLocus(p);
-        ShowRlSeriesLocus(p);
+        both("C and L");
         p.values.R = x;
-        ShowRcSeriesLocus(p);
-        ShowRlSeriesLocus(p);
+        both("R, C and L");
         p.values.R = 1000;
     }
     p.ohmsPerPixel = 0;  // no scale ever chosen
     p.values.C = 1e-6f;
     p.values.L = 1e-3f;
-    ShowRcSeriesLocus(p);
-    ShowRlSeriesLocus(p);
+    both("no scale");
 }
 
 }  // namespace

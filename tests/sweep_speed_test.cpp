@@ -119,7 +119,7 @@ TEST(SweepKeys, TrappedDuringASweep) {
     const float slow = kSlowSweepDelay;
     EXPECT_EQ(delays, (std::vector<float>{0, slow, 0, slow}));
     EXPECT_EQ(p.sweepDelay, slow);
-    EXPECT_EQ(run.AsRun().TextAt(300, 466)->text, "schneller Lauf = F12");
+    EXPECT_EQ(run.AsRun().TextDrawnAt(300, 466), "schneller Lauf = F12");
 }
 
 }  // namespace

@@ -14,10 +14,9 @@
 #include <vector>
 
 #include "e2e.h"
+#include "host/capture.h"
 #include "host/headless_host.h"
 #include "locus/plot_frame.h"
-#include "locus/rc_parallel.h"
-#include "locus/rl_parallel.h"
 #include "platform/number_text.h"
 #include "screen_rig.h"
 
@@ -122,7 +121,10 @@ SweepOutcome RunFastSweep(std::span<const SweepBand> plan, Points points, bool s
     test::BasicScreenRig<Host> run;
     Program& p = run.p;
     p.sweepDelay = 0;
-    p.swept.valueAt = [](double) { return std::complex<double>(); };
+    SweptPoints swept;
+    swept.SweepScreenStarts(SweptQuantity::Impedance,
+                            [](double) { return std::complex<double>(); });
+    p.sweepObserver = &swept;
     auto pointOf = [&points](float f) { return points(f); };
     auto secondOf = [&points](float f) { return points(f + 1000); };
     run.Show([&](Program& p) {
@@ -136,7 +138,7 @@ SweepOutcome RunFastSweep(std::span<const SweepBand> plan, Points points, bool s
             run.Trace(),
             run.m.CursorX(),
             run.m.CursorY(),
-            p.swept.Points()};
+            swept.Points()};
 }
 
 // Skipping the steps of a repetition draws what the steps would: pixels in and beside the

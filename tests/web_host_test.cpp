@@ -78,7 +78,34 @@ TEST(WebKeys, BrowserKeysTypeTheProgramsKeys) {
         EXPECT_EQ(Shown(k.key), Shown(c.key)) << c.event.key;
         EXPECT_EQ(k.handled, c.handled) << c.event.key;
         EXPECT_FALSE(k.toggleFullScreen) << c.event.key;
+        EXPECT_FALSE(k.capture) << c.event.key;
     }
+}
+
+TEST(WebKeys, PrintAndCtrlSCaptureOncePerPressAndReachNeitherProgramNorBrowser) {
+    struct Case {
+        BrowserKey event;
+        bool capture;
+    };
+    const Case cases[] = {
+        {{"PrintScreen"}, true},
+        {{"PrintScreen", false, true}, true},
+        {{"s", false, true}, true},
+        {{"S", false, true}, true},                           // with Shift
+        {{"PrintScreen", false, false, false, true}, false},  // held: saved once
+        {{"s", false, true, false, true}, false},
+    };
+    for (const Case& c : cases) {
+        const WebKey k = KeyOfBrowserKey(c.event);
+        EXPECT_EQ(k.capture, c.capture) << c.event.key << " ctrl " << c.event.ctrl;
+        EXPECT_TRUE(k.handled) << c.event.key;
+        EXPECT_FALSE(k.key) << c.event.key;
+    }
+    // AltGr (Ctrl+Alt) with s, and s alone, type it.
+    EXPECT_EQ(Shown(KeyOfBrowserKey({"s", true, true}).key), "s");
+    EXPECT_FALSE(KeyOfBrowserKey({"s", true, true}).capture);
+    EXPECT_EQ(Shown(KeyOfBrowserKey({"s"}).key), "s");
+    EXPECT_FALSE(KeyOfBrowserKey({"s"}).capture);
 }
 
 TEST(WebKeys, AltEnterSwitchesFullScreenOncePerPress) {

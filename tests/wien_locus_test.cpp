@@ -24,15 +24,15 @@ TEST(WienLocus, CircleThroughTheOriginWithItsMarksForU1Of9Volts) {
     const Trace run = RunKeys(Equal10k10n("9") + "jsjs");
     const WienValues w = Network(10000, 1e-8f, 10000, 1e-8f);
     // Set B: 80 pixels per volt, real axis 0.5 … 5.0.
-    EXPECT_EQ(run.TextAt(74, 229)->text, "0.5");
-    EXPECT_EQ(run.TextAt(434, 229)->text, "5.0");
-    EXPECT_EQ(run.TextAt(347, 219)->text, "Realteil U2 in V  -\x1a");
-    EXPECT_EQ(run.TextAt(26, 35)->text, "2.5");
-    EXPECT_EQ(run.TextAt(4, 47)->text, "+jU2");
-    EXPECT_EQ(run.TextAt(12, 67)->text, " V");
+    EXPECT_EQ(run.TextDrawnAt(74, 229), "0.5");
+    EXPECT_EQ(run.TextDrawnAt(434, 229), "5.0");
+    EXPECT_EQ(run.TextDrawnAt(347, 219), "Realteil U2 in V  -\x1a");
+    EXPECT_EQ(run.TextDrawnAt(26, 35), "2.5");
+    EXPECT_EQ(run.TextDrawnAt(4, 47), "+jU2");
+    EXPECT_EQ(run.TextDrawnAt(12, 67), " V");
     // The fo mark at U2o = 3 V on the real axis.
     EXPECT_EQ(run.Pixel(282, 240), kPrompt);
-    EXPECT_EQ(run.TextAt(284, 243)->text, "fo =1.59kHz");
+    EXPECT_EQ(run.TextDrawnAt(284, 243), "fo =1.59kHz");
     // The curve: a circle of diameter 240 from (40, 240) to (280, 240), above the axis below fo.
     for (float f : {10.0f, 300.0f, 1000.0f, 1600.0f, 4000.0f, 20000.0f, 600000.0f}) {
         const WienResponse r = WienAt(w, 9, f);
@@ -44,15 +44,15 @@ TEST(WienLocus, CircleThroughTheOriginWithItsMarksForU1Of9Volts) {
     }
     // Decade points with their labels: fo lies between 1 kHz and 10 kHz.
     const Point at1k = WienLocusPoint(w, 9, 80, 1000);
-    EXPECT_EQ(run.TextAt(Round(at1k.x + 5), Round(at1k.y - 4))->text, "1kHz");
+    EXPECT_EQ(run.TextDrawnAt(Round(at1k.x + 5), Round(at1k.y - 4)), "1kHz");
     const Point at10k = WienLocusPoint(w, 9, 80, 10000);
-    EXPECT_EQ(run.TextAt(Round(at10k.x + 5), Round(at10k.y - 2))->text, "10kHz");
-    EXPECT_EQ(run.TextAt(4, 237)->text, "1MHz");
-    EXPECT_EQ(run.TextAt(12, Round(WienLocusPoint(w, 9, 80, 10).y - 5))->text, "10Hz");
+    EXPECT_EQ(run.TextDrawnAt(Round(at10k.x + 5), Round(at10k.y - 2)), "10kHz");
+    EXPECT_EQ(run.TextDrawnAt(4, 237), "1MHz");
+    EXPECT_EQ(run.TextDrawnAt(12, Round(WienLocusPoint(w, 9, 80, 10).y - 5)), "10Hz");
     // The schematic with its values at (470, 40) and the phasor notes.
-    EXPECT_EQ(run.TextAt(542, 80)->text, "10kΩ");
-    EXPECT_EQ(run.TextAt(473, 102)->text, " 9.0Vss");
-    EXPECT_EQ(run.TextAt(597, 134)->text, "3.00Vss");
+    EXPECT_EQ(run.TextDrawnAt(542, 80), "10kΩ");
+    EXPECT_EQ(run.TextDrawnAt(473, 102), " 9.0Vss");
+    EXPECT_EQ(run.TextDrawnAt(597, 134), "3.00Vss");
     EXPECT_TRUE(run.Drew("Imaginärteil ±jU2  = U2∙sin(phiU2U1)"));
     // The sequence closed: the jingle, and the bottom line keeps only the menu key.
     EXPECT_EQ(run.Ops("tone").size(), 4u);
@@ -65,10 +65,10 @@ TEST(WienLocus, SetAAtExactly2VoltsPutsTheFoLabelLeftOfTheMark) {
         "f{Enter}7"
         "1{Enter}k{Enter}10{Enter}n{Enter}1{Enter}k{Enter}10{Enter}n{Enter}6{Enter}jsjs");
     EXPECT_EQ(run.State("U2o"), "2");
-    EXPECT_EQ(run.TextAt(53, 229)->text, "0.1");
-    EXPECT_EQ(run.TextAt(433, 229)->text, "2.0");
+    EXPECT_EQ(run.TextDrawnAt(53, 229), "0.1");
+    EXPECT_EQ(run.TextDrawnAt(433, 229), "2.0");
     EXPECT_EQ(run.Pixel(442, 240), kPrompt);
-    EXPECT_EQ(run.TextAt(380, 243)->text, "fo =15.9kHz");
+    EXPECT_EQ(run.TextDrawnAt(380, 243), "fo =15.9kHz");
     // fo above 10 kHz: the 100 Hz, 1 kHz and 10 kHz labels sit above their points.
     const WienValues w = Network(1000, 1e-8f, 1000, 1e-8f);
     for (float f : {100.0f, 1000.0f, 10000.0f}) {

@@ -101,7 +101,7 @@ TEST(WienSequence, EntriesHintsAndTheFoScreenWithTheExampleValues) {
 TEST(WienSequence, TenVoltsAndMoreTakeTheOtherMask) {
     const Trace run = RunKeys(Equal10k10n("30"));
     EXPECT_EQ(run.State("U2oText"), "10.0Vss");
-    EXPECT_EQ(run.TextAt(147, 274)->text, "10.0Vss");
+    EXPECT_EQ(run.TextDrawnAt(147, 274), "10.0Vss");
 }
 
 TEST(WienSequence, EachREntryChoosesThePlotScale) {

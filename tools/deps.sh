@@ -12,10 +12,13 @@ RUN=(
     build-essential cmake pkg-config # compiler and build
     libsdl2-dev libx11-dev           # window, sound, X errors (headers; loaded at run time)
     librsvg2-bin                     # the icon's PNG sizes, drawn from its SVG
+    libfmt-dev                       # the number texts ({fmt}, header-only)
 )
 WEB=(
     cmake make emscripten            # the browser build (with its node and LLVM)
+    librsvg2-bin                     # the installable page's icons, drawn from the SVG icon
     python3                          # make serve
+    libfmt-dev                       # the number texts ({fmt}, header-only, as natively)
 )
 ALL=(
     "${RUN[@]}" "${WEB[@]}"

@@ -17,6 +17,7 @@
 #include "host/atomic_file.h"
 #include "host/measured_capture.h"
 #include "host/png_encode.h"
+#include "platform/float_text.h"
 
 namespace ok {
 
@@ -95,45 +96,38 @@ std::optional<std::string> PicturesDirIn(const std::string& file, const std::str
     return found;
 }
 
-// The fewest significant digits that can read back to `v`: a lower bound for DoubleText, from the
-// library's shortest conversion where it has one (it makes the table fast to write).
-int FewestDigits(double v) {
-#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
-    char text[64];
-    const std::to_chars_result r = std::to_chars(text, text + sizeof text, v);
-    if (r.ec != std::errc{}) return 1;
-    std::string digits;
-    for (const char* c = text; c != r.ptr && *c != 'e'; ++c)
-        if (*c >= '0' && *c <= '9' && !(digits.empty() && *c == '0')) digits += *c;
-    while (!digits.empty() && digits.back() == '0') digits.pop_back();
-    return digits.empty() ? 1 : static_cast<int>(digits.size());
-#else
-    (void)v;
-    return 1;
-#endif
-}
+constexpr size_t kTablePiece = size_t{1} << 20;  // bytes of the table handed on at a time
 
-}  // namespace
-
-// The shortest decimal that reads back to the same double (printf and strtod round correctly on
-// every C library the program is built with; the C locale writes a decimal point). Fewer digits
-// than FewestDigits cannot read back, so the search starts there.
-std::string DoubleText(double v) {
-    char text[40];
-    for (int digits = FewestDigits(v); digits <= 17; ++digits) {
-        std::snprintf(text, sizeof text, "%.*g", digits, v);
-        if (std::strtod(text, nullptr) == v) break;
+// One row of the table: each number the shortest text that reads back as its double
+// (AppendShortestText: plain decimals from 0.0001 up to below 1e16, an exponent outside).
+// A value that vanishes does so only at 0 Hz, where a coil shorts the circuit or a capacitor in
+// series blocks the Wien network's output: from there it rises as jω, so its phase is +90°. An
+// infinite part (a capacitor in series at 0 Hz) makes the magnitude infinite and the phase ±90°.
+void AppendRow(std::string& text, SweptQuantity quantity, double hz, std::complex<double> v) {
+    const double degrees = v == 0.0 ? 90 : std::arg(v) * 180 / std::numbers::pi;
+    AppendShortestText(text, hz);
+    if (quantity != SweptQuantity::PassBand) {
+        text += ',';
+        AppendShortestText(text, v.real());
+        text += ',';
+        AppendShortestText(text, v.imag());
     }
-    return text;
+    text += ',';
+    AppendShortestText(text, std::abs(v));
+    text += ',';
+    AppendShortestText(text, degrees);
+    text += '\n';
 }
 
-namespace {
+// Thrown out of the table's writing when the capture is cancelled.
+struct TableCancelled {};
 
-std::string Stamp(std::time_t now) {
-    std::tm local{};
-    localtime_r(&now, &local);
+// ", 513 MB": the size of a table of a megabyte or more, for its message; nothing for less.
+std::string SizeText(long long bytes) {
+    if (bytes < 1000000) return "";
     char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    std::snprintf(text, sizeof text, bytes < 10000000 ? ", %.1f MB" : ", %.0f MB",
+                  static_cast<double>(bytes) / 1e6);
     return text;
 }
 
@@ -143,6 +137,14 @@ bool Exists(const std::string& path) {
 }
 
 }  // namespace
+
+std::string CaptureName(std::time_t now) {
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return std::string("ortskurven-") + text;
+}
 
 std::string PicturesFolder() {
     std::string home = HomeFolder();
@@ -160,6 +162,7 @@ std::string PicturesFolder() {
 
 void WriteSweptTable(const SweptPoints& swept, const std::function<void(std::string_view)>& out) {
     std::string text;
+    text.reserve(kTablePiece + 256);
     switch (swept.quantity) {
         case SweptQuantity::Impedance:
             text = "f in Hz,Re Z in Ohm,Im Z in Ohm,|Z| in Ohm,phase in degrees\n";
@@ -175,17 +178,8 @@ void WriteSweptTable(const SweptPoints& swept, const std::function<void(std::str
         swept.ForEachFrequency([&](float f) {
             // The frequency as the readout would name it, and the value exactly there.
             const double hz = AsDecimal(f);
-            const std::complex<double> v = swept.valueAt(hz);
-            const double degrees = std::arg(v) * 180 / std::numbers::pi;
-            text += DoubleText(hz);
-            if (swept.quantity != SweptQuantity::PassBand) {
-                text += ',' + DoubleText(v.real());
-                text += ',' + DoubleText(v.imag());
-            }
-            text += ',' + DoubleText(std::abs(v));
-            text += ',' + DoubleText(degrees);
-            text += '\n';
-            if (text.size() >= (1 << 16)) {
+            AppendRow(text, swept.quantity, hz, swept.valueAt(hz));
+            if (text.size() >= kTablePiece) {
                 out(text);
                 text.clear();
             }
@@ -201,7 +195,8 @@ std::string SweptTable(const SweptPoints& swept) {
 }
 
 CaptureResult SaveCapture(const Surface& screen, const SweptPoints& swept,
-                          const std::string& folder, std::time_t now) {
+                          const std::string& folder, std::time_t now,
+                          const std::atomic<bool>* cancelled) {
     CaptureResult result;
     if (swept.OnScreen()) result.points = swept.Points();
     const std::string dir = folder.empty() ? "." : folder;
@@ -212,14 +207,23 @@ CaptureResult SaveCapture(const Surface& screen, const SweptPoints& swept,
     if (!IsFolder(dir)) return failed("no such folder");
     const std::string png = EncodePng(screen);
     if (png.empty()) return failed("PNG encoding failed");
-    const std::string stem = dir + (dir.back() == '/' ? "" : "/") + "ortskurven-" + Stamp(now);
+    const std::string stem = dir + (dir.back() == '/' ? "" : "/") + CaptureName(now);
 
     AtomicFile picture(stem + ".png", AtomicFile::Mode::New);
     picture.Write(png);
     std::optional<AtomicFile> table;
+    long long tableBytes = 0;
     if (swept.OnScreen()) {
         table.emplace(stem + ".csv", AtomicFile::Mode::New);
-        WriteSweptTable(swept, [&table](std::string_view piece) { table->Write(piece); });
+        try {
+            WriteSweptTable(swept, [&](std::string_view piece) {
+                if (cancelled && cancelled->load()) throw TableCancelled{};
+                table->Write(piece);
+                tableBytes += static_cast<long long>(piece.size());
+            });
+        } catch (const TableCancelled&) {
+            return failed("cancelled");  // the temporary files go with their AtomicFiles
+        }
     }
     // Written out in full before either takes a name.
     bool ok = picture.Finish();
@@ -249,21 +253,33 @@ CaptureResult SaveCapture(const Surface& screen, const SweptPoints& swept,
             result.csv = name + ".csv";
             result.message += " and " + result.csv.substr(result.csv.rfind('/') + 1) + " (" +
                               std::to_string(result.points) +
-                              (result.points == 1 ? " point)" : " points)");
+                              (result.points == 1 ? " point" : " points") + SizeText(tableBytes) +
+                              ")";
         }
         return result;
     }
     return failed("every name of this second is taken");
 }
 
-CaptureResult CaptureNow(const Program& p, const std::string& folder) {
-    CaptureResult r = SaveCapture(p.m.surface(), p.swept,
-                                  folder.empty() ? PicturesFolder() : folder, std::time(nullptr));
-    if (r.saved) SaveMeasuredTable(p.measured, p.swept, r);
+void TellCapture(const CaptureResult& r) {
     if (r.saved)
         std::fprintf(stderr, "ortskurven: %s\n", r.message.c_str());
     else
         std::fprintf(stderr, "ortskurven: capture %s; going on\n", r.message.c_str());
+}
+
+std::string DoubleText(double v) {
+    std::string text;
+    AppendShortestText(text, v);
+    return text;
+}
+
+CaptureResult CaptureNow(const Surface& screen, const SweptPoints& swept,
+                         const MeasuredPoints& measured, const std::string& folder) {
+    CaptureResult r =
+        SaveCapture(screen, swept, folder.empty() ? PicturesFolder() : folder, std::time(nullptr));
+    if (r.saved) SaveMeasuredTable(measured, swept, r);
+    TellCapture(r);
     return r;
 }
 

@@ -4,16 +4,68 @@
 // than replacing a file. Each file appears whole or not at all; the program goes on either way.
 #pragma once
 
+#include <atomic>
 #include <ctime>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/surface.h"
-#include "program/program.h"
-#include "program/swept_points.h"
+#include "program/measured_points.h"
+#include "program/sweep_observer.h"
 
 namespace ok {
+
+// One band of the sweep as far as it has come: `points` frequencies start, start + step, ... by
+// 32-bit float addition, as the sweep plotted them. Kept so rather than point by point, a sweep
+// of millions of points costs nothing to remember.
+struct SweptBand {
+    float start = 0;
+    float step = 0;
+    long points = 0;
+};
+
+// What the sweep on the screen has plotted so far: the frequencies in the order they were
+// plotted and, for each, the quantity in double precision. The host attaches it to the program
+// as its sweep observer; the menu empties it.
+struct SweptPoints : SweepObserver {
+    SweptQuantity quantity = SweptQuantity::Impedance;
+    SweptValueAt valueAt;          // empty while the screen has no sweep
+    std::vector<SweptBand> bands;  // plotted so far
+
+    void SweepScreenStarts(SweptQuantity q, SweptValueAt v) override {
+        quantity = q;
+        valueAt = std::move(v);
+        bands.clear();
+    }
+    void SweepScreenEnds() override {
+        quantity = SweptQuantity::Impedance;
+        valueAt = nullptr;
+        bands.clear();
+    }
+    long* BandStarts(float start, float step) override {
+        if (!OnScreen()) return nullptr;
+        bands.push_back({start, step, 0});
+        return &bands.back().points;
+    }
+
+    bool OnScreen() const { return static_cast<bool>(valueAt); }
+    long Points() const {
+        long n = 0;
+        for (const SweptBand& band : bands) n += band.points;
+        return n;
+    }
+    // Calls fn(f) for every frequency plotted so far, in order.
+    template <class Fn>
+    void ForEachFrequency(Fn&& fn) const {
+        for (const SweptBand& band : bands) {
+            float f = band.start;
+            for (long i = 0; i < band.points; ++i, f = f + band.step) fn(f);
+        }
+    }
+};
 
 // The folder captures go to without --capture-dir: XDG_PICTURES_DIR as the user's
 // $XDG_CONFIG_HOME/user-dirs.dirs (or ~/.config/user-dirs.dirs) names it, else as the
@@ -26,7 +78,7 @@ std::string PicturesFolder();
 void WriteSweptTable(const SweptPoints& swept, const std::function<void(std::string_view)>& out);
 std::string SweptTable(const SweptPoints& swept);
 
-// The shortest decimal that reads back to `v` (the C locale's decimal point).
+// The shortest decimal that reads back to `v`, as the table writes its numbers.
 std::string DoubleText(double v);
 
 struct CaptureResult {
@@ -38,13 +90,25 @@ struct CaptureResult {
     std::string measuredCsv;  // the measured points against the curve, when written
 };
 
-// Saves the capture of `screen` (and of `swept` if the screen has a sweep) in `folder`, named by
-// the local time `now`.
-CaptureResult SaveCapture(const Surface& screen, const SweptPoints& swept,
-                          const std::string& folder, std::time_t now);
+// The name of a capture at the local time `now`, without folder and suffix:
+// ortskurven-YYYYMMDD-HHMMSS.
+std::string CaptureName(std::time_t now);
 
-// The capture key pressed now: saves what the program shows in `folder` (empty: PicturesFolder())
-// and tells stderr in one line what was saved, or why nothing was.
-CaptureResult CaptureNow(const Program& p, const std::string& folder);
+// Saves the capture of `screen` (and of `swept` if the screen has a sweep) in `folder`, named by
+// the local time `now`. The message gives the table's size when it is a megabyte or more. Once
+// `cancelled` is set (from another thread), the table stops within one piece and nothing is
+// saved ("not saved in ... (cancelled)").
+CaptureResult SaveCapture(const Surface& screen, const SweptPoints& swept,
+                          const std::string& folder, std::time_t now,
+                          const std::atomic<bool>* cancelled = nullptr);
+
+// Tells stderr in one line what a capture saved, or why it saved nothing.
+void TellCapture(const CaptureResult& r);
+
+// The capture key pressed now: saves `screen` and `swept` in `folder` (empty: PicturesFolder()),
+// with the table of the `measured` points beside it where they belong to the curve, and tells
+// stderr in one line what was saved, or why nothing was.
+CaptureResult CaptureNow(const Surface& screen, const SweptPoints& swept,
+                         const MeasuredPoints& measured, const std::string& folder);
 
 }  // namespace ok

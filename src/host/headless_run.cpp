@@ -58,7 +58,11 @@ void RunOn(HeadlessHost& host, const std::string& captureFolder, Language langua
     Program program(machine);
     program.language = language;
     program.measured = measured;
-    host.OnCapture([&program, &captureFolder] { return CaptureNow(program, captureFolder); });
+    SweptPoints swept;
+    program.sweepObserver = &swept;
+    host.OnCapture([&machine, &program, &swept, &captureFolder] {
+        return CaptureNow(machine.surface(), swept, program.measured, captureFolder);
+    });
     try {
         StartUp(program);
     } catch (const ProgramEnd& end) {

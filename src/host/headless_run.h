@@ -8,6 +8,7 @@
 #include "host/headless_host.h"
 #include "platform/surface.h"
 #include "program/measured_points.h"
+#include "program/program.h"
 
 namespace ok {
 

@@ -7,7 +7,6 @@
 
 #include "host/capture.h"
 #include "program/measured_points.h"
-#include "program/swept_points.h"
 
 namespace ok {
 

@@ -97,6 +97,7 @@ struct WindowHost::Impl {
     std::function<std::string()> capture;
     std::string title = kTitle;  // the window's own title, in the program's language
     std::function<std::string(const std::string&)> drop;
+    WindowCaptures* background = nullptr;
     int64_t titleUntil = -1;  // the title shows a capture's or a drop's answer until then
 
     // What the window shows now, to upload only what changed.
@@ -264,7 +265,10 @@ struct WindowHost::Impl {
         while (sdl::SDL_PollEvent(&e)) key |= Handle(e);
         if (WindowGone()) closed = true;
         lastPump = Micros();
-        if (titleUntil >= 0 && lastPump >= titleUntil) {
+        if (background) {
+            if (std::optional<std::string> answer = background->Finished()) Answer(*answer);
+        }
+        if (titleUntil >= 0 && lastPump >= titleUntil && !(background && background->Busy())) {
             sdl::SDL_SetWindowTitle(window, title.c_str());
             titleUntil = -1;
         }
@@ -499,8 +503,9 @@ bool WindowHost::ShowsHand() const {
     return impl_->handShown;
 }
 
-void WindowHost::OnCapture(std::function<std::string()> capture) {
+void WindowHost::OnCapture(std::function<std::string()> capture, WindowCaptures* background) {
     impl_->capture = std::move(capture);
+    impl_->background = background;
 }
 
 void WindowHost::SetTitle(const std::string& title) {
@@ -576,8 +581,14 @@ int WindowMain(int scale, bool mute, const std::string& captureFolder, Language 
         program.language = language;
         if (language == Language::English) host->SetTitle(kEnglishTitle);
         program.measured = measured;
+        SweptPoints swept;
+        program.sweepObserver = &swept;
+        WindowCaptures captures(captureFolder);
         host->OnCapture(
-            [&program, &captureFolder] { return CaptureNow(program, captureFolder).message; });
+            [&machine, &program, &swept, &captures] {
+                return captures.Take(machine.surface(), swept, program.measured);
+            },
+            &captures);
         host->OnDrop([&program](const std::string& path) {
             return DropMeasuredFile(program.measured, path);
         });
@@ -586,11 +597,16 @@ int WindowMain(int scale, bool mute, const std::string& captureFolder, Language 
         } catch (const ProgramEnd& end) {
             status = end.status;
         }
-        // The farewell tones are part of the goodbye, unless the window was closed: then the
-        // program ends at once.
+        // The farewell tones are part of the goodbye, and the captures still being saved are
+        // saved, the window going on meanwhile, unless it was closed: then the program ends at
+        // once, and what was not saved yet is not.
         if (!host->Closed()) {
             host->Finish(machine.surface());
             host->DrainTones(1000);
+            try {
+                while (captures.Busy()) host->FoundNoKey(machine.surface());
+            } catch (const ProgramEnd&) {
+            }
         }
     }
     return status;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "host/window_capture.h"
 #include "platform/host.h"
 #include "program/measured_points.h"
 #include "program/program.h"
@@ -34,8 +35,9 @@ class WindowHost : public Host {
     void Finish(const Surface& screen) override;
 
     // Runs when the capture key is pressed; the window title shows its answer for a few seconds.
-    // The program never sees the key.
-    void OnCapture(std::function<std::string()> capture);
+    // The program never sees the key. The answers of captures saved beside the program come from
+    // `background` as the window takes its events; while it is busy, the title keeps its answer.
+    void OnCapture(std::function<std::string()> capture, WindowCaptures* background = nullptr);
     // The window's title from now on.
     void SetTitle(const std::string& title);
 

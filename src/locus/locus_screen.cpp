@@ -1,8 +1,6 @@
 #include "locus/locus_screen.h"
 
 #include <cmath>
-#include <complex>
-#include <numbers>
 
 #include "locus/plot_frame.h"
 #include "platform/number_text.h"
@@ -17,38 +15,6 @@ void DrawLocusScreenHead(Program& p, std::string_view title) {
     p.m.SetKeyTrap(trap::F11, true);
     p.m.SetKeyTrap(trap::F12, true);
     Text(p, 70, 2, p.colours.titleColor, 31, 1, title);
-}
-
-void StartImpedancePoints(Program& p, CircuitKind circuit) {
-    using Z = std::complex<double>;
-    const double R = AsDecimal(p.values.R), L = AsDecimal(p.values.L), C = AsDecimal(p.values.C);
-    // The parts' impedances at f: R, jωL and 1/(jωC).
-    auto coil = [L](double f) { return Z(0, 2 * std::numbers::pi * f * L); };
-    auto capacitor = [C](double f) { return 1.0 / Z(0, 2 * std::numbers::pi * f * C); };
-    std::function<Z(double)> z;
-    switch (circuit) {
-        case CircuitKind::RcParallel:
-            z = [=](double f) { return 1.0 / (1.0 / R + 1.0 / capacitor(f)); };
-            break;
-        case CircuitKind::RlParallel:
-            z = [=](double f) { return 1.0 / (1.0 / R + 1.0 / coil(f)); };
-            break;
-        case CircuitKind::RcSeries:
-            z = [=](double f) { return R + capacitor(f); };
-            break;
-        case CircuitKind::RlSeries:
-            z = [=](double f) { return R + coil(f); };
-            break;
-        case CircuitKind::RlcParallel:
-            z = [=](double f) { return 1.0 / (1.0 / R + 1.0 / coil(f) + 1.0 / capacitor(f)); };
-            break;
-        case CircuitKind::RlcSeries:
-            z = [=](double f) { return R + coil(f) + capacitor(f); };
-            break;
-        default:
-            return;
-    }
-    StartSweptPoints(p, SweptQuantity::Impedance, std::move(z));
 }
 
 std::string ZgText(float Zg) {

@@ -16,10 +16,11 @@ namespace ok {
 // trapping on, the title at (70, 2) in font 31, titleColor.
 void DrawLocusScreenHead(Program& p, std::string_view title);
 
-// From now on the capture key also saves the impedance at each plotted frequency, as a student
-// computes it for `circuit` (1 to 6) from the entered values: complex, in double precision, the
-// imaginary part positive when inductive.
-void StartImpedancePoints(Program& p, CircuitKind circuit);
+// The cutoff of a two-element parallel screen: fg, the impedance there and fg's text.
+struct CutoffValues {
+    float fg = 0, Zg = 0;
+    std::string fgText;
+};
 
 // Zg as the two-element screens show it: in kΩ with a picture fitting its size, from 1 MΩ on
 // in MΩ.

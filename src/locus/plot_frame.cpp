@@ -355,15 +355,12 @@ void DrawImaginaryCaption(Program& p) {
         DrawTextLines(p, kImaginaryCaption, {32, 0, role::kFrame});
 }
 
-void DrawPlotFrame(Program& p) {
+void DrawPlotFrame(Program& p, AxisLabelSide labels) {
     DrawPlotGrid(p);
 
-    // The labels go to the side of the axis the curve leaves free: the inductive curves of the
-    // R/L circuits lie above it.
-    const bool inductive =
-        p.circuit == CircuitKind::RlParallel || p.circuit == CircuitKind::RlSeries;
-    const float tickRow = inductive ? 242 : 229;
-    const float captionRow = inductive ? 254 : 218;
+    const bool below = labels == AxisLabelSide::BelowAxis;
+    const float tickRow = below ? 242 : 229;
+    const float captionRow = below ? 254 : 218;
     if (p.scaleIndex >= 0 && p.scaleIndex < 16)
         DrawLabelSet(p, kAxisScales[p.scaleIndex], tickRow, captionRow);
     DrawImaginaryCaption(p);

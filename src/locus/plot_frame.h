@@ -70,9 +70,12 @@ void DrawTickLabels(Program& p, std::span<const TickRun> runs, float dx, bool ac
 // each label's top edge 5 pixels above its grid line.
 void DrawImagLabels(Program& p, std::span<const ImagRun> runs, int pitch);
 
-// Frame, axis, grid, the label set of scaleIndex (tick row above the axis for the capacitive
-// and R/L/C circuits, below it for the R/L circuits 2 and 4) and the caption "Imaginärteil".
-void DrawPlotFrame(Program& p);
+// Where the real axis's labels go: to the side of the axis the curve leaves free.
+enum class AxisLabelSide { AboveAxis, BelowAxis };
+
+// Frame, axis, grid, the label set of scaleIndex (tick row above or below the axis) and the
+// caption "Imaginärteil".
+void DrawPlotFrame(Program& p, AxisLabelSide labels);
 // The parts of the frame that do not depend on the scale, for the Wien locus plot, which labels
 // its axes in volts: outline, real axis and dotted grid; the vertical caption "Imaginärteil".
 void DrawPlotGrid(Program& p);

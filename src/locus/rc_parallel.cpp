@@ -1,12 +1,12 @@
 // The locus screen of circuit 1, R and C in parallel: the impedance runs on a semicircle below
 // the real axis from R (low frequencies) towards the origin (high frequencies).
-#include "locus/rc_parallel.h"
 
 #include <cmath>
 #include <string>
+#include <variant>
 
+#include "locus/locus_descriptor.h"
 #include "locus/locus_screen.h"
-#include "locus/measured_marks.h"
 #include "locus/plot_frame.h"
 #include "locus/schematics.h"
 #include "locus/sweep.h"
@@ -73,25 +73,17 @@ Point LocusPoint(const Program& p, float f) {
     return ParallelLocusPoint(p, Xc, Reactance::Capacitive);
 }
 
-struct Cutoff {
-    float fg, Zg;
-    std::string fgText;
-};
-
-Cutoff CutoffOf(const Program& p) {
+CutoffValues CutoffOf(const Program& p) {
     const float R = p.values.R, C = p.values.C;
-    Cutoff c;
+    CutoffValues c;
     c.fg = 1 / (2 * kPi * R * C);
     c.Zg = ParallelImpedance(R, 1 / (2 * kPi * c.fg * C));
     c.fgText = FrequencyText(c.fg);
     return c;
 }
 
-void DrawRcParallelPhasors(Program& p) {
-    DrawFigure(p, kPhasors);
-}
-
-void DrawRcParallelMarkers(Program& p, const Cutoff& cut) {
+void DrawMarkers(Program& p, const LocusValues& values) {
+    const CutoffValues& cut = std::get<CutoffValues>(values);
     // At fg the impedance angle is -45°: Re = Im = R/2, the lowest point of the semicircle.
     const Point g = LocusPoint(p, cut.fg);
     DrawMark(p, g, p.colours.currentColor, {g.x - 16, g.y + 5}, "fg = " + cut.fgText);
@@ -99,38 +91,54 @@ void DrawRcParallelMarkers(Program& p, const Cutoff& cut) {
         DrawDecadeMarker(p, marker, LocusPoint(p, marker.f));
 }
 
+constexpr ValueLabel kValueLabels[] = {
+    {572, 105, 0, "R = ", &ComponentValues::RText},
+    {572, 115, 0, "C = ", &ComponentValues::CText},
+};
+
+// A slow sweep shows where it is heading; a fast one shows the markers only at the end.
+constexpr LocusStep kSteps[] = {
+    LocusStep::Head,           LocusStep::Schematic,          LocusStep::Phasors,
+    LocusStep::ValueLabels,    LocusStep::Readings,           LocusStep::PlotFrame,
+    LocusStep::ResistanceLine, LocusStep::RangeCaption,       LocusStep::SpeedLegend,
+    LocusStep::MarkersIfSlow,  LocusStep::RunningLabelIfSlow, LocusStep::Sweep,
+    LocusStep::Markers,        LocusStep::ClearReadouts,
+};
+
 }  // namespace
 
-void ShowRcParallelLocus(Program& p) {
-    const ColorScheme& c = p.colours;
-    DrawLocusScreenHead(
-        p, " >>>>>             Ortskurve einer Parallelschaltung R - C               <<<<< ");
-    StartImpedancePoints(p, CircuitKind::RcParallel);
-    p.schematicOrigin = {485, 40};
-    DrawRcParallelSchematic(p);
-    DrawRcParallelPhasors(p);
-    Text(p, 572, 105, c.frameColor, 32, 0, "R = " + p.values.RText);
-    Text(p, 572, 115, c.frameColor, 32, 0, "C = " + p.values.CText);
-
-    const Cutoff cut = CutoffOf(p);
-    DrawCutoffLines(p, cut.fgText, cut.Zg, "bei phi = -45°");
-    DrawPlotFrame(p);
-    DrawResistanceLine(p, 228);
-    Text(p, 80, 21, c.frameColor, 31, 1, "Darstellungsbereich:  10Hz.........1MHz");
-    Erase(p, kStatusLine);
-    DrawSpeedLegend(p);
-    // A slow sweep shows where it is heading; a fast one shows the markers only at the end.
-    const bool slow = IsSlowSweep(p);
-    if (slow) DrawRcParallelMarkers(p, cut);
-    if (slow) DrawRunningFrequencyLabel(p);
-
+constinit const LocusDescriptor kRcParallelLocus{
+    .circuit = CircuitKind::RcParallel,
+    .title = " >>>>>             Ortskurve einer Parallelschaltung R - C               <<<<< ",
+    .axisLabels = AxisLabelSide::AboveAxis,
+    .schematicOrigin = {485, 40},
+    .drawSchematic = DrawRcParallelSchematic,
+    .drawPhasors = [](Program& p) { DrawFigure(p, kPhasors); },
+    .valueLabels = kValueLabels,
+    .resistanceLabelY = 228,
+    .compute = [](const Program& p) { return LocusValues(CutoffOf(p)); },
+    .drawReadings =
+        [](Program& p, const LocusValues& v) {
+            const CutoffValues& cut = std::get<CutoffValues>(v);
+            DrawCutoffLines(p, cut.fgText, cut.Zg, "bei phi = -45°");
+        },
+    .rangeCaptionAt = {80, 21},
+    .rangeCaption =
+        [](const Program&, const LocusValues&) {
+            return std::string("Darstellungsbereich:  10Hz.........1MHz");
+        },
+    .drawMarkers = DrawMarkers,
     // 10 Hz ... 1 MHz, decade by decade, at least 1 Hz per step: 1895 points.
-    const SweepPlan plan = DecadePlan(1, 5, 1);
-    RunSweep(p, Sweep{plan, [&p](float f) { return LocusPoint(p, f); }, c.curveColor});
-
-    DrawRcParallelMarkers(p, cut);
-    ClearSweepReadouts(p);
-    DrawMeasuredPoints(p, SweptQuantity::Impedance, ImpedancePlanePoint);
-}
+    .plan = [](const LocusValues&) { return DecadePlan(1, 5, 1); },
+    .sweep = SweepLocus<CutoffValues, [](const Program& p, const CutoffValues&,
+                                         float f) { return LocusPoint(p, f); }>,
+    // At 0 Hz the capacitor blocks: Z is R.
+    .impedance =
+        [](const ExactParts& z, double f) {
+            return f == 0 ? std::complex<double>(z.R, 0)
+                          : 1.0 / (1.0 / z.R + 1.0 / CapacitorImpedance(z.C, f));
+        },
+    .steps = kSteps,
+};
 
 }  // namespace ok

@@ -4,15 +4,18 @@
 #include "locus/rc_series.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
+#include <variant>
 
+#include "locus/locus_descriptor.h"
 #include "locus/locus_screen.h"
-#include "locus/measured_marks.h"
 #include "locus/plot_frame.h"
 #include "locus/schematics.h"
 #include "locus/sweep.h"
 #include "program/figure.h"
 #include "program/text.h"
+#include "program/texts_en.h"
 
 namespace ok {
 
@@ -73,26 +76,17 @@ bool FirstMarkDecade(float fstart, int& k) {
     return true;
 }
 
-// What the screen computes once, and fstart, which the sweep hands on from decade to decade.
-struct Screen {
-    RcSeriesValues v;
-    float fstart = 0;
-    std::string fgText, fstartText;
-};
-
-// The R line, the fg mark, the decade marks from fstart on, the entry point and the frame edge.
-void DrawRcSeriesMarkers(Program& p, const Screen& s) {
+// The fg mark, the decade marks from fstart on, the entry point and the frame edge.
+void DrawMarkers(Program& p, const RcSeriesValues& v, float fstart) {
     const ColorScheme& c = p.colours;
-    const float xR = s.v.xR;
-    DrawResistanceLine(p, 242);
-
-    const float yg = PlotY(p, s.v.Xg, Reactance::Capacitive);
-    DrawMark(p, {xR, yg}, c.currentColor, {xR + 6, yg - 3}, "fg = " + s.fgText);
+    const float xR = v.xR;
+    const float yg = PlotY(p, v.Xg, Reactance::Capacitive);
+    DrawMark(p, {xR, yg}, c.currentColor, {xR + 6, yg - 3}, "fg = " + v.fgText);
 
     std::array<float, kRcSeriesMaxMarkers> decades{};
-    const int n = RcSeriesMarkerFrequencies(s.fstart, decades);
+    const int n = RcSeriesMarkerFrequencies(fstart, decades);
     int k = 0;
-    FirstMarkDecade(s.fstart, k);
+    FirstMarkDecade(fstart, k);
     for (int i = 0; i < n; ++i, ++k) {
         const Point at = RcSeriesPoint(p, decades[i]);
         if (at.y > 480) continue;  // the line is still far below the screen there
@@ -106,8 +100,8 @@ void DrawRcSeriesMarkers(Program& p, const Screen& s) {
         }
     }
 
-    DrawMark(p, {xR, 455}, c.markerColor, {xR + 9, 452}, s.fstartText);
-    DrawMark(p, {xR, 440}, c.markerColor, {xR + 9, 437}, FrequencyText(s.v.f200));
+    DrawMark(p, {xR, 455}, c.markerColor, {xR + 9, 452}, v.fstartText);
+    DrawMark(p, {xR, 440}, c.markerColor, {xR + 9, 437}, FrequencyText(v.f200));
 }
 
 }  // namespace
@@ -121,6 +115,8 @@ RcSeriesValues ComputeRcSeriesValues(const Program& p) {
     v.xR = PlotX(p, R);  // every point of the curve shares the real part R
     v.fstart = 1 / (ohmsPerPixel * 215 * 2 * kPi * C);
     v.f200 = 1 / (ohmsPerPixel * 200 * 2 * kPi * C);
+    v.fgText = FrequencyText(v.fg);
+    v.fstartText = FrequencyText(v.fstart);
     return v;
 }
 
@@ -145,46 +141,67 @@ int RcSeriesMarkerFrequencies(float fstart, std::array<float, kRcSeriesMaxMarker
 
 namespace {
 
-void DrawRcSeriesPhasors(Program& p) {
-    DrawFigure(p, kPhasors);
-}
+constexpr ValueLabel kValueLabels[] = {
+    {594, 73, 0, "", &ComponentValues::RText},
+    {594, 116, 0, "", &ComponentValues::CText},
+};
+
+// The markers come before the sweep also in fast mode: the line's ends are labelled from the
+// start.
+constexpr LocusStep kSteps[] = {
+    LocusStep::Head,           LocusStep::Schematic,          LocusStep::Phasors,
+    LocusStep::ValueLabels,    LocusStep::Readings,           LocusStep::RangeCaption,
+    LocusStep::PlotFrame,      LocusStep::ResistanceLine,     LocusStep::Markers,
+    LocusStep::SpeedLegend,    LocusStep::RunningLabelIfSlow, LocusStep::Sweep,
+    LocusStep::ResistanceLine, LocusStep::EndMarkers,         LocusStep::ClearReadouts,
+};
 
 }  // namespace
 
-void ShowRcSeriesLocus(Program& p) {
-    const ColorScheme& c = p.colours;
-    DrawLocusScreenHead(
-        p, " >>>>>              Ortskurve einer Reihenschaltung R - C               <<<<< ");
-    StartImpedancePoints(p, CircuitKind::RcSeries);
-
-    p.schematicOrigin = {525, 40};
-    DrawRcSeriesSchematic(p);
-    DrawRcSeriesPhasors(p);
-    Text(p, 594, 73, c.frameColor, 32, 0, p.values.RText);
-    Text(p, 594, 116, c.frameColor, 32, 0, p.values.CText);
-
-    Screen s;
-    s.v = ComputeRcSeriesValues(p);
-    s.fstart = s.v.fstart;
-    s.fgText = FrequencyText(s.v.fg);
-    DrawCutoffLines(p, s.fgText, s.v.Zg, "bei phi = -45°");
-    s.fstartText = FrequencyText(s.fstart);
-    Text(p, 80, 25, c.frameColor, 31, 1,
-         Tr(p, "Darstellungsbereich:  ") + s.fstartText + "........1MHz");
-
-    DrawPlotFrame(p);
-    DrawRcSeriesMarkers(p, s);  // also in fast mode: the line's ends are labelled from the start
-    DrawSweepStatusLine(p);
-
-    const SweepPlan plan = RcSeriesSweepPlan(s.fstart);
-    RunSweep(p, Sweep{plan, [&p](float f) { return RcSeriesPoint(p, f); }, c.curveColor});
-    // Each decade hands its end on as the next start; after the last one fstart is 1 MHz, so the
-    // second pass adds only the 1 MHz mark over the curve.
-    s.fstart = plan.back().end;
-
-    DrawRcSeriesMarkers(p, s);
-    ClearSweepReadouts(p);
-    DrawMeasuredPoints(p, SweptQuantity::Impedance, ImpedancePlanePoint);
-}
+constinit const LocusDescriptor kRcSeriesLocus{
+    .circuit = CircuitKind::RcSeries,
+    .title = " >>>>>              Ortskurve einer Reihenschaltung R - C               <<<<< ",
+    .axisLabels = AxisLabelSide::AboveAxis,
+    .schematicOrigin = {525, 40},
+    .drawSchematic = DrawRcSeriesSchematic,
+    .drawPhasors = [](Program& p) { DrawFigure(p, kPhasors); },
+    .valueLabels = kValueLabels,
+    .resistanceLabelY = 242,
+    .compute = [](const Program& p) { return LocusValues(ComputeRcSeriesValues(p)); },
+    .drawReadings =
+        [](Program& p, const LocusValues& v) {
+            const RcSeriesValues& s = std::get<RcSeriesValues>(v);
+            DrawCutoffLines(p, s.fgText, s.Zg, "bei phi = -45°");
+        },
+    .rangeCaptionAt = {80, 25},
+    .rangeCaption =
+        [](const Program& p, const LocusValues& v) {
+            return Tr(p, "Darstellungsbereich:  ") + std::get<RcSeriesValues>(v).fstartText +
+                   "........1MHz";
+        },
+    .drawMarkers =
+        [](Program& p, const LocusValues& v) {
+            const RcSeriesValues& s = std::get<RcSeriesValues>(v);
+            DrawMarkers(p, s, s.fstart);
+        },
+    // Each decade hands its end on as the next start; after the last one fstart is 1 MHz, so
+    // the second pass adds only the 1 MHz mark over the curve.
+    .drawEndMarkers =
+        [](Program& p, const LocusValues& v) {
+            const RcSeriesValues& s = std::get<RcSeriesValues>(v);
+            DrawMarkers(p, s, RcSeriesSweepPlan(s.fstart).back().end);
+        },
+    .plan =
+        [](const LocusValues& v) { return RcSeriesSweepPlan(std::get<RcSeriesValues>(v).fstart); },
+    .sweep = SweepLocus<RcSeriesValues, [](const Program& p, const RcSeriesValues&,
+                                           float f) { return RcSeriesPoint(p, f); }>,
+    // At 0 Hz the capacitor blocks: −j∞.
+    .impedance =
+        [](const ExactParts& z, double f) {
+            return f == 0 ? std::complex<double>(z.R, -std::numeric_limits<double>::infinity())
+                          : z.R + CapacitorImpedance(z.C, f);
+        },
+    .steps = kSteps,
+};
 
 }  // namespace ok

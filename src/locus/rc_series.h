@@ -1,14 +1,13 @@
-// R/C in series: locus screen, its phasor diagrams and markers, and its frequency plan.
+// R/C in series: the values, point formula, frequency plan and markers of its locus screen.
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "locus/sweep.h"
 #include "program/program.h"
 
 namespace ok {
-
-void ShowRcSeriesLocus(Program& p);
 
 // The values the screen works with, all from R, C and the plot scale.
 struct RcSeriesValues {
@@ -18,6 +17,7 @@ struct RcSeriesValues {
     float xR = 0;      // column of the whole curve
     float fstart = 0;  // Xc = 215 pixels: where the curve enters, 15 pixels below the frame
     float f200 = 0;    // Xc = 200 pixels: the frame's lower edge
+    std::string fgText, fstartText;
 };
 RcSeriesValues ComputeRcSeriesValues(const Program& p);
 

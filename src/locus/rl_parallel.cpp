@@ -1,13 +1,13 @@
 // The locus screen of circuit 2, R and L in parallel: the impedance runs on a semicircle above
 // the real axis from the origin (low frequencies) towards R (high frequencies). The sweep runs a
 // decade higher than for the R/C circuit.
-#include "locus/rl_parallel.h"
 
 #include <cmath>
 #include <string>
+#include <variant>
 
+#include "locus/locus_descriptor.h"
 #include "locus/locus_screen.h"
-#include "locus/measured_marks.h"
 #include "locus/plot_frame.h"
 #include "locus/schematics.h"
 #include "locus/sweep.h"
@@ -72,25 +72,17 @@ Point LocusPoint(const Program& p, float f) {
     return ParallelLocusPoint(p, XL, Reactance::Inductive);
 }
 
-struct Cutoff {
-    float fg, Zg;
-    std::string fgText;
-};
-
-Cutoff CutoffOf(const Program& p) {
+CutoffValues CutoffOf(const Program& p) {
     const float R = p.values.R, L = p.values.L;
-    Cutoff c;
+    CutoffValues c;
     c.fg = R / (2 * kPi * L);
     c.Zg = ParallelImpedance(R, 2 * kPi * c.fg * L);
     c.fgText = FrequencyText(c.fg);
     return c;
 }
 
-void DrawRlParallelPhasors(Program& p) {
-    DrawFigure(p, kPhasors);
-}
-
-void DrawRlParallelMarkers(Program& p, const Cutoff& cut) {
+void DrawMarkers(Program& p, const LocusValues& values) {
+    const CutoffValues& cut = std::get<CutoffValues>(values);
     // At fg the impedance angle is +45°: the highest point of the semicircle, labelled above.
     const Point g = LocusPoint(p, cut.fg);
     DrawMark(p, g, p.colours.currentColor, {g.x - 16, g.y - 11}, "fg = " + cut.fgText);
@@ -98,39 +90,57 @@ void DrawRlParallelMarkers(Program& p, const Cutoff& cut) {
         DrawDecadeMarker(p, marker, LocusPoint(p, marker.f));
 }
 
+constexpr ValueLabel kValueLabels[] = {
+    {572, 105, 0, "R = ", &ComponentValues::RText},
+    {572, 115, 0, "L = ", &ComponentValues::LText},
+};
+
+// The range caption stands below the frame: the curve keeps to the upper half.
+constexpr LocusStep kSteps[] = {
+    LocusStep::Head,          LocusStep::Schematic,
+    LocusStep::Phasors,       LocusStep::ValueLabels,
+    LocusStep::Readings,      LocusStep::RangeCaption,
+    LocusStep::PlotFrame,     LocusStep::ResistanceLine,
+    LocusStep::SpeedLegend,   LocusStep::RunningLabelIfSlow,
+    LocusStep::MarkersIfSlow, LocusStep::Sweep,
+    LocusStep::Markers,       LocusStep::ClearReadouts,
+};
+
 }  // namespace
 
-void ShowRlParallelLocus(Program& p) {
-    const ColorScheme& c = p.colours;
-    DrawLocusScreenHead(
-        p, " >>>>>             Ortskurve einer Parallelschaltung R - L               <<<<< ");
-    StartImpedancePoints(p, CircuitKind::RlParallel);
-    p.schematicOrigin = {485, 40};
-    DrawRlParallelSchematic(p);
-    DrawRlParallelPhasors(p);
-    Text(p, 572, 105, c.frameColor, 32, 0, "R = " + p.values.RText);
-    Text(p, 572, 115, c.frameColor, 32, 0, "L = " + p.values.LText);
-
-    const Cutoff cut = CutoffOf(p);
-    DrawCutoffLines(p, cut.fgText, cut.Zg, "bei phi = +45°");
-    // Below the frame: the curve keeps to the upper half.
-    Text(p, 100, 447, c.frameColor, 31, 1, "Darstellungsbereich:  100Hz........10MHz");
-    DrawPlotFrame(p);
-    DrawResistanceLine(p, 241);
-    Erase(p, kStatusLine);
-    DrawSpeedLegend(p);
-    if (IsSlowSweep(p)) {
-        DrawRunningFrequencyLabel(p);
-        DrawRlParallelMarkers(p, cut);
-    }
-
+constinit const LocusDescriptor kRlParallelLocus{
+    .circuit = CircuitKind::RlParallel,
+    .title = " >>>>>             Ortskurve einer Parallelschaltung R - L               <<<<< ",
+    // The inductive curve lies above the axis.
+    .axisLabels = AxisLabelSide::BelowAxis,
+    .schematicOrigin = {485, 40},
+    .drawSchematic = DrawRlParallelSchematic,
+    .drawPhasors = [](Program& p) { DrawFigure(p, kPhasors); },
+    .valueLabels = kValueLabels,
+    .resistanceLabelY = 241,
+    .compute = [](const Program& p) { return LocusValues(CutoffOf(p)); },
+    .drawReadings =
+        [](Program& p, const LocusValues& v) {
+            const CutoffValues& cut = std::get<CutoffValues>(v);
+            DrawCutoffLines(p, cut.fgText, cut.Zg, "bei phi = +45°");
+        },
+    .rangeCaptionAt = {100, 447},
+    .rangeCaption =
+        [](const Program&, const LocusValues&) {
+            return std::string("Darstellungsbereich:  100Hz........10MHz");
+        },
+    .drawMarkers = DrawMarkers,
     // 100 Hz ... 10 MHz, decade by decade, fifty steps per decade start: 2255 points.
-    const SweepPlan plan = DecadePlan(2, 6);
-    RunSweep(p, Sweep{plan, [&p](float f) { return LocusPoint(p, f); }, c.curveColor});
-
-    DrawRlParallelMarkers(p, cut);
-    ClearSweepReadouts(p);
-    DrawMeasuredPoints(p, SweptQuantity::Impedance, ImpedancePlanePoint);
-}
+    .plan = [](const LocusValues&) { return DecadePlan(2, 6); },
+    .sweep = SweepLocus<CutoffValues, [](const Program& p, const CutoffValues&,
+                                         float f) { return LocusPoint(p, f); }>,
+    // At 0 Hz the coil shorts: Z is 0.
+    .impedance =
+        [](const ExactParts& z, double f) {
+            return f == 0 ? std::complex<double>(0, 0)
+                          : 1.0 / (1.0 / z.R + 1.0 / CoilImpedance(z.L, f));
+        },
+    .steps = kSteps,
+};
 
 }  // namespace ok

@@ -5,14 +5,16 @@
 
 #include <cmath>
 #include <string>
+#include <variant>
 
+#include "locus/locus_descriptor.h"
 #include "locus/locus_screen.h"
-#include "locus/measured_marks.h"
 #include "locus/plot_frame.h"
 #include "locus/schematics.h"
 #include "locus/sweep.h"
 #include "program/figure.h"
 #include "program/text.h"
+#include "program/texts_en.h"
 
 namespace ok {
 
@@ -77,22 +79,16 @@ constexpr DecadeMarker kDecadeLabels[] = {
     {10000, "10kHz", 6, -2}, {100000, "100kHz", 6, -3},
 };
 
-struct Screen {
-    RlSeriesValues v;
-    std::string fgText, fendText;
-};
-
-// The R line, the fg mark, the decade marks up to fend, the exit point and the frame edge.
-void DrawRlSeriesMarkers(Program& p, const Screen& s) {
+// The fg mark, the decade marks up to fend, the exit point and the frame edge.
+void DrawMarkers(Program& p, const LocusValues& values) {
+    const RlSeriesValues& v = std::get<RlSeriesValues>(values);
     const ColorScheme& c = p.colours;
-    const float xR = s.v.xR;
-    DrawResistanceLine(p, 229);
-
-    const float yg = PlotY(p, s.v.XLg, Reactance::Inductive);
-    DrawMark(p, {xR, yg}, c.currentColor, {xR + 6, yg - 3}, "fg = " + s.fgText);
+    const float xR = v.xR;
+    const float yg = PlotY(p, v.XLg, Reactance::Inductive);
+    DrawMark(p, {xR, yg}, c.currentColor, {xR + 6, yg - 3}, "fg = " + v.fgText);
 
     std::array<float, 40> decades{};
-    const int n = RlSeriesMarkerFrequencies(s.v.fend, decades);
+    const int n = RlSeriesMarkerFrequencies(v.fend, decades);
     for (int i = 0; i < n; ++i) {
         const Point at = RlSeriesPoint(p, decades[i]);
         if (at.y < 20) continue;  // above the title line
@@ -102,8 +98,8 @@ void DrawRlSeriesMarkers(Program& p, const Screen& s) {
         DrawDecadeMarker(p, mark, at);
     }
 
-    DrawMark(p, {xR, 25}, c.markerColor, {xR + 9, 22}, s.fendText);
-    DrawMark(p, {xR, 40}, c.markerColor, {xR + 9, 37}, FrequencyText(s.v.f200));
+    DrawMark(p, {xR, 25}, c.markerColor, {xR + 9, 22}, v.fendText);
+    DrawMark(p, {xR, 40}, c.markerColor, {xR + 9, 37}, FrequencyText(v.f200));
 }
 
 }  // namespace
@@ -117,6 +113,8 @@ RlSeriesValues ComputeRlSeriesValues(const Program& p) {
     v.xR = PlotX(p, R);  // every point of the curve shares the real part R
     v.fend = ohmsPerPixel * 215 / (2 * kPi * L);
     v.f200 = ohmsPerPixel * 200 / (2 * kPi * L);
+    v.fgText = FrequencyText(v.fg);
+    v.fendText = FrequencyText(v.fend);
     return v;
 }
 
@@ -153,44 +151,60 @@ int RlSeriesMarkerFrequencies(float fend, std::array<float, 40>& out) {
 
 namespace {
 
-void DrawRlSeriesPhasors(Program& p) {
-    DrawFigure(p, kPhasors);
-}
+constexpr ValueLabel kValueLabels[] = {
+    {593, 64, 1, "", &ComponentValues::RText},
+    {593, 105, 1, "", &ComponentValues::LText},
+};
+
+// The markers come before the sweep also in fast mode: the line's ends are labelled from the
+// start.
+constexpr LocusStep kSteps[] = {
+    LocusStep::Head,          LocusStep::Schematic,      LocusStep::Phasors,
+    LocusStep::ValueLabels,   LocusStep::Readings,       LocusStep::RangeCaption,
+    LocusStep::PlotFrame,     LocusStep::ReactanceArrow, LocusStep::ResistanceLine,
+    LocusStep::Markers,       LocusStep::SpeedLegend,    LocusStep::RunningLabelIfSlow,
+    LocusStep::Sweep,         LocusStep::ResistanceLine, LocusStep::Markers,
+    LocusStep::ClearReadouts,
+};
 
 }  // namespace
 
-void ShowRlSeriesLocus(Program& p) {
-    const ColorScheme& c = p.colours;
-    DrawLocusScreenHead(
-        p, " >>>>>              Ortskurve einer Reihenschaltung R - L               <<<<< ");
-    StartImpedancePoints(p, CircuitKind::RlSeries);
-
-    p.schematicOrigin = {525, 35};
-    DrawRlSeriesSchematic(p);
-    DrawRlSeriesPhasors(p);
-    Text(p, 593, 64, c.frameColor, 32, 1, p.values.RText);
-    Text(p, 593, 105, c.frameColor, 32, 1, p.values.LText);
-
-    Screen s;
-    s.v = ComputeRlSeriesValues(p);
-    s.fgText = FrequencyText(s.v.fg);
-    DrawCutoffLines(p, s.fgText, s.v.Zg, "bei phi = +45°");
-    s.fendText = FrequencyText(s.v.fend);
-    Text(p, 80, 25, c.frameColor, 31, 1, Tr(p, "Darstellungsbereich:  10Hz........") + s.fendText);
-
-    DrawPlotFrame(p);
+constinit const LocusDescriptor kRlSeriesLocus{
+    .circuit = CircuitKind::RlSeries,
+    .title = " >>>>>              Ortskurve einer Reihenschaltung R - L               <<<<< ",
+    // The inductive curve lies above the axis.
+    .axisLabels = AxisLabelSide::BelowAxis,
+    .schematicOrigin = {525, 35},
+    .drawSchematic = DrawRlSeriesSchematic,
+    .drawPhasors = [](Program& p) { DrawFigure(p, kPhasors); },
+    .valueLabels = kValueLabels,
+    .resistanceLabelY = 229,
+    .compute = [](const Program& p) { return LocusValues(ComputeRlSeriesValues(p)); },
+    .drawReadings =
+        [](Program& p, const LocusValues& v) {
+            const RlSeriesValues& s = std::get<RlSeriesValues>(v);
+            DrawCutoffLines(p, s.fgText, s.Zg, "bei phi = +45°");
+        },
+    .rangeCaptionAt = {80, 25},
+    .rangeCaption =
+        [](const Program& p, const LocusValues& v) {
+            return Tr(p, "Darstellungsbereich:  10Hz........") +
+                   std::get<RlSeriesValues>(v).fendText;
+        },
     // XL grows with the frequency: the arrow points up the line.
-    Text(p, s.v.xR - 15, 165, c.curveColor, 35, 0, "XL");
-    Text(p, s.v.xR - 14, 186, c.curveColor, 31, 0, "\x15");
-    DrawRlSeriesMarkers(p, s);  // also in fast mode: the line's ends are labelled from the start
-    DrawSweepStatusLine(p);
-
-    const SweepPlan plan = RlSeriesSweepPlan(s.v.fend);
-    RunSweep(p, Sweep{plan, [&p](float f) { return RlSeriesPoint(p, f); }, c.curveColor});
-
-    DrawRlSeriesMarkers(p, s);
-    ClearSweepReadouts(p);
-    DrawMeasuredPoints(p, SweptQuantity::Impedance, ImpedancePlanePoint);
-}
+    .drawReactanceArrow =
+        [](Program& p, const LocusValues& v) {
+            const float xR = std::get<RlSeriesValues>(v).xR;
+            Text(p, xR - 15, 165, p.colours.curveColor, 35, 0, "XL");
+            Text(p, xR - 14, 186, p.colours.curveColor, 31, 0, "\x15");
+        },
+    .drawMarkers = DrawMarkers,
+    .plan =
+        [](const LocusValues& v) { return RlSeriesSweepPlan(std::get<RlSeriesValues>(v).fend); },
+    .sweep = SweepLocus<RlSeriesValues, [](const Program& p, const RlSeriesValues&,
+                                           float f) { return RlSeriesPoint(p, f); }>,
+    .impedance = [](const ExactParts& z, double f) { return z.R + CoilImpedance(z.L, f); },
+    .steps = kSteps,
+};
 
 }  // namespace ok

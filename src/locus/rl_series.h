@@ -1,14 +1,13 @@
-// R/L in series: locus screen, its phasor diagrams and markers, and its frequency plan.
+// R/L in series: the values, point formula, frequency plan and markers of its locus screen.
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "locus/sweep.h"
 #include "program/program.h"
 
 namespace ok {
-
-void ShowRlSeriesLocus(Program& p);
 
 // The values the screen works with, all from R, L and the plot scale.
 struct RlSeriesValues {
@@ -18,6 +17,7 @@ struct RlSeriesValues {
     float xR = 0;    // column of the whole curve
     float fend = 0;  // XL = 215 pixels: where the curve leaves, 15 pixels above the frame
     float f200 = 0;  // XL = 200 pixels: the frame's upper edge
+    std::string fgText, fendText;
 };
 RlSeriesValues ComputeRlSeriesValues(const Program& p);
 

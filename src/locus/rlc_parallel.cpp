@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <variant>
 
+#include "locus/locus_descriptor.h"
 #include "locus/locus_screen.h"
-#include "locus/measured_marks.h"
 #include "locus/rlc_locus.h"
 #include "locus/schematics.h"
 #include "program/figure.h"
 #include "program/text.h"
+#include "program/texts_en.h"
 
 namespace ok {
 
@@ -107,16 +109,6 @@ Point RlcParallelPoint(const Program& p, float fres, float f) {
     return RlcParallelPointOn(p, f, f < fres ? Reactance::Inductive : Reactance::Capacitive);
 }
 
-namespace {
-
-void DrawRlcParallelPhasors(Program& p) {
-    Text(p, 460, 147, p.colours.markerColor, 32, 0, "Zeigerbilder:");
-    DrawResonancePhasorDiagrams(p, 220);
-    DrawFigure(p, kPhasorLabels);
-}
-
-}  // namespace
-
 void DrawRlcParallelMarkers(Program& p, const RlcParallelValues& v) {
     Machine& m = p.m;
     const ColorScheme& c = p.colours;
@@ -143,36 +135,78 @@ void DrawRlcParallelMarkers(Program& p, const RlcParallelValues& v) {
     DrawMark(p, end, c.markerColor, {2, end.y - 10}, v.fendText);
 }
 
-void ShowRlcParallelLocus(Program& p) {
-    const ColorScheme& c = p.colours;
-    DrawLocusScreenHead(
-        p, " >>>>>           Ortskurve einer Parallelschaltung R - L - C           <<<<< ");
-    StartImpedancePoints(p, CircuitKind::RlcParallel);
-    DrawPlotFrame(p);
-    DrawResistanceLine(p, 242);
-    p.schematicOrigin = {480, 40};
-    DrawRlcParallelSchematic(p);
-    DrawRlcParallelPhasors(p);
+namespace {
 
-    const RlcParallelValues v = ComputeRlcParallelValues(p);
-    Text(p, 582, 105, c.frameColor, 32, 0, "R = " + p.values.RText);
-    Text(p, 582, 115, c.frameColor, 32, 0, "L = " + p.values.LText);
-    Text(p, 582, 125, c.frameColor, 32, 0, "C = " + p.values.CText);
-    DrawResonanceValueList(p, 352, v, "phi(u) = +45°", "phi(o) = -45°");
-    Text(p, 80, 21, c.frameColor, 31, 1,
-         Tr(p, "Darstellungsbereich: ") + v.fstartText + "......." + v.fendText);
-    DrawRlcParallelMarkers(p, v);
-    DrawSweepStatusLine(p);
+constexpr ValueLabel kValueLabels[] = {
+    {582, 105, 0, "R = ", &ComponentValues::RText},
+    {582, 115, 0, "L = ", &ComponentValues::LText},
+    {582, 125, 0, "C = ", &ComponentValues::CText},
+};
 
-    // Below 50 Hz there is no step table: the screen stays as it is, without a sweep.
-    if (v.fres < 50) return;
-    const SweepBand band[] = {RlcParallelBand(v)};
-    const float fres = v.fres;
-    RunSweep(
-        p, Sweep{band, [&p, fres](float f) { return RlcParallelPoint(p, fres, f); }, c.curveColor});
-    DrawRlcParallelMarkers(p, v);
-    ClearSweepReadouts(p);
-    DrawMeasuredPoints(p, SweptQuantity::Impedance, ImpedancePlanePoint);
+constexpr LocusStep kSteps[] = {
+    LocusStep::Head,
+    LocusStep::PlotFrame,
+    LocusStep::ResistanceLine,
+    LocusStep::Schematic,
+    LocusStep::Phasors,
+    LocusStep::ValueLabels,
+    LocusStep::Readings,
+    LocusStep::RangeCaption,
+    LocusStep::Markers,
+    LocusStep::SpeedLegend,
+    LocusStep::RunningLabelIfSlow,
+    LocusStep::Sweep,
+    LocusStep::Markers,
+    LocusStep::ClearReadouts,
+};
+
+const RlcParallelValues& ValuesOf(const LocusValues& v) {
+    return std::get<RlcParallelValues>(v);
 }
+
+}  // namespace
+
+constinit const LocusDescriptor kRlcParallelLocus{
+    .circuit = CircuitKind::RlcParallel,
+    .title = " >>>>>           Ortskurve einer Parallelschaltung R - L - C           <<<<< ",
+    .axisLabels = AxisLabelSide::AboveAxis,
+    .schematicOrigin = {480, 40},
+    .drawSchematic = DrawRlcParallelSchematic,
+    .drawPhasors =
+        [](Program& p) {
+            Text(p, 460, 147, p.colours.markerColor, 32, 0, "Zeigerbilder:");
+            DrawResonancePhasorDiagrams(p, 220);
+            DrawFigure(p, kPhasorLabels);
+        },
+    .valueLabels = kValueLabels,
+    .resistanceLabelY = 242,
+    .compute = [](const Program& p) { return LocusValues(ComputeRlcParallelValues(p)); },
+    .drawReadings =
+        [](Program& p, const LocusValues& v) {
+            DrawResonanceValueList(p, 352, ValuesOf(v), "phi(u) = +45°", "phi(o) = -45°");
+        },
+    .rangeCaptionAt = {80, 21},
+    .rangeCaption =
+        [](const Program& p, const LocusValues& v) {
+            return Tr(p, "Darstellungsbereich: ") + ValuesOf(v).fstartText + "......." +
+                   ValuesOf(v).fendText;
+        },
+    .drawMarkers = [](Program& p, const LocusValues& v) { DrawRlcParallelMarkers(p, ValuesOf(v)); },
+    // Below 50 Hz there is no step table: the screen stays as it is, without a sweep.
+    .plan =
+        [](const LocusValues& v) {
+            return ValuesOf(v).fres < 50 ? SweepPlan{} : SweepPlan{RlcParallelBand(ValuesOf(v))};
+        },
+    .sweep = SweepLocus<RlcParallelValues, [](const Program& p, const RlcParallelValues& v,
+                                              float f) { return RlcParallelPoint(p, v.fres, f); }>,
+    .impedance =
+        [](const ExactParts& z, double f) {
+            // At 0 Hz the coil shorts: Z is 0.
+            return f == 0 ? std::complex<double>(0, 0)
+                          : 1.0 / (1.0 / z.R + 1.0 / CoilImpedance(z.L, f) +
+                                   1.0 / CapacitorImpedance(z.C, f));
+        },
+    .steps = kSteps,
+};
 
 }  // namespace ok

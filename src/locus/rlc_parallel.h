@@ -1,5 +1,6 @@
-// R/L/C parallel: locus screen. The impedance runs on a circle of diameter R through the origin
-// and R: above the axis (inductive) below resonance, below it (capacitive) above resonance.
+// R/L/C parallel: the values, point formula and markers of its locus screen. The impedance runs on
+// a circle of diameter R through the origin and R: above the axis (inductive) below resonance,
+// below it (capacitive) above resonance.
 #pragma once
 
 #include <string>
@@ -29,7 +30,5 @@ Point RlcParallelPoint(const Program& p, float fres, float f);
 
 // The half-power points, resonance and the two ends of the band.
 void DrawRlcParallelMarkers(Program& p, const RlcParallelValues& v);
-
-void ShowRlcParallelLocus(Program& p);
 
 }  // namespace ok

@@ -1,16 +1,19 @@
 #include "locus/rlc_series.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
+#include <variant>
 
+#include "locus/locus_descriptor.h"
 #include "locus/locus_screen.h"
-#include "locus/measured_marks.h"
 #include "locus/plot_frame.h"
 #include "locus/rlc_locus.h"
 #include "locus/schematics.h"
 #include "platform/number_text.h"
 #include "program/figure.h"
 #include "program/text.h"
+#include "program/texts_en.h"
 
 namespace ok {
 
@@ -130,16 +133,6 @@ Point RlcSeriesMarkPoint(const Program& p, float f, bool belowResonance) {
     return {RlcSeriesX(p), belowResonance ? kPlotOriginY + offset : kPlotOriginY - offset};
 }
 
-namespace {
-
-void DrawRlcSeriesPhasors(Program& p) {
-    Text(p, 467, 177, p.colours.markerColor, 32, 0, "Zeigerbilder:");
-    DrawResonancePhasorDiagrams(p, 250);
-    DrawFigure(p, kPhasorLabels);
-}
-
-}  // namespace
-
 void DrawRlcSeriesMarkers(Program& p, const RlcSeriesValues& v) {
     Machine& m = p.m;
     const ColorScheme& c = p.colours;
@@ -174,33 +167,70 @@ void DrawRlcSeriesEndMarkers(Program& p, const RlcSeriesValues& v) {
     DrawHalfPowerMarks(p, v, false);
 }
 
-void ShowRlcSeriesLocus(Program& p) {
-    const ColorScheme& c = p.colours;
-    DrawLocusScreenHead(
-        p, " >>>>>            Ortskurve einer Reihenschaltung R - L - C           <<<<< ");
-    StartImpedancePoints(p, CircuitKind::RlcSeries);
-    p.schematicOrigin = {525, 40};
-    DrawRlcSeriesSchematic(p);
-    DrawRlcSeriesPhasors(p);
+namespace {
 
-    const RlcSeriesValues v = ComputeRlcSeriesValues(p);
-    Text(p, 594, 71, c.frameColor, 32, 0, p.values.RText);
-    Text(p, 594, 112, c.frameColor, 32, 0, p.values.LText);
-    Text(p, 594, 149, c.frameColor, 32, 0, p.values.CText);
-    DrawResonanceValueList(p, 362, v, "phi(u) = -45°", "phi(o) = +45°");
-    DrawPlotFrame(p);
-    DrawResistanceLine(p, 242);
-    Text(p, 60, 25, c.frameColor, 31, 1,
-         Tr(p, "Darstellungsbereich: ") + v.faText + " ....... " + v.fbText);
-    DrawRlcSeriesMarkers(p, v);
-    DrawSweepStatusLine(p);
+constexpr ValueLabel kValueLabels[] = {
+    {594, 71, 0, "", &ComponentValues::RText},
+    {594, 112, 0, "", &ComponentValues::LText},
+    {594, 149, 0, "", &ComponentValues::CText},
+};
 
-    if (v.fres < 50) return;
-    const SweepBand band[] = {RlcSeriesBand(v)};
-    RunSweep(p, Sweep{band, [&p](float f) { return RlcSeriesPoint(p, f); }, c.curveColor});
-    DrawRlcSeriesEndMarkers(p, v);
-    ClearSweepReadouts(p);
-    DrawMeasuredPoints(p, SweptQuantity::Impedance, ImpedancePlanePoint);
+constexpr LocusStep kSteps[] = {
+    LocusStep::Head,           LocusStep::Schematic,          LocusStep::Phasors,
+    LocusStep::ValueLabels,    LocusStep::Readings,           LocusStep::PlotFrame,
+    LocusStep::ResistanceLine, LocusStep::RangeCaption,       LocusStep::Markers,
+    LocusStep::SpeedLegend,    LocusStep::RunningLabelIfSlow, LocusStep::Sweep,
+    LocusStep::EndMarkers,     LocusStep::ClearReadouts,
+};
+
+const RlcSeriesValues& ValuesOf(const LocusValues& v) {
+    return std::get<RlcSeriesValues>(v);
 }
+
+}  // namespace
+
+constinit const LocusDescriptor kRlcSeriesLocus{
+    .circuit = CircuitKind::RlcSeries,
+    .title = " >>>>>            Ortskurve einer Reihenschaltung R - L - C           <<<<< ",
+    .axisLabels = AxisLabelSide::AboveAxis,
+    .schematicOrigin = {525, 40},
+    .drawSchematic = DrawRlcSeriesSchematic,
+    .drawPhasors =
+        [](Program& p) {
+            Text(p, 467, 177, p.colours.markerColor, 32, 0, "Zeigerbilder:");
+            DrawResonancePhasorDiagrams(p, 250);
+            DrawFigure(p, kPhasorLabels);
+        },
+    .valueLabels = kValueLabels,
+    .resistanceLabelY = 242,
+    .compute = [](const Program& p) { return LocusValues(ComputeRlcSeriesValues(p)); },
+    .drawReadings =
+        [](Program& p, const LocusValues& v) {
+            DrawResonanceValueList(p, 362, ValuesOf(v), "phi(u) = -45°", "phi(o) = +45°");
+        },
+    .rangeCaptionAt = {60, 25},
+    .rangeCaption =
+        [](const Program& p, const LocusValues& v) {
+            return Tr(p, "Darstellungsbereich: ") + ValuesOf(v).faText + " ....... " +
+                   ValuesOf(v).fbText;
+        },
+    .drawMarkers = [](Program& p, const LocusValues& v) { DrawRlcSeriesMarkers(p, ValuesOf(v)); },
+    .drawEndMarkers = [](Program& p,
+                         const LocusValues& v) { DrawRlcSeriesEndMarkers(p, ValuesOf(v)); },
+    // Below 50 Hz there is no step table: the screen stays as it is, without a sweep.
+    .plan =
+        [](const LocusValues& v) {
+            return ValuesOf(v).fres < 50 ? SweepPlan{} : SweepPlan{RlcSeriesBand(ValuesOf(v))};
+        },
+    .sweep = SweepLocus<RlcSeriesValues, [](const Program& p, const RlcSeriesValues&,
+                                            float f) { return RlcSeriesPoint(p, f); }>,
+    // At 0 Hz the capacitor blocks: −j∞.
+    .impedance =
+        [](const ExactParts& z, double f) {
+            return f == 0 ? std::complex<double>(z.R, -std::numeric_limits<double>::infinity())
+                          : z.R + CoilImpedance(z.L, f) + CapacitorImpedance(z.C, f);
+        },
+    .steps = kSteps,
+};
 
 }  // namespace ok

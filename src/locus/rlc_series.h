@@ -1,6 +1,6 @@
-// R/L/C in series: locus screen. Z = R + j(XL − Xc) runs up the vertical line at Re = R,
-// crossing the axis at resonance; the sweep covers the band in which the reactance stays within
-// 220 pixels of the axis.
+// R/L/C in series: the values, point formula and markers of its locus screen. Z = R + j(XL − Xc)
+// runs up the vertical line at Re = R, crossing the axis at resonance; the sweep covers the band in
+// which the reactance stays within 220 pixels of the axis.
 #pragma once
 
 #include <string>
@@ -33,7 +33,5 @@ void DrawRlcSeriesMarkers(Program& p, const RlcSeriesValues& v);
 // After the sweep: for Q >= 2 fgu, fgo, fres and the band's ends; for a flatter resonance six
 // frequencies from fres/10 to 10·fres, then fgu, fgo and fres.
 void DrawRlcSeriesEndMarkers(Program& p, const RlcSeriesValues& v);
-
-void ShowRlcSeriesLocus(Program& p);
 
 }  // namespace ok

@@ -52,12 +52,12 @@ long CountSweepPoints(std::span<const SweepBand> plan) {
 
 namespace sweep_detail {
 
-void StartBand(Program& p, const SweepBand& band, float boxTop) {
+long* StartBand(Program& p, const SweepBand& band, float boxTop) {
     const ColorScheme& c = p.colours;
     p.m.FillBox(241, boxTop, 294, 478, c.backgroundColor);
     if (IsSlowSweep(p))
         Text(p, 241, 466, c.promptColor, 35, 0, "step" + FormatNumber(band.step, band.stepMask));
-    if (p.swept.OnScreen()) p.swept.bands.push_back({band.start, band.step, 0});
+    return p.sweepObserver ? p.sweepObserver->BandStarts(band.start, band.step) : nullptr;
 }
 
 void ShowFrequency(Program& p, float f) {

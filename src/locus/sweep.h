@@ -54,14 +54,19 @@ float PowerOfTen(int k);
 // Calls fn(f) for every frequency of the band, in order. A step that no longer moves f forward
 // (0, negative, NaN, or too small for f's magnitude) ends the band after the current point
 // instead of running for ever.
+// NextFrequency moves f from one frequency of the band to the next, false at the band's end.
+inline bool NextFrequency(const SweepBand& band, float& f) {
+    const float next = f + band.step;
+    if (!(next > f)) return false;
+    f = next;
+    return f <= band.end;
+}
 template <class Fn>
 void ForEachFrequency(const SweepBand& band, Fn&& fn) {
-    for (float f = band.start; f <= band.end;) {
-        fn(f);
-        const float next = f + band.step;
-        if (!(next > f)) break;
-        f = next;
-    }
+    if (!(band.start <= band.end)) return;
+    float f = band.start;
+    do fn(f);
+    while (NextFrequency(band, f));
 }
 
 // A row of a step table: `value` applies from `from` (included) up to the next row's `from`.
@@ -125,7 +130,7 @@ inline bool IsSlowSweep(const Program& p) {
 //   4. Delay(sweepDelay);
 //   5. F11/F12 trapping on and SlowSweepKey/FastSweepKey attached.
 // A press of F11/F12 runs its handler at the next poll point, so it is honoured from the first
-// point on. A point after a fast one, while no poll point would do anything (Machine::PollIdle)
+// point on. A point after a fast one, while no poll point would do anything (Machine::QuietAllowed)
 // and the readout box is untouched, is only its pixels: the steps would leave nothing else.
 template <class PointOf, class SecondPointOf>
 void RunSweep(Program& p, const Sweep<PointOf, SecondPointOf>& sweep);
@@ -146,8 +151,9 @@ void ClearSweepReadouts(Program& p);
 // RunSweep's loop. What is not done at every point stays out of line.
 
 namespace sweep_detail {
-// The "step" box and text of a band, and the band in p.swept.
-void StartBand(Program& p, const SweepBand& band, float boxTop);
+// The "step" box and text of a band, and the band told to the observer: returns the count of
+// plotted points to raise (nullptr: none).
+long* StartBand(Program& p, const SweepBand& band, float boxTop);
 // The running-frequency readout of a slow sweep.
 void ShowFrequency(Program& p, float f);
 // The F11/F12 handlers as plain functions: attaching them again at every point costs nothing.
@@ -158,30 +164,36 @@ void FastKey(void* program);
 template <class PointOf, class SecondPointOf>
 void RunSweep(Program& p, const Sweep<PointOf, SecondPointOf>& sweep) {
     Machine& m = p.m;
+    long* counted = nullptr;  // the observer's count of the band's points
     // Step 3, with the poll point of each pixel, or without them when they are idle
     // (std::true_type: decided when compiled, the loop tests nothing for it).
     auto plot = [&](float f, auto idle) {
         auto set = [&](Point at, int colour) {
-            m.SetPixelIdle(at.x, at.y, colour);
+            m.SetPixelQuietly(at.x, at.y, colour);
             if constexpr (!decltype(idle)::value) m.Poll();
         };
         set(sweep.pointOf(f), sweep.curveColour);
         if constexpr (!std::is_same_v<SecondPointOf, NoSecondCurve>)
             set(sweep.secondPointOf(f), sweep.secondColour);
-        if (p.swept.OnScreen() && !p.swept.bands.empty()) ++p.swept.bands.back().points;
+        if (counted) ++*counted;
     };
     for (const SweepBand& band : sweep.plan) {
-        sweep_detail::StartBand(p, band, sweep.boxTop);
+        counted = sweep_detail::StartBand(p, band, sweep.boxTop);
         // The last point ran fast and left the readout box filled and F11/F12 attached. As long
         // as its box stays untouched and no poll point would do anything, the next point's
         // steps come down to the pixels: the box needs no filling, the readout is not shown,
         // Delay(0) and the poll points find nothing, the handlers are attached already.
         bool repeatable = false;
-        ForEachFrequency(band, [&](float f) {
-            if (repeatable && m.StillFilled() && m.PollIdle()) {
-                m.RefillIdle();
+        // The band's loop written out rather than through ForEachFrequency: its body is what a
+        // fast sweep runs millions of times, and a loop body in a function of its own may be
+        // left a call.
+        if (!(band.start <= band.end)) continue;
+        float f = band.start;
+        do {
+            if (repeatable && m.LastFillIntact() && m.QuietAllowed()) {
+                m.RefillQuietly();
                 plot(f, std::true_type{});
-                return;
+                continue;
             }
             m.FillBox(155, sweep.boxTop, 240, 478, p.colours.backgroundColor);
             if (IsSlowSweep(p)) sweep_detail::ShowFrequency(p, f);
@@ -192,8 +204,8 @@ void RunSweep(Program& p, const Sweep<PointOf, SecondPointOf>& sweep) {
             m.SetKeyHandler(trap::F11, sweep_detail::SlowKey, &p);
             m.SetKeyHandler(trap::F12, sweep_detail::FastKey, &p);
             repeatable = !(p.sweepDelay > 0) &&
-                         m.StillFilled(155, sweep.boxTop, 240, 478, p.colours.backgroundColor);
-        });
+                         m.LastFillIntact(155, sweep.boxTop, 240, 478, p.colours.backgroundColor);
+        } while (NextFrequency(band, f));
     }
 }
 

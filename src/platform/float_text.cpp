@@ -1,312 +1,79 @@
 #include "platform/float_text.h"
 
-#include <algorithm>
-#include <bit>
-#include <cstdint>
-#include <cstring>
-#include <vector>
+#include <cmath>
+#include <cstdlib>
+
+#define FMT_HEADER_ONLY
+#include <fmt/compile.h>
+#include <fmt/format.h>
 
 namespace ok {
 namespace {
 
-// A non-negative integer of any size, in 32-bit limbs, lowest first; just the operations the
-// conversions need. The numbers stay below about 2^700, so the simple ways are quick enough.
-class BigUint {
-  public:
-    explicit BigUint(uint64_t v = 0) {
-        while (v) {
-            limbs_.push_back(static_cast<uint32_t>(v));
-            v >>= 32;
+// Room for any text below: the exact digits of a float have at most 112 significant digits.
+constexpr int kExactDecimals = 120;
+using Buffer = char[kExactDecimals + 16];
+
+// Digits and point of a text "[-]d.ddd...e±x" or "[-]ddd.ddd" as {fmt} writes a finite number.
+Decimal DecimalOfText(std::string_view text) {
+    Decimal d;
+    size_t i = 0;
+    d.negative = !text.empty() && text[0] == '-';
+    if (d.negative) ++i;
+    int before = 0;  // digits written before the point
+    bool point = false;
+    for (; i < text.size() && text[i] != 'e'; ++i) {
+        if (text[i] == '.') {
+            point = true;
+        } else if (!(d.digits.empty() && text[i] == '0')) {
+            d.digits.push_back(text[i]);
+            if (!point) ++before;
+        } else if (point) {
+            --before;  // a zero between the point and the first digit
         }
     }
-
-    bool IsZero() const { return limbs_.empty(); }
-
-    int BitLength() const {
-        if (limbs_.empty()) return 0;
-        return 32 * static_cast<int>(limbs_.size() - 1) +
-               static_cast<int>(std::bit_width(limbs_.back()));
-    }
-
-    // *this = *this × factor + addend.
-    void MulAdd(uint32_t factor, uint32_t addend = 0) {
-        uint64_t carry = addend;
-        for (uint32_t& limb : limbs_) {
-            const uint64_t v = uint64_t{limb} * factor + carry;
-            limb = static_cast<uint32_t>(v);
-            carry = v >> 32;
-        }
-        if (carry) limbs_.push_back(static_cast<uint32_t>(carry));
-        Trim();
-    }
-
-    // *this ×= 10^n.
-    void MulPow10(long long n) {
-        for (; n >= 9; n -= 9) MulAdd(1000000000u);
-        for (; n > 0; --n) MulAdd(10);
-    }
-
-    // *this ×= 5^n.
-    void MulPow5(int n) {
-        for (; n >= 13; n -= 13) MulAdd(1220703125u);  // 5^13
-        for (; n > 0; --n) MulAdd(5);
-    }
-
-    // *this /= divisor; returns the remainder.
-    uint32_t DivRem(uint32_t divisor) {
-        uint64_t rem = 0;
-        for (size_t i = limbs_.size(); i-- > 0;) {
-            const uint64_t v = (rem << 32) | limbs_[i];
-            limbs_[i] = static_cast<uint32_t>(v / divisor);
-            rem = v % divisor;
-        }
-        Trim();
-        return static_cast<uint32_t>(rem);
-    }
-
-    BigUint Shifted(int bits) const {
-        BigUint out;
-        if (IsZero()) return out;
-        const int words = bits / 32, rest = bits % 32;
-        out.limbs_.assign(static_cast<size_t>(words), 0);
-        uint32_t carry = 0;
-        for (uint32_t limb : limbs_) {
-            out.limbs_.push_back((limb << rest) | carry);
-            carry = rest ? limb >> (32 - rest) : 0;
-        }
-        if (carry) out.limbs_.push_back(carry);
-        return out;
-    }
-
-    friend int Compare(const BigUint& a, const BigUint& b) {
-        if (a.limbs_.size() != b.limbs_.size()) return a.limbs_.size() < b.limbs_.size() ? -1 : 1;
-        for (size_t i = a.limbs_.size(); i-- > 0;)
-            if (a.limbs_[i] != b.limbs_[i]) return a.limbs_[i] < b.limbs_[i] ? -1 : 1;
-        return 0;
-    }
-
-    // *this -= b, for b <= *this.
-    void Subtract(const BigUint& b) {
-        int64_t borrow = 0;
-        for (size_t i = 0; i < limbs_.size(); ++i) {
-            int64_t v = int64_t{limbs_[i]} - borrow - (i < b.limbs_.size() ? b.limbs_[i] : 0);
-            borrow = v < 0;
-            limbs_[i] = static_cast<uint32_t>(v + (borrow << 32));
-        }
-        Trim();
-    }
-
-    // The decimal digits (none for zero).
-    std::string ToDecimal() const {
-        BigUint n = *this;
-        std::string out;
-        while (!n.IsZero()) {
-            uint32_t chunk = n.DivRem(1000000000u);
-            for (int i = 0; i < 9; ++i) {
-                out.push_back(static_cast<char>('0' + chunk % 10));
-                chunk /= 10;
-            }
-        }
-        while (!out.empty() && out.back() == '0') out.pop_back();  // the top chunk's zeros
-        std::reverse(out.begin(), out.end());
-        return out;
-    }
-
-  private:
-    void Trim() {
-        while (!limbs_.empty() && limbs_.back() == 0) limbs_.pop_back();
-    }
-
-    std::vector<uint32_t> limbs_;
-};
-
-// The bits of a float and back (std::bit_cast is missing from some C++ libraries still).
-uint32_t BitsOf(float v) {
-    uint32_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    return bits;
-}
-
-float FloatOfBits(uint32_t bits) {
-    float v;
-    std::memcpy(&v, &bits, sizeof v);
-    return v;
-}
-
-constexpr int kMantissaBits = 24;  // with the hidden bit
-constexpr int kMinExponent = 149;  // the smallest float is 2^-149
-constexpr int kMaxExponent = 104;  // the largest is (2^24 - 1) × 2^104
-
-// A float's value as mantissa × 2^exponent.
-struct Binary {
-    bool negative = false;
-    uint32_t mantissa = 0;
     int exponent = 0;
-};
-
-Binary BinaryOf(float value) {
-    const uint32_t bits = BitsOf(value);
-    const int biased = static_cast<int>((bits >> 23) & 0xFF);
-    Binary b;
-    b.negative = bits >> 31;
-    b.mantissa = bits & 0x7FFFFF;
-    if (biased == 0) {
-        b.exponent = -kMinExponent;
-    } else {
-        b.mantissa |= 1u << 23;
-        b.exponent = biased - 127 - 23;
+    if (i < text.size()) {
+        const bool negative = text[++i] == '-';
+        for (++i; i < text.size(); ++i) exponent = exponent * 10 + (text[i] - '0');
+        if (negative) exponent = -exponent;
     }
-    return b;
+    d.pointAt = before + exponent;
+    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    if (d.digits.empty()) d = {};
+    return d;
 }
-
-// mantissa × 2^-shift as a float, for a mantissa below 2^24 that is exact there.
-float FloatOf(bool negative, uint32_t mantissa, int shift) {
-    uint32_t bits = mantissa;  // a denormal: shift is kMinExponent
-    if (mantissa >= 1u << 23)
-        bits = static_cast<uint32_t>(150 - shift) << 23 | (mantissa & 0x7FFFFF);
-    if (negative) bits |= 1u << 31;
-    return FloatOfBits(bits);
-}
-
-// Every number halfway between two floats has at most 113 significant digits; digits beyond
-// these only ever tell whether the number lies above what they cut off.
-constexpr size_t kKeptDigits = 120;
 
 }  // namespace
 
 Decimal ExactDecimal(float value) {
-    const Binary b = BinaryOf(value);
-    Decimal d;
-    if (b.mantissa == 0) return d;
-    d.negative = b.negative;
-    BigUint n(b.mantissa);
-    int decimals = 0;
-    if (b.exponent >= 0) {
-        n = n.Shifted(b.exponent);
-    } else {
-        // m × 2^-k = m × 5^k / 10^k.
-        n.MulPow5(-b.exponent);
-        decimals = -b.exponent;
-    }
-    d.digits = n.ToDecimal();
-    d.pointAt = static_cast<int>(d.digits.size()) - decimals;
-    while (d.digits.back() == '0') d.digits.pop_back();
-    return d;
+    Buffer text;
+    // Enough decimals for every digit: the rest are zeros.
+    const char* end = fmt::format_to(text, FMT_COMPILE("{:.{}e}"), double{value}, kExactDecimals);
+    return DecimalOfText({text, static_cast<size_t>(end - text)});
 }
 
-FloatFit DecimalToFloat(bool negative, std::string_view digits, long long exponent, float& out) {
+std::optional<float> NearestFloat(bool negative, std::string_view digits, long long exponent) {
     const size_t first = digits.find_first_not_of('0');
-    if (first == std::string_view::npos) {
-        out = negative ? -0.0f : 0.0f;
-        return FloatFit::Fits;
-    }
-    digits.remove_prefix(first);
-    // The place of the leading digit: the number lies in [10^lead, 10^(lead+1)).
-    const long long lead = static_cast<long long>(digits.size()) - 1 + exponent;
-    if (lead >= 39) return FloatFit::Overflow;    // 10^39 is beyond 3.4 × 10^38
-    if (lead <= -47) return FloatFit::Underflow;  // below 10^-46, less than half of 2^-149
-    std::string kept(digits.substr(0, std::min(digits.size(), kKeptDigits)));
-    exponent += static_cast<long long>(digits.size() - kept.size());
-    if (digits.find_first_not_of('0', kept.size()) != std::string_view::npos) {
-        kept.push_back('1');  // something beyond: just above the cut-off digits
-        --exponent;
-    }
-
-    // The number is num / den; find the shift that brings it into [2^23, 2^24).
-    BigUint num, den(1);
-    for (char c : kept) num.MulAdd(10, static_cast<uint32_t>(c - '0'));
-    if (exponent > 0)
-        num.MulPow10(exponent);
-    else
-        den.MulPow10(-exponent);
-    int shift = kMantissaBits - 1 - (num.BitLength() - den.BitLength());
-    BigUint a, b;
-    auto scale = [&] {
-        a = shift > 0 ? num.Shifted(shift) : num;
-        b = shift < 0 ? den.Shifted(-shift) : den;
-    };
-    for (;;) {
-        scale();
-        if (Compare(a, b.Shifted(kMantissaBits - 1)) < 0) {
-            ++shift;
-        } else if (Compare(a, b.Shifted(kMantissaBits)) >= 0) {
-            --shift;
-        } else {
-            break;
-        }
-    }
-    if (shift > kMinExponent) {  // a denormal: fewer mantissa bits
-        shift = kMinExponent;
-        scale();
-    }
-
-    // The mantissa bit by bit, then rounded by the remainder.
-    uint32_t mantissa = 0;
-    for (int bit = kMantissaBits - 1; bit >= 0; --bit) {
-        const BigUint part = b.Shifted(bit);
-        if (Compare(a, part) >= 0) {
-            a.Subtract(part);
-            mantissa |= 1u << bit;
-        }
-    }
-    const int half = Compare(a.Shifted(1), b);
-    if (half > 0 || (half == 0 && (mantissa & 1))) {
-        ++mantissa;
-        if (mantissa == 1u << kMantissaBits) {
-            mantissa >>= 1;
-            --shift;
-        }
-    }
-    if (mantissa == 0) return FloatFit::Underflow;
-    if (-shift > kMaxExponent) return FloatFit::Overflow;
-    out = FloatOf(negative, mantissa, shift);
-    return FloatFit::Fits;
+    if (first == std::string_view::npos) return negative ? -0.0f : 0.0f;
+    // Without a decimal point, the text reads alike in every locale.
+    std::string text = negative ? "-" : "";
+    text.append(digits.substr(first));
+    text += 'e' + std::to_string(exponent);
+    const float value = std::strtof(text.c_str(), nullptr);
+    if (std::isinf(value)) return std::nullopt;
+    if (value == 0) return 0.0f;
+    return value;
 }
 
 std::string ShortestFloatText(float value) {
-    const Decimal exact = ExactDecimal(value);
-    const std::string sign = BitsOf(value) >> 31 ? "-" : "";
-    if (exact.digits.empty()) return sign + "0";
-
-    // The fewest digits that read back: of n digits, only the two neighbours of the exact value
-    // can (any other lies further out than one of them).
-    auto readsBack = [&](const std::string& digits, int pointAt) {
-        float back = 0;
-        const long long e = pointAt - static_cast<long long>(digits.size());
-        return DecimalToFloat(exact.negative, digits, e, back) == FloatFit::Fits &&
-               BitsOf(back) == BitsOf(value);
-    };
-    std::string digits = exact.digits;
-    int pointAt = exact.pointAt;
-    for (size_t n = 1; n < exact.digits.size(); ++n) {
-        std::string below = exact.digits.substr(0, n);
-        std::string above = below;
-        int aboveAt = pointAt;
-        int i = static_cast<int>(n) - 1;
-        while (i >= 0 && above[i] == '9') above[i--] = '0';
-        if (i >= 0) {
-            ++above[i];
-        } else {
-            above.insert(above.begin(), '1');
-            ++aboveAt;
-        }
-        const bool belowOk = readsBack(below, pointAt);
-        const bool aboveOk = readsBack(above, aboveAt);
-        if (!belowOk && !aboveOk) continue;
-        // Nearest: compare the cut-off rest with one half of the last place.
-        bool takeAbove = aboveOk;
-        if (belowOk && aboveOk) {
-            const std::string rest = exact.digits.substr(n);
-            const int vsHalf = rest[0] != '5'                                        ? rest[0] - '5'
-                               : rest.find_first_not_of('0', 1) != std::string::npos ? 1
-                                                                                     : 0;
-            takeAbove = vsHalf > 0 || (vsHalf == 0 && (below.back() - '0') % 2 == 1);
-        }
-        digits = takeAbove ? above : below;
-        pointAt = takeAbove ? aboveAt : pointAt;
-        while (digits.back() == '0') digits.pop_back();
-        break;
-    }
+    Buffer text;
+    const char* end = fmt::format_to(text, FMT_COMPILE("{}"), value);
+    const Decimal shortest = DecimalOfText({text, static_cast<size_t>(end - text)});
+    const std::string sign = std::signbit(value) ? "-" : "";
+    if (shortest.digits.empty()) return sign + "0";
+    const std::string& digits = shortest.digits;
+    const int pointAt = shortest.pointAt;
 
     const int count = static_cast<int>(digits.size());
     std::string scientific = digits.substr(0, 1);
@@ -321,15 +88,38 @@ std::string ShortestFloatText(float value) {
         fixed = "0." + std::string(static_cast<size_t>(-pointAt), '0') + digits;
     } else if (pointAt >= count) {
         // A whole number: all its digits, as it is exactly (a float this large is whole).
-        const bool whole = exact.pointAt >= static_cast<int>(exact.digits.size());
-        const std::string& all = whole ? exact.digits : digits;
-        fixed = all +
-                std::string(static_cast<size_t>(whole ? exact.pointAt : pointAt) - all.size(), '0');
+        const Decimal exact = ExactDecimal(value);
+        fixed = exact.digits +
+                std::string(static_cast<size_t>(exact.pointAt) - exact.digits.size(), '0');
     } else {
         fixed = digits.substr(0, static_cast<size_t>(pointAt)) + '.' +
                 digits.substr(static_cast<size_t>(pointAt));
     }
     return sign + (fixed.size() <= scientific.size() ? fixed : scientific);
+}
+
+double ShortestDecimal(float value) {
+    if (!std::isfinite(value)) return value;
+    Buffer text;
+    char* end = fmt::format_to(text, FMT_COMPILE("{}"), value);
+    *end = '\0';
+    const double shortest = std::strtod(text, nullptr);
+    if (std::fabs(value) < 16777216.0f) return shortest;
+    // From 2^24 on every float is whole, and ShortestFloatText writes it with all its digits
+    // (the float exactly) when that is not longer than its shortest digits with an exponent.
+    const Decimal d = DecimalOfText({text, static_cast<size_t>(end - text)});
+    const int count = static_cast<int>(d.digits.size());
+    // Rounded up to a power of ten, the shortest digits have one place more than the float.
+    const bool roundedUp = d.digits == "1" && std::fabs(double{value}) < std::fabs(shortest);
+    const int fixedLength = d.pointAt - (roundedUp ? 1 : 0);
+    const int scientificLength = count + (count > 1 ? 1 : 0) + 4;  // "e+" and two digits
+    return fixedLength <= scientificLength ? double{value} : shortest;
+}
+
+void AppendShortestText(std::string& out, double value) {
+    Buffer text;
+    const char* end = fmt::format_to(text, FMT_COMPILE("{}"), value);
+    out.append(text, static_cast<size_t>(end - text));
 }
 
 }  // namespace ok

@@ -1,9 +1,11 @@
-// Decimal text of 32-bit floats, both ways, in exact integer arithmetic of its own. The program
-// does not take these conversions from the C++ library: every build (the native one and the
-// browser's) must turn the same text into the same float and the same float into the same text,
-// digit for digit, whatever library it links.
+// Decimal text of floating-point numbers, both ways. The digits come from well-kept libraries that
+// are exact in every build: {fmt} (header-only, the same code natively and in the browser) finds
+// the shortest and the exact digits, the C library's strtof rounds a decimal to the nearest float
+// (glibc and the browser build's C library both round correctly). What is written here is only
+// how the digits are laid out. The texts use "." whatever the locale: the program never sets one.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,22 +23,26 @@ struct Decimal {
 // ends after at most 149 decimals. Zero (also -0) gives no digits and no sign.
 Decimal ExactDecimal(float value);
 
-// How a decimal number fits a float.
-enum class FloatFit {
-    Fits,       // the nearest float, or zero for a number that is zero
-    Overflow,   // rounds beyond the largest float
-    Underflow,  // not zero, but rounds to zero
-};
-
 // The float nearest to (−)digits × 10^exponent, a tie going to the float with the even last
 // mantissa bit: the number rounded once, however many digits it has. `digits` are decimal digits
-// only (leading zeros allowed). `out` is set when the number fits.
-FloatFit DecimalToFloat(bool negative, std::string_view digits, long long exponent, float& out);
+// only (leading zeros allowed). A number that rounds beyond the largest float is nullopt; one
+// that is not zero but rounds to zero gives +0.
+std::optional<float> NearestFloat(bool negative, std::string_view digits, long long exponent);
 
 // The shortest text that reads back as `value` (finite): the fewest significant digits, of those
 // the one nearest to the value (a tie to the even digit), written "12.5", "0.001" or "1e-05",
 // whichever is shorter (the fixed form when both are as long); a whole number in fixed form is
-// written with all its digits ("123456790528"). Zero is "0" or "-0".
+// written with all its digits ("123456790528"). Zero is "0" or "-0". (What std::to_chars writes.)
 std::string ShortestFloatText(float value);
+
+// The double nearest to the shortest decimal of `value` (100 nF is 1e-7, not the float's
+// 1.00000001e-7); infinities and NaN as they are.
+double ShortestDecimal(float value);
+
+// Appends the shortest text that reads back as `value`, as a table shows numbers: the fewest
+// significant digits (the nearest of them), as a plain decimal from 0.0001 up to below 1e16
+// ("10", "0.0025", "1234567.5") and with an exponent outside that ("1e-05",
+// "1.5603425793323074e+20"); "inf", "-inf", "nan".
+void AppendShortestText(std::string& out, double value);
 
 }  // namespace ok

@@ -114,8 +114,20 @@ class Host {
     // a poll point costs a flag test: PollKey would find nothing and Present would show nothing
     // new. Hosts start out wanting every poll point; one may clear the flag when a PollKey finds
     // nothing and set it again (from any thread) when a key may have come or a frame is due.
-    bool PollWanted() const { return pollWanted_.load(std::memory_order_relaxed); }
+    bool PollWanted() const {
+        if (pollWanted_.load(std::memory_order_relaxed)) return true;
+        if (looksLeft_ == 0 || --looksLeft_ != 0) return false;
+        pollWanted_.store(true, std::memory_order_relaxed);
+        return true;
+    }
     void WantPoll(bool wanted) { pollWanted_.store(wanted, std::memory_order_relaxed); }
+    // For a host with no other thread to set the flag again (the page: nothing else runs while
+    // the program does): clears it until it has been looked at `looks` times (at least 1), then
+    // it is set by itself.
+    void WantPollAfter(uint32_t looks) {
+        looksLeft_ = looks > 0 ? looks : 1;
+        WantPoll(false);
+    }
 
     // --- the pointer ---
     // The choices the screen shown now offers the pointer (platform/pointer.h), as the machine
@@ -140,7 +152,8 @@ class Host {
     virtual void PointerChoicesChanged() {}
 
   private:
-    std::atomic<bool> pollWanted_{true};
+    mutable std::atomic<bool> pollWanted_{true};
+    mutable uint32_t looksLeft_ = 0;  // 0: only WantPoll sets the flag
     PointerRegions pointer_;
 };
 

@@ -55,10 +55,10 @@ class Machine {
                   std::optional<uint16_t> style = {});
     void DrawBox(float x1, float y1, float x2, float y2, int colour);
     void FillBox(float x1, float y1, float x2, float y2, int colour) {
-        // A sweep clears its readout box at every point, mostly with nothing drawn into it
-        // since: the same box again is a comparison of its arguments.
-        if (StillFilled(x1, y1, x2, y2, colour)) {
-            RefillIdle();
+        // A box cleared again and again, with nothing drawn into it since (a readout box): the
+        // same box again is a comparison of its arguments.
+        if (LastFillIntact(x1, y1, x2, y2, colour)) {
+            RefillQuietly();
             Poll();
             return;
         }
@@ -67,7 +67,7 @@ class Machine {
     void DrawCircle(float xc, float yc, float r, int colour);
     void DrawArc(float xc, float yc, float r, int colour, float start, float end);
     void SetPixel(float x, float y, int colour) {
-        SetPixelIdle(x, y, colour);
+        SetPixelQuietly(x, y, colour);
         Poll();
     }
     void FloodFill(float x, float y, int fill, int border);
@@ -129,7 +129,7 @@ class Machine {
     void Delay(float seconds) {
         if (seconds > 0) {
             WaitTicks(seconds);
-        } else {  // no ticks: only the keys and handlers of the poll point (a fast sweep's pause)
+        } else {  // no ticks: only the keys and handlers of the poll point (a pause of no length)
             TakeInKeys();
             RunPendingHandlers();
         }
@@ -146,27 +146,31 @@ class Machine {
             RunPendingHandlers();
     }
 
-    // --- a loop's idle repetitions ---
-    // A loop that draws the same few things millions of times (the sweep) may leave out the
-    // poll points of its repetitions while none of them would do anything. PollIdle() is true
-    // while that is so: no key has arrived that is not taken in, no trap handler is held, the
-    // host wants no frame. In a headless run it stays true until the host is called (a wait, a
-    // key read); the window host may end it at any moment, and the loop's next check sees it.
-    bool PollIdle() const { return !host_.PollWanted() && !anyPending_; }
+    // --- quiet drawing: a drawing operation without its poll point ---
+    // A loop that draws the same few things over and over (a readout box cleared and a pixel
+    // set, thousands of times) may leave out the poll points of its repetitions while none of
+    // them would do anything, and so draw at the speed of the surface alone. QuietAllowed() is
+    // true while that is so: no key has arrived that is not taken in, no trap handler is held,
+    // the host wants no frame. In a headless run it stays true until the host is called (a
+    // wait, a key read); the window host may end it at any moment, and the loop's next check
+    // sees it. The quiet operations leave the picture, the cursor and the last filled box
+    // exactly as their ordinary twins would.
+    bool QuietAllowed() const { return !host_.PollWanted() && !anyPending_; }
     // Whether the box FillBox filled last with exactly these arguments is untouched since, so
     // that filling it again leaves the same picture.
-    bool StillFilled(float x1, float y1, float x2, float y2, int colour) const {
+    bool LastFillIntact(float x1, float y1, float x2, float y2, int colour) const {
         return filled_ && filled_->arguments.Same(BoxArguments(x1, y1, x2, y2, colour));
     }
     // Whether the box FillBox filled last, whichever it was, is untouched since.
-    bool StillFilled() const { return filled_.has_value(); }
-    // FillBox of the box that is StillFilled, and SetPixel, without their poll points.
-    void RefillIdle() {
+    bool LastFillIntact() const { return filled_.has_value(); }
+    // FillBox of the box that is LastFillIntact, without its poll point: only the cursor moves.
+    void RefillQuietly() {
         if (!filled_) return;
         cursorX_ = filled_->cursorX;
         cursorY_ = filled_->cursorY;
     }
-    void SetPixelIdle(float x, float y, int colour) {
+    // SetPixel without its poll point.
+    void SetPixelQuietly(float x, float y, int colour) {
         // Not through AtPixel: a pixel outside the filled box leaves it filled.
         int a, b;
         if (ToPixel(x, a) && ToPixel(y, b)) {

@@ -219,19 +219,11 @@ std::optional<float> ParseNumberPrefix(std::string_view text, int powerOfTen) {
         if (expNegative) exponent = -exponent;
     }
 
-    // The number exactly as written, with the unit's power, rounded once. Beyond 100000 every
-    // power reads alike too, and the sum stays far from the ends of a long.
+    // The number exactly as written, with the unit's power, rounded once; too large is no
+    // number at all. Beyond 100000 every power reads alike too, and the sum stays far from the
+    // ends of a long.
     exponent += std::clamp(powerOfTen, -100000, 100000);
-    float value = 0.0f;
-    switch (DecimalToFloat(negative, digits, exponent - fracCount, value)) {
-        case FloatFit::Fits:
-            return value;
-        case FloatFit::Overflow:  // too large is no number at all
-            return std::nullopt;
-        case FloatFit::Underflow:  // too small is zero
-            break;
-    }
-    return 0.0f;
+    return NearestFloat(negative, digits, exponent - fracCount);
 }
 
 std::string NumberToText(float value) {

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "program/swept_points.h"
+#include "program/sweep_observer.h"
 
 namespace ok {
 

@@ -8,7 +8,7 @@
 #include "platform/machine.h"
 #include "program/colour_schemes.h"
 #include "program/measured_points.h"
-#include "program/swept_points.h"
+#include "program/sweep_observer.h"
 
 namespace ok {
 
@@ -78,17 +78,20 @@ struct Program {
     // before its first entry.
     std::optional<int> rUnitPower, lUnitPower, cUnitPower;
     WienValues wien;
-    // The sweep of the screen shown now, from the moment its screen starts; the menu forgets it.
-    SweptPoints swept;
+    // Told what the sweep screens plot; attached by the host (none: nobody listens).
+    SweepObserver* sweepObserver = nullptr;
     // The student's measured points, drawn over every locus they belong to until others are
     // loaded or they are removed; the menu keeps them.
     MeasuredPoints measured;
 };
 
-// A sweep screen starts: from now on the capture key also saves what its sweep plots.
-inline void StartSweptPoints(Program& p, SweptQuantity quantity,
-                             std::function<std::complex<double>(double f)> valueAt) {
-    p.swept = {quantity, std::move(valueAt), {}};
+// A sweep screen starts: from now on the observer also hears of what its sweep plots.
+inline void ReportSweepScreen(Program& p, SweptQuantity quantity, SweptValueAt valueAt) {
+    if (p.sweepObserver) p.sweepObserver->SweepScreenStarts(quantity, std::move(valueAt));
+}
+// The menu: the sweep screen shown last is gone.
+inline void ReportNoSweepScreen(Program& p) {
+    if (p.sweepObserver) p.sweepObserver->SweepScreenEnds();
 }
 
 // Thrown to leave whatever is running and continue at the top of the main menu; nothing of the

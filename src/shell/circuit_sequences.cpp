@@ -8,13 +8,8 @@
 #include "design/hints.h"
 #include "design/resonance.h"
 #include "entry/value_input.h"
+#include "locus/locus_descriptor.h"
 #include "locus/plot_scale.h"
-#include "locus/rc_parallel.h"
-#include "locus/rc_series.h"
-#include "locus/rl_parallel.h"
-#include "locus/rl_series.h"
-#include "locus/rlc_parallel.h"
-#include "locus/rlc_series.h"
 #include "locus/schematics.h"
 #include "locus/sweep_speed.h"
 #include "program/key_wait.h"
@@ -65,34 +60,35 @@ const Sequence kSequences[] = {
      {50, 210},
      {S(DrawRcParallelSchematic), S(EnterResistance), S(ChoosePlotScale), S(ShowCHintCutoff),
       V(kR, 160, 210), S(EnterCapacitance), V(kC, 160, 222), S(ShowCutoffRC), S(ChooseSweepSpeed),
-      S(ShowRcParallelLocus)}},
+      S(ShowLocus<CircuitKind::RcParallel>)}},
     {CircuitKind::RlParallel,
      {50, 210},
      {S(DrawRlParallelSchematic), S(EnterResistance), S(ChoosePlotScale), S(ShowLHintCutoff),
       V(kR, 160, 210), S(EnterInductance), V(kL, 160, 222), S(ShowCutoffRL), S(ChooseSweepSpeed),
-      S(ShowRlParallelLocus)}},
+      S(ShowLocus<CircuitKind::RlParallel>)}},
     {CircuitKind::RcSeries,
      {50, 210},
      {S(DrawRcSeriesSchematic), S(EnterResistance), S(ChoosePlotScale), S(ShowCHintCutoff),
       V(kR, 160, 210), S(EnterCapacitance), V(kC, 160, 222), S(ShowCutoffRC), S(ChooseSweepSpeed),
-      S(ShowRcSeriesLocus)}},
+      S(ShowLocus<CircuitKind::RcSeries>)}},
     {CircuitKind::RlSeries,
      {50, 210},
      {S(DrawRlSeriesSchematic), S(EnterResistance), S(ChoosePlotScale), S(ShowLHintCutoff),
       V(kR, 160, 210), S(EnterInductance), V(kL, 160, 222), S(ShowCutoffRL), S(ChooseSweepSpeed),
-      S(ShowRlSeriesLocus)}},
+      S(ShowLocus<CircuitKind::RlSeries>)}},
     {CircuitKind::RlcParallel,
      {50, 205},
      {S(DrawRlcParallelSchematic), S(ShowRHintParallel), S(EnterResistance), S(ChoosePlotScale),
       V(kR, 90, 307), S(EraseLowerPanel), S(ShowLHintResonance), S(EnterInductance), V(kL, 90, 318),
       S(EraseLowerPanel), S(ShowCHintResonance), S(EnterCapacitance), V(kC, 90, 329),
-      S(ShowResonanceParallel), S(ChooseSweepSpeed), S(ShowRlcParallelLocus)}},
+      S(ShowResonanceParallel), S(ChooseSweepSpeed), S(ShowLocus<CircuitKind::RlcParallel>)}},
     {CircuitKind::RlcSeries,
      {50, 200},
      {S(DrawRlcSeriesSchematic), S(ShowRHintSeries), S(EnterResistance), S(ChoosePlotScale),
       V(kR, 150, 200), S(EraseLowerPanel), S(ShowLHintResonance), S(EnterInductance),
       V(kL, 210, 200), S(EraseLowerPanel), S(ShowCHintResonance), S(EnterCapacitance),
-      V(kC, 270, 200), S(ShowResonanceSeries), S(ChooseSweepSpeed), S(ShowRlcSeriesLocus)}},
+      V(kC, 270, 200), S(ShowResonanceSeries), S(ChooseSweepSpeed),
+      S(ShowLocus<CircuitKind::RlcSeries>)}},
 };
 
 std::string ValueText(const ComponentValues& v, Component c) {

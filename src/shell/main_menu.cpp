@@ -107,7 +107,7 @@ void DrawMenu(Program& p) {
     m.ClearScreen();
     m.SetColors(c.frameColor, c.backgroundColor);
     p.sweepDelay = 0;
-    p.swept = {};
+    ReportNoSweepScreen(p);
 
     m.FillBox(0, 0, 639, 16, c.titleBarColor);
     m.FillBox(0, 463, 639, 479, c.bottomBarColor);

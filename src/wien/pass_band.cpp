@@ -139,7 +139,7 @@ void MarkWienFo(Program& p) {
 void ShowWienPassBand(Program& p) {
     const ColorScheme& c = p.colours;
     Erase(p, kPassBandPanel);
-    StartWienPoints(p, SweptQuantity::PassBand);
+    ReportWienSweep(p, SweptQuantity::PassBand);
     Text(p, 200, 280, c.frameColor, 31, 0, "Durchlasskurve = Bode-Diagramm für das Wienglied");
     ChooseVoltsAxis(p);
     DrawTextLines(p, kPhaseLabels, {32, 1, role::kCurve});

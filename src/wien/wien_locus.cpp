@@ -309,7 +309,7 @@ void DrawWienPhasors(Program& p) {
 void ShowWienLocus(Program& p) {
     const ColorScheme& c = p.colours;
     DrawScreenFrame(p);
-    StartWienPoints(p, SweptQuantity::OutputVoltage);
+    ReportWienSweep(p, SweptQuantity::OutputVoltage);
     Text(p, 60, 2, c.titleColor, 31, 1,
          " >>>>>      Ortskurve eines Wiengliedes für die Ausgangsspanung U2      <<<<< ");
     DrawSpeedLegend(p);

@@ -34,12 +34,14 @@ std::string U2oText(float U2o) {
     return FormatNumber(U2o, U2o < 10 ? "#.##Vss" : "##.#Vss");
 }
 
-void StartWienPoints(Program& p, SweptQuantity quantity) {
+void ReportWienSweep(Program& p, SweptQuantity quantity) {
     using Z = std::complex<double>;
     const WienValues& w = p.wien;
     const double R1 = AsDecimal(w.R1), C1 = AsDecimal(w.C1), R2 = AsDecimal(w.R2),
                  C2 = AsDecimal(w.C2), U1 = AsDecimal(p.values.U1);
-    StartSweptPoints(p, quantity, [=](double f) {
+    ReportSweepScreen(p, quantity, [=](double f) {
+        // At 0 Hz C1 blocks: no output (its phase, rising from there as jω, is +90°).
+        if (f == 0) return Z(0, 0);
         const double omega = 2 * std::numbers::pi * f;
         const Z Z1 = R1 + 1.0 / Z(0, omega * C1);
         const Z Z2 = 1.0 / (1.0 / R2 + Z(0, omega * C2));

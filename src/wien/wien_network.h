@@ -19,11 +19,11 @@ struct WienResponse {
 };
 WienResponse WienAt(const WienValues& w, float U1, float f);
 
-// From now on the capture key also saves U2 at each plotted frequency, as a student computes it
-// from the entered values: U2 = U1 · Z2 / (Z1 + Z2) with Z1 = R1 + 1/(jωC1) and Z2 = R2 parallel
-// to 1/(jωC2), complex and in double precision. `quantity` names the screen's curve: the locus of
-// U2 or its pass band.
-void StartWienPoints(Program& p, SweptQuantity quantity);
+// Tells the sweep observer that a screen with a sweep of U2 starts, and U2 at any frequency as a
+// student computes it from the entered values: U2 = U1 · Z2 / (Z1 + Z2) with Z1 = R1 + 1/(jωC1) and
+// Z2 = R2 parallel to 1/(jωC2), complex and in double precision. `quantity` names the screen's
+// curve: the locus of U2 or its pass band.
+void ReportWienSweep(Program& p, SweptQuantity quantity);
 
 // U2o as the screens show it: "#.##Vss" below 10 V, "##.#Vss" from there on.
 std::string U2oText(float U2o);

@@ -6,8 +6,13 @@
 For each case the keys go to the page (as key presses, or as clicks on the page's buttons);
 then the canvas must show exactly the native headless screenshot of the same key script (the
 blinking mark shows both of its phases in turn, so one of the pictures read matches), and the
-tones the page queued must be the trace's. The served page (index.html) runs every case, the
-one-file page opened through file:// a few.
+tones the page queued must be the trace's. The served page (WEB_DIR/site/index.html) runs every
+case, the one-file page opened through file:// a few.
+
+Then the page as a phone or tablet shows it (touch emulation at the sizes the layout is made
+for), the capture's downloads against the native capture, the installable page (manifest,
+icons, service worker: a reload with the server stopped), and index.html opened as a file.
+Every case: no console error, no request the server answers with an error.
 
 The tap cases tap the picture with touch emulation where the headless run clicks ({Click:X,Y}),
 and the headless run of their clicks shows what the run of the same choices' keys shows. Over a
@@ -16,7 +21,6 @@ choice the mouse pointer is a hand.
 
 import argparse
 import base64
-import functools
 import http.server
 import json
 import os
@@ -29,14 +33,13 @@ import threading
 import time
 import zlib
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 from replay import png_pixels  # noqa: E402
+from chromium import chromium, console_errors  # noqa: E402
 
 # name, key script; {button:K} clicks the page's button for K (the native run takes {K}).
 CASES = [
@@ -67,6 +70,7 @@ TAP_CASES = [
 # Cases in English: the page is opened with ?lang=en, the native run has --lang en.
 ENGLISH_CASES = ["menu_en", "fast_sweep_en", "end_en"]
 SAVE_DIR = None
+VERBOSE = bool(os.environ.get("PAGE_TEST_VERBOSE"))
 FILE_CASES = ["menu", "fast_sweep", "end", "menu_en"]
 ENDING_CASES = ["end", "end_en"]
 
@@ -379,6 +383,268 @@ def check_scaling(driver, url):
     driver.set_window_size(1000, 800)
 
 
+class Server:
+    """The site folder on a port of its own; remembers the requests it could not answer."""
+
+    def __init__(self, folder):
+        self.failed = []
+        server = self
+
+        class Handler(http.server.SimpleHTTPRequestHandler):
+            def __init__(self, *args, **kwargs):
+                super().__init__(*args, directory=folder, **kwargs)
+
+            def log_message(self, *args):
+                pass
+
+            def log_request(self, code="-", size="-"):
+                if isinstance(code, int) and code >= 400 or str(code).startswith(("4", "5")):
+                    server.failed.append(f"{self.path}: {code}")
+
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
+        self.thread.start()
+        self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
+
+    def stop(self):
+        if self.httpd:
+            self.httpd.shutdown()
+            self.httpd.server_close()
+            self.httpd = None
+
+
+def checked(driver, server, what):
+    """No console error and no failed request since the last look."""
+    errors = console_errors(driver)
+    assert not errors, f"{what}: console errors {errors}"
+    if server:
+        failed, server.failed[:] = list(server.failed), []
+        assert not failed, f"{what}: requests failed: {failed}"
+
+
+LAYOUTS = [(360, 640, 3), (390, 844, 3), (844, 390, 3), (768, 1024, 2), (1024, 768, 2),
+           (1366, 768, 1), (1920, 1080, 1)]
+
+MEASURE = """
+const width = document.documentElement.clientWidth, height = document.documentElement.clientHeight;
+const out = {width, height, ratio: devicePixelRatio, off: [],
+             scrolls: document.documentElement.scrollHeight > height ||
+                      document.documentElement.scrollWidth > width ||
+                      document.body.scrollHeight > height, keys: {}};
+for (const b of document.querySelectorAll('button')) {
+  if (b.offsetParent === null) continue;
+  const r = b.getBoundingClientRect();
+  if (r.left < 0 || r.top < 0 || r.right > width + 0.5 || r.bottom > height + 0.5 ||
+      r.width < 24 || r.height < 24)
+    out.off.push((b.dataset.key || b.id) + ' at ' + [r.left, r.top, r.width, r.height].join(','));
+  if (b.dataset.key) out.keys[b.dataset.key] = [r.left, r.top];
+}
+const c = document.getElementById('screen').getBoundingClientRect();
+out.picture = [c.left, c.top, c.width, c.height];
+out.keypad = document.body.classList.contains('keypad');
+return out;
+"""
+
+
+def check_layouts(driver, url):
+    """At each size, with touch: the keypad shows, every button is in view and large enough to
+    tap, nothing scrolls, the picture is in view and as large as the rule says."""
+    try:
+        for width, height, ratio in LAYOUTS:
+            where = f"{width}x{height}@{ratio}"
+            driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": True})
+            driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                   {"enabled": True, "maxTouchPoints": 5})
+            driver.get(url)
+            wait_for(driver, "Module.okPage.waiting", 30, f"the menu at {where}")
+            m = driver.execute_script(MEASURE)
+            if VERBOSE:
+                print(where, m)
+            assert (m["width"], m["height"]) == (width, height), f"{where}: viewport {m}"
+            assert m["keypad"], f"{where}: no keypad with touch"
+            assert not m["off"], f"{where}: buttons out of view or too small: {m['off']}"
+            assert not m["scrolls"], f"{where}: the page scrolls"
+            left, top, w, h = m["picture"]
+            assert left >= 0 and top >= 0 and left + w <= width + 0.5 and top + h <= height + 0.5, \
+                f"{where}: picture {m['picture']} out of view"
+            assert abs(w * 3 - h * 4) < 1, f"{where}: picture {w}x{h} not 4:3"
+            scale = w * ratio / 640
+            if scale >= 2:
+                assert abs(scale - round(scale)) < 1e-6, f"{where}: {scale} device pixels a pixel"
+            if height > width and width < 600:
+                # A phone upright: the picture spans the width, the digits sit below it in
+                # threes.
+                assert w >= width - 1, f"{where}: picture {w} of {width} wide"
+                k = m["keys"]
+                assert k["7"][1] == k["8"][1] == k["9"][1] < k["4"][1] < k["1"][1] < k["0"][1], \
+                    f"{where}: digits {k}"
+                assert k["7"][0] == k["4"][0] == k["1"][0] == k["."][0], f"{where}: digits {k}"
+                assert k["0"][1] == k["Backspace"][1] < k["Enter"][1], f"{where}: {k}"
+                assert top + h <= k["F1"][1], f"{where}: buttons over the picture"
+            elif width > height:
+                # Lying: the buttons beside the picture.
+                assert left + w <= m["keys"]["7"][0], f"{where}: the keypad not beside the picture"
+            checked(driver, None, where)
+    finally:
+        driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+
+
+def headless_capture(command, script, workdir):
+    """The headless capture at the end of `script`: the PNG's bytes and the CSV's."""
+    folder = tempfile.mkdtemp(dir=workdir)
+    subprocess.run(command + ["--headless", "--keys", script + "{Print}", "--capture-dir", folder],
+                   check=True, timeout=120, stderr=subprocess.DEVNULL)
+    files = sorted(os.listdir(folder), key=lambda name: not name.endswith(".png"))
+    assert len(files) == 2, f"headless capture: {files}"
+    out = []
+    for f in files:
+        with open(os.path.join(folder, f), "rb") as opened:
+            out.append(opened.read())
+    return out  # the PNG, the CSV
+
+
+def downloads(folder, count, seconds=30):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        names = sorted(os.listdir(folder))
+        if len(names) >= count and not any(n.endswith((".crdownload", ".tmp")) for n in names):
+            return names
+        time.sleep(0.1)
+    raise AssertionError(f"downloads: {sorted(os.listdir(folder))}, wanted {count}")
+
+
+def check_capture(url, binary, node_program, workdir):
+    """Ctrl+S, Print and the page's button each save the picture and the table of a sweep as
+    downloads named as the window names them: the picture as the native capture's (but for the
+    blinking mark, which may show either phase), the table as the capture of the same build
+    under node (the wasm's mathematics library rounds a few last digits otherwise); the
+    browser's "save page" does not come."""
+    script = "1" "1{Enter}k{Enter}" "100{Enter}n{Enter}" "js"
+    png, _ = headless_capture([binary], script, workdir)
+    _, csv = headless_capture(["node", "--no-experimental-fetch", node_program], script, workdir)
+    want = png_pixels(png)[8:]
+    folder = tempfile.mkdtemp(dir=workdir)
+    with chromium(downloads=folder) as (driver, _):
+        driver.get(url)
+        wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+        body = driver.find_element(By.TAG_NAME, "body")
+        keys = [a for kind, a in steps(script)]
+        ActionChains(driver).send_keys_to_element(body, "".join(keys)).perform()
+        wait_for(driver, f"Module.okPage.taken >= {len(''.join(keys))} && Module.okPage.waiting",
+                 30, "the sweep's end")
+        ActionChains(driver).key_down(Keys.CONTROL).send_keys("s").key_up(Keys.CONTROL).perform()
+        names = downloads(folder, 2)
+        time.sleep(1.1)  # the next second, the next name: downloads of one name replace
+        for kind in ("rawKeyDown", "keyUp"):
+            driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+                "type": kind, "key": "PrintScreen", "code": "PrintScreen",
+                "windowsVirtualKeyCode": 44})
+        names = downloads(folder, 4)
+        time.sleep(1.1)
+        driver.find_element(By.ID, "capture").click()
+        names = downloads(folder, 6)
+        saved = driver.execute_script("return Module.okPage.saved;")
+        title = driver.title
+        checked(driver, None, "capture")
+    assert len(saved) == 6 and all(re.fullmatch(r"ortskurven-\d{8}-\d{6}\.(png|csv)", n)
+                                   for n in saved), f"capture: saved {saved}"
+    assert title.startswith("Ortskurven - saved ortskurven-") and "points)" in title, title
+    for name in names:
+        with open(os.path.join(folder, name), "rb") as f:
+            data = f.read()
+        if ".csv" in name:
+            assert data == csv, f"capture: {name} differs from the native table"
+        else:
+            assert within_mark(png_pixels(data)[8:], want), f"capture: {name} differs"
+    assert len(names) == 6, f"capture: downloads {names}"
+
+
+def check_offline(site):
+    """Served once, the page is installable and opens again with the server stopped."""
+    server = Server(site)
+    with chromium() as (driver, _):
+        driver.get(server.url + "index.html")
+        wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+        manifest = driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            (async () => {
+              const link = document.querySelector('link[rel="manifest"]');
+              const m = await (await fetch(link.href)).json();
+              const sizes = [];
+              for (const icon of m.icons) {
+                const image = new Image();
+                image.src = new URL(icon.src, link.href);
+                await image.decode();
+                sizes.push([icon.sizes, image.naturalWidth, image.naturalHeight]);
+              }
+              await navigator.serviceWorker.ready;
+              for (let i = 0; i < 100 && !navigator.serviceWorker.controller; ++i)
+                await new Promise(r => setTimeout(r, 50));
+              done([m, sizes, !!navigator.serviceWorker.controller]);
+            })().catch(e => done(String(e)));
+        """)
+        assert isinstance(manifest, list), f"manifest: {manifest}"
+        m, sizes, controlled = manifest
+        for field in ("name", "short_name", "start_url", "theme_color", "background_color"):
+            assert m.get(field), f"manifest: no {field}"
+        assert m["display"] == "standalone", m
+        assert ["192x192", 192, 192] in sizes and ["512x512", 512, 512] in sizes, sizes
+        assert controlled, "the service worker does not control the page"
+        checked(driver, server, "installable page")
+        server.stop()
+        driver.refresh()
+        wait_for(driver, "Module.okPage.waiting", 30, "the menu offline")
+        ActionChains(driver).send_keys_to_element(driver.find_element(By.TAG_NAME, "body"),
+                                                  "f").perform()
+        wait_for(driver, "Module.okPage.taken >= 1", 30, "a key offline")
+        checked(driver, None, "offline")
+
+
+def check_keys_during_sweep(driver, url):
+    """The 6,039,210-point sweep takes F11 and F12 at once: slowed, it draws on (a slow sweep
+    of so many points takes hours); sped up again, it ends within seconds. The canvas shows it
+    growing meanwhile."""
+    driver.get(url)
+    wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+    body = driver.find_element(By.TAG_NAME, "body")
+    before = "5" "100\n\n" "1\n\n" "100\np\n" "j"
+    ActionChains(driver).send_keys_to_element(body, before).perform()
+    wait_for(driver, f"Module.okPage.taken >= {len(before)} && Module.okPage.waiting", 30,
+             "the speed choice")
+    # The sweep hands the page back without a delay, showing a frame each time (the program's
+    # delays before it are waits of a given time). At the third, F11 comes, as from the keyboard.
+    driver.execute_script("""
+        window.handBacks = 0;
+        const wait = Module.okPage.wait;
+        Module.okPage.wait = function (millis) {
+          if (millis === 0 && ++window.handBacks === 3) {
+            window.slowedAt = Module.okPage.taken;
+            document.dispatchEvent(new KeyboardEvent('keydown', {key: 'F11', bubbles: true}));
+          }
+          return wait.call(this, millis);
+        };""")
+    ActionChains(driver).send_keys_to_element(body, "s").perform()
+    sent = len(before) + 1
+    wait_for(driver, f"Module.okPage.taken >= {sent + 1}", 10, "F11 taken")
+    assert driver.execute_script("return window.slowedAt;") == sent, "F11 came after the sweep"
+    time.sleep(1)
+    assert not driver.execute_script("return Module.okPage.waiting;"), "the slowed sweep ended"
+    ActionChains(driver).send_keys_to_element(body, Keys.F12).perform()
+    wait_for(driver, f"Module.okPage.taken >= {sent + 2}", 1, "F12 taken")
+    wait_for(driver, "Module.okPage.waiting", 20, "the end of the sweep sped up again")
+
+
+def check_index_as_file(driver, site):
+    """index.html opened as a file says why it cannot run and names the one file."""
+    driver.get("file://" + os.path.join(site, "index.html"))
+    text = driver.find_element(By.ID, "message").text
+    assert "ortskurven.html" in text and "file://" in text, f"index.html as a file: {text!r}"
+    assert driver.find_element(By.ID, "message").is_displayed()
+    checked(driver, None, "index.html as a file")
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("web_dir")
@@ -388,25 +654,28 @@ def main():
     args = ap.parse_args()
     global SAVE_DIR
     SAVE_DIR = args.save
-    web_dir = os.path.abspath(args.web_dir)
+    site = os.path.join(os.path.abspath(args.web_dir), "site")
 
-    handler = functools.partial(QuietHandler, directory=web_dir)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    served = f"http://127.0.0.1:{server.server_address[1]}/index.html"
-    one_file = "file://" + os.path.join(web_dir, "ortskurven.html")
+    server = Server(site)
+    served = server.url + "index.html"
+    one_file = "file://" + os.path.join(site, "ortskurven.html")
 
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for a in ("--headless=new", "--no-sandbox", "--disable-dev-shm-usage", "--mute-audio",
-              "--window-size=1000,800", "--disable-gpu", "--lang=de-DE"):
-        options.add_argument(a)
-    # A German browser: the page without ?lang follows its languages.
-    options.add_experimental_option("prefs", {"intl.accept_languages": "de-DE,de"})
-    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     failures = 0
+
+    def attempt(name, check, *check_args):
+        nonlocal failures
+        if args.only and name.split(" ")[0] != args.only:
+            return
+        started = time.monotonic()
+        try:
+            check(*check_args)
+            print(f"ok   {name} ({time.monotonic() - started:.1f} s)")
+        except AssertionError as e:
+            failures += 1
+            print(f"FAIL {name}: {e}")
+
     try:
-        with tempfile.TemporaryDirectory() as workdir:
+        with tempfile.TemporaryDirectory() as workdir, chromium() as (driver, _):
             for name, script in CASES:
                 if args.only and name != args.only:
                     continue
@@ -416,64 +685,42 @@ def main():
                     if english:
                         url += "?lang=en"
                     where = "file://" if url.startswith("file:") else "served"
-                    started = time.monotonic()
-                    try:
+
+                    def case():
                         run_case(driver, url, name, script, pixels, tones, name in ENDING_CASES)
-                        print(f"ok   {name} ({where}, {time.monotonic() - started:.1f} s)")
-                    except AssertionError as e:
-                        failures += 1
-                        print(f"FAIL {name} ({where}): {e}")
+                        checked(driver, server, name)
+                    attempt(f"{name} ({where})", case)
             for name, taps, keys in TAP_CASES:
-                if args.only and name != args.only:
-                    continue
-                pixels, tones = native(args.native, taps, workdir)
-                started = time.monotonic()
-                try:
+
+                def tap_case(name=name, taps=taps, keys=keys):
+                    pixels, tones = native(args.native, taps, workdir)
                     assert native(args.native, keys, workdir)[0] == pixels, \
                         f"{name}: the headless clicks {taps} differ from the keys {keys}"
                     touch(driver, True)
-                    run_case(driver, served, name, taps, pixels, tones, False)
-                    print(f"ok   {name} (served, touch, {time.monotonic() - started:.1f} s)")
-                except AssertionError as e:
-                    failures += 1
-                    print(f"FAIL {name} (served, touch): {e}")
-                finally:
-                    touch(driver, False)
-            if not args.only:
-                try:
-                    check_hand(driver, served)
-                    print("ok   hand")
-                except AssertionError as e:
-                    failures += 1
-                    print(f"FAIL hand: {e}")
-            if not args.only or args.only == "measured":
-                try:
-                    check_measured(driver, served, args.native, workdir)
-                except AssertionError as e:
-                    failures += 1
-                    print(f"FAIL measured: {e}")
-            if not args.only:
-                try:
-                    check_language_button(driver, served, args.native, workdir)
-                    print("ok   language button")
-                except AssertionError as e:
-                    failures += 1
-                    print(f"FAIL language button: {e}")
-                try:
-                    check_scaling(driver, served)
-                    print("ok   scaling")
-                except AssertionError as e:
-                    failures += 1
-                    print(f"FAIL scaling: {e}")
+                    try:
+                        run_case(driver, served, name, taps, pixels, tones, False)
+                    finally:
+                        touch(driver, False)
+                    checked(driver, server, name)
+                attempt(f"{name} (served, touch)", tap_case)
+            attempt("hand", lambda: (check_hand(driver, served), checked(driver, server, "hand")))
+            attempt("measured", lambda: (check_measured(driver, served, args.native, workdir),
+                                         checked(driver, server, "measured")))
+            attempt("language_button", check_language_button, driver, served, args.native,
+                    workdir)
+            attempt("scaling", lambda: (check_scaling(driver, served),
+                                        checked(driver, server, "scaling")))
+            attempt("layouts", lambda: (check_layouts(driver, served),
+                                        checked(driver, server, "layouts")))
+            attempt("keys_during_sweep", lambda: (check_keys_during_sweep(driver, served),
+                                                  checked(driver, server, "keys_during_sweep")))
+            attempt("index_as_file", check_index_as_file, driver, site)
+            attempt("capture", check_capture, served, args.native,
+                    os.path.join(os.path.abspath(args.web_dir), "node", "ortskurven.js"), workdir)
+            attempt("offline", check_offline, site)
     finally:
-        driver.quit()
-        server.shutdown()
+        server.stop()
     return 1 if failures else 0
-
-
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
 
 
 if __name__ == "__main__":

@@ -40,6 +40,12 @@ WebKey KeyOfBrowserKey(const BrowserKey& event) {
         out.toggleFullScreen = !event.repeat;
         return out;
     }
+    if (event.key == "PrintScreen" ||
+        (event.ctrl && !event.alt && (event.key == "s" || event.key == "S"))) {
+        out.handled = true;
+        out.capture = !event.repeat;
+        return out;
+    }
     std::string_view name = event.key;
     for (const BrowserName& n : kBrowserNames)
         if (n.browser == name) name = n.script;

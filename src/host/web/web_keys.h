@@ -20,12 +20,14 @@ struct BrowserKey {
 struct WebKey {
     std::optional<KeyString> key;
     bool toggleFullScreen = false;  // Alt+Enter
+    bool capture = false;           // Print or Ctrl+S: the picture and table as downloads
     bool handled = false;           // the browser must not act on it as well
 };
 
 // A character key types its character when code page 437 has it, unless Ctrl (without Alt, which
 // would be AltGr) or the command key is held: those are the browser's shortcuts. Keys without a
-// character type whatever the modifiers. Held keys repeat, except Alt+Enter, which switches once.
+// character type whatever the modifiers. Held keys repeat, except Alt+Enter, which switches once,
+// and the capture keys (Print, Ctrl+S: the browser's "save page" is not wanted), which save once.
 WebKey KeyOfBrowserKey(const BrowserKey& event);
 
 // The key a page button types: a name of the key script ("F12", "Enter", "Backspace", "Esc") or

@@ -1,6 +1,7 @@
 // The browser host: the program in a web page. The canvas shows the screen, the page's keyboard
 // events and buttons type, a tap or click on the canvas chooses what the screen offers there,
-// WebAudio plays the tones, and the browser's clock gives the ticks.
+// WebAudio plays the tones, and the browser's clock gives the ticks. The capture key saves the
+// window's PNG and CSV as downloads.
 //
 // The program's code blocks (in its delays and key waits) as it does in a window; each of those
 // waits hands the page back to the browser until a timer or a key press wakes the program again
@@ -10,13 +11,16 @@
 #include <emscripten/html5.h>
 
 #include <cstdint>
+#include <ctime>
 #include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "host/capture.h"
 #include "host/headless_host.h"  // TicksAt: the one tick arithmetic
 #include "host/measured_file.h"
+#include "host/png_encode.h"
 #include "host/web/web_keys.h"
 #include "host/web/web_screen.h"
 #include "platform/machine.h"
@@ -36,6 +40,13 @@ EM_JS(void, PageStatus, (int waitingForKey, int ended),
 EM_JS(void, PageWake, (), { Module.okPage.wake(); });
 EM_JS(void, PageKeyTaken, (), { ++Module.okPage.taken; });
 EM_JS(void, PageShowHand, (int on), { Module.okPage.showHand(!!on); });
+// A download of the page: begun, given its bytes piece by piece, then saved as `name`.
+EM_JS(void, PageDownloadBegin, (), { Module.okPage.downloadBegin(); });
+EM_JS(void, PageDownloadPiece, (const char* bytes, int size),
+      { Module.okPage.downloadPiece(bytes, size); });
+EM_JS(void, PageDownloadEnd, (const char* name, const char* type, const char* message), {
+    Module.okPage.downloadEnd(UTF8ToString(name), UTF8ToString(type), UTF8ToString(message));
+});
 // The language the page chose (?lang=, the remembered choice or the browser's languages).
 EM_JS(int, PageWantsEnglish, (), { return Module.okPage.language == 'en' ? 1 : 0; });
 // Returns after `millis` or at the next key press, whichever comes first.
@@ -46,8 +57,13 @@ EM_ASYNC_JS(void, PageWait, (int millis), { await Module.okPage.wait(millis); })
 namespace ok {
 namespace {
 
-// Drawing loops hand the page back this often, so that it shows them and takes keys.
-constexpr int64_t kYieldMicros = 33000;
+// Drawing loops hand the page back this often, so that it shows them at the display's rate and
+// takes keys.
+constexpr int64_t kYieldMicros = 16000;
+// Between those hand-backs no key can come: the poll points leave the host out, and only look at
+// the clock about this often (through a count of poll points, kept near it).
+constexpr int64_t kLookMicros = 1000;
+constexpr uint32_t kMostLooks = 1u << 24;
 
 class WebHost : public Host {
   public:
@@ -66,7 +82,10 @@ class WebHost : public Host {
     }
 
     std::optional<KeyString> PollKey() override {
-        if (keys_.empty()) return std::nullopt;
+        if (keys_.empty()) {
+            SkipPolls();
+            return std::nullopt;
+        }
         KeyString k = std::move(keys_.front());
         keys_.pop_front();
         return k;
@@ -109,6 +128,7 @@ class WebHost : public Host {
     // A key from the keyboard or a button of the page.
     void Press(KeyString key) {
         keys_.push_back(std::move(key));
+        WantPoll(true);
         SetWaiting(false);
         PageWake();
     }
@@ -143,6 +163,25 @@ class WebHost : public Host {
     void Wait(int millis) {
         PageWait(millis);
         lastYield_ = Micros();
+        skippedSince_ = -1;
+        WantPoll(true);  // for the keys the wait brought
+    }
+
+    // No key has come, and none can before the page is handed back: unless that is due now
+    // (Present does it at this poll point), the next poll points leave the host out. Their count
+    // doubles or halves until the next look comes about kLookMicros later.
+    void SkipPolls() {
+        const int64_t now = Micros();
+        if (now - lastYield_ >= kYieldMicros) return;
+        if (skippedSince_ >= 0) {
+            const int64_t took = now - skippedSince_;
+            if (took < kLookMicros / 2 && skipPolls_ < kMostLooks)
+                skipPolls_ *= 2;
+            else if (took > kLookMicros * 2 && skipPolls_ > 1)
+                skipPolls_ /= 2;
+        }
+        skippedSince_ = now;
+        WantPollAfter(skipPolls_);
     }
 
     // The hand over a choice of the screen (the page's CSS cursor), the arrow elsewhere.
@@ -163,9 +202,11 @@ class WebHost : public Host {
     std::deque<KeyString> keys_;
     CanvasPicture picture_;
     int64_t lastYield_ = 0;
-    bool lookedBefore_ = false;              // the last wait was a look for a key that found none
-    bool drewSinceLook_ = false;             // the canvas changed since that look
-    bool waiting_ = false;                   // the program waits for a key (for the page's tests)
+    int64_t skippedSince_ = -1;   // when the poll points began to leave the host out; -1: a wait
+    uint32_t skipPolls_ = 64;     // how many they leave out
+    bool lookedBefore_ = false;   // the last wait was a look for a key that found none
+    bool drewSinceLook_ = false;  // the canvas changed since that look
+    bool waiting_ = false;        // the program waits for a key (for the page's tests)
     std::optional<PicturePoint> pointerAt_;  // where the pointer is on the picture
     bool handShown_ = false;
 };
@@ -178,11 +219,43 @@ WebHost& TheHost() {
 // The program the page's calls reach; null before it starts.
 Program* theProgram = nullptr;
 
+void Download(const std::string& name, const char* type, std::string_view bytes,
+              const std::string& message) {
+    PageDownloadBegin();
+    PageDownloadPiece(bytes.data(), static_cast<int>(bytes.size()));
+    PageDownloadEnd(name.c_str(), type, message.c_str());
+}
+
+// The capture key: the picture of the screen and, on a screen with a sweep, its table, as the
+// window saves them, as downloads of the same names.
+void Capture() {
+    if (!theProgram) return;
+    const Program& p = *theProgram;
+    const std::string name = CaptureName(std::time(nullptr));
+    const std::string png = EncodePng(p.m.surface());
+    if (png.empty()) return;
+    std::string message = "saved " + name + ".png";
+    if (p.swept.OnScreen()) {
+        const long points = p.swept.Points();
+        message += " and " + name + ".csv (" + std::to_string(points) +
+                   (points == 1 ? " point)" : " points)");
+    }
+    Download(name + ".png", "image/png", png, message);
+    if (p.swept.OnScreen()) {
+        PageDownloadBegin();
+        WriteSweptTable(p.swept, [](std::string_view piece) {
+            PageDownloadPiece(piece.data(), static_cast<int>(piece.size()));
+        });
+        PageDownloadEnd((name + ".csv").c_str(), "text/csv", message.c_str());
+    }
+}
+
 EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void*) {
     PageUserGesture();  // the first key may start the sound: browsers allow it only now
     const WebKey k =
         KeyOfBrowserKey({e->key, e->altKey != 0, e->ctrlKey != 0, e->metaKey != 0, e->repeat != 0});
     if (k.toggleFullScreen) PageToggleFullScreen();
+    if (k.capture) Capture();
     if (k.key) TheHost().Press(*k.key);
     return k.handled;
 }
@@ -225,6 +298,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ok_remove_measured() {
     if (ok::theProgram) ok::theProgram->measured = {};
 }
 
+// The page's capture button.
+extern "C" EMSCRIPTEN_KEEPALIVE void ok_capture() {
+    ok::Capture();
+}
+
 int main() {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, false,
                                     ok::OnKeyDown);
@@ -237,6 +315,7 @@ int main() {
         ok::StartUp(program);
     } catch (const ok::ProgramEnd&) {
     }
+    ok::theProgram = nullptr;
     host.Finish(machine.surface());
     return 0;
 }

@@ -1,7 +1,7 @@
-// The page around the program: the canvas and its scaling, taps and clicks on it, the buttons and
-// the touch keypad, full screen, the tones through WebAudio, and the waits of the program
-// (web_main.cpp calls the functions of Module.okPage). Loaded in front of the program's own
-// script.
+// The page around the program: the canvas and its scaling for every screen, taps and clicks on
+// it, the buttons and the touch keypad, full screen, the tones through WebAudio, the capture's
+// downloads, the service worker, and the waits of the program (web_main.cpp calls the functions
+// of Module.okPage). Loaded in front of the program's own script.
 'use strict';
 
 (function () {
@@ -47,6 +47,7 @@
     'fullscreen': ['Full screen', 'Full screen on or off (Alt+Enter)'],
     'mute': ['Sound off', 'Tones off or on'],
     'keys': ['Keypad', 'Show or hide the keys to tap'],
+    'capture': ['Save', 'Save the picture and the table (Print or Ctrl+S)'],
     'Backspace': [null, 'Backspace'],
     'measured': ['Measured', 'Lay measured points from a CSV file over the locus (or drop the file on the page)'],
     'measured-off': ['Measured off', 'Remove the measured points'],
@@ -85,6 +86,7 @@
   }
 
   var wakeUp = null, timer = 0;
+  var downloadParts = [], titleTimer = 0;
   // Waits without a delay go through a message rather than a timer: browsers stretch the nth
   // timer set from a timer to 4 ms, which would slow a fast sweep down.
   var channel = new MessageChannel();
@@ -97,19 +99,54 @@
     if (resume) resume();
   }
 
-  // The largest whole number of device pixels per screen pixel that fits, so that every pixel
-  // is a sharp square; below one the picture is only shrunk to fit. Centred on whole device
-  // pixels, or every edge would be smeared over two.
+  // The picture's scale in device pixels per screen pixel: the largest whole number that fits,
+  // so that every pixel is a sharp square. Below 2 where device pixels are small (phones,
+  // tablets), and below 1 anywhere, the picture takes all the room instead, scaled by a
+  // fraction (nearest neighbour: size matters more than even pixels there). Centred on whole
+  // device pixels, or every edge would be smeared over two.
+  function pictureScale(fit, ratio) {
+    if (fit >= 2 || (fit >= 1 && ratio < 1.5)) return Math.floor(fit);
+    return fit;
+  }
+
+  // Upright, the picture spans the width above the buttons; they keep the room they need at
+  // least (every button in view, none scrolled to).
+  var kPanelRows = 10, kKeypadRowHeight = 34, kPlainPanelHeight = 96;
+
   function layout() {
     var stage = document.getElementById('stage');
     var ratio = window.devicePixelRatio || 1;
-    var fit = Math.min(stage.clientWidth * ratio / kWidth, stage.clientHeight * ratio / kHeight);
-    var scale = fit >= 1 ? Math.floor(fit) : fit;
-    var width = Math.round(kWidth * scale), height = Math.round(kHeight * scale);
+    var upright = window.matchMedia('(orientation: portrait)').matches;
+    var room, roomHeight;
+    if (upright) {
+      var keypad = document.body.classList.contains('keypad');
+      var panel = keypad ? kPanelRows * kKeypadRowHeight : kPlainPanelHeight;
+      room = document.documentElement.clientWidth;
+      roomHeight = Math.max(0, document.documentElement.clientHeight - panel);
+    } else {
+      stage.style.height = '';
+      room = stage.clientWidth;
+      roomHeight = stage.clientHeight;
+    }
+    var fit = Math.min(room * ratio / kWidth, roomHeight * ratio / kHeight);
+    var scale = pictureScale(fit, ratio);
+    var width = Math.floor(kWidth * scale), height = Math.floor(kHeight * scale);
+    if (upright) stage.style.height = Math.ceil(height / ratio) + 'px';
+    var stageWidth = stage.clientWidth * ratio, stageHeight = stage.clientHeight * ratio;
     canvas.style.width = (width / ratio) + 'px';
     canvas.style.height = (height / ratio) + 'px';
-    canvas.style.left = (Math.floor((stage.clientWidth * ratio - width) / 2) / ratio) + 'px';
-    canvas.style.top = (Math.floor((stage.clientHeight * ratio - height) / 2) / ratio) + 'px';
+    canvas.style.left = (Math.max(0, Math.floor((stageWidth - width) / 2)) / ratio) + 'px';
+    canvas.style.top = (Math.max(0, Math.floor((stageHeight - height) / 2)) / ratio) + 'px';
+  }
+
+  // Where a pointer event is on the picture, in screen pixels (0..639, 0..479); null off it.
+  function pictureCoordinates(event) {
+    var box = canvas.getBoundingClientRect();
+    if (box.width <= 0 || box.height <= 0) return null;
+    var x = Math.floor((event.clientX - box.left) * kWidth / box.width);
+    var y = Math.floor((event.clientY - box.top) * kHeight / box.height);
+    if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return null;
+    return {x: x, y: y};
   }
 
   function startSound() {
@@ -223,6 +260,29 @@
       }, (nextToneAt - audio.currentTime) * 1000 + 500);
     },
 
+    // Downloads, as the capture saves its files: the bytes come in pieces out of the program's
+    // memory.
+    downloadBegin: function () { downloadParts = []; },
+    downloadPiece: function (at, size) { downloadParts.push(HEAPU8.slice(at, at + size)); },
+    downloadEnd: function (name, type, message) {
+      var url = URL.createObjectURL(new Blob(downloadParts, {type: type}));
+      downloadParts = [];
+      var link = document.createElement('a');
+      link.href = url;
+      link.download = name;
+      link.style.display = 'none';
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(function () { URL.revokeObjectURL(url); }, 60000);
+      this.saved.push(name);
+      // As the window does: the answer in the title for a few seconds.
+      document.title = 'Ortskurven - ' + message;
+      clearTimeout(titleTimer);
+      titleTimer = setTimeout(function () { document.title = 'Ortskurven'; }, 4000);
+    },
+    saved: [],  // the names of the downloads, for the page's tests
+
     userGesture: startSound,
 
     // Over a choice of the screen the pointer is a hand.
@@ -230,6 +290,7 @@
       canvas.style.cursor = on ? 'pointer' : '';
     },
     toggleFullScreen: toggleFullScreen,
+    pictureCoordinates: pictureCoordinates,
 
     status: function (waiting, ended) {
       if (waiting && !this.waiting) ++this.looks;
@@ -255,15 +316,6 @@
       if (wakeUp) fire();
     },
   };
-
-  // The picture point under a pointer event: x 0..639, y 0..479, or null off the picture.
-  function pictureCoordinates(event) {
-    var r = canvas.getBoundingClientRect();
-    if (!(r.width > 0 && r.height > 0)) return null;
-    var x = Math.floor((event.clientX - r.left) * kWidth / r.width);
-    var y = Math.floor((event.clientY - r.top) * kHeight / r.height);
-    return x >= 0 && x < kWidth && y >= 0 && y < kHeight ? {x: x, y: y} : null;
-  }
 
   // A tap or click on the picture chooses what the screen offers there (the program decides);
   // the page only says where. Before the program runs there is nothing to choose.
@@ -301,6 +353,7 @@
   }
   onButton('fullscreen', function () { startSound(); toggleFullScreen(); });
   onButton('mute', function () { startSound(); setMuted(!muted); });
+  onButton('capture', function () { Module.ccall('ok_capture', null, [], []); });
   onButton('keys', function () { showKeypad(!document.body.classList.contains('keypad')); });
   onButton('restart', function () { location.reload(); });
   onButton('lang', switchLanguage);
@@ -323,6 +376,12 @@
 
   if (window.matchMedia && window.matchMedia('(pointer: coarse)').matches) showKeypad(true);
   window.addEventListener('touchstart', function () { showKeypad(true); }, {once: true});
+  // Served with its manifest (index.html), the page keeps its files for opening offline. The
+  // one file needs nothing kept, and file:// has no service workers.
+  if ('serviceWorker' in navigator && document.querySelector('link[rel="manifest"]') &&
+      window.isSecureContext) {
+    navigator.serviceWorker.register('sw.js').catch(function () {});
+  }
   window.addEventListener('resize', layout);
   document.addEventListener('fullscreenchange', layout);
   layout();

@@ -1,0 +1,111 @@
+#include "locus/locus_descriptor.h"
+
+#include <cmath>
+#include <limits>
+
+#include "locus/measured_marks.h"
+#include "program/screen_frame.h"
+#include "program/sweep_observer.h"
+#include "program/text.h"
+
+namespace ok {
+
+namespace {
+
+// The head of the screen, and from now on the observer hears what its sweep plots.
+void DrawHead(Program& p, const LocusDescriptor& d) {
+    DrawLocusScreenHead(p, d.title);
+    ReportSweepScreen(
+        p, SweptQuantity::Impedance,
+        [parts = AsExactParts(p.values), z = d.impedance](double f) { return z(parts, f); });
+}
+
+void DrawValueLabels(Program& p, std::span<const ValueLabel> labels) {
+    for (const ValueLabel& label : labels)
+        Text(p, label.x, label.y, p.colours.frameColor, 32, label.spacing,
+             std::string(label.prefix) + p.values.*label.text);
+}
+
+}  // namespace
+
+ExactParts AsExactParts(const ComponentValues& values) {
+    return {AsDecimal(values.R), AsDecimal(values.L), AsDecimal(values.C)};
+}
+
+std::complex<double> LocusImpedance(CircuitKind circuit, const ComponentValues& values, double f) {
+    const LocusDescriptor* d = LocusDescriptorFor(circuit);
+    if (!d) {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        return {nan, nan};
+    }
+    return d->impedance(AsExactParts(values), f);
+}
+
+void ShowLocus(Program& p, const LocusDescriptor& d) {
+    const LocusValues values = d.compute(p);
+    const ColorScheme& c = p.colours;
+    bool slow = false;  // decided once, as the status line is drawn
+    for (const LocusStep step : d.steps) {
+        switch (step) {
+            case LocusStep::Head:
+                DrawHead(p, d);
+                break;
+            case LocusStep::Schematic:
+                p.schematicOrigin = d.schematicOrigin;
+                d.drawSchematic(p);
+                break;
+            case LocusStep::Phasors:
+                d.drawPhasors(p);
+                break;
+            case LocusStep::ValueLabels:
+                DrawValueLabels(p, d.valueLabels);
+                break;
+            case LocusStep::Readings:
+                d.drawReadings(p, values);
+                break;
+            case LocusStep::RangeCaption:
+                Text(p, d.rangeCaptionAt.x, d.rangeCaptionAt.y, c.frameColor, 31, 1,
+                     d.rangeCaption(p, values));
+                break;
+            case LocusStep::PlotFrame:
+                DrawPlotFrame(p, d.axisLabels);
+                break;
+            case LocusStep::ResistanceLine:
+                DrawResistanceLine(p, d.resistanceLabelY);
+                break;
+            case LocusStep::ReactanceArrow:
+                d.drawReactanceArrow(p, values);
+                break;
+            case LocusStep::SpeedLegend:
+                Erase(p, kStatusLine);
+                DrawSpeedLegend(p);
+                slow = IsSlowSweep(p);
+                break;
+            case LocusStep::RunningLabelIfSlow:
+                if (slow) DrawRunningFrequencyLabel(p);
+                break;
+            case LocusStep::MarkersIfSlow:
+                if (slow) d.drawMarkers(p, values);
+                break;
+            case LocusStep::Markers:
+                d.drawMarkers(p, values);
+                break;
+            case LocusStep::Sweep: {
+                const SweepPlan plan = d.plan(values);
+                if (plan.empty()) return;
+                d.sweep(p, values, plan);
+                break;
+            }
+            case LocusStep::EndMarkers:
+                d.drawEndMarkers(p, values);
+                break;
+            case LocusStep::ClearReadouts:
+                ClearSweepReadouts(p);
+                break;
+        }
+    }
+    // Measured points go over the finished curve and its marks.
+    DrawMeasuredPoints(p, SweptQuantity::Impedance, ImpedancePlanePoint);
+}
+
+}  // namespace ok

@@ -1,0 +1,150 @@
+// The locus screens of circuits 1 to 6 as data: one LocusDescriptor per circuit, drawn by one
+// function, ShowLocus. A descriptor names what its screen shows (title, schematic, phasor
+// diagrams, value labels, the readings beside the plane, the range caption, the markers), how it
+// computes (the values it works out once, the sweep plan, the 32-bit point formula, the
+// double-precision impedance) and in which order it draws (its steps). The screens draw the same
+// pieces in different orders, and the order is what a student sees happen, so it is data too.
+//
+// A descriptor, in the file of its circuit:
+//
+//   constinit const LocusDescriptor kRcParallelLocus{
+//       .circuit = CircuitKind::RcParallel,
+//       .title = " >>>>>   Ortskurve einer Parallelschaltung R - C   <<<<< ",
+//       .schematicOrigin = {485, 40}, .drawSchematic = DrawRcParallelSchematic, ...
+//       .steps = kRcParallelSteps,  // Head, Schematic, Phasors, ValueLabels, Readings, ...
+//   };
+#pragma once
+
+#include <complex>
+#include <iterator>
+#include <numbers>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "locus/locus_screen.h"
+#include "locus/plot_frame.h"
+#include "locus/rc_series.h"
+#include "locus/rl_series.h"
+#include "locus/rlc_parallel.h"
+#include "locus/rlc_series.h"
+#include "locus/sweep.h"
+#include "program/program.h"
+
+namespace ok {
+
+// What a screen works out once before it draws, one type per kind of screen: the two parallel
+// circuits share CutoffValues.
+using LocusValues =
+    std::variant<CutoffValues, RcSeriesValues, RlSeriesValues, RlcParallelValues, RlcSeriesValues>;
+
+// The entered values in double precision (AsDecimal), as the sweep observer's impedance uses them.
+struct ExactParts {
+    double R = 0, L = 0, C = 0;
+};
+ExactParts AsExactParts(const ComponentValues& values);
+
+// The parts' impedances at f hertz: jωL and 1/(jωC).
+inline std::complex<double> CoilImpedance(double L, double f) {
+    return {0, 2 * std::numbers::pi * f * L};
+}
+inline std::complex<double> CapacitorImpedance(double C, double f) {
+    return 1.0 / std::complex<double>(0, 2 * std::numbers::pi * f * C);
+}
+
+// The steps a locus screen is drawn in. Each draws one piece of the descriptor.
+enum class LocusStep {
+    Head,                // cleared screen, F11/F12 trapped, the title; the observer hears of it
+    Schematic,           // the schematic at schematicOrigin
+    Phasors,             // the phasor diagrams
+    ValueLabels,         // the entered values beside the schematic
+    Readings,            // the cutoff or resonance values beside the plane
+    RangeCaption,        // "Darstellungsbereich: ..."
+    PlotFrame,           // frame, grid, axis labels on the descriptor's side
+    ResistanceLine,      // R on the real axis
+    ReactanceArrow,      // the reactance's name and arrow along a series curve
+    SpeedLegend,         // status line cleared, speed legend; whether the sweep starts slow
+    RunningLabelIfSlow,  // "laufende Frequenz" when the sweep starts slow
+    MarkersIfSlow,       // the markers ahead of a slow sweep
+    Markers,             // the markers
+    Sweep,               // the sweep; a screen without a plan ends here
+    EndMarkers,          // the markers after the sweep, where they differ from Markers
+    ClearReadouts,       // the sweep's readouts cleared
+};
+
+// An entered value beside the schematic: prefix + its text, font 32, frameColor.
+struct ValueLabel {
+    float x, y;
+    int spacing;
+    std::string_view prefix;
+    std::string ComponentValues::*text;
+};
+
+struct LocusDescriptor {
+    CircuitKind circuit = CircuitKind::None;
+    std::string_view title;
+    // The tick labels go to the side of the axis the curve leaves free.
+    AxisLabelSide axisLabels = AxisLabelSide::AboveAxis;
+    Point schematicOrigin;
+    void (*drawSchematic)(Program&) = nullptr;
+    void (*drawPhasors)(Program&) = nullptr;
+    std::span<const ValueLabel> valueLabels;
+    float resistanceLabelY = 0;  // top edge of the R line's label
+    LocusValues (*compute)(const Program&) = nullptr;
+    void (*drawReadings)(Program&, const LocusValues&) = nullptr;
+    Point rangeCaptionAt;  // font 31, spacing 1, frameColor
+    std::string (*rangeCaption)(const Program&, const LocusValues&) = nullptr;
+    void (*drawReactanceArrow)(Program&, const LocusValues&) = nullptr;
+    void (*drawMarkers)(Program&, const LocusValues&) = nullptr;
+    void (*drawEndMarkers)(Program&, const LocusValues&) = nullptr;
+    // The frequency plan; empty: the screen has no sweep and ends before it.
+    SweepPlan (*plan)(const LocusValues&) = nullptr;
+    // RunSweep with the circuit's point formula (SweepLocus below).
+    void (*sweep)(Program&, const LocusValues&, std::span<const SweepBand>) = nullptr;
+    // Z in ohms at f hertz, complex, the imaginary part positive when inductive.
+    std::complex<double> (*impedance)(const ExactParts&, double f) = nullptr;
+    std::span<const LocusStep> steps;
+};
+
+// The sweep of a screen whose values are a V, with the point formula PointOf(p, v, f) called
+// straight from the loop.
+template <class V, auto PointOf>
+void SweepLocus(Program& p, const LocusValues& values, std::span<const SweepBand> plan) {
+    const V& v = std::get<V>(values);
+    RunSweep(p, Sweep{plan, [&p, &v](float f) { return PointOf(p, v, f); }, p.colours.curveColor});
+}
+
+extern const LocusDescriptor kRcParallelLocus;
+extern const LocusDescriptor kRlParallelLocus;
+extern const LocusDescriptor kRcSeriesLocus;
+extern const LocusDescriptor kRlSeriesLocus;
+extern const LocusDescriptor kRlcParallelLocus;
+extern const LocusDescriptor kRlcSeriesLocus;
+
+// The locus screens by CircuitKind's value; nullptr for a kind without one (None, Wien).
+inline constexpr const LocusDescriptor* kLocusScreens[] = {
+    nullptr,         &kRcParallelLocus,  &kRlParallelLocus, &kRcSeriesLocus,
+    &kRlSeriesLocus, &kRlcParallelLocus, &kRlcSeriesLocus,  nullptr,
+};
+
+// The descriptor of a circuit's locus screen; nullptr for a kind without one.
+constexpr const LocusDescriptor* LocusDescriptorFor(CircuitKind circuit) {
+    const int i = static_cast<int>(circuit);
+    return i >= 0 && i < static_cast<int>(std::size(kLocusScreens)) ? kLocusScreens[i] : nullptr;
+}
+
+// The impedance the screen of `circuit` reports to the sweep observer (and so the capture table
+// shows) at f hertz from the entered values; no number for a kind without a locus screen.
+std::complex<double> LocusImpedance(CircuitKind circuit, const ComponentValues& values, double f);
+
+// Draws the screen that `d` describes, step by step.
+void ShowLocus(Program& p, const LocusDescriptor& d);
+// The same, as a step of a circuit's sequence: ShowLocus<CircuitKind::RcSeries> (nothing for a
+// kind without a locus screen).
+template <CircuitKind Circuit>
+void ShowLocus(Program& p) {
+    if (const LocusDescriptor* d = LocusDescriptorFor(Circuit)) ShowLocus(p, *d);
+}
+
+}  // namespace ok

@@ -1,0 +1,46 @@
+// What a sweep screen tells whoever keeps a record of its points (the capture key, attached by
+// the host): which quantity its curve shows and how to compute it in double precision, and the
+// bands its sweep runs. A screen reports and goes on; it never knows who listens, if anyone.
+#pragma once
+
+#include <charconv>
+#include <cmath>
+#include <complex>
+#include <cstdlib>
+#include <functional>
+
+#include "platform/float_text.h"
+
+namespace ok {
+
+// What the curve of the screen shows.
+enum class SweptQuantity {
+    Impedance,      // Z in ohms (circuits 1 to 6)
+    OutputVoltage,  // the Wien network's U2 in volts peak-to-peak, as a phasor (its locus)
+    PassBand,       // the same U2 over the frequency (its Bode diagram)
+};
+
+// The quantity at a frequency in hertz, as a student computes it from the circuit's formula in
+// double precision (not from the pixels, which are rounded twice over).
+using SweptValueAt = std::function<std::complex<double>(double f)>;
+
+class SweepObserver {
+  public:
+    virtual ~SweepObserver() = default;
+    // A screen with a sweep starts: its curve shows `quantity`, valueAt(f) at f hertz.
+    virtual void SweepScreenStarts(SweptQuantity quantity, SweptValueAt valueAt) = 0;
+    // The menu: no screen with a sweep is shown any more.
+    virtual void SweepScreenEnds() = 0;
+    // A band of the sweep starts: frequencies start, start + step, ... by 32-bit float addition.
+    // The sweep adds one to the count returned for every point of the band it plots (nullptr:
+    // nothing to count). The count stays valid until the next band starts.
+    virtual long* BandStarts(float start, float step) = 0;
+};
+
+// A value as the student typed or read it: the shortest decimal that is this 32-bit float, in
+// double precision (100 nF is 1e-7, not the float's 1.00000001e-7).
+inline double AsDecimal(float v) {
+    return ShortestDecimal(v);
+}
+
+}  // namespace ok
