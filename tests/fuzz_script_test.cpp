@@ -19,7 +19,8 @@ bool Accepted(const std::string& script) {
 TEST(FuzzKeyScript, ScriptsTheHostAcceptsStayAsTheyAre) {
     for (const char* script :
          {"", "a{Enter}{{{wait:2.25}{F12}ä{F1}{Left}", "51{Enter}k{Enter}10{Enter}m{Enter}jl",
-          "x{wait:1.5}y", "{wait:0}{Esc}{Backspace}{Up}{Down}{Right}{F11}", "fw7-5{Enter}"}) {
+          "x{wait:1.5}y", "{wait:0}{Esc}{Backspace}{Up}{Down}{Right}{F11}", "fw7-5{Enter}",
+          "{Click:100,42}{wait:1}{Click:639,479}a"}) {
         ASSERT_TRUE(Accepted(script)) << script;
         EXPECT_EQ(FuzzKeyScript(script), script);
     }
@@ -37,6 +38,7 @@ TEST(FuzzKeyScript, WhatTheHostRefusesBecomesKeys) {
              Case{"{wait:1}", ""},                    // a wait before no key
              Case{"{wait:1}{wait:2}x", "{wait:2}x"},  // a wait before a wait
              Case{"{wait:1234567890123}x", "{{wait:1234567890123}x"},  // too long a wait
+             Case{"{Click:640,0}", "{{Click:640,0}"},                  // off the picture
              Case{"\xff"
                   "a\xc3",
                   "a"},  // bytes that are no character

@@ -1,9 +1,10 @@
-// The headless host: key scripts, its tick clock and the JSON texts of its trace.
+// The headless host: key scripts and their clicks, its tick clock and the JSON texts of its trace.
 #include "host/headless_host.h"
 
 #include <gtest/gtest.h>
 
 #include "e2e.h"
+#include "screen_rig.h"
 
 namespace ok {
 namespace {
@@ -33,6 +34,11 @@ TEST(KeyScript, MalformedPiecesAreNamed) {
          {Case{"ab{Foo}", "{Foo}"}, Case{"{wait:x}a", "{wait:x}"}, Case{"{wait:1}", "wait"},
           Case{"a{Enter", "unclosed"}, Case{"{wait:1}{wait:2}a", "{wait:2}"},
           Case{"{F13}", "{F13}"}, Case{"{wait:-1}a", "{wait:-1}"},
+          Case{"{Click:640,0}", "{Click:640,0}"}, Case{"{Click:0,480}", "{Click:0,480}"},
+          Case{"{Click:5}", "{Click:5}"}, Case{"{Click:-1,2}", "{Click:-1,2}"},
+          Case{"{Click:1,2,3}", "{Click:1,2,3}"}, Case{"{Click:,}", "{Click:,}"},
+          Case{"{Click: 1,2}", "{Click: 1,2}"}, Case{"{Click:00001,2}", "{Click:00001,2}"},
+          Case{"{click:1,2}", "{click:1,2}"}, Case{"{Click:1,2}{wait:1}", "wait"},
           // Bytes that are no UTF-8: overlong, stray continuation, truncated, surrogate, too large.
           Case{"\xc0\xaf", "byte 0xc0 at 0 is not UTF-8"},
           Case{"ab\x80", "byte 0x80 at 2 is not UTF-8"},
@@ -47,6 +53,66 @@ TEST(KeyScript, MalformedPiecesAreNamed) {
         EXPECT_FALSE(ParseKeyScript(c.script, error)) << c.script;
         EXPECT_NE(error.find(c.named), std::string::npos) << c.script << " -> " << error;
     }
+}
+
+TEST(KeyScript, ClicksAtPicturePoints) {
+    std::string error;
+    auto keys = ParseKeyScript("{Click:0,0}{wait:1.5}{Click:639,479}x", error);
+    ASSERT_TRUE(keys) << error;
+    ASSERT_EQ(keys->size(), 3u);
+    ASSERT_TRUE((*keys)[0].click);
+    EXPECT_EQ((*keys)[0].click->x, 0);
+    EXPECT_EQ((*keys)[0].key, "");
+    ASSERT_TRUE((*keys)[1].click);
+    EXPECT_EQ((*keys)[1].click->x, 639);
+    EXPECT_EQ((*keys)[1].click->y, 479);
+    EXPECT_EQ((*keys)[1].delayMicros, 1500000);
+    EXPECT_FALSE((*keys)[2].click);
+}
+
+// Choices as a screen would offer them.
+constexpr PointerRegion kTwo[] = {{10, 10, 20, 20, "a"}, {15, 15, 30, 30, "b"}};
+
+TEST(HeadlessClicks, AClickOnAChoiceIsItsKeyAsIfTyped) {
+    test::ScreenRig rig("x{Click:20,20}{Click:30,30}{F1}");
+    rig.m.SetPointerChoices(kTwo);
+    EXPECT_EQ(rig.NextKey(), "x");
+    EXPECT_EQ(rig.NextKey(), "a");
+    EXPECT_EQ(rig.host.NowMicros(), 1000000);  // 0.5 s after the key before, as typed
+    EXPECT_EQ(rig.NextKey(), "b");
+    EXPECT_EQ(rig.NextKey(), ScanKey(scan::F1));
+    // The trace tells the keys the clicks gave, and nothing of the clicks themselves.
+    const std::vector<std::string> keys = rig.Ops("key");
+    ASSERT_EQ(keys.size(), 4u);
+    EXPECT_NE(keys[1].find("\"key\":\"a\""), std::string::npos) << keys[1];
+    EXPECT_EQ(rig.Trace().size(), 4u);
+}
+
+TEST(HeadlessClicks, AClickOnNoChoiceDoesNothingAndTimesTheNextKey) {
+    test::ScreenRig rig("{Click:100,100}y");
+    rig.m.SetPointerChoices(kTwo);
+    EXPECT_EQ(rig.NextKey(), "y");
+    EXPECT_EQ(rig.host.NowMicros(), 1000000);  // 0.5 s after the click
+    EXPECT_EQ(rig.Ops("key").size(), 1u);
+}
+
+TEST(HeadlessClicks, TheChoicesOfTheMomentOfTheClickCount) {
+    // The click comes while no choice is offered; the regions offered later do not make it a key.
+    test::ScreenRig rig("{Click:12,12}{wait:1}y");
+    while (rig.host.NowMicros() < 600000) rig.m.KeyWaiting();
+    rig.m.SetPointerChoices(kTwo);
+    EXPECT_EQ(rig.NextKey(), "y");
+}
+
+TEST(HeadlessClicks, TrappedKeysFromAChoiceRunTheirHandler) {
+    constexpr PointerRegion kF1[] = {{0, 0, 9, 9, kScanKeyView<scan::F1>}};
+    test::ScreenRig rig("{Click:5,5}x");
+    int runs = 0;
+    rig.m.SetKeyTrap(trap::F1, true);
+    rig.m.SetKeyHandler(trap::F1, [&] { ++runs; });
+    rig.m.SetPointerChoices(kF1);
+    EXPECT_EQ(rig.NextKey(), "x");
+    EXPECT_EQ(runs, 1);
 }
 
 TEST(TickClock, BoundariesAreExact) {

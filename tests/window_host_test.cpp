@@ -112,6 +112,36 @@ TEST(WindowKeys, PrintAndCtrlSCaptureAndTypeNothing) {
     EXPECT_TRUE(KeysOfEvent(Text("\x13")).keys.empty());
 }
 
+TEST(WindowPicture, PointerPositionsArePicturePoints) {
+    // The picture as the window shows it: the largest whole scale, centred in black bars.
+    struct Case {
+        int width, height;  // the window
+        int x, y;           // a window pixel
+        int px, py;         // the picture point, -1: in the bars
+    };
+    for (const Case& c : {
+             Case{640, 480, 0, 0, 0, 0}, Case{640, 480, 639, 479, 639, 479},
+             Case{640, 480, 640, 10, -1, -1}, Case{1280, 960, 1, 1, 0, 0},
+             Case{1280, 960, 2, 959, 1, 479},
+             Case{1000, 700, 179, 110, -1, -1},  // scale 1, picture at (180, 110)
+             Case{1000, 700, 180, 110, 0, 0}, Case{1000, 700, 819, 589, 639, 479},
+             Case{1000, 700, 820, 300, -1, -1},
+             Case{1920, 1080, 320, 60, 0, 0},  // scale 2, picture at (320, 60)
+             Case{1920, 1080, 1599, 1019, 639, 479}, Case{1920, 1080, 319, 500, -1, -1},
+             Case{100, 100, 5, 5, 275, 195},  // smaller than the picture: its middle shows
+         }) {
+        const std::optional<PicturePoint> at =
+            PicturePointAt(PlacePicture(c.width, c.height), c.x, c.y);
+        if (c.px < 0) {
+            EXPECT_FALSE(at) << c.width << "x" << c.height << " at " << c.x << "," << c.y;
+        } else {
+            ASSERT_TRUE(at) << c.width << "x" << c.height << " at " << c.x << "," << c.y;
+            EXPECT_EQ(at->x, c.px) << c.width << "x" << c.height << " at " << c.x << "," << c.y;
+            EXPECT_EQ(at->y, c.py) << c.width << "x" << c.height << " at " << c.x << "," << c.y;
+        }
+    }
+}
+
 // The real window host, drawing into memory instead of a display.
 class OffscreenWindow : public ::testing::Test {
   protected:
@@ -145,6 +175,58 @@ TEST_F(OffscreenWindow, TypedKeysArriveOnceInOrder) {
     while (auto k = host->PollKey()) got.push_back(*k);
     EXPECT_EQ(got, (std::vector<KeyString>{"ä", ScanKey(scan::F11), "j"}));
     EXPECT_FALSE(host->PollKey());
+}
+
+SDL_Event Mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        e.button.button = button;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    return e;
+}
+
+constexpr PointerRegion kChoices[] = {{10, 10, 20, 20, "j"}, {30, 10, 40, 20, "\r"}};
+
+TEST_F(OffscreenWindow, ALeftClickOnAChoiceTypesItsKeyInOrderWithTheKeyboard) {
+    Machine m(*host);
+    m.SetPointerChoices(kChoices);
+    Push(Text("a"));
+    Push(Mouse(SDL_MOUSEBUTTONDOWN, 15, 15));
+    Push(Mouse(SDL_MOUSEBUTTONDOWN, 25, 15));                    // between the choices
+    Push(Mouse(SDL_MOUSEBUTTONDOWN, 35, 15, SDL_BUTTON_RIGHT));  // not the left button
+    Push(Mouse(SDL_MOUSEBUTTONUP, 35, 15));
+    Push(Mouse(SDL_MOUSEBUTTONDOWN, 40, 20));
+    Push(Text("b"));
+    host->FoundNoKey(screen);
+    std::vector<KeyString> got;
+    while (auto k = host->PollKey()) got.push_back(*k);
+    EXPECT_EQ(got, (std::vector<KeyString>{"a", "j", "\r", "b"}));
+}
+
+TEST_F(OffscreenWindow, OverAChoiceThePointerIsAHand) {
+    Machine m(*host);
+    m.SetPointerChoices(kChoices);
+    auto moveTo = [&](int x, int y) {
+        Push(Mouse(SDL_MOUSEMOTION, x, y));
+        host->FoundNoKey(screen);
+    };
+    moveTo(12, 12);
+    EXPECT_TRUE(host->ShowsHand());
+    moveTo(25, 12);
+    EXPECT_FALSE(host->ShowsHand());
+    moveTo(40, 10);
+    EXPECT_TRUE(host->ShowsHand());
+    // The screen changes under the resting pointer.
+    m.ClearScreen();
+    EXPECT_FALSE(host->ShowsHand());
+    m.SetPointerChoices(kChoices);
+    EXPECT_TRUE(host->ShowsHand());
 }
 
 TEST_F(OffscreenWindow, ClosingEndsTheProgramFromEveryHostCall) {

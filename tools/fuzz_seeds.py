@@ -2,9 +2,9 @@
 """Writes the key fuzzer's seeds into a folder, one script a file: tools/fuzz_seeds.py DIR
 
 The seeds are the tests' own key scripts: every script of tools/replay.py, and every string
-literal in tests/ that holds a key in braces ({Enter}, {F12}, {wait:1}, ...), with the script
-inside `--keys '...'` of a command line taken alone. The same sources give the same files
-(named by their index in sorted order), so a run starts from the same corpus each time.
+literal in tests/ that holds a key in braces ({Enter}, {F12}, {wait:1}, {Click:X,Y}, ...), with
+the script inside `--keys '...'` of a command line taken alone. The same sources give the same
+files (named by their index in sorted order), so a run starts from the same corpus each time.
 """
 
 import os
@@ -15,7 +15,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 import replay  # noqa: E402
 
-KEY_PIECE = re.compile(r"\{(Enter|Esc|Backspace|Left|Right|Up|Down|F[0-9]+|wait:[^}]*|\{)")
+KEY_PIECE = re.compile(r"\{(Enter|Esc|Backspace|Left|Right|Up|Down|F[0-9]+|wait:[^}]*|Click:[^}]*|\{)")
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 KEYS_ARG = re.compile(r"--keys '([^']*)'")
 

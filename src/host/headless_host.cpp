@@ -37,6 +37,30 @@ bool ParseSeconds(std::string_view text, int64_t& micros) {
     micros = whole * 1000000 + frac;
     return true;
 }
+
+// A whole number from 0 to `max`, in plain digits (at most four, no sign).
+bool ParseCoordinate(std::string_view text, int max, int& out) {
+    if (text.empty() || text.size() > 4) return false;
+    int v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+    }
+    if (v > max) return false;
+    out = v;
+    return true;
+}
+
+// "X,Y" of a {Click:X,Y}: a point of the picture.
+std::optional<PicturePoint> ParseClick(std::string_view text) {
+    const size_t comma = text.find(',');
+    PicturePoint at;
+    if (comma == std::string_view::npos ||
+        !ParseCoordinate(text.substr(0, comma), kPictureRight, at.x) ||
+        !ParseCoordinate(text.substr(comma + 1), kPictureBottom, at.y))
+        return std::nullopt;
+    return at;
+}
 }  // namespace
 
 std::optional<std::vector<ScriptKey>> ParseKeyScript(std::string_view script, std::string& error) {
@@ -92,6 +116,16 @@ std::optional<std::vector<ScriptKey>> ParseKeyScript(std::string_view script, st
         }
         if (name == "Print") {
             keys.push_back({"", (wait >= 0 ? wait : 500000), true});
+            wait = -1;
+            continue;
+        }
+        if (name.substr(0, 6) == "Click:") {
+            const std::optional<PicturePoint> at = ParseClick(name.substr(6));
+            if (!at) {
+                error = "key script: bad " + piece + " (X 0..639, Y 0..479)";
+                return std::nullopt;
+            }
+            keys.push_back({"", (wait >= 0 ? wait : 500000), false, at});
             wait = -1;
             continue;
         }
@@ -164,6 +198,14 @@ std::optional<KeyString> HeadlessHost::PollKey() {
             return std::nullopt;
         }
         const ScriptKey& key = keys_[next_++];
+        if (key.click) {
+            if (std::optional<KeyString> chosen = KeyAtPointer(*key.click)) {
+                pressedUntaken_ = true;
+                return chosen;
+            }
+            lastTaken_ = now_;  // a click on no choice: the next key is timed from here
+            continue;
+        }
         if (!key.capture) {
             pressedUntaken_ = true;
             return key.key;

@@ -23,12 +23,16 @@ struct ScriptKey {
     KeyString key;
     int64_t delayMicros = 500000;
     bool capture = false;  // {Print}: the host's capture key, which the program never sees
+    // {Click:X,Y}: a press of the pointer at that picture point; the screen shown then decides
+    // which key it is, if any (`key` is empty).
+    std::optional<PicturePoint> click = std::nullopt;
 };
 
 // Parses a key script: characters as typed, {Enter} {Esc} {Backspace} {Left} {Right} {Up} {Down}
-// {F1}..{F12}, {Print} (the capture key), {{ for a literal {, {wait:S} before a key; the script is
-// UTF-8. On error returns nullopt and sets `error` to a message naming the offending piece (or
-// the position of a byte that is not UTF-8, counted from 0).
+// {F1}..{F12}, {Print} (the capture key), {Click:X,Y} (a pointer press at picture point X 0..639,
+// Y 0..479), {{ for a literal {, {wait:S} before a key or click; the script is UTF-8. On error
+// returns nullopt and sets `error` to a message naming the offending piece (or the position of a
+// byte that is not UTF-8, counted from 0).
 std::optional<std::vector<ScriptKey>> ParseKeyScript(std::string_view script, std::string& error);
 
 // Takes each trace line (without its newline) as it is made. A day-long sweep makes a trace of
@@ -55,6 +59,9 @@ class HeadlessHost : public Host {
     // Runs when a {Print} of the script is pressed. It is timed like any key but never reaches
     // the program, so the run goes on exactly as it would without it; the trace gets a line
     // {"t":...,"op":"capture","saved":true,"points":N} (points -1: no sweep on the screen).
+    // A {Click:X,Y} is pressed like a key; the key the screen's choices give for it goes to the
+    // program as if typed, and a click on no choice is taken by the host, which times the next
+    // key from there.
     void OnCapture(std::function<CaptureResult()> capture) { capture_ = std::move(capture); }
 
     uint64_t Ticks() override;

@@ -83,6 +83,7 @@ bool NoRealDisplay() {
 }  // namespace
 
 struct WindowHost::Impl {
+    WindowHost* owner = nullptr;  // whose pointer choices a click or the hand looks up
     SDL_Window* window = nullptr;
     SDL_Surface* windowSurface = nullptr;  // owned by the window; new after a resize
     SDL_Surface* picture = nullptr;        // the screen scaled up, in 0xAARRGGBB
@@ -110,7 +111,16 @@ struct WindowHost::Impl {
     SDL_TimerID lookTimer = 0;
     std::atomic<bool> frameDue{true};  // a look is owed a Present
 
+    // The pointer: the picture point under it (none outside the picture), and the hand shown
+    // over the screen's choices.
+    std::optional<PicturePoint> pointerAt;
+    SDL_Cursor* hand = nullptr;
+    SDL_Cursor* arrow = nullptr;
+    bool handShown = false;
+
     ~Impl() {
+        if (hand) sdl::SDL_FreeCursor(hand);
+        if (arrow) sdl::SDL_FreeCursor(arrow);
         if (lookTimer) sdl::SDL_RemoveTimer(lookTimer);
         if (audio) sdl::SDL_CloseAudioDevice(audio);
         if (picture) sdl::SDL_FreeSurface(picture);
@@ -156,9 +166,40 @@ struct WindowHost::Impl {
         return audio != 0;
     }
 
+    // The picture point under window pixel (x, y), as the window is placed now.
+    std::optional<PicturePoint> PointAt(int x, int y) const {
+        SDL_Surface* out = sdl::SDL_GetWindowSurface(window);
+        if (!out) return std::nullopt;
+        return PicturePointAt(PlacePicture(out->w, out->h), x, y);
+    }
+
+    // The hand over a choice of the screen, the arrow elsewhere.
+    void ShowPointer() {
+        const bool over = pointerAt && owner->OverChoice(*pointerAt);
+        if (over == handShown) return;
+        SDL_Cursor* cursor = over ? hand : arrow;
+        if (cursor) sdl::SDL_SetCursor(cursor);
+        handShown = over;
+    }
+
     // Takes one event in; true if it brought a key.
     bool Handle(const SDL_Event& e) {
         switch (e.type) {
+            case SDL_MOUSEMOTION:
+                pointerAt = PointAt(e.motion.x, e.motion.y);
+                ShowPointer();
+                return false;
+            case SDL_MOUSEBUTTONDOWN: {
+                // A touch comes as the left button too.
+                if (e.button.button != SDL_BUTTON_LEFT) return false;
+                pointerAt = PointAt(e.button.x, e.button.y);
+                ShowPointer();
+                if (!pointerAt) return false;
+                std::optional<KeyString> key = owner->KeyAtPointer(*pointerAt);
+                if (!key) return false;
+                keys.push_back(std::move(*key));  // as if typed
+                return true;
+            }
             case SDL_QUIT:
                 closed = true;
                 return false;
@@ -169,6 +210,10 @@ struct WindowHost::Impl {
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_CLOSE:
                         closed = true;
+                        break;
+                    case SDL_WINDOWEVENT_LEAVE:
+                        pointerAt.reset();
+                        ShowPointer();
                         break;
                     case SDL_WINDOWEVENT_SHOWN:
                     case SDL_WINDOWEVENT_EXPOSED:
@@ -280,7 +325,8 @@ struct WindowHost::Impl {
         SDL_Surface* out = sdl::SDL_GetWindowSurface(window);
         if (!out) return;
         // The largest whole-number scale that fits, the picture centred in black bars.
-        const int s = std::max(1, std::min(out->w / kScreenWidth, out->h / kScreenHeight));
+        const PicturePlace place = PlacePicture(out->w, out->h);
+        const int s = place.scale;
         bool whole = exposed || s != scale || out != windowSurface || !picture;
         if (s != scale || !picture) {
             if (picture) sdl::SDL_FreeSurface(picture);
@@ -295,7 +341,7 @@ struct WindowHost::Impl {
         shown = screen.Pixels();
         shownBackground = screen.BackgroundValue();
         windowSurface = out;
-        const int ox = (out->w - kScreenWidth * s) / 2, oy = (out->h - kScreenHeight * s) / 2;
+        const int ox = place.x, oy = place.y;
         SDL_Rect from{box.x * s, box.y * s, box.w * s, box.h * s};
         SDL_Rect to{ox + from.x, oy + from.y, from.w, from.h};
         if (whole) sdl::SDL_FillRect(out, nullptr, sdl::SDL_MapRGB(out->format, 0, 0, 0));
@@ -368,9 +414,12 @@ std::unique_ptr<WindowHost> WindowHost::Open(int scale, bool mute, OpenError& er
         return nullptr;
     }
     sdl::SDL_StartTextInput();
+    impl->hand = sdl::SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    impl->arrow = sdl::SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     if (!mute) impl->OpenAudio();
     error = OpenError::None;
     std::unique_ptr<WindowHost> host(new WindowHost(std::move(impl)));
+    host->impl_->owner = host.get();
     // From SDL's timer thread: the next poll point looks at the window and offers a frame.
     auto look = [](Uint32 interval, void* param) -> Uint32 {
         auto* h = static_cast<WindowHost*>(param);
@@ -444,6 +493,14 @@ void WindowHost::PlayTone(int hz, int ticks) {
 
 void WindowHost::Finish(const Surface& screen) {
     impl_->Show(screen, true);
+}
+
+void WindowHost::PointerChoicesChanged() {
+    impl_->ShowPointer();  // the pointer may stand on a choice that came or went
+}
+
+bool WindowHost::ShowsHand() const {
+    return impl_->handShown;
 }
 
 void WindowHost::OnCapture(std::function<std::string()> capture, WindowCaptures* background) {

@@ -1,5 +1,5 @@
-// The SDL2 window host: the screen scaled up with nearest-neighbour pixels, the keyboard, the
-// square-wave tones and the tick clock of the real machine.
+// The SDL2 window host: the screen scaled up with nearest-neighbour pixels, the keyboard and the
+// mouse, the square-wave tones and the tick clock of the real machine.
 #pragma once
 
 #include <functional>
@@ -49,8 +49,13 @@ class WindowHost : public Host {
 
     // True once the user has closed the window.
     bool Closed() const;
+    // Whether the pointer is a hand: it stands on a choice of the screen.
+    bool ShowsHand() const;
     // Lets the queued tones sound to their end, at most `maxMillis` long.
     void DrainTones(int maxMillis);
+
+  protected:
+    void PointerChoicesChanged() override;
 
   private:
     struct Impl;

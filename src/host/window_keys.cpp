@@ -1,5 +1,6 @@
 #include "host/window_keys.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/cp437.h"
@@ -86,6 +87,22 @@ WindowKeys KeysOfEvent(const SDL_Event& event) {
         }
     }
     return out;
+}
+
+PicturePlace PlacePicture(int width, int height) {
+    PicturePlace place;
+    place.scale = std::max(1, std::min(width / kScreenWidth, height / kScreenHeight));
+    place.x = (width - kScreenWidth * place.scale) / 2;
+    place.y = (height - kScreenHeight * place.scale) / 2;
+    return place;
+}
+
+std::optional<PicturePoint> PicturePointAt(const PicturePlace& place, int x, int y) {
+    const int dx = x - place.x, dy = y - place.y;
+    if (dx < 0 || dy < 0) return std::nullopt;
+    const PicturePoint at{dx / place.scale, dy / place.scale};
+    if (!Surface::Inside(at.x, at.y)) return std::nullopt;
+    return at;
 }
 
 }  // namespace ok

@@ -17,12 +17,14 @@ extern "C" DECLSPEC SDL_bool SDLCALL SDL_GetWindowWMInfo(SDL_Window* window, SDL
     X(SDL_AddTimer)                   \
     X(SDL_CloseAudioDevice)           \
     X(SDL_CreateRGBSurfaceWithFormat) \
+    X(SDL_CreateSystemCursor)         \
     X(SDL_CreateWindow)               \
     X(SDL_Delay)                      \
     X(SDL_EventState)                 \
     X(SDL_DestroyWindow)              \
     X(SDL_FillRect)                   \
     X(SDL_free)                       \
+    X(SDL_FreeCursor)                 \
     X(SDL_FreeSurface)                \
     X(SDL_GetCurrentVideoDriver)      \
     X(SDL_GetDisplayUsableBounds)     \
@@ -40,6 +42,7 @@ extern "C" DECLSPEC SDL_bool SDLCALL SDL_GetWindowWMInfo(SDL_Window* window, SDL
     X(SDL_PollEvent)                  \
     X(SDL_Quit)                       \
     X(SDL_RemoveTimer)                \
+    X(SDL_SetCursor)                  \
     X(SDL_SetHint)                    \
     X(SDL_SetWindowFullscreen)        \
     X(SDL_SetWindowMinimumSize)       \

@@ -6,13 +6,26 @@
 
 namespace ok {
 
+namespace {
+// The two words of the choice: "' s ' oder <Enter> = schneller" runs fast, "langsamer = ' l '"
+// slow; "Lauf" between them is shared at its middle.
+constexpr PointerRegion kSpeedRegions[] = {
+    {2, 464, 178, 478, "s"},
+    {179, 464, 315, 478, "l"},
+};
+}  // namespace
+
 void ChooseSweepSpeed(Program& p) {
     // The menu-key legend and the version tag right of x 550 stay.
     Erase(p, kStatusLine);
     Text(p, 4, 466, p.colours.promptColor, font::kScreen, 0,
          "' s ' oder        =   schneller....Lauf....langsamer   =   ' l '");
     EnterKeySymbol(p, 61);
-    const std::string key = BlinkPrompt(p, 330, 466, p.colours.promptColor);
+    std::string key;
+    {
+        const PointerOffer offer(p, kSpeedRegions);
+        key = BlinkPrompt(p, 330, 466, p.colours.promptColor);
+    }
     if (key == "s" || key == "\r")
         p.sweepDelaySeconds = 0;
     else if (key == "l" || key == "L")

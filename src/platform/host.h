@@ -5,9 +5,11 @@
 #include <atomic>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "platform/pointer.h"
 #include "platform/surface.h"
 
 namespace ok {
@@ -127,9 +129,32 @@ class Host {
         WantPoll(false);
     }
 
+    // --- the pointer ---
+    // The choices the screen shown now offers the pointer (platform/pointer.h), as the machine
+    // sets them.
+    void SetPointerChoices(std::span<const PointerRegion> regions) {
+        if (regions.empty() && pointer_.All().empty()) return;
+        pointer_.Set(regions);
+        PointerChoicesChanged();
+    }
+    std::span<const PointerRegion> PointerChoices() const { return pointer_.All(); }
+    // The key a press of the pointer at `at` gives; the host queues it as if it were typed.
+    // None outside every choice: that press does nothing.
+    std::optional<KeyString> KeyAtPointer(PicturePoint at) const {
+        if (std::optional<std::string_view> key = pointer_.KeyAt(at)) return KeyString(*key);
+        return std::nullopt;
+    }
+    // Whether the pointer at `at` is over a choice: the hosts show a hand there.
+    bool OverChoice(PicturePoint at) const { return pointer_.KeyAt(at).has_value(); }
+
+  protected:
+    // The choices changed: a host that shows a hand over them looks again where the pointer is.
+    virtual void PointerChoicesChanged() {}
+
   private:
     mutable std::atomic<bool> pollWanted_{true};
     mutable uint32_t looksLeft_ = 0;  // 0: only WantPoll sets the flag
+    PointerRegions pointer_;
 };
 
 }  // namespace ok

@@ -49,6 +49,7 @@ void Machine::SetScreenMode() {
 void Machine::ClearScreen() {
     Drawn();
     surface_.Clear(0);
+    host_.SetPointerChoices({});  // a new screen offers nothing until it says so
     cursorX_ = 320;
     cursorY_ = 240;
     textRow_ = textColumn_ = 1;

@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -113,6 +114,15 @@ class Machine {
             return;
         AttachKeyHandler(key, function, context);
     }
+
+    // --- pointer ---
+    // The choices the screen shown now offers the pointer (platform/pointer.h): a press in one
+    // is its key, taken in like a typed one. ClearScreen takes them away. Setting them draws
+    // nothing and writes nothing to the trace.
+    void SetPointerChoices(std::span<const PointerRegion> regions) {
+        host_.SetPointerChoices(regions);
+    }
+    std::span<const PointerRegion> PointerChoices() const { return host_.PointerChoices(); }
 
     // --- sound and time ---
     void PlayTone(int hz, int ticks);

@@ -8,12 +8,25 @@
 
 namespace ok {
 
+namespace {
+
+// The answers on the status line: "j", "n", "RETURN" with its symbol, and the menu legend.
+constexpr PointerRegion kAnswerRegions[] = {
+    {72, 464, 94, 478, "j"},
+    {95, 464, 118, 478, "n"},
+    {119, 464, 228, 478, "\r"},
+    {448, 464, 550, 478, "\r"},
+};
+
+}  // namespace
+
 void AskRechtSo(Program& p, std::string_view prompt, std::string_view closing,
                 void (*beforeAnswer)(Program&)) {
     Erase(p, kStatusLine);
     Text(p, 4, 466, p.colours.promptColor, font::kScreen, 0, prompt);
     EnterKeySymbol(p, 205, closing);
     MenuKeyLegend(p);
+    const PointerOffer offer(p, kAnswerRegions);
     ConfirmOrMenu(p, 250, 466, beforeAnswer);
 }
 

@@ -30,10 +30,21 @@ CircuitKind CircuitForKey(const KeyString& key) {
     return digit ? static_cast<CircuitKind>(key[0] - '0') : CircuitKind::None;
 }
 
+PointerOffer::PointerOffer(Program& p, std::span<const PointerRegion> regions)
+    : m_(p.m), before_(m_.PointerChoices().begin(), m_.PointerChoices().end()) {
+    m_.SetPointerChoices(regions);
+}
+
+PointerOffer::~PointerOffer() {
+    m_.SetPointerChoices(before_);
+}
+
 namespace {
 
-// Waits for any key, then discards it and everything typed ahead.
+// Waits for any key (a press of the pointer anywhere is one), then discards it and everything
+// typed ahead.
 void WaitAnyKey(Program& p) {
+    const PointerOffer offer(p, kAnyKeyRegions);
     while (!p.m.KeyWaiting()) {
     }
     while (!p.m.ReadKey().empty()) {

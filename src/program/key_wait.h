@@ -1,12 +1,38 @@
 // The key waits every screen shares: the blinking "?" of a key prompt, the echo of a key, the
-// wait for any key, and the closing waits of a sequence.
+// wait for any key, and the closing waits of a sequence; the choices a wait offers the pointer.
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "platform/pointer.h"
 #include "program/program.h"
 
 namespace ok {
+
+// The choices of a key wait for the pointer (mouse, touch), from the moment the screen has drawn
+// them until its wait has taken its key: a press in one of the regions is its key. Afterwards the
+// choices of the wait around it count again (the menu's, after an information page opened from
+// its wait), or none.
+class PointerOffer {
+  public:
+    PointerOffer(Program& p, std::span<const PointerRegion> regions);
+    ~PointerOffer();
+    PointerOffer(const PointerOffer&) = delete;
+    PointerOffer& operator=(const PointerOffer&) = delete;
+
+  private:
+    Machine& m_;
+    std::vector<PointerRegion> before_;
+};
+
+// The key a press anywhere gives while a screen waits for any key, and the region it fills.
+inline constexpr std::string_view kAnyKeyPress = " ";
+inline constexpr PointerRegion kAnyKeyRegions[] = {
+    {0, 0, kPictureRight, kPictureBottom, kAnyKeyPress},
+};
 
 // The blinking wait of every key prompt: take a key without waiting, show "?" in `markColour`
 // for 0.2 s and "¿" in `invertedColour` for 0.2 s (each erased in backgroundColor), font 31,

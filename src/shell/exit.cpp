@@ -18,6 +18,13 @@ struct Note {
 constexpr Note kAskTones[] = {{note::F5, 3}, {note::A4, 3}, {note::C6, 5}};
 constexpr Note kFarewellTones[] = {{note::C6, 3}, {note::A4, 3}, {note::F5, 5}};
 
+// The answers of the question: "j", the Enter symbol (which says yes too) and "n".
+constexpr PointerRegion kAnswerRegions[] = {
+    {426, 438, 450, 452, "j"},
+    {470, 438, 500, 452, "\r"},
+    {502, 438, 530, 452, "n"},
+};
+
 void Play(Program& p, const Note (&tones)[3]) {
     for (const Note& n : tones) PlayNote(p, n.hz, n.ticks);
 }
@@ -31,7 +38,11 @@ void ConfirmExit(Program& p) {
          "=>    Wollen Sie das Programm wirklich verlassen  j oder      / n");
     DrawEnterSymbol(p, 475, 440, c, 1);  // in the gap after "oder"
 
-    std::string key = BlinkPrompt(p, 540, 440, c);
+    std::string key;
+    {
+        const PointerOffer offer(p, kAnswerRegions);
+        key = BlinkPrompt(p, 540, 440, c);
+    }
     if (key == "\r" || IsYesKey(p, key)) {
         Play(p, kFarewellTones);
         throw ProgramEnd{0};

@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "program/key_wait.h"
 #include "program/screen_frame.h"
 #include "program/text.h"
 
@@ -73,7 +74,10 @@ void ShowPage(Program& p, std::span<const TextLine> lines, int slot, int spacing
     Erase(p, kLowerPanel);
     DrawTextLines(p, lines, {slot, spacing, role::kFrame});
     Text(p, 5, 466, p.colours.promptColor, font::kScreen, 0, "-> Weiter mit beliebiger Taste !");
-    while (p.m.ReadKey().empty()) {
+    {
+        const PointerOffer offer(p, kAnyKeyRegions);
+        while (p.m.ReadKey().empty()) {
+        }
     }
     Erase(p, kLowerPanel);
     p.m.DrawLine(0, 463, 639, 463, p.colours.frameColor);

@@ -37,6 +37,24 @@ constexpr TextLine kMenuLines[] = {
 };
 // clang-format on
 
+// The menu's choices for the pointer: each line from its entry to its key legend (the line of
+// "= 8", without an entry, offers nothing).
+constexpr PointerRegion kMenuRegions[] = {
+    {30, 22, 240, 35, "w"},
+    {30, 36, 240, 49, "a"},
+    {30, 50, 240, 63, "1"},
+    {30, 64, 240, 77, "2"},
+    {30, 78, 240, 91, "3"},
+    {30, 92, 240, 105, "4"},
+    {30, 106, 240, 119, "5"},
+    {30, 120, 240, 133, "6"},
+    {30, 134, 240, 147, "7"},
+    {30, 189, 240, 202, "f"},
+    {30, 203, 240, 216, kScanKeyView<scan::F1>},
+    {30, 217, 240, 230, kScanKeyView<scan::F1 + 1>},
+    {30, 231, 240, 244, "\r"},
+};
+
 // The value panel the entries fill in, one text-cell row each from row 4 on, every other row.
 constexpr std::string_view kValuePanel[] = {
     "R  =         Ω  (100Ω ... 10MΩ)",
@@ -57,6 +75,12 @@ constexpr TextLine kColourChoices[] = {
     {470, 390, "=  f "},
     {470, 405, "=  s "},
     {470, 420, "=  w "},
+};
+
+// Each line of the colour selection, from its text to its key legend.
+constexpr PointerRegion kColourRegions[] = {
+    {25, 358, 600, 372, "\r"}, {25, 373, 600, 387, "c"}, {25, 388, 600, 402, "f"},
+    {25, 403, 600, 417, "s"},  {25, 418, 600, 432, "w"},
 };
 
 struct SchemeKey {
@@ -114,6 +138,7 @@ void DrawMenu(Program& p) {
 // The blinking wait for the menu key; F1 and F2 open their pages inside it. The key stays
 // visible next to "Auswahl".
 KeyString WaitForMenuKey(Program& p) {
+    const PointerOffer offer(p, kMenuRegions);
     KeyString key = BlinkPrompt(p, 265, 98, p.colours.promptColor);
     Text(p, 265, 98, p.colours.promptColor, font::kScreen, 0, KeyEchoText(key));
     for (int trapKey : kTrapsOn) p.m.SetKeyTrap(trapKey, false);
@@ -129,6 +154,7 @@ void ChooseColours(Program& p) {
     DrawEnterSymbol(p, 558, 360, p.colours.frameColor, 1);
     m.DrawLine(0, 463, 639, 463, p.colours.frameColor);
 
+    const PointerOffer offer(p, kColourRegions);
     const KeyString key = BlinkPrompt(p, 560, 390, p.colours.currentColor, p.colours.resultColor);
     m.PrintAt(27, 73, KeyEchoText(key));  // in the foreground the menu left
     for (const SchemeKey& choice : kSchemeKeys)

@@ -35,6 +35,14 @@ constexpr Cell kCells[] = {
     {{481, 321}, {485, 323}, "8", {}, nullptr},
 };
 
+// The seven circuits' cells for the pointer (the empty eighth offers nothing), and the menu
+// legend of the status line.
+constexpr PointerRegion kCellRegions[] = {
+    {1, 191, 159, 319, "1"},   {161, 191, 319, 319, "2"},  {321, 191, 479, 319, "3"},
+    {481, 191, 638, 319, "4"}, {1, 321, 159, 462, "5"},    {161, 321, 319, 462, "6"},
+    {321, 321, 479, 462, "7"}, {448, 464, 550, 478, "\r"},
+};
+
 constexpr FigureStep kGridLines[] = {
     Line(1, 190, 638, 190, role::kFrame),   Line(1, 320, 638, 320, role::kFrame),
     Line(160, 190, 160, 462, role::kFrame), Line(320, 190, 320, 462, role::kFrame),
@@ -73,7 +81,11 @@ void ShowOverview(Program& p) {
     DrawBottomLine(p);
     // The menu echoed the "a" next to "Auswahl"; the chosen number takes its place.
     p.m.FillBox(265, 98, 275, 108, p.colours.backgroundColor);
-    const KeyString key = BlinkPrompt(p, 265, 466, p.colours.promptColor);
+    KeyString key;
+    {
+        const PointerOffer offer(p, kCellRegions);
+        key = BlinkPrompt(p, 265, 466, p.colours.promptColor);
+    }
     Text(p, 265, 98, p.colours.promptColor, font::kScreen, 0, KeyEchoText(key));
     if (key == "\r") return;
 

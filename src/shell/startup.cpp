@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "platform/fonts.h"
+#include "program/key_wait.h"
 #include "program/text.h"
 #include "shell/main_menu.h"
 
@@ -22,6 +23,7 @@ constexpr const char* kFontFailure[] = {
     Machine& m = p.m;
     CellText(p, 1, 1, kFontFailure[0], true);
     m.PrintAt(InLanguage(p, kFontFailure[1]), true);
+    const PointerOffer offer(p, kAnyKeyRegions);
     while (m.ReadKey().empty()) {
     }
     throw ProgramEnd{1};

@@ -38,6 +38,15 @@ void EnterComponent(Program& p, int row, std::string_view name, float WienValues
          std::string(name) + " = " + p.wien.*text);
 }
 
+// "weiter zur Ortskurve = j" goes on; "n", "RETURN" with its symbol and the menu legend lead
+// back to the menu.
+constexpr PointerRegion kLocusAnswerRegions[] = {
+    {2, 464, 166, 478, "j"},
+    {167, 464, 186, 478, "n"},
+    {187, 464, 305, 478, "\r"},
+    {448, 464, 550, 478, "\r"},
+};
+
 // "weiter zur Ortskurve": "j"/"J" goes on, Enter and every other key back to the menu.
 void AskForLocus(Program& p) {
     const ColorScheme& c = p.colours;
@@ -46,7 +55,11 @@ void AskForLocus(Program& p) {
     // The Enter symbol stands one pixel higher here than on the other prompts.
     DrawEnterSymbol(p, 285, 466, c.promptColor, 0, "┘ '");
     MenuKeyLegend(p);
-    const std::string key = BlinkPrompt(p, 320, 466, c.promptColor);
+    std::string key;
+    {
+        const PointerOffer offer(p, kLocusAnswerRegions);
+        key = BlinkPrompt(p, 320, 466, c.promptColor);
+    }
     if (!IsYesKey(p, key)) throw BackToMenu{};
 }
 

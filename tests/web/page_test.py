@@ -13,6 +13,10 @@ Then the page as a phone or tablet shows it (touch emulation at the sizes the la
 for), the capture's downloads against the native capture, the installable page (manifest,
 icons, service worker: a reload with the server stopped), and index.html opened as a file.
 Every case: no console error, no request the server answers with an error.
+
+The tap cases tap the picture with touch emulation where the headless run clicks ({Click:X,Y}),
+and the headless run of their clicks shows what the run of the same choices' keys shows. Over a
+choice the mouse pointer is a hand.
 """
 
 import argparse
@@ -56,6 +60,13 @@ CASES = [
     ("fast_sweep_en", "1" "1{Enter}k{Enter}" "100{Enter}n{Enter}" "ys"),
     ("end_en", "{Enter}y"),
 ]
+# name, the page's taps ({Click:X,Y} at a picture point), the keys of the same choices.
+TAP_CASES = [
+    ("tap_menu_and_colour", "{Click:80,195}{Click:100,395}", "ff"),
+    ("tap_recht_so", "1150{Enter}{Enter}1{Enter}u{Enter}{Click:108,470}",
+     "1150{Enter}{Enter}1{Enter}u{Enter}n"),
+    ("tap_overview", "{Click:100,42}{Click:400,400}", "a7"),
+]
 # Cases in English: the page is opened with ?lang=en, the native run has --lang en.
 ENGLISH_CASES = ["menu_en", "fast_sweep_en", "end_en"]
 SAVE_DIR = None
@@ -74,6 +85,9 @@ def steps(script):
     for token in re.findall(r"\{[^}]*\}|.", script):
         if token.startswith("{button:"):
             out.append(("button", token[8:-1]))
+        elif token.startswith("{Click:"):
+            x, y = token[7:-1].split(",")
+            out.append(("tap", (int(x), int(y))))
         elif token.startswith("{wait:"):
             out.append(("wait", float(token[6:-1])))
         else:
@@ -170,6 +184,12 @@ def run_case(driver, url, name, script, expected_pixels, expected_tones, ends, p
         if kind == "keys":
             ActionChains(driver).send_keys_to_element(body, arg).perform()
             sent += len(arg)
+        elif kind == "tap":
+            # As a user taps what the screen shows: once the program waits on it.
+            wait_for(driver, f"Module.okPage.taken >= {sent} && Module.okPage.waiting", 30,
+                     f"the screen for tap {sent}")
+            tap(driver, *arg)
+            sent += 1
         elif kind == "button":
             button = driver.find_element(By.CSS_SELECTOR, f'button[data-key="{arg}"]')
             if not button.is_displayed():
@@ -208,6 +228,35 @@ def run_case(driver, url, name, script, expected_pixels, expected_tones, ends, p
         wait_for(driver, "Module.okPage.ended", 10, "the end of the program")
     tones = driver.execute_script("return Module.okPage.tones;")
     assert tones == expected_tones, f"{name}: tones {tones} != trace {expected_tones}"
+
+
+def client_point(driver, x, y):
+    """The client position of the middle of picture pixel (x, y) on the canvas."""
+    return driver.execute_script(
+        "const r = document.getElementById('screen').getBoundingClientRect();"
+        f"return [r.left + ({x} + 0.5) * r.width / 640, r.top + ({y} + 0.5) * r.height / 480];")
+
+
+def tap(driver, x, y):
+    cx, cy = client_point(driver, x, y)
+    for kind, points in (("touchStart", [{"x": cx, "y": cy}]), ("touchEnd", [])):
+        driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+
+
+def touch(driver, on):
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                           {"enabled": on, "maxTouchPoints": 1})
+
+
+def check_hand(driver, url):
+    """The mouse pointer is a hand over a choice of the screen shown, an arrow beside them."""
+    driver.get(url)
+    wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+    for x, y, hand in ((100, 56, True), (400, 300, False), (80, 195, True), (700, 10, False)):
+        cx, cy = client_point(driver, x, y)
+        driver.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": cx, "y": cy})
+        cursor = driver.execute_script("return document.getElementById('screen').style.cursor;")
+        assert (cursor == "pointer") == hand, f"pointer at {x},{y}: cursor '{cursor}'"
 
 
 def shows(driver, expected, what):
@@ -730,6 +779,20 @@ def main():
                         run_case(driver, url, name, script, pixels, tones, name in ENDING_CASES)
                         checked(driver, server, name)
                     attempt(f"{name} ({where})", case)
+            for name, taps, keys in TAP_CASES:
+
+                def tap_case(name=name, taps=taps, keys=keys):
+                    pixels, tones = native(args.native, taps, workdir)
+                    assert native(args.native, keys, workdir)[0] == pixels, \
+                        f"{name}: the headless clicks {taps} differ from the keys {keys}"
+                    touch(driver, True)
+                    try:
+                        run_case(driver, served, name, taps, pixels, tones, False)
+                    finally:
+                        touch(driver, False)
+                    checked(driver, server, name)
+                attempt(f"{name} (served, touch)", tap_case)
+            attempt("hand", lambda: (check_hand(driver, served), checked(driver, server, "hand")))
             attempt("measured", lambda: (check_measured(driver, served, args.native, workdir),
                                          checked(driver, server, "measured")))
             attempt("language_button", check_language_button, driver, served, args.native,

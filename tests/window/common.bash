@@ -63,13 +63,16 @@ start_program() {
     await_window
 }
 
-# Waits for the window of the program started as PROG_PID (titled WINDOW_TITLE) and gives it
-# the keyboard.
+# Waits for the window of the program started as PROG_PID (titled WINDOW_TITLE), gives it the
+# keyboard and takes the pointer off it.
 await_window() {
     WID=$(timeout 20 xdotool search --sync --name "${WINDOW_TITLE:-^Ortskurven\$}" | head -n 1) ||
         fail "no program window appeared"
     [[ -n $WID ]] || fail "no program window appeared"
     xdotool windowfocus --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"
+    # Xvfb draws the pointer into the picture it dumps: it waits in the screen's corner, off the
+    # window (over a choice of the screen it would be a hand, drawn over the picture).
+    xdotool mousemove 1279 1023
 }
 
 # Types keys (xdotool key names) one after the other, then waits `pause` seconds.
@@ -92,4 +95,17 @@ wait_exit() {
     STATUS=0
     wait "$PROG_PID" || STATUS=$?
     PROG_PID=
+}
+
+# Clicks the left button on picture point (x, y) of the window's picture, then waits `pause`
+# seconds. The picture stands in the window as the program places it: the largest whole scale
+# that fits, centred.
+click() {
+    local pause=$1 x=$2 y=$3
+    eval "$(xdotool getwindowgeometry --shell "$WID")"
+    local s=$((WIDTH / 640 < HEIGHT / 480 ? WIDTH / 640 : HEIGHT / 480))
+    ((s >= 1)) || s=1
+    local ox=$(((WIDTH - 640 * s) / 2)) oy=$(((HEIGHT - 480 * s) / 2))
+    xdotool mousemove --window "$WID" $((ox + x * s + s / 2)) $((oy + y * s + s / 2)) click 1
+    sleep "$pause"
 }

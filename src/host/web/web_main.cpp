@@ -1,6 +1,7 @@
 // The browser host: the program in a web page. The canvas shows the screen, the page's keyboard
-// events and buttons type, WebAudio plays the tones, and the browser's clock gives the ticks. The
-// capture key saves the window's PNG and CSV as downloads.
+// events and buttons type, a tap or click on the canvas chooses what the screen offers there,
+// WebAudio plays the tones, and the browser's clock gives the ticks. The capture key saves the
+// window's PNG and CSV as downloads.
 //
 // The program's code blocks (in its delays and key waits) as it does in a window; each of those
 // waits hands the page back to the browser until a timer or a key press wakes the program again
@@ -40,6 +41,7 @@ EM_JS(void, PageStatus, (int waitingForKey, int ended),
       { Module.okPage.status(!!waitingForKey, !!ended); });
 EM_JS(void, PageWake, (), { Module.okPage.wake(); });
 EM_JS(void, PageKeyTaken, (), { ++Module.okPage.taken; });
+EM_JS(void, PageShowHand, (int on), { Module.okPage.showHand(!!on); });
 // A download of the page: begun, given its bytes piece by piece, then saved as `name`.
 EM_JS(void, PageDownloadBegin, (), { Module.okPage.downloadBegin(); });
 EM_JS(void, PageDownloadPiece, (const char* bytes, int size),
@@ -150,6 +152,20 @@ class WebHost : public Host {
         PageWake();
     }
 
+    // The pointer pressed at a picture point: the key of the choice there, if any.
+    void PressAt(PicturePoint at) {
+        if (std::optional<KeyString> key = KeyAtPointer(at)) Press(std::move(*key));
+    }
+
+    // The pointer moved to a picture point, or off the picture.
+    void MoveTo(std::optional<PicturePoint> at) {
+        pointerAt_ = at;
+        ShowHand();
+    }
+
+  protected:
+    void PointerChoicesChanged() override { ShowHand(); }
+
   private:
     int64_t Micros() const {
         return static_cast<int64_t>((emscripten_get_now() - start_) * 1000.0);
@@ -211,6 +227,14 @@ class WebHost : public Host {
         WantPollAfter(skipPolls_);
     }
 
+    // The hand over a choice of the screen (the page's CSS cursor), the arrow elsewhere.
+    void ShowHand() {
+        const bool over = pointerAt_ && OverChoice(*pointerAt_);
+        if (over == handShown_) return;
+        handShown_ = over;
+        PageShowHand(over);
+    }
+
     void SetWaiting(bool waiting) {
         if (waiting == waiting_) return;
         waiting_ = waiting;
@@ -236,6 +260,8 @@ class WebHost : public Host {
     bool lookedBefore_ = false;   // the last wait was a look for a key that found none
     bool drewSinceLook_ = false;  // the canvas changed since that look
     bool waiting_ = false;        // the program waits for a key (for the page's tests)
+    std::optional<PicturePoint> pointerAt_;  // where the pointer is on the picture
+    bool handShown_ = false;
 };
 
 WebHost& TheHost() {
@@ -296,6 +322,18 @@ EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void*) {
 // A button of the page: the key by its script name ("F12", "Enter") or character.
 extern "C" EMSCRIPTEN_KEEPALIVE void ok_press_button(const char* name) {
     if (std::optional<ok::KeyString> key = ok::KeyOfButton(name)) ok::TheHost().Press(*key);
+}
+
+// The pointer on the canvas, in picture coordinates (x 0..639, y 0..479; anything else is off the
+// picture): a press there, and a move.
+extern "C" EMSCRIPTEN_KEEPALIVE void ok_pointer_press(int x, int y) {
+    if (ok::Surface::Inside(x, y)) ok::TheHost().PressAt({x, y});
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void ok_pointer_move(int x, int y) {
+    std::optional<ok::PicturePoint> at;
+    if (ok::Surface::Inside(x, y)) at = ok::PicturePoint{x, y};
+    ok::TheHost().MoveTo(at);
 }
 
 // A table of measured points picked or dropped on the page: `size` bytes at `bytes`, from the

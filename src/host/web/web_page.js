@@ -1,7 +1,7 @@
-// The page around the program: the canvas and its scaling for every screen, the buttons and the
-// touch keypad, full screen, the tones through WebAudio, the capture's downloads, the service
-// worker, and the waits of the program (web_main.cpp calls the functions of Module.okPage).
-// Loaded in front of the program's own script.
+// The page around the program: the canvas and its scaling for every screen, taps and clicks on
+// it, the buttons and the touch keypad, full screen, the tones through WebAudio, the capture's
+// downloads, the service worker, and the waits of the program (web_main.cpp calls the functions
+// of Module.okPage). Loaded in front of the program's own script.
 'use strict';
 
 (function () {
@@ -308,6 +308,11 @@
     },
 
     userGesture: startSound,
+
+    // Over a choice of the screen the pointer is a hand.
+    showHand: function (on) {
+      canvas.style.cursor = on ? 'pointer' : '';
+    },
     toggleFullScreen: toggleFullScreen,
     pictureCoordinates: pictureCoordinates,
 
@@ -335,6 +340,27 @@
       if (wakeUp) fire();
     },
   };
+
+  // A tap or click on the picture chooses what the screen offers there (the program decides);
+  // the page only says where. Before the program runs there is nothing to choose.
+  function pointerTo(name, at) {
+    if (typeof Module['_' + name] !== 'function') return;
+    Module.ccall(name, null, ['number', 'number'], at ? [at.x, at.y] : [-1, -1]);
+  }
+  // No double-tap zoom on the picture: two quick taps are two choices.
+  canvas.style.touchAction = 'manipulation';
+  canvas.addEventListener('pointerdown', function (e) {
+    if (!e.isPrimary || e.button !== 0) return;
+    e.preventDefault();  // the canvas takes no focus: the keys stay the program's
+    startSound();
+    pointerTo('ok_pointer_press', pictureCoordinates(e));
+  });
+  // A touch lets the sound start only when the finger is lifted.
+  canvas.addEventListener('pointerup', startSound);
+  canvas.addEventListener('pointermove', function (e) {
+    pointerTo('ok_pointer_move', pictureCoordinates(e));
+  });
+  canvas.addEventListener('pointerleave', function () { pointerTo('ok_pointer_move', null); });
 
   var buttons = document.querySelectorAll('button[data-key]');
   for (var i = 0; i < buttons.length; ++i) {
