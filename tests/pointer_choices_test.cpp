@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "e2e.h"
+#include "host/headless_run.h"
 
 namespace ok {
 namespace {
@@ -34,9 +35,9 @@ struct Same {
     const char* keys;
 };
 
-void ExpectSameRuns(const Same& c) {
-    const test::Run clicked = RunKeys(c.clicks);
-    const test::Run typed = RunKeys(c.keys);
+void ExpectSameRuns(const Same& c, Language language = Language::German) {
+    const test::Run clicked{RunHeadless(c.clicks, "", {}, {}, language)};
+    const test::Run typed{RunHeadless(c.keys, "", {}, {}, language)};
     ASSERT_EQ(clicked.result.status, 0) << c.clicks << ": " << clicked.result.error;
     ASSERT_EQ(typed.result.status, 0) << c.keys << ": " << typed.result.error;
     EXPECT_EQ(KeysTaken(clicked), KeysTaken(typed)) << c.clicks;
@@ -133,6 +134,35 @@ TEST(PointerChoices, TheWienNetworksQuestionsAndWeiterZurOrtskurve) {
              Same{"{Click:108,470}", "n"},
          })
         ExpectSameRuns({(design + c.clicks).c_str(), (design + c.keys).c_str()});
+}
+
+TEST(PointerChoices, TheEnglishAnswersWhereTheyStand) {
+    // On the drawn "y" and "n" of the English questions, which stand a little apart from the
+    // German "j" and "n".
+    const std::string cutoff =
+        "1"
+        "1{Enter}k{Enter}100{Enter}n{Enter}";
+    const std::string wien =
+        "7"
+        "10{Enter}k{Enter}10{Enter}n{Enter}10{Enter}k{Enter}10{Enter}n{Enter}"
+        "6{Enter}";
+    for (const Same& c : {
+             Same{"{Click:91,470}", "j"},
+             Same{"{Click:120,470}", "n"},
+             Same{"{Click:150,470}", "{Enter}"},
+         })
+        ExpectSameRuns({(cutoff + c.clicks).c_str(), (cutoff + c.keys).c_str()}, Language::English);
+    for (const Same& c : {
+             Same{"js{Click:166,470}s", "jsjs"},
+             Same{"js{Click:190,470}", "jsn"},
+             Same{"js{Click:215,470}", "js{Enter}"},
+         })
+        ExpectSameRuns({(wien + c.clicks).c_str(), (wien + c.keys).c_str()}, Language::English);
+    for (const Same& c : {
+             Same{"{Enter}{Click:425,446}", "{Enter}j"},
+             Same{"{Enter}{Click:512,446}", "{Enter}n"},
+         })
+        ExpectSameRuns(c, Language::English);
 }
 
 TEST(PointerChoices, TheCircuitsOfTheOverview) {

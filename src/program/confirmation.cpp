@@ -17,6 +17,13 @@ constexpr PointerRegion kAnswerRegions[] = {
     {119, 464, 228, 478, "\r"},
     {448, 464, 550, 478, "\r"},
 };
+// The same where the English question stands: "y", "n", "or ' RETURN".
+constexpr PointerRegion kEnglishAnswerRegions[] = {
+    {78, 464, 105, 478, "j"},
+    {106, 464, 126, 478, "n"},
+    {127, 464, 228, 478, "\r"},
+    {448, 464, 550, 478, "\r"},
+};
 
 }  // namespace
 
@@ -26,7 +33,8 @@ void AskRechtSo(Program& p, std::string_view prompt, std::string_view closing,
     Text(p, 4, 466, p.colours.promptColor, font::kScreen, 0, prompt);
     EnterKeySymbol(p, 205, closing);
     MenuKeyLegend(p);
-    const PointerOffer offer(p, kAnswerRegions);
+    const PointerOffer offer(
+        p, p.language == Language::English ? kEnglishAnswerRegions : kAnswerRegions);
     ConfirmOrMenu(p, 250, 466, beforeAnswer);
 }
 

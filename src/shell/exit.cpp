@@ -24,6 +24,12 @@ constexpr PointerRegion kAnswerRegions[] = {
     {470, 438, 500, 452, "\r"},
     {502, 438, 530, 452, "n"},
 };
+// The same where the English question stands: its "y" a few pixels to the left.
+constexpr PointerRegion kEnglishAnswerRegions[] = {
+    {414, 438, 450, 452, "j"},
+    {470, 438, 500, 452, "\r"},
+    {502, 438, 530, 452, "n"},
+};
 
 void Play(Program& p, const Note (&tones)[3]) {
     for (const Note& n : tones) PlayNote(p, n.hz, n.ticks);
@@ -40,7 +46,8 @@ void ConfirmExit(Program& p) {
 
     std::string key;
     {
-        const PointerOffer offer(p, kAnswerRegions);
+        const PointerOffer offer(
+            p, p.language == Language::English ? kEnglishAnswerRegions : kAnswerRegions);
         key = BlinkPrompt(p, 540, 440, c);
     }
     if (key == "\r" || IsYesKey(p, key)) {

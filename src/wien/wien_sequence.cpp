@@ -46,6 +46,13 @@ constexpr PointerRegion kLocusAnswerRegions[] = {
     {187, 464, 305, 478, "\r"},
     {448, 464, 550, 478, "\r"},
 };
+// The same where the English line stands: "continue to the locus = y", "n", "or 'RETURN".
+constexpr PointerRegion kEnglishLocusAnswerRegions[] = {
+    {2, 464, 177, 478, "j"},
+    {178, 464, 198, 478, "n"},
+    {199, 464, 305, 478, "\r"},
+    {448, 464, 550, 478, "\r"},
+};
 
 // "weiter zur Ortskurve": "j"/"J" goes on, Enter and every other key back to the menu.
 void AskForLocus(Program& p) {
@@ -57,7 +64,8 @@ void AskForLocus(Program& p) {
     MenuKeyLegend(p);
     std::string key;
     {
-        const PointerOffer offer(p, kLocusAnswerRegions);
+        const PointerOffer offer(
+            p, p.language == Language::English ? kEnglishLocusAnswerRegions : kLocusAnswerRegions);
         key = BlinkPrompt(p, 320, 466, c.promptColor);
     }
     if (!IsYesKey(p, key)) throw BackToMenu{};
