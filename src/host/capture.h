@@ -34,13 +34,16 @@ struct SweptPoints : SweepObserver {
     SweptQuantity quantity = SweptQuantity::Impedance;
     SweptValueAt valueAt;          // empty while the screen has no sweep
     std::vector<SweptBand> bands;  // plotted so far
+    int screens = 0;               // how many sweep screens began or ended: a new count, new points
 
     void SweepScreenStarts(SweptQuantity q, SweptValueAt v) override {
+        ++screens;
         quantity = q;
         valueAt = std::move(v);
         bands.clear();
     }
     void SweepScreenEnds() override {
+        ++screens;
         quantity = SweptQuantity::Impedance;
         valueAt = nullptr;
         bands.clear();

@@ -16,6 +16,7 @@
 #include "host/capture.h"
 #include "host/headless_host.h"  // TicksAt, TickStartMicros: the one tick arithmetic
 #include "host/measured_file.h"
+#include "host/pointer_readout.h"
 #include "host/tone_synth.h"
 #include "host/window_keys.h"
 #include "host/window_sdl.h"
@@ -97,6 +98,8 @@ struct WindowHost::Impl {
     std::function<std::string()> capture;
     std::string title = kTitle;  // the window's own title, in the program's language
     std::function<std::string(const std::string&)> drop;
+    std::function<std::optional<std::string>(PicturePoint)> pointerValues;
+    std::optional<std::string> valuesShown;  // in the title now
     WindowCaptures* background = nullptr;
     int64_t titleUntil = -1;  // the title shows a capture's or a drop's answer until then
 
@@ -182,12 +185,24 @@ struct WindowHost::Impl {
         handShown = over;
     }
 
+    // The values of the swept point under the pointer in the title, while it is over one and no
+    // answer stands there.
+    void ShowPointerValues() {
+        if (!pointerValues || titleUntil >= 0) return;
+        std::optional<std::string> line;
+        if (pointerAt) line = pointerValues(*pointerAt);
+        if (line == valuesShown) return;
+        valuesShown = line;
+        sdl::SDL_SetWindowTitle(window, (line ? title + " - " + *line : title).c_str());
+    }
+
     // Takes one event in; true if it brought a key.
     bool Handle(const SDL_Event& e) {
         switch (e.type) {
             case SDL_MOUSEMOTION:
                 pointerAt = PointAt(e.motion.x, e.motion.y);
                 ShowPointer();
+                ShowPointerValues();
                 return false;
             case SDL_MOUSEBUTTONDOWN: {
                 // A touch comes as the left button too.
@@ -513,6 +528,11 @@ void WindowHost::SetTitle(const std::string& title) {
     if (impl_->window) sdl::SDL_SetWindowTitle(impl_->window, title.c_str());
 }
 
+void WindowHost::OnPointerValues(
+    std::function<std::optional<std::string>(PicturePoint at)> values) {
+    impl_->pointerValues = std::move(values);
+}
+
 void WindowHost::OnDrop(std::function<std::string(const std::string& path)> drop) {
     impl_->drop = std::move(drop);
 }
@@ -589,6 +609,10 @@ int WindowMain(int scale, bool mute, const std::string& captureFolder, Language 
                 return captures.Take(machine.surface(), swept, program.measured);
             },
             &captures);
+        PointerReadout readout;
+        host->OnPointerValues([&program, &swept, &readout](PicturePoint at) {
+            return readout.LineAt(program, swept, at);
+        });
         host->OnDrop([&program](const std::string& path) {
             return DropMeasuredFile(program.measured, path);
         });

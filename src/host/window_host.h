@@ -4,10 +4,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "host/window_capture.h"
 #include "platform/host.h"
+#include "platform/pointer.h"
 #include "program/measured_points.h"
 #include "program/program.h"
 
@@ -44,6 +46,9 @@ class WindowHost : public Host {
     // Runs when a file is dropped on the window, with its path; the window title shows the
     // answer for a few seconds.
     void OnDrop(std::function<std::string(const std::string& path)> drop);
+    // Runs as the pointer moves over the picture: the line of values the title then shows
+    // beside its name, none for none.
+    void OnPointerValues(std::function<std::optional<std::string>(PicturePoint at)> values);
     // What the title bar says now.
     std::string Title() const;
 

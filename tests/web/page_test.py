@@ -725,6 +725,37 @@ def check_accessibility(driver, url):
     wait_for(driver, f"Module.okPage.taken >= {sent}", 10, "the key with a button focused")
 
 
+def check_pointer_values(driver, url):
+    """After a sweep, the pointer over the curve shows the nearest swept point's values in the
+    line beside the picture, and nothing away from it; the picture stays as it is."""
+    driver.get(url)
+    wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+    keys = "1" "1\nk\n" "100\nn\n" "js"
+    driver.switch_to.active_element.send_keys(keys)
+    wait_for(driver, f"Module.okPage.taken >= {len(keys)} && Module.okPage.waiting", 30, "the sweep")
+    before = driver.execute_script(READ_CANVAS)[2]
+    rect = driver.execute_script(
+        "const r = document.getElementById('screen').getBoundingClientRect();"
+        "return [r.left, r.top, r.width, r.height];")
+
+    def move(x, y):
+        driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+            "type": "mouseMoved", "x": rect[0] + (x + 0.5) * rect[2] / 640,
+            "y": rect[1] + (y + 0.5) * rect[3] / 480})
+        return driver.find_element(By.ID, "pointer-values").get_attribute("textContent")
+
+    # R = 1 kΩ on the default scale: the half circle from x = 40 to R below the axis at y = 240;
+    # its lowest point is fg's, at Re = R/2.
+    lines = [move(x, y) for x in range(44, 440, 6) for y in (241, 246, 260, 280, 300)]
+    shown = [line for line in lines if line]
+    assert shown, "no values shown over the curve"
+    pattern = re.compile(r"f = \S+ Hz, Re = \S+ Ω, Im = -\S+ Ω, \|Z\| = \S+ Ω, phi = -\S+°")
+    for line in shown:
+        assert pattern.fullmatch(line), f"pointer line {line!r}"
+    assert move(620, 30) == "", "values shown far from the curve"
+    assert driver.execute_script(READ_CANVAS)[2] == before, "the pointer changed the picture"
+
+
 def check_index_as_file(driver, site):
     """index.html opened as a file says why it cannot run and names the one file."""
     driver.get("file://" + os.path.join(site, "index.html"))
@@ -805,6 +836,8 @@ def main():
                                                   checked(driver, server, "keys_during_sweep")))
             attempt("accessibility", lambda: (check_accessibility(driver, served),
                                               checked(driver, server, "accessibility")))
+            attempt("pointer_values", lambda: (check_pointer_values(driver, served),
+                                               checked(driver, server, "pointer_values")))
             attempt("index_as_file", check_index_as_file, driver, site)
             attempt("capture", check_capture, served, args.native,
                     os.path.join(os.path.abspath(args.web_dir), "node", "ortskurven.js"), workdir)

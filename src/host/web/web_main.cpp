@@ -22,6 +22,7 @@
 #include "host/headless_host.h"  // TicksAt: the one tick arithmetic
 #include "host/measured_file.h"
 #include "host/png_encode.h"
+#include "host/pointer_readout.h"
 #include "host/web/web_keys.h"
 #include "host/web/web_screen.h"
 #include "platform/machine.h"
@@ -328,6 +329,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ok_press_button(const char* name) {
 // picture): a press there, and a move.
 extern "C" EMSCRIPTEN_KEEPALIVE void ok_pointer_press(int x, int y) {
     if (ok::Surface::Inside(x, y)) ok::TheHost().PressAt({x, y});
+}
+
+// The values of the swept point nearest to picture point (x, y), for the page's line beside the
+// picture; empty for none (valid until the next call).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ok_pointer_values(int x, int y) {
+    static ok::PointerReadout readout;
+    static std::string line;
+    line.clear();
+    if (ok::theProgram && ok::Surface::Inside(x, y)) {
+        if (auto values = readout.LineAt(*ok::theProgram, ok::theSweep, ok::PicturePoint{x, y}))
+            line = *values;
+    }
+    return line.c_str();
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void ok_pointer_move(int x, int y) {

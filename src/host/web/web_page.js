@@ -357,10 +357,23 @@
   });
   // A touch lets the sound start only when the finger is lifted.
   canvas.addEventListener('pointerup', startSound);
+  var pointerValues = document.getElementById('pointer-values');
   canvas.addEventListener('pointermove', function (e) {
-    pointerTo('ok_pointer_move', pictureCoordinates(e));
+    var at = pictureCoordinates(e);
+    pointerTo('ok_pointer_move', at);
+    // The values of the swept point under the pointer, in the line beside the picture.
+    var line = '';
+    if (at && typeof Module._ok_pointer_values === 'function') {
+      var text = Module._ok_pointer_values(at.x, at.y), end = text;
+      while (HEAPU8[end]) ++end;
+      line = new TextDecoder().decode(HEAPU8.slice(text, end));
+    }
+    pointerValues.textContent = line;
   });
-  canvas.addEventListener('pointerleave', function () { pointerTo('ok_pointer_move', null); });
+  canvas.addEventListener('pointerleave', function () {
+    pointerTo('ok_pointer_move', null);
+    pointerValues.textContent = '';
+  });
 
   var buttons = document.querySelectorAll('button[data-key]');
   for (var i = 0; i < buttons.length; ++i) {

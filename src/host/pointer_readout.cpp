@@ -1,0 +1,68 @@
+#include "host/pointer_readout.h"
+
+#include <cmath>
+#include <complex>
+#include <numbers>
+
+#include "locus/measured_marks.h"
+#include "wien/wien_locus.h"
+
+namespace ok {
+
+namespace {
+
+// Where the value v stands on the screen's plane; none for the pass band, which has no plane.
+std::optional<Point> PlaneAt(const Program& p, SweptQuantity quantity, std::complex<double> v) {
+    switch (quantity) {
+        case SweptQuantity::Impedance:
+            return ImpedancePlanePoint(p, v);
+        case SweptQuantity::OutputVoltage:
+            return WienPlanePoint(p, v);
+        case SweptQuantity::PassBand:
+            break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string PointerLine(SweptQuantity quantity, float f, std::complex<double> v) {
+    const double hz = AsDecimal(f);
+    // As the capture table writes them: the phase of a vanishing value is +90°.
+    const double degrees = v == 0.0 ? 90 : std::arg(v) * 180 / std::numbers::pi;
+    const bool voltage = quantity != SweptQuantity::Impedance;
+    const char* unit = voltage ? " Vss" : " Ω";
+    return "f = " + DoubleText(hz) + " Hz, Re = " + DoubleText(v.real()) + unit +
+           ", Im = " + DoubleText(v.imag()) + unit + (voltage ? ", |U2| = " : ", |Z| = ") +
+           DoubleText(std::abs(v)) + unit + ", phi = " + DoubleText(degrees) + "°";
+}
+
+void PointerReadout::PlaceNew(const Program& p, const SweptPoints& swept) {
+    if (swept.screens != screen_) {
+        grid_ = PointGrid{};
+        screen_ = swept.screens;
+        band_ = 0;
+        point_ = 0;
+    }
+    for (; band_ < swept.bands.size(); ++band_, point_ = 0) {
+        const SweptBand& band = swept.bands[band_];
+        if (point_ == 0) f_ = band.start;
+        for (; point_ < band.points; ++point_, f_ = f_ + band.step) {
+            const std::optional<Point> at =
+                PlaneAt(p, swept.quantity, swept.valueAt(AsDecimal(f_)));
+            if (at) grid_.Add(f_, at->x, at->y);
+        }
+        if (band_ + 1 == swept.bands.size()) break;  // this band may grow yet
+    }
+}
+
+std::optional<std::string> PointerReadout::LineAt(const Program& p, const SweptPoints& swept,
+                                                  PicturePoint at) {
+    if (!swept.OnScreen() || swept.quantity == SweptQuantity::PassBand) return std::nullopt;
+    PlaceNew(p, swept);
+    const std::optional<float> f = grid_.Nearest(at.x, at.y, kReach);
+    if (!f) return std::nullopt;
+    return PointerLine(swept.quantity, *f, swept.valueAt(AsDecimal(*f)));
+}
+
+}  // namespace ok
