@@ -9,7 +9,7 @@
 #include <span>
 
 #include "host/capture.h"
-#include "host/headless_host.h"
+#include "host/headless/headless_host.h"
 #include "locus/locus_descriptor.h"
 #include "locus/locus_screen.h"
 #include "locus/rlc_parallel.h"

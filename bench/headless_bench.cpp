@@ -1,7 +1,7 @@
 // The whole program through the headless host: start, the main menu, Enter, "j", the end.
 #include <benchmark/benchmark.h>
 
-#include "host/headless_run.h"
+#include "host/headless/headless_run.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // be done well within one frame (16 ms).
 #include <benchmark/benchmark.h>
 
-#include "host/headless_host.h"
+#include "host/headless/headless_host.h"
 #include "locus/locus_descriptor.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "host/headless_run.h"
+#include "host/headless/headless_run.h"
 #include "host/png_encode.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // that costs nothing, which is what the sweep itself costs a point (target: at most 10 ns).
 #include <benchmark/benchmark.h>
 
-#include "host/headless_host.h"
+#include "host/headless/headless_host.h"
 #include "locus/rlc_parallel.h"
 #include "locus/sweep.h"
 #include "platform/machine.h"

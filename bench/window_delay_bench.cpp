@@ -6,7 +6,7 @@
 #include <chrono>
 #include <vector>
 
-#include "host/window_host.h"
+#include "host/window/window_host.h"
 #include "platform/machine.h"
 
 namespace {

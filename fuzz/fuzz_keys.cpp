@@ -25,7 +25,7 @@
 #include <system_error>
 
 #include "fuzz_script.h"
-#include "host/headless_run.h"
+#include "host/headless/headless_run.h"
 
 namespace {
 

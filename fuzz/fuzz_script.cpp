@@ -1,6 +1,6 @@
 #include "fuzz_script.h"
 
-#include "host/headless_host.h"
+#include "host/headless/headless_host.h"
 
 namespace ok {
 

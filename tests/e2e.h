@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/headless_run.h"
+#include "host/headless/headless_run.h"
 #include "platform/surface.h"
 #include "program/program.h"
 

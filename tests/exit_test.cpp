@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "e2e.h"
-#include "host/headless_host.h"
+#include "host/headless/headless_host.h"
 #include "menu_run.h"
 #include "program/key_wait.h"
 #include "program/tones.h"

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "host/headless_host.h"
+#include "host/headless/headless_host.h"
 
 namespace ok {
 namespace {

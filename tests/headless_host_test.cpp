@@ -1,5 +1,5 @@
 // The headless host: key scripts and their clicks, its tick clock and the JSON texts of its trace.
-#include "host/headless_host.h"
+#include "host/headless/headless_host.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // A whole headless run: the same script gives the same trace, and its exit statuses.
-#include "host/headless_run.h"
+#include "host/headless/headless_run.h"
 
 #include <gtest/gtest.h>
 
 #include "e2e.h"
-#include "host/headless_host.h"
+#include "host/headless/headless_host.h"
 #include "platform/cp437.h"
 
 namespace ok {

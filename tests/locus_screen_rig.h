@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "e2e.h"
-#include "host/headless_host.h"
+#include "host/headless/headless_host.h"
 #include "locus/locus_descriptor.h"
 #include "platform/surface.h"
 #include "program/colour_schemes.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "host/headless_host.h"
+#include "host/headless/headless_host.h"
 #include "screen_rig.h"
 
 namespace ok {

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "host/headless_run.h"
+#include "host/headless/headless_run.h"
 
 namespace ok {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "e2e.h"
-#include "host/headless_run.h"
+#include "host/headless/headless_run.h"
 #include "program/colour_schemes.h"
 #include "program/measured_points.h"
 

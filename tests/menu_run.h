@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "e2e.h"
-#include "host/headless_host.h"
+#include "host/headless/headless_host.h"
 #include "program/key_wait.h"
 #include "program/tones.h"
 #include "screen_rig.h"

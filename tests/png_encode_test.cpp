@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "host/headless_run.h"
+#include "host/headless/headless_run.h"
 
 namespace {
 

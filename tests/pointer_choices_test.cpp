@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "e2e.h"
-#include "host/headless_run.h"
+#include "host/headless/headless_run.h"
 
 namespace ok {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/headless_host.h"
+#include "host/headless/headless_host.h"
 #include "program/key_wait.h"
 #include "screen_rig.h"
 

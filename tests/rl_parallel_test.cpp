@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "e2e.h"
-#include "host/headless_host.h"
+#include "host/headless/headless_host.h"
 #include "locus/locus_descriptor.h"
 #include "locus/plot_frame.h"
 #include "locus/sweep.h"

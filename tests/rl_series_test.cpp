@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "e2e.h"
-#include "host/headless_host.h"
+#include "host/headless/headless_host.h"
 #include "locus/locus_descriptor.h"
 #include "locus/rc_series.h"
 #include "locus/sweep.h"

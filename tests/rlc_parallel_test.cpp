@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "e2e.h"
-#include "host/headless_host.h"
+#include "host/headless/headless_host.h"
 #include "locus/locus_descriptor.h"
 #include "locus/rlc_series.h"
 #include "locus/sweep.h"

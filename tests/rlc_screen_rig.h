@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "host/headless_host.h"
+#include "host/headless/headless_host.h"
 #include "locus/sweep.h"
 #include "platform/machine.h"
 #include "platform/surface.h"

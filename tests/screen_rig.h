@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "e2e.h"
-#include "host/headless_host.h"
+#include "host/headless/headless_host.h"
 #include "platform/machine.h"
 #include "program/program.h"
 

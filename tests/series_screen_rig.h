@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "host/headless_host.h"
+#include "host/headless/headless_host.h"
 #include "locus/sweep.h"
 #include "platform/machine.h"
 #include "platform/surface.h"

@@ -15,7 +15,7 @@
 
 #include "e2e.h"
 #include "host/capture.h"
-#include "host/headless_host.h"
+#include "host/headless/headless_host.h"
 #include "locus/plot_frame.h"
 #include "platform/number_text.h"
 #include "screen_rig.h"

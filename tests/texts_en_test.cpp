@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "e2e.h"
-#include "host/headless_run.h"
+#include "host/headless/headless_run.h"
 #include "host/language.h"
 #include "platform/cp437.h"
 #include "platform/fonts.h"

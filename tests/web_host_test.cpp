@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "host/headless_host.h"
+#include "host/headless/headless_host.h"
 #include "host/web/web_keys.h"
 #include "host/web/web_screen.h"
 #include "platform/host.h"

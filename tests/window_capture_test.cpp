@@ -1,6 +1,6 @@
 // Captures in the window: small ones saved at the key, large tables beside the program, in the
 // order of the keys, and nothing left behind of what is not saved when the window goes.
-#include "host/window_capture.h"
+#include "host/window/window_capture.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "host/window_host.h"
+#include "host/window/window_host.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "host/window_keys.h"
+#include "host/window/window_keys.h"
 #include "platform/machine.h"
 
 namespace ok {

@@ -11,10 +11,10 @@
 #include <string>
 
 #include "host/atomic_file.h"
-#include "host/headless_run.h"
+#include "host/headless/headless_run.h"
 #include "host/language.h"
 #include "host/measured_file.h"
-#include "host/window_host.h"
+#include "host/window/window_host.h"
 
 namespace {
 

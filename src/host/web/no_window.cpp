@@ -1,7 +1,7 @@
 // The headless program for node: the same main, but a build without a window.
 #include <cstdio>
 
-#include "host/window_host.h"
+#include "host/window/window_host.h"
 
 namespace ok {
 

@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "host/capture.h"
-#include "host/headless_host.h"  // TicksAt: the one tick arithmetic
 #include "host/measured_file.h"
 #include "host/png_encode.h"
 #include "host/pointer_readout.h"
@@ -27,6 +26,7 @@
 #include "host/web/web_screen.h"
 #include "platform/machine.h"
 #include "platform/screen_text.h"
+#include "platform/tick_clock.h"
 #include "program/program.h"
 #include "shell/startup.h"
 

@@ -1,6 +1,6 @@
 #include "host/web/web_screen.h"
 
-#include "host/headless_host.h"  // TickStartMicros: the one tick arithmetic
+#include "platform/tick_clock.h"
 
 namespace ok {
 

@@ -1,4 +1,4 @@
-#include "host/window_keys.h"
+#include "host/window/window_keys.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "host/headless_host.h"
+#include "host/headless/headless_host.h"
 
 #include <cmath>
 #include <cstdio>
@@ -9,10 +9,6 @@
 namespace ok {
 
 namespace {
-// Ticks per second are 18.20648 = 1820648 / 100000; time is counted in microseconds.
-constexpr int64_t kTickNumerator = 1820648;
-constexpr int64_t kTickDenominator = 100000LL * 1000000;  // per microsecond
-
 bool ParseSeconds(std::string_view text, int64_t& micros) {
     // Plain decimal: digits with at most one point, nothing else.
     if (text.empty() || text.size() > 12) return false;
@@ -148,15 +144,6 @@ std::optional<std::vector<ScriptKey>> ParseKeyScript(std::string_view script, st
         return std::nullopt;
     }
     return keys;
-}
-
-uint64_t TicksAt(int64_t micros) {
-    return static_cast<uint64_t>(micros * kTickNumerator / kTickDenominator);
-}
-
-int64_t TickStartMicros(uint64_t tick) {
-    const int64_t n = static_cast<int64_t>(tick) * kTickDenominator;
-    return (n + kTickNumerator - 1) / kTickNumerator;
 }
 
 HeadlessHost::HeadlessHost(std::vector<ScriptKey> keys, HeadlessBound bound)

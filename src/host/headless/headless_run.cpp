@@ -1,11 +1,11 @@
-#include "host/headless_run.h"
+#include "host/headless/headless_run.h"
 
 #include <cstdio>
 #include <optional>
 
 #include "host/atomic_file.h"
 #include "host/capture.h"
-#include "host/headless_host.h"
+#include "host/headless/headless_host.h"
 #include "host/png_encode.h"
 #include "platform/machine.h"
 #include "program/program.h"

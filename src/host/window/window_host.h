@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "host/window_capture.h"
+#include "host/window/window_capture.h"
 #include "platform/host.h"
 #include "platform/pointer.h"
 #include "program/measured_points.h"

@@ -16,6 +16,7 @@
 
 #include "host/capture.h"
 #include "platform/host.h"
+#include "platform/tick_clock.h"
 
 namespace ok {
 
@@ -97,10 +98,6 @@ class HeadlessHost : public Host {
     HeadlessBound bound_;
     uint64_t polls_ = 0;
 };
-
-// Ticks at virtual time t (rounded down), and the first moment of tick n.
-uint64_t TicksAt(int64_t micros);
-int64_t TickStartMicros(uint64_t tick);
 
 // A JSON string, always valid UTF-8: a byte that belongs to no well-formed character becomes
 // U+FFFD, control codes are escaped.

@@ -1,4 +1,4 @@
-#include "host/window_host.h"
+#include "host/window/window_host.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -14,14 +14,14 @@
 #include <optional>
 
 #include "host/capture.h"
-#include "host/headless_host.h"  // TicksAt, TickStartMicros: the one tick arithmetic
 #include "host/measured_file.h"
 #include "host/pointer_readout.h"
 #include "host/tone_synth.h"
-#include "host/window_keys.h"
-#include "host/window_sdl.h"
-#include "host/window_x11_errors.h"
+#include "host/window/window_keys.h"
+#include "host/window/window_sdl.h"
+#include "host/window/window_x11_errors.h"
 #include "platform/machine.h"
+#include "platform/tick_clock.h"
 #include "program/program.h"
 #include "shell/startup.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/headless_host.h"
+#include "host/headless/headless_host.h"
 #include "platform/surface.h"
 #include "program/measured_points.h"
 #include "program/program.h"

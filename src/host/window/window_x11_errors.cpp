@@ -1,4 +1,4 @@
-#include "host/window_x11_errors.h"
+#include "host/window/window_x11_errors.h"
 
 #include <atomic>
 
@@ -8,7 +8,7 @@
 #include <X11/Xproto.h>
 #include <dlfcn.h>
 
-#include "host/window_sdl.h"
+#include "host/window/window_sdl.h"
 #endif
 
 namespace ok {
