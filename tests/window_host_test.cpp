@@ -281,36 +281,5 @@ TEST_F(OffscreenWindow, ADroppedFileIsHandedOnAndTheTitleSaysTheAnswer) {
     EXPECT_EQ(host->PollKey(), std::optional<KeyString>("j"));
 }
 
-TEST(DropMeasuredFile, AGoodFileReplacesAnEmptyOneRemovesABadOneLeavesThePoints) {
-    const std::string dir = ::testing::TempDir() + "ok_drop_" + std::to_string(::getpid());
-    std::filesystem::create_directories(dir);
-    auto put = [&dir](const std::string& name, const std::string& text) {
-        std::ofstream(dir + "/" + name, std::ios::binary) << text;
-        return dir + "/" + name;
-    };
-    const std::string good =
-        put("good.csv", "f in Hz,Re Z in Ohm,Im Z in Ohm\n100,1,-2\n200,3,-4\n");
-    const std::string other = put("other.csv", "f in Hz;|U2| in Vpp;phase in degrees\n50;1,5;30\n");
-    const std::string bad = put("bad.csv", "f in Hz,Re Z in Ohm,Im Z in Ohm\n100,eins,-2\n");
-    const std::string empty = put("empty.csv", "");
-
-    MeasuredPoints measured;
-    EXPECT_EQ(DropMeasuredFile(measured, good), "measured points from " + good + " (2 points)");
-    ASSERT_EQ(measured.points.size(), 2u);
-    EXPECT_EQ(measured.file, good);
-    EXPECT_EQ(DropMeasuredFile(measured, bad),
-              "not loaded: " + bad + ":2: column 2 (Re Z in Ohm) \"eins\" is not a number");
-    EXPECT_EQ(measured.points.size(), 2u);  // the points loaded before stay
-    EXPECT_EQ(DropMeasuredFile(measured, dir + "/gone.csv"),
-              "not loaded: " + dir + "/gone.csv: cannot open it (No such file or directory)");
-    EXPECT_EQ(measured.file, good);
-    DropMeasuredFile(measured, other);
-    EXPECT_EQ(measured.quantity, SweptQuantity::OutputVoltage);
-    ASSERT_EQ(measured.points.size(), 1u);
-    EXPECT_EQ(DropMeasuredFile(measured, empty), "measured points removed");
-    EXPECT_FALSE(measured.Loaded());
-    std::filesystem::remove_all(dir);
-}
-
 }  // namespace
 }  // namespace ok

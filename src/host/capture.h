@@ -35,24 +35,29 @@ struct SweptPoints : SweepObserver {
     SweptValueAt valueAt;          // empty while the screen has no sweep
     std::vector<SweptBand> bands;  // plotted so far
     int screens = 0;               // how many sweep screens began or ended: a new count, new points
+    MeasuredPoints measured;       // the measured points the screen shows
 
     void SweepScreenStarts(SweptQuantity q, SweptValueAt v) override {
         ++screens;
         quantity = q;
         valueAt = std::move(v);
         bands.clear();
+        measured = {};
     }
     void SweepScreenEnds() override {
         ++screens;
         quantity = SweptQuantity::Impedance;
         valueAt = nullptr;
         bands.clear();
+        measured = {};
     }
     long* BandStarts(float start, float step) override {
         if (!OnScreen()) return nullptr;
         bands.push_back({start, step, 0});
         return &bands.back().points;
     }
+
+    void MeasuredShown(const MeasuredPoints& shown) override { measured = shown; }
 
     bool OnScreen() const { return static_cast<bool>(valueAt); }
     long Points() const {

@@ -11,10 +11,9 @@
 #include <string>
 
 #include "host/atomic_file.h"
-#include "host/headless/headless_run.h"
+#include "host/host_entries.h"
 #include "host/language.h"
 #include "host/measured_file.h"
-#include "host/window/window_host.h"
 
 namespace {
 

@@ -113,6 +113,7 @@ void DrawMeasuredPoints(Program& p, SweptQuantity quantity, PlanePoint toScreen)
     if (!p.measured.Loaded()) return;
     // A copy: a file dropped while the marks are drawn replaces the program's points, not these.
     const MeasuredPoints measured = p.measured;
+    ReportMeasuredShown(p, measured);
     const int colour = MeasuredColour(p.colours);
     const Font* font = FontForSlot(kLabelFont);
     const int lineHeight = font ? font->lineHeight : 8;

@@ -89,6 +89,10 @@ struct Program {
 inline void ReportSweepScreen(Program& p, SweptQuantity quantity, SweptValueAt valueAt) {
     if (p.sweepObserver) p.sweepObserver->SweepScreenStarts(quantity, std::move(valueAt));
 }
+// The sweep screen shows `shown` over its curve (or tables them, on the pass band).
+inline void ReportMeasuredShown(Program& p, const MeasuredPoints& shown) {
+    if (p.sweepObserver) p.sweepObserver->MeasuredShown(shown);
+}
 // The menu: the sweep screen shown last is gone.
 inline void ReportNoSweepScreen(Program& p) {
     if (p.sweepObserver) p.sweepObserver->SweepScreenEnds();

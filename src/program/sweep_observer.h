@@ -13,6 +13,8 @@
 
 namespace ok {
 
+struct MeasuredPoints;
+
 // What the curve of the screen shows.
 enum class SweptQuantity {
     Impedance,      // Z in ohms (circuits 1 to 6)
@@ -35,6 +37,10 @@ class SweepObserver {
     // The sweep adds one to the count returned for every point of the band it plots (nullptr:
     // nothing to count). The count stays valid until the next band starts.
     virtual long* BandStarts(float start, float step) = 0;
+    // The screen shows these measured points over its curve (the pass band, which has no plane,
+    // tables them): what a capture of the screen writes against the curve. Points loaded later
+    // are not on this screen, and points removed since still are.
+    virtual void MeasuredShown(const MeasuredPoints& shown) = 0;
 };
 
 // A value as the student typed or read it: the shortest decimal that is this 32-bit float, in

@@ -140,6 +140,7 @@ void ShowWienPassBand(Program& p) {
     const ColorScheme& c = p.colours;
     Erase(p, kPassBandPanel);
     ReportWienSweep(p, SweptQuantity::PassBand);
+    ReportMeasuredShown(p, p.measured);
     Text(p, 200, 280, c.frameColor, font::kScreen, 0,
          "Durchlasskurve = Bode-Diagramm für das Wienglied");
     ChooseVoltsAxis(p);

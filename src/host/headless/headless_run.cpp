@@ -6,10 +6,10 @@
 #include "host/atomic_file.h"
 #include "host/capture.h"
 #include "host/headless/headless_host.h"
+#include "host/host_entries.h"
 #include "host/png_encode.h"
-#include "platform/machine.h"
+#include "host/session.h"
 #include "program/program.h"
-#include "shell/startup.h"
 
 namespace ok {
 
@@ -54,22 +54,14 @@ std::string StateLine(const Program& p) {
 // Runs the program on `host` to its end and takes what it left: state line, screen, time.
 void RunOn(HeadlessHost& host, const std::string& captureFolder, Language language,
            const MeasuredPoints& measured, HeadlessResult& result) {
-    Machine machine(host);
-    Program program(machine);
-    program.language = language;
-    program.measured = measured;
-    SweptPoints swept;
-    program.sweepObserver = &swept;
-    host.OnCapture([&machine, &program, &swept, &captureFolder] {
-        return CaptureNow(machine.surface(), swept, program.measured, captureFolder);
+    HostSession session(host, {language, measured});
+    host.OnCapture([&session, &captureFolder] {
+        const CaptureShot shot = session.Shot();
+        return CaptureNow(shot.screen, shot.swept, shot.measured, captureFolder);
     });
-    try {
-        StartUp(program);
-    } catch (const ProgramEnd& end) {
-        result.status = end.status;
-    }
-    result.stateLine = StateLine(program);
-    result.screen = machine.surface();
+    result.status = session.Run();
+    result.stateLine = StateLine(session.program());
+    result.screen = session.machine().surface();
     result.seconds = static_cast<double>(host.NowMicros()) / 1e6;
     result.keysPressed = host.KeysPressed();
     result.polls = host.Polls();

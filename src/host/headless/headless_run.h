@@ -31,12 +31,4 @@ HeadlessResult RunHeadless(std::string_view script, const std::string& captureFo
                            Language language = Language::German,
                            const MeasuredPoints& measured = MeasuredPoints{});
 
-// `ortskurven --headless ...`: runs, writes the screenshot and the trace, returns the exit status:
-// that of the run, 2 for a bad script, 1 when an output cannot be written. Each output is written
-// whole or not at all, and only when both could be written does either replace its file.
-int HeadlessMain(std::string_view script, const std::string& screenshotPath,
-                 const std::string& tracePath, const std::string& captureFolder,
-                 Language language = Language::German,
-                 const MeasuredPoints& measured = MeasuredPoints{});
-
 }  // namespace ok

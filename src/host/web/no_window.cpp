@@ -1,7 +1,7 @@
 // The headless program for node: the same main, but a build without a window.
 #include <cstdio>
 
-#include "host/window/window_host.h"
+#include "host/host_entries.h"
 
 namespace ok {
 

@@ -20,15 +20,13 @@
 
 #include "host/capture.h"
 #include "host/measured_file.h"
-#include "host/png_encode.h"
-#include "host/pointer_readout.h"
+#include "host/session.h"
 #include "host/web/web_keys.h"
 #include "host/web/web_screen.h"
 #include "platform/machine.h"
 #include "platform/screen_text.h"
 #include "platform/tick_clock.h"
 #include "program/program.h"
-#include "shell/startup.h"
 
 namespace {
 
@@ -270,41 +268,31 @@ WebHost& TheHost() {
     return host;
 }
 
-// The program the page's calls reach; null before it starts.
-Program* theProgram = nullptr;
-// What the sweep on the screen has plotted, for the capture: the program's sweep observer.
-SweptPoints theSweep;
+// The run the page's calls reach; null before it starts and after it ended.
+HostSession* theSession = nullptr;
 
-void Download(const std::string& name, const char* type, std::string_view bytes,
-              const std::string& message) {
-    PageDownloadBegin();
-    PageDownloadPiece(bytes.data(), static_cast<int>(bytes.size()));
-    PageDownloadEnd(name.c_str(), type, message.c_str());
-}
-
-// The capture key: the picture of the screen and, on a screen with a sweep, its table, as the
-// window saves them, as downloads of the same names.
-void Capture() {
-    if (!theProgram) return;
-    const Program& p = *theProgram;
-    const std::string name = CaptureName(std::time(nullptr));
-    const std::string png = EncodePng(p.m.surface());
-    if (png.empty()) return;
-    std::string message = "saved " + name + ".png";
-    const SweptPoints& swept = theSweep;
-    if (swept.OnScreen()) {
-        const long points = swept.Points();
-        message += " and " + name + ".csv (" + std::to_string(points) +
-                   (points == 1 ? " point)" : " points)");
-    }
-    Download(name + ".png", "image/png", png, message);
-    if (swept.OnScreen()) {
+// The capture's files as downloads of the page.
+struct Downloads : CaptureFileSink {
+    void Begin(const std::string& fileName, const char* fileType) override {
+        name = fileName;
+        type = fileType;
         PageDownloadBegin();
-        WriteSweptTable(swept, [](std::string_view piece) {
-            PageDownloadPiece(piece.data(), static_cast<int>(piece.size()));
-        });
-        PageDownloadEnd((name + ".csv").c_str(), "text/csv", message.c_str());
     }
+    void Piece(std::string_view bytes) override {
+        PageDownloadPiece(bytes.data(), static_cast<int>(bytes.size()));
+    }
+    void End(const std::string& message) override {
+        PageDownloadEnd(name.c_str(), type, message.c_str());
+    }
+    std::string name;
+    const char* type = "";
+};
+
+// The capture key: the files the window saves, as downloads of the same names.
+void Capture() {
+    if (!theSession) return;
+    Downloads downloads;
+    HandOutCapture(theSession->Shot(), CaptureName(std::time(nullptr)), downloads);
 }
 
 EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void*) {
@@ -334,12 +322,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ok_pointer_press(int x, int y) {
 // The values of the swept point nearest to picture point (x, y), for the page's line beside the
 // picture; empty for none (valid until the next call).
 extern "C" EMSCRIPTEN_KEEPALIVE const char* ok_pointer_values(int x, int y) {
-    static ok::PointerReadout readout;
     static std::string line;
     line.clear();
-    if (ok::theProgram && ok::Surface::Inside(x, y)) {
-        if (auto values = readout.LineAt(*ok::theProgram, ok::theSweep, ok::PicturePoint{x, y}))
-            line = *values;
+    if (ok::theSession && ok::Surface::Inside(x, y)) {
+        if (auto values = ok::theSession->PointerValues(ok::PicturePoint{x, y})) line = *values;
     }
     return line.c_str();
 }
@@ -358,14 +344,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ok_load_measured(const char* name, c
     static std::string answer;
     const ok::MeasuredLoad load =
         ok::LoadMeasuredText(name, std::string_view(bytes, size > 0 ? size : 0));
-    if (load.ok && ok::theProgram) ok::theProgram->measured = load.points;
-    answer = load.ok ? load.message : "not loaded: " + load.message;
+    answer = ok::theSession ? ok::theSession->TakeMeasured(load) : "not loaded: the program ended";
     return answer.c_str();
 }
 
 // The page's button that removes the measured points.
 extern "C" EMSCRIPTEN_KEEPALIVE void ok_remove_measured() {
-    if (ok::theProgram) ok::theProgram->measured = {};
+    if (ok::theSession) ok::theSession->RemoveMeasured();
 }
 
 // The page's capture button.
@@ -377,16 +362,11 @@ int main() {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, false,
                                     ok::OnKeyDown);
     ok::WebHost& host = ok::TheHost();
-    ok::Machine machine(host);
-    ok::Program program(machine);
-    program.language = PageWantsEnglish() ? ok::Language::English : ok::Language::German;
-    ok::theProgram = &program;
-    program.sweepObserver = &ok::theSweep;
-    try {
-        ok::StartUp(program);
-    } catch (const ok::ProgramEnd&) {
-    }
-    ok::theProgram = nullptr;
-    host.Finish(machine.surface());
+    ok::HostSession session(
+        host, {PageWantsEnglish() ? ok::Language::English : ok::Language::German, {}});
+    ok::theSession = &session;
+    session.Run();
+    ok::theSession = nullptr;
+    host.Finish(session.machine().surface());
     return 0;
 }

@@ -14,8 +14,9 @@
 #include <optional>
 
 #include "host/capture.h"
+#include "host/host_entries.h"
 #include "host/measured_file.h"
-#include "host/pointer_readout.h"
+#include "host/session.h"
 #include "host/tone_synth.h"
 #include "host/window/window_keys.h"
 #include "host/window/window_sdl.h"
@@ -23,7 +24,6 @@
 #include "platform/machine.h"
 #include "platform/tick_clock.h"
 #include "program/program.h"
-#include "shell/startup.h"
 
 namespace ok {
 
@@ -43,7 +43,6 @@ constexpr int64_t kPumpMicros = 2000;      // drawing loops look at the event qu
 constexpr int kKeyWaitMillis = 10;         // a key check that finds none sleeps this long
 constexpr int64_t kTitleMicros = 4000000;  // an answer (capture, drop) stays in the title this long
 constexpr const char* kTitle = "Ortskurven";
-constexpr const char* kEnglishTitle = "Ortskurven - locus diagrams";
 
 // System libraries that find no display or no sound card tell stderr so, often in many lines;
 // the program says it once in its own words. Held while SDL probes for them.
@@ -542,22 +541,6 @@ std::string WindowHost::Title() const {
     return title ? title : "";
 }
 
-std::string DropMeasuredFile(MeasuredPoints& measured, const std::string& path) {
-    MeasuredLoad load = LoadMeasuredFile(path);
-    std::string answer;
-    if (load.ok) {
-        measured = std::move(load.points);
-        answer = load.message;
-    } else if (load.empty) {
-        measured = MeasuredPoints{};
-        answer = "measured points removed";
-    } else {
-        answer = "not loaded: " + load.message;
-    }
-    std::fprintf(stderr, "ortskurven: %s\n", answer.c_str());
-    return answer;
-}
-
 bool WindowHost::Closed() const {
     return impl_->closed;
 }
@@ -596,39 +579,31 @@ int WindowMain(int scale, bool mute, const std::string& captureFolder, Language 
     }
     int status = 0;
     {
-        Machine machine(*host);
-        Program program(machine);
-        program.language = language;
-        if (language == Language::English) host->SetTitle(kEnglishTitle);
-        program.measured = measured;
-        SweptPoints swept;
-        program.sweepObserver = &swept;
+        HostSession session(*host, {language, measured});
+        host->SetTitle(session.WindowTitle());
         WindowCaptures captures(captureFolder);
         host->OnCapture(
-            [&machine, &program, &swept, &captures] {
-                return captures.Take(machine.surface(), swept, program.measured);
+            [&session, &captures] {
+                const CaptureShot shot = session.Shot();
+                return captures.Take(shot.screen, shot.swept, shot.measured);
             },
             &captures);
-        PointerReadout readout;
-        host->OnPointerValues([&program, &swept, &readout](PicturePoint at) {
-            return readout.LineAt(program, swept, at);
+        host->OnPointerValues([&session](PicturePoint at) { return session.PointerValues(at); });
+        host->OnDrop([&session](const std::string& path) {
+            const std::string answer = session.TakeMeasured(LoadMeasuredFile(path));
+            std::fprintf(stderr, "ortskurven: %s\n", answer.c_str());
+            return answer;
         });
-        host->OnDrop([&program](const std::string& path) {
-            return DropMeasuredFile(program.measured, path);
-        });
-        try {
-            StartUp(program);
-        } catch (const ProgramEnd& end) {
-            status = end.status;
-        }
+        status = session.Run();
         // The farewell tones are part of the goodbye, and the captures still being saved are
         // saved, the window going on meanwhile, unless it was closed: then the program ends at
         // once, and what was not saved yet is not.
+        const Surface& screen = session.machine().surface();
         if (!host->Closed()) {
-            host->Finish(machine.surface());
+            host->Finish(screen);
             host->DrainTones(1000);
             try {
-                while (captures.Busy()) host->FoundNoKey(machine.surface());
+                while (captures.Busy()) host->FoundNoKey(screen);
             } catch (const ProgramEnd&) {
             }
         }

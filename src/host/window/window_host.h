@@ -68,15 +68,4 @@ class WindowHost : public Host {
     std::unique_ptr<Impl> impl_;
 };
 
-// A file dropped on the window: its measured points replace those loaded, an empty file removes
-// them, a bad one leaves them as they are. Returns the answer for the title (also on stderr).
-std::string DropMeasuredFile(MeasuredPoints& measured, const std::string& path);
-
-// Runs the program in a window; `scale` 0 picks the largest integer scale that fits the desktop
-// (as does a larger one, saying so); captures go to `captureFolder` (empty: the user's pictures
-// folder); the program starts with the `measured` points loaded. Returns the exit status (2 when
-// no display can be opened). `language`: the program's texts.
-int WindowMain(int scale, bool mute, const std::string& captureFolder, Language language,
-               const MeasuredPoints& measured = MeasuredPoints{});
-
 }  // namespace ok

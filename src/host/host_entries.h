@@ -1,0 +1,28 @@
+// The hosts' entries as the command line calls them. Each host folder defines its own; a build
+// without a window (the headless program for node) defines WindowMain as a refusal.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "program/measured_points.h"
+#include "program/program.h"
+
+namespace ok {
+
+// `ortskurven --headless ...`: runs, writes the screenshot and the trace, returns the exit status:
+// that of the run, 2 for a bad script, 1 when an output cannot be written. Each output is written
+// whole or not at all, and only when both could be written does either replace its file.
+int HeadlessMain(std::string_view script, const std::string& screenshotPath,
+                 const std::string& tracePath, const std::string& captureFolder,
+                 Language language = Language::German,
+                 const MeasuredPoints& measured = MeasuredPoints{});
+
+// Runs the program in a window; `scale` 0 picks the largest integer scale that fits the desktop
+// (as does a larger one, saying so); captures go to `captureFolder` (empty: the user's pictures
+// folder); the program starts with the `measured` points loaded. Returns the exit status (2 when
+// no display can be opened). `language`: the program's texts.
+int WindowMain(int scale, bool mute, const std::string& captureFolder, Language language,
+               const MeasuredPoints& measured = MeasuredPoints{});
+
+}  // namespace ok

@@ -1,0 +1,92 @@
+#include "host/session.h"
+
+#include <utility>
+
+#include "host/measured_capture.h"
+#include "host/png_encode.h"
+#include "shell/startup.h"
+
+namespace ok {
+
+namespace {
+constexpr const char* kTitle = "Ortskurven";
+constexpr const char* kEnglishTitle = "Ortskurven - locus diagrams";
+}  // namespace
+
+HostSession::HostSession(Host& host, SessionOptions options) : machine_(host), program_(machine_) {
+    program_.language = options.language;
+    program_.measured = std::move(options.measured);
+    program_.sweepObserver = &swept_;
+}
+
+int HostSession::Run() {
+    try {
+        StartUp(program_);
+    } catch (const ProgramEnd& end) {
+        return end.status;
+    }
+    return 0;
+}
+
+std::string HostSession::WindowTitle() const {
+    return program_.language == Language::English ? kEnglishTitle : kTitle;
+}
+
+std::string HostSession::Answer(std::string said) const {
+    // A finished locus is not drawn again: its picture, and what a capture of it tables, keep
+    // the points it was drawn with.
+    if (swept_.OnScreen()) said += " (shown from the next locus on)";
+    return said;
+}
+
+std::string HostSession::TakeMeasured(const MeasuredLoad& load) {
+    if (load.ok) {
+        program_.measured = load.points;
+        return Answer(load.message);
+    }
+    if (load.empty) return RemoveMeasured();
+    return "not loaded: " + load.message;
+}
+
+std::string HostSession::RemoveMeasured() {
+    program_.measured = MeasuredPoints{};
+    return Answer("measured points removed");
+}
+
+std::optional<std::string> HostSession::PointerValues(PicturePoint at) {
+    return readout_.LineAt(program_, swept_, at);
+}
+
+std::string HandOutCapture(const CaptureShot& shot, const std::string& stem, CaptureFileSink& out) {
+    const std::string png = EncodePng(shot.screen);
+    if (png.empty()) return "not saved (PNG encoding failed)";
+    std::string message = "saved " + stem + ".png";
+    const bool table = shot.swept.OnScreen();
+    if (table) {
+        const long points = shot.swept.Points();
+        message += " and " + stem + ".csv (" + std::to_string(points) +
+                   (points == 1 ? " point)" : " points)");
+    }
+    const bool measured = MeasuredMatches(shot.measured, shot.swept);
+    if (measured) {
+        const size_t n = shot.measured.points.size();
+        message += " and " + stem + "-measured.csv (" + std::to_string(n) +
+                   (n == 1 ? " measured point)" : " measured points)");
+    }
+    out.Begin(stem + ".png", "image/png");
+    out.Piece(png);
+    out.End(message);
+    if (table) {
+        out.Begin(stem + ".csv", "text/csv");
+        WriteSweptTable(shot.swept, [&out](std::string_view piece) { out.Piece(piece); });
+        out.End(message);
+    }
+    if (measured) {
+        out.Begin(stem + "-measured.csv", "text/csv");
+        out.Piece(MeasuredTable(shot.measured, shot.swept));
+        out.End(message);
+    }
+    return message;
+}
+
+}  // namespace ok

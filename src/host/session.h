@@ -1,0 +1,91 @@
+// One run of the program as every host wires it: the machine on the host's screen, keys and
+// clock; the program in the run's language with its measured points; the record of what the
+// sweep on the screen plotted, for the capture and the point under the pointer; and the loading
+// and removing of measured points with the answers a user reads. A host adds only its own: where
+// captures go (files, downloads), where answers show (a title bar, a status line, stderr), its
+// clock and its input.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/capture.h"
+#include "host/measured_file.h"
+#include "host/pointer_readout.h"
+#include "platform/host.h"
+#include "platform/machine.h"
+#include "platform/pointer.h"
+#include "platform/surface.h"
+#include "program/measured_points.h"
+#include "program/program.h"
+
+namespace ok {
+
+struct SessionOptions {
+    Language language = Language::German;
+    MeasuredPoints measured;  // loaded at the start
+};
+
+// What a capture takes at its key: the picture, the points swept so far and the measured points
+// the screen shows, which the capture tables against the curve.
+struct CaptureShot {
+    const Surface& screen;
+    const SweptPoints& swept;
+    const MeasuredPoints& measured;
+};
+
+class HostSession {
+  public:
+    HostSession(Host& host, SessionOptions options);
+    HostSession(const HostSession&) = delete;
+    HostSession& operator=(const HostSession&) = delete;
+
+    // Runs the program from its start to its end; returns its exit status.
+    int Run();
+
+    Machine& machine() { return machine_; }
+    Program& program() { return program_; }
+    const Program& program() const { return program_; }
+    const SweptPoints& swept() const { return swept_; }
+
+    // The window's title in the program's language.
+    std::string WindowTitle() const;
+
+    CaptureShot Shot() const { return {machine_.surface(), swept_, swept_.measured}; }
+
+    // A table of measured points from a file (dropped, picked): a table replaces the points
+    // loaded, an empty file removes them, a bad one leaves them. Returns the answer to show.
+    std::string TakeMeasured(const MeasuredLoad& load);
+    // The page's button that removes them; the answer to show.
+    std::string RemoveMeasured();
+
+    // The values of the swept point nearest to the pointer at `at`, if one is near.
+    std::optional<std::string> PointerValues(PicturePoint at);
+
+  private:
+    // The answer to a change of the points, and that a finished locus shows them from its next
+    // drawing on.
+    std::string Answer(std::string said) const;
+
+    Machine machine_;
+    Program program_;
+    SweptPoints swept_;
+    PointerReadout readout_;
+};
+
+// The files of one capture under the name `stem` (ortskurven-YYYYMMDD-HHMMSS) for a host that
+// hands them out rather than saving them in a folder (the page's downloads): the picture, on a
+// screen with a sweep its table, and with measured points shown the table of those against the
+// curve. `write` gets each file's name, type and bytes, the table piece by piece.
+struct CaptureFileSink {
+    virtual ~CaptureFileSink() = default;
+    virtual void Begin(const std::string& name, const char* type) = 0;
+    virtual void Piece(std::string_view bytes) = 0;
+    virtual void End(const std::string& message) = 0;
+};
+// Hands out the capture `shot` as files named after `stem`; returns what was given, as the
+// message a user reads, or why nothing was.
+std::string HandOutCapture(const CaptureShot& shot, const std::string& stem, CaptureFileSink& out);
+
+}  // namespace ok

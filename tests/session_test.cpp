@@ -1,0 +1,187 @@
+#include "host/session.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "host/headless/headless_host.h"
+
+namespace ok {
+namespace {
+
+// A session on the headless host with `script`, whose {Print} keys run `atCapture` instead of a
+// capture.
+struct SessionRig {
+    explicit SessionRig(const std::string& script, MeasuredPoints measured = {})
+        : host(Keys(script)), session(host, {Language::German, std::move(measured)}) {}
+    static std::vector<ScriptKey> Keys(const std::string& script) {
+        std::string error;
+        auto keys = ParseKeyScript(script, error);
+        EXPECT_TRUE(keys) << error;
+        return keys ? *keys : std::vector<ScriptKey>{};
+    }
+    HeadlessHost host;
+    HostSession session;
+};
+
+MeasuredPoints TwoPoints(const std::string& file) {
+    MeasuredPoints m;
+    m.file = file;
+    m.quantity = SweptQuantity::Impedance;
+    m.points = {{100, {900, -300}}, {1000, {500, -500}}};
+    return m;
+}
+
+TEST(HostSession, AGoodFileReplacesAnEmptyOneRemovesABadOneLeavesThePoints) {
+    const std::string dir = ::testing::TempDir() + "ok_drop_" + std::to_string(::getpid());
+    std::filesystem::create_directories(dir);
+    auto put = [&dir](const std::string& name, const std::string& text) {
+        std::ofstream(dir + "/" + name, std::ios::binary) << text;
+        return dir + "/" + name;
+    };
+    const std::string good =
+        put("good.csv", "f in Hz,Re Z in Ohm,Im Z in Ohm\n100,1,-2\n200,3,-4\n");
+    const std::string other = put("other.csv", "f in Hz;|U2| in Vpp;phase in degrees\n50;1,5;30\n");
+    const std::string bad = put("bad.csv", "f in Hz,Re Z in Ohm,Im Z in Ohm\n100,eins,-2\n");
+    const std::string empty = put("empty.csv", "");
+
+    SessionRig rig("");
+    HostSession& session = rig.session;
+    const MeasuredPoints& measured = session.program().measured;
+    EXPECT_EQ(session.TakeMeasured(LoadMeasuredFile(good)),
+              "measured points from " + good + " (2 points)");
+    ASSERT_EQ(measured.points.size(), 2u);
+    EXPECT_EQ(measured.file, good);
+    EXPECT_EQ(session.TakeMeasured(LoadMeasuredFile(bad)),
+              "not loaded: " + bad + ":2: column 2 (Re Z in Ohm) \"eins\" is not a number");
+    EXPECT_EQ(measured.points.size(), 2u);  // the points loaded before stay
+    EXPECT_EQ(session.TakeMeasured(LoadMeasuredFile(dir + "/gone.csv")),
+              "not loaded: " + dir + "/gone.csv: cannot open it (No such file or directory)");
+    EXPECT_EQ(measured.file, good);
+    session.TakeMeasured(LoadMeasuredFile(other));
+    EXPECT_EQ(measured.quantity, SweptQuantity::OutputVoltage);
+    ASSERT_EQ(measured.points.size(), 1u);
+    EXPECT_EQ(session.TakeMeasured(LoadMeasuredFile(empty)), "measured points removed");
+    EXPECT_FALSE(measured.Loaded());
+    EXPECT_EQ(session.RemoveMeasured(), "measured points removed");
+    std::filesystem::remove_all(dir);
+}
+
+// A finished locus is not drawn again when the points change: its capture tables the points its
+// picture shows, whatever was loaded or removed since, and the answer says when new ones show.
+TEST(HostSession, ACaptureTablesThePointsThePictureShows) {
+    const std::string locus = "11{Enter}k{Enter}100{Enter}n{Enter}js";
+    struct Seen {
+        size_t shown = 0;
+        bool onScreen = false;
+        std::string answer;
+    };
+    std::vector<Seen> seen;
+    SessionRig rig(locus + "{Print}{Print}{Print}", TwoPoints("bench.csv"));
+    int captures = 0;
+    rig.host.OnCapture([&] {
+        const CaptureShot shot = rig.session.Shot();
+        Seen s{shot.measured.points.size(), shot.swept.OnScreen(), ""};
+        MeasuredLoad load;
+        if (captures == 0) {
+            s.answer = rig.session.RemoveMeasured();  // removed after the sweep
+        } else if (captures == 1) {
+            load.ok = true;
+            load.points = TwoPoints("other.csv");
+            load.points.points.pop_back();
+            load.message = "measured points from other.csv (1 point)";
+            s.answer = rig.session.TakeMeasured(load);  // loaded after the sweep
+        }
+        ++captures;
+        seen.push_back(s);
+        return CaptureResult{};
+    });
+    EXPECT_EQ(rig.session.Run(), 0);
+    ASSERT_EQ(seen.size(), 3u);
+    for (const Seen& s : seen) {
+        EXPECT_TRUE(s.onScreen);
+        EXPECT_EQ(s.shown, 2u);  // the two the locus was drawn with, each time
+    }
+    EXPECT_EQ(seen[0].answer, "measured points removed (shown from the next locus on)");
+    EXPECT_EQ(seen[1].answer,
+              "measured points from other.csv (1 point) (shown from the next locus on)");
+    EXPECT_EQ(rig.session.program().measured.points.size(), 1u);
+}
+
+TEST(HostSession, TheMenuShowsNoPointsAndAnswersPlainly) {
+    SessionRig rig("{Print}", TwoPoints("bench.csv"));
+    size_t shown = 99;
+    std::string answer;
+    rig.host.OnCapture([&] {
+        shown = rig.session.Shot().measured.points.size();
+        answer = rig.session.RemoveMeasured();
+        return CaptureResult{};
+    });
+    rig.session.Run();
+    EXPECT_EQ(shown, 0u);
+    EXPECT_EQ(answer, "measured points removed");
+}
+
+// The files a host that hands them out gets: the page's downloads are the window's files.
+struct Files : CaptureFileSink {
+    struct File {
+        std::string name, type, bytes, message;
+    };
+    void Begin(const std::string& name, const char* type) override {
+        files.push_back({name, type, "", ""});
+    }
+    void Piece(std::string_view bytes) override { files.back().bytes += bytes; }
+    void End(const std::string& message) override { files.back().message = message; }
+    std::vector<File> files;
+};
+
+TEST(HandOutCapture, ThePictureTheTableAndTheMeasuredPointsShown) {
+    struct Case {
+        std::string script;
+        MeasuredPoints measured;
+        std::vector<std::string> names;
+        std::string message;
+    };
+    const std::string locus = "11{Enter}k{Enter}100{Enter}n{Enter}js";
+    for (const Case& c : {
+             Case{"", {}, {"x.png"}, "saved x.png"},
+             Case{"", TwoPoints("b.csv"), {"x.png"}, "saved x.png"},
+             Case{locus, {}, {"x.png", "x.csv"}, "saved x.png and x.csv ("},
+             Case{locus,
+                  TwoPoints("b.csv"),
+                  {"x.png", "x.csv", "x-measured.csv"},
+                  "saved x.png and x.csv ("},
+         }) {
+        SessionRig rig(c.script + "{Print}", c.measured);
+        Files out;
+        std::string message;
+        rig.host.OnCapture([&] {
+            message = HandOutCapture(rig.session.Shot(), "x", out);
+            return CaptureResult{};
+        });
+        rig.session.Run();
+        std::vector<std::string> names;
+        for (const Files::File& f : out.files) {
+            names.push_back(f.name);
+            EXPECT_EQ(f.message, message);
+            EXPECT_FALSE(f.bytes.empty()) << f.name;
+        }
+        EXPECT_EQ(names, c.names) << c.script;
+        EXPECT_EQ(message.rfind(c.message, 0), 0u) << message;
+        if (names.size() == 3) {
+            EXPECT_NE(message.find(" and x-measured.csv (2 measured points)"), std::string::npos)
+                << message;
+            EXPECT_EQ(out.files[0].type, "image/png");
+            EXPECT_EQ(out.files[2].type, "text/csv");
+            // The table of the measured points against the curve: its header and a row each.
+            EXPECT_EQ(std::count(out.files[2].bytes.begin(), out.files[2].bytes.end(), '\n'), 3);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ok
