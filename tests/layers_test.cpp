@@ -28,6 +28,13 @@ std::string Allowed(const std::string& from) {
     return names;
 }
 
+// The host folder a path of src/ lies in ("headless" for host/headless/...), empty for none.
+std::string HostFolder(const std::string& path) {
+    if (path.rfind("host/", 0) != 0) return "";
+    const size_t slash = path.find('/', 5);
+    return slash == std::string::npos ? "" : path.substr(5, slash - 5);
+}
+
 // One line per include of `text` (the source file `path`, relative to src/) that runs against
 // the layers: "path:line: ..." naming the include and what the folder may include.
 std::vector<std::string> LayerFaults(const std::string& path, const std::string& text) {
@@ -53,8 +60,15 @@ std::vector<std::string> LayerFaults(const std::string& path, const std::string&
             faults.push_back(where + ": name the layer's folder first (" + Allowed(from) + ")");
             continue;
         }
-        if (toFloor->first == from || toFloor->second < fromFloor->second) continue;
-        faults.push_back(where + ": " + from + " may include only " + Allowed(from));
+        if (toFloor->first != from && toFloor->second >= fromFloor->second) {
+            faults.push_back(where + ": " + from + " may include only " + Allowed(from));
+            continue;
+        }
+        // Each host is a folder of host/ that only itself includes: the others, and the pieces
+        // all hosts share, know no host.
+        const std::string toHost = HostFolder(target), fromHost = HostFolder(path);
+        if (!toHost.empty() && toHost != fromHost)
+            faults.push_back(where + ": the host " + toHost + " is included by nobody else");
     }
     return faults;
 }
@@ -71,8 +85,10 @@ TEST(Layers, TheRuleItself) {
              Case{"locus/sweep.cpp", "platform/machine.h", false},
              Case{"wien/wien_locus.cpp", "locus/sweep.h", false},
              Case{"shell/main_menu.cpp", "wien/wien_sequence.h", false},
-             Case{"host/main.cpp", "host/window_host.h", false},
+             Case{"host/main.cpp", "host/host_entries.h", false},
              Case{"host/web/web_host.cpp", "shell/startup.h", false},
+             Case{"host/web/web_main.cpp", "host/web/web_keys.h", false},
+             Case{"host/window/window_host.cpp", "host/session.h", false},
              // Upwards, sideways and to the host.
              Case{"locus/sweep.cpp", "shell/main_menu.h", true},
              Case{"program/screen.cpp", "locus/sweep.h", true},
@@ -80,7 +96,12 @@ TEST(Layers, TheRuleItself) {
              Case{"locus/plot_frame.cpp", "design/hints.h", true},
              Case{"design/cutoff.cpp", "locus/sweep_speed.h", true},
              Case{"entry/value_input.cpp", "wien/wien_design.h", true},
-             Case{"shell/startup.cpp", "host/headless_host.h", true},
+             Case{"shell/startup.cpp", "host/headless/headless_host.h", true},
+             // A host from anywhere but its own folder.
+             Case{"host/main.cpp", "host/window/window_host.h", true},
+             Case{"host/session.cpp", "host/headless/headless_host.h", true},
+             Case{"host/web/web_main.cpp", "host/headless/headless_host.h", true},
+             Case{"host/web/no_window.cpp", "host/window/window_host.h", true},
              // Names that are no layer.
              Case{"locus/sweep.cpp", "sweep.h", true},
              Case{"locus/sweep.cpp", "common/sweep.h", true},

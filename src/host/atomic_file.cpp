@@ -1,13 +1,10 @@
 #include "host/atomic_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+
+#include "host/os.h"
 
 namespace ok {
 
@@ -25,54 +22,40 @@ std::string LinkTarget(const std::string& path) {
 }  // namespace
 
 AtomicFile::AtomicFile(std::string path, Mode mode) : path_(std::move(path)), target_(path_) {
-    struct stat old {};
-    const bool exists = mode == Mode::Replace && ::stat(path_.c_str(), &old) == 0;
-    const int missing = errno;  // why not, when it does not exist
-    struct stat link {};
-    if (mode == Mode::Replace && !exists && ::lstat(path_.c_str(), &link) == 0) {
+    const os::FileInfo old = mode == Mode::Replace ? os::Inspect(path_) : os::FileInfo{};
+    if (mode == Mode::Replace && !old.exists && old.danglingLink) {
         // A symbolic link that leads to no file (or round a loop): the rename would replace the
         // link itself, and a file created where it points is not what the name promised.
-        error_ = missing == ENOENT
+        error_ = old.error == ENOENT
                      ? "a symbolic link to " + LinkTarget(path_) + ", which does not exist"
-                     : std::strerror(missing);
+                     : std::strerror(old.error);
         return;
     }
-    if (exists && S_ISDIR(old.st_mode)) {
+    if (old.exists && old.folder) {
         Fail(EISDIR);
         return;
     }
-    if (exists && !S_ISREG(old.st_mode)) {
+    if (old.exists && !old.plain) {
         file_ = std::fopen(path_.c_str(), "wb");
         if (!file_) Fail(errno);
         return;
     }
-    if (exists) {
+    if (old.exists) {
         // Replace the file a symbolic link points to, not the link.
-        if (char* real = ::realpath(path_.c_str(), nullptr)) {
-            target_ = real;
-            std::free(real);
-        }
+        if (std::optional<std::string> real = os::RealPath(path_)) target_ = *real;
     }
     const fs::path target(target_);
     const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
     const std::string base =
-        "." + target.filename().string() + ".tmp-" + std::to_string(::getpid());
+        "." + target.filename().string() + ".tmp-" + std::to_string(os::ProcessId());
     static unsigned serial = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
         temp_ = (dir / (base + "-" + std::to_string(serial++))).string();
-        const int fd = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno == EEXIST) continue;
-        if (fd < 0) break;
-        // A replaced file keeps its permissions, as it would when overwritten in place.
-        if (exists) ::fchmod(fd, old.st_mode & 07777);
-        file_ = ::fdopen(fd, "wb");
-        if (!file_) {
-            Fail(errno);
-            ::close(fd);
-            Discard();
-        } else {
-            std::setvbuf(file_, nullptr, _IOFBF, 1 << 16);  // a trace is written line by line
-        }
+        file_ = os::CreateNewFile(
+            temp_, old.exists ? std::optional<unsigned>(old.permissions) : std::nullopt);
+        if (!file_ && errno == EEXIST) continue;
+        if (!file_) break;
+        std::setvbuf(file_, nullptr, _IOFBF, 1 << 16);  // a trace is written line by line
         return;
     }
     Fail(errno);
@@ -89,7 +72,7 @@ void AtomicFile::Fail(int err) {
 }
 
 void AtomicFile::Discard() {
-    if (!temp_.empty()) ::unlink(temp_.c_str());
+    if (!temp_.empty()) os::RemoveFile(temp_);
     temp_.clear();
 }
 
@@ -102,7 +85,7 @@ bool AtomicFile::Finish() {
     if (file_) {
         if (std::fflush(file_) != 0) Fail(errno);
         // On disk before it takes the old file's place, so that a crash leaves one or the other.
-        if (!temp_.empty() && ::fsync(::fileno(file_)) != 0) Fail(errno);
+        if (!temp_.empty() && !os::SyncToDisk(file_)) Fail(errno);
         if (std::fclose(file_) != 0) Fail(errno);
         file_ = nullptr;
     }
@@ -132,34 +115,12 @@ bool AtomicFile::CommitNew(const std::string& path) {
     }
     // One step that never replaces a file, so that two captures in the same second, even of two
     // programs, cannot take one name.
-    int r = -1;
-    errno = ENOSYS;
-#ifdef RENAME_NOREPLACE
-    r = ::renameat2(AT_FDCWD, temp_.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE);
-#endif
-    if (r != 0 && (errno == EINVAL || errno == ENOSYS)) {
-        // A file system without that rename: a second name, which fails as well if it is taken.
-        r = ::link(temp_.c_str(), path.c_str());
-        if (r == 0) ::unlink(temp_.c_str());
-    }
-    if (r != 0 && errno != EEXIST && errno != ENOENT && errno != EACCES && errno != EROFS &&
-        errno != ENOSPC) {
-        // Nor hard links (FAT, the browser build's file system): the name is claimed by creating
-        // it, empty, and the written file renamed over that claim at once.
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        r = fd < 0 ? -1 : 0;
-        if (fd >= 0) {
-            ::close(fd);
-            r = std::rename(temp_.c_str(), path.c_str());
-            if (r != 0) ::unlink(path.c_str());
-        }
-    }
-    if (r != 0) {
-        if (errno == EEXIST) {
+    if (const int error = os::RenameNoReplace(temp_, path); error != 0) {
+        if (error == EEXIST) {
             nameTaken_ = true;
             return false;
         }
-        Fail(errno);
+        Fail(error);
         Discard();
         return false;
     }
@@ -183,11 +144,7 @@ bool AtomicFile::Withdraw() {
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
-    struct stat sa {
-    }, sb{};
-    const bool hasA = ::stat(a.c_str(), &sa) == 0, hasB = ::stat(b.c_str(), &sb) == 0;
-    if (hasA && hasB) return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-    if (hasA || hasB) return false;
+    if (std::optional<bool> same = os::SameExistingFile(a, b)) return *same;
     // Neither exists yet: the same once the folders on the way are resolved.
     auto resolved = [](const std::string& p) {
         std::error_code ec;

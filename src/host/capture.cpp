@@ -1,10 +1,5 @@
 #include "host/capture.h"
 
-#include <fcntl.h>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -15,7 +10,7 @@
 #include <sstream>
 
 #include "host/atomic_file.h"
-#include "host/measured_capture.h"
+#include "host/os.h"
 #include "host/png_encode.h"
 #include "platform/float_text.h"
 
@@ -23,45 +18,15 @@ namespace ok {
 
 namespace {
 
-std::string HomeFolder() {
-    if (const char* home = std::getenv("HOME"); home && *home) return home;
-    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
-    return ".";
-}
-
-bool IsFolder(const std::string& path) {
-    struct stat st {};
-    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 // A user-dirs.dirs file is a few lines; anything larger is no such file.
 constexpr size_t kUserDirsMaxBytes = size_t{64} * 1024;
 
 // The text of the user-dirs.dirs file `path`, or nothing when it is missing, no regular file (a
 // pipe would wait for a writer for ever, /dev/zero never ends) or larger than such a file is.
 std::optional<std::string> ReadUserDirs(const std::string& path) {
-    // Opening a pipe for reading waits for a writer, unless it is opened without waiting.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return std::nullopt;
-    std::optional<std::string> text;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-        st.st_size <= static_cast<off_t>(kUserDirsMaxBytes)) {
-        std::string bytes(kUserDirsMaxBytes + 1, '\0');
-        size_t got = 0;
-        for (;;) {
-            const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                if (n == 0) text = bytes.substr(0, got);
-                break;
-            }
-            got += static_cast<size_t>(n);
-            if (got > kUserDirsMaxBytes) break;  // grew since: no such file either
-        }
-    }
-    ::close(fd);
-    return text;
+    os::FileRead read = os::ReadPlainFile(path, kUserDirsMaxBytes);
+    if (read.fault != os::FileRead::Fault::Nothing) return std::nullopt;
+    return std::move(read.bytes);
 }
 
 // The value of XDG_PICTURES_DIR in a user-dirs.dirs file: a line XDG_PICTURES_DIR="..." whose
@@ -131,23 +96,17 @@ std::string SizeText(long long bytes) {
     return text;
 }
 
-bool Exists(const std::string& path) {
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0;
-}
-
 }  // namespace
 
 std::string CaptureName(std::time_t now) {
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = os::LocalTime(now);
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
     return std::string("ortskurven-") + text;
 }
 
 std::string PicturesFolder() {
-    std::string home = HomeFolder();
+    std::string home = os::HomeFolder();
     const char* config = std::getenv("XDG_CONFIG_HOME");
     const std::string dirs =
         (config && *config == '/' ? std::string(config) : home + "/.config") + "/user-dirs.dirs";
@@ -156,7 +115,7 @@ std::string PicturesFolder() {
         if (const char* env = std::getenv("XDG_PICTURES_DIR"); env && *env == '/') pictures = env;
     }
     // xdg-user-dirs itself names the home folder when the pictures folder is none or is gone.
-    if (pictures && *pictures != home && IsFolder(*pictures)) return *pictures;
+    if (pictures && *pictures != home && os::IsFolder(*pictures)) return *pictures;
     return home;
 }
 
@@ -204,7 +163,7 @@ CaptureResult SaveCapture(const Surface& screen, const SweptPoints& swept,
         result.message = "not saved in " + dir + " (" + why + ")";
         return result;
     };
-    if (!IsFolder(dir)) return failed("no such folder");
+    if (!os::IsFolder(dir)) return failed("no such folder");
     const std::string png = EncodePng(screen);
     if (png.empty()) return failed("PNG encoding failed");
     const std::string stem = dir + (dir.back() == '/' ? "" : "/") + CaptureName(now);
@@ -234,7 +193,7 @@ CaptureResult SaveCapture(const Surface& screen, const SweptPoints& swept,
         const std::string name = n == 1 ? stem : stem + "-" + std::to_string(n);
         // Either name taken makes the pair's name taken: a picture never seems to belong to
         // another capture's table.
-        if (Exists(name + ".png") || Exists(name + ".csv")) continue;
+        if (os::Exists(name + ".png") || os::Exists(name + ".csv")) continue;
         if (!picture.CommitNew(name + ".png")) {
             if (picture.NameTaken()) continue;
             return failed(picture.Error());
@@ -272,15 +231,6 @@ std::string DoubleText(double v) {
     std::string text;
     AppendShortestText(text, v);
     return text;
-}
-
-CaptureResult CaptureNow(const Surface& screen, const SweptPoints& swept,
-                         const MeasuredPoints& measured, const std::string& folder) {
-    CaptureResult r =
-        SaveCapture(screen, swept, folder.empty() ? PicturesFolder() : folder, std::time(nullptr));
-    if (r.saved) SaveMeasuredTable(measured, swept, r);
-    TellCapture(r);
-    return r;
 }
 
 }  // namespace ok

@@ -113,10 +113,4 @@ CaptureResult SaveCapture(const Surface& screen, const SweptPoints& swept,
 // Tells stderr in one line what a capture saved, or why it saved nothing.
 void TellCapture(const CaptureResult& r);
 
-// The capture key pressed now: saves `screen` and `swept` in `folder` (empty: PicturesFolder()),
-// with the table of the `measured` points beside it where they belong to the curve, and tells
-// stderr in one line what was saved, or why nothing was.
-CaptureResult CaptureNow(const Surface& screen, const SweptPoints& swept,
-                         const MeasuredPoints& measured, const std::string& folder);
-
 }  // namespace ok

@@ -1,9 +1,6 @@
 // ortskurven [--lang de|en] [--scale N] [--mute] [--capture-dir DIR] [--measured FILE]
 //          | --headless --keys SCRIPT [--lang de|en] [--screenshot FILE] [--trace FILE]
 //            [--capture-dir DIR] [--measured FILE]
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +11,7 @@
 #include "host/host_entries.h"
 #include "host/language.h"
 #include "host/measured_file.h"
+#include "host/os.h"
 
 namespace {
 
@@ -54,26 +52,13 @@ const char* ScaleFault(const std::string& s, int& scale) {
     return nullptr;
 }
 
-// A descriptor 0, 1 or 2 that the caller left closed would be the next one the program opens:
-// the screenshot, a capture's file or the X connection would then take the messages meant for
-// stderr (or be read as stdin). Each closed one is opened on /dev/null first. False if one
-// could not be.
-bool OpenClosedStandardDescriptors() {
-    for (int fd = 0; fd <= 2; ++fd) {
-        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
-        // The lower ones are open, so this one is the lowest free descriptor.
-        const int opened = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
-        if (opened == fd) continue;
-        if (opened >= 0) ::close(opened);
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!OpenClosedStandardDescriptors()) {
+    // A descriptor 0, 1 or 2 that the caller left closed would be the next one the program opens:
+    // the screenshot, a capture's file or the X connection would then take the messages meant for
+    // stderr (or be read as stdin).
+    if (!ok::os::OpenClosedStandardDescriptors()) {
         // stderr may be one of the closed ones: then this goes nowhere, as nothing else can.
         std::fprintf(stderr, "ortskurven: cannot open /dev/null for a closed descriptor (%s)\n",
                      std::strerror(errno));

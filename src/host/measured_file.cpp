@@ -1,11 +1,6 @@
 #include "host/measured_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
+#include "host/os.h"
 
 namespace ok {
 
@@ -32,37 +27,27 @@ MeasuredLoad LoadMeasuredFile(const std::string& path) {
         load.message = path + ": " + why;
         return load;
     };
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return failed(std::string("cannot open it (") + std::strerror(errno) + ")");
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return failed(S_ISDIR(st.st_mode) ? "a folder, not a file" : "not a plain file");
-    }
-    if (st.st_size > kMaxMeasuredFileBytes) {
-        ::close(fd);
-        return failed("larger than " + std::to_string(kMaxMeasuredFileBytes >> 20) +
-                      " MiB, too large for a table of at most " +
-                      std::to_string(kMaxMeasuredPoints) + " points");
-    }
-    std::string text;
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const int error = errno;
-            ::close(fd);
-            return failed(std::string("cannot read it (") + std::strerror(error) + ")");
-        }
-        if (n == 0) break;
-        text.append(buffer, static_cast<size_t>(n));
-        if (static_cast<long>(text.size()) > kMaxMeasuredFileBytes) {
-            ::close(fd);
+    using Fault = os::FileRead::Fault;
+    const os::FileRead read = os::ReadPlainFile(path, kMaxMeasuredFileBytes);
+    switch (read.fault) {
+        case Fault::Nothing:
+            break;
+        case Fault::CannotOpen:
+            return failed("cannot open it (" + read.error + ")");
+        case Fault::Folder:
+            return failed("a folder, not a file");
+        case Fault::NotPlain:
+            return failed("not a plain file");
+        case Fault::TooLarge:
+            return failed("larger than " + std::to_string(kMaxMeasuredFileBytes >> 20) +
+                          " MiB, too large for a table of at most " +
+                          std::to_string(kMaxMeasuredPoints) + " points");
+        case Fault::Grew:
             return failed("larger than " + std::to_string(kMaxMeasuredFileBytes >> 20) + " MiB");
-        }
+        case Fault::CannotRead:
+            return failed("cannot read it (" + read.error + ")");
     }
-    ::close(fd);
+    const std::string& text = read.bytes;
     return LoadMeasuredText(path, text);
 }
 

@@ -1,5 +1,6 @@
 #include "host/session.h"
 
+#include <ctime>
 #include <utility>
 
 #include "host/measured_capture.h"
@@ -55,6 +56,14 @@ std::string HostSession::RemoveMeasured() {
 
 std::optional<std::string> HostSession::PointerValues(PicturePoint at) {
     return readout_.LineAt(program_, swept_, at);
+}
+
+CaptureResult CaptureNow(const CaptureShot& shot, const std::string& folder) {
+    CaptureResult r = SaveCapture(shot.screen, shot.swept,
+                                  folder.empty() ? PicturesFolder() : folder, std::time(nullptr));
+    if (r.saved) SaveMeasuredTable(shot.measured, shot.swept, r);
+    TellCapture(r);
+    return r;
 }
 
 std::string HandOutCapture(const CaptureShot& shot, const std::string& stem, CaptureFileSink& out) {

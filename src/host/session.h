@@ -74,6 +74,11 @@ class HostSession {
     PointerReadout readout_;
 };
 
+// The capture key pressed now: saves `shot` in `folder` (empty: the user's pictures folder),
+// with the table of its measured points beside it where they belong to the curve, and tells
+// stderr in one line what was saved, or why nothing was.
+CaptureResult CaptureNow(const CaptureShot& shot, const std::string& folder);
+
 // The files of one capture under the name `stem` (ortskurven-YYYYMMDD-HHMMSS) for a host that
 // hands them out rather than saving them in a folder (the page's downloads): the picture, on a
 // screen with a sweep its table, and with measured points shown the table of those against the

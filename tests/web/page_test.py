@@ -561,6 +561,46 @@ def check_capture(url, binary, node_program, workdir):
     assert len(names) == 6, f"capture: downloads {names}"
 
 
+def check_capture_measured(url, node_program, workdir):
+    """With measured points loaded, the page's capture also saves them against the curve as
+    -measured.csv, as the window and the headless program do: the same three files, the tables
+    byte for byte those of the same build under node."""
+    table = os.path.join(workdir, "bench.csv")
+    with open(table, "w", encoding="utf-8") as f:
+        f.write(GOOD_TABLE)
+    folder = tempfile.mkdtemp(dir=workdir)
+    subprocess.run(["node", "--no-experimental-fetch", node_program, "--headless", "--keys",
+                    MEASURED_SWEEP + "{Print}", "--capture-dir", folder, "--measured", table],
+                   check=True, timeout=120, stderr=subprocess.DEVNULL)
+    want = {}
+    for name in os.listdir(folder):
+        with open(os.path.join(folder, name), "rb") as f:
+            want[re.sub(r"^ortskurven-\d{8}-\d{6}", "", name)] = f.read()
+    assert sorted(want) == ["-measured.csv", ".csv", ".png"], f"headless capture: {sorted(want)}"
+    got = tempfile.mkdtemp(dir=workdir)
+    with chromium(downloads=got) as (driver, _):
+        driver.get(url)
+        wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+        pick(table, "measured points from bench.csv (2 points)")(driver)
+        body = driver.find_element(By.TAG_NAME, "body")
+        keys = "".join(a for kind, a in steps(MEASURED_SWEEP))
+        ActionChains(driver).send_keys_to_element(body, keys).perform()
+        wait_for(driver, f"Module.okPage.taken >= {len(keys)} && Module.okPage.waiting", 30,
+                 "the sweep's end")
+        driver.find_element(By.ID, "capture").click()
+        names = downloads(got, 3)
+        title = driver.title
+        checked(driver, None, "capture_measured")
+    assert "measured.csv (2 measured points)" in title, title
+    suffixes = sorted(re.sub(r"^ortskurven-\d{8}-\d{6}", "", n) for n in names)
+    assert suffixes == ["-measured.csv", ".csv", ".png"], f"capture: downloads {names}"
+    for name in names:
+        if name.endswith(".csv"):
+            with open(os.path.join(got, name), "rb") as f:
+                suffix = re.sub(r"^ortskurven-\d{8}-\d{6}", "", name)
+                assert f.read() == want[suffix], f"capture: {name} differs from the node table"
+
+
 def check_offline(site):
     """Served once, the page is installable and opens again with the server stopped."""
     server = Server(site)
@@ -840,6 +880,8 @@ def main():
                                                checked(driver, server, "pointer_values")))
             attempt("index_as_file", check_index_as_file, driver, site)
             attempt("capture", check_capture, served, args.native,
+                    os.path.join(os.path.abspath(args.web_dir), "node", "ortskurven.js"), workdir)
+            attempt("capture_measured", check_capture_measured, served,
                     os.path.join(os.path.abspath(args.web_dir), "node", "ortskurven.js"), workdir)
             attempt("offline", check_offline, site)
     finally:

@@ -55,10 +55,8 @@ std::string StateLine(const Program& p) {
 void RunOn(HeadlessHost& host, const std::string& captureFolder, Language language,
            const MeasuredPoints& measured, HeadlessResult& result) {
     HostSession session(host, {language, measured});
-    host.OnCapture([&session, &captureFolder] {
-        const CaptureShot shot = session.Shot();
-        return CaptureNow(shot.screen, shot.swept, shot.measured, captureFolder);
-    });
+    host.OnCapture(
+        [&session, &captureFolder] { return CaptureNow(session.Shot(), captureFolder); });
     result.status = session.Run();
     result.stateLine = StateLine(session.program());
     result.screen = session.machine().surface();

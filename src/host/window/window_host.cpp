@@ -1,8 +1,5 @@
 #include "host/window/window_host.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -16,6 +13,7 @@
 #include "host/capture.h"
 #include "host/host_entries.h"
 #include "host/measured_file.h"
+#include "host/os.h"
 #include "host/session.h"
 #include "host/tone_synth.h"
 #include "host/window/window_keys.h"
@@ -43,31 +41,6 @@ constexpr int64_t kPumpMicros = 2000;      // drawing loops look at the event qu
 constexpr int kKeyWaitMillis = 10;         // a key check that finds none sleeps this long
 constexpr int64_t kTitleMicros = 4000000;  // an answer (capture, drop) stays in the title this long
 constexpr const char* kTitle = "Ortskurven";
-
-// System libraries that find no display or no sound card tell stderr so, often in many lines;
-// the program says it once in its own words. Held while SDL probes for them.
-class QuietStderr {
-  public:
-    QuietStderr() {
-        std::fflush(stderr);
-        saved_ = dup(2);
-        const int devNull = open("/dev/null", O_WRONLY);
-        if (saved_ >= 0 && devNull >= 0) dup2(devNull, 2);
-        if (devNull >= 0) close(devNull);
-    }
-    ~QuietStderr() {
-        std::fflush(stderr);
-        if (saved_ >= 0) {
-            dup2(saved_, 2);
-            close(saved_);
-        }
-    }
-    QuietStderr(const QuietStderr&) = delete;
-    QuietStderr& operator=(const QuietStderr&) = delete;
-
-  private:
-    int saved_ = -1;
-};
 
 // SDL falls back to drawing into memory when it finds no display; that counts as none, unless it
 // was asked for by name (SDL_VIDEODRIVER=offscreen, as in measurements).
@@ -144,7 +117,7 @@ struct WindowHost::Impl {
     void OpenAudio() {
         bool ok = false;
         {
-            QuietStderr quiet;
+            os::QuietStderr quiet;
             ok = OpenAudioDevice();
         }
         if (ok)
@@ -388,7 +361,7 @@ std::unique_ptr<WindowHost> WindowHost::Open(int scale, bool mute, OpenError& er
     TolerateLateWakeups();
     bool video = false;
     {
-        QuietStderr quiet;
+        os::QuietStderr quiet;
         video = sdl::SDL_Init(SDL_INIT_VIDEO) == 0;
     }
     if (!video || NoRealDisplay()) {

@@ -1,6 +1,6 @@
 #include "host/window/window_sdl.h"
 
-#include <dlfcn.h>
+#include "host/os.h"
 
 namespace ok::sdl {
 
@@ -15,17 +15,19 @@ struct Loaded {
 };
 
 Loaded LoadOnce() {
-    void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
+    void* library = os::LoadLibrary(kLibrary);
     if (!library) {
-        const char* error = dlerror();
-        return {false, error ? error : kLibrary};
+        const std::string error = os::LibraryError();
+        return {false, error.empty() ? kLibrary : error};
     }
     // All or nothing: a library without one of them is not the one the program was built for.
-#define OK_SDL_MISSING(name) \
-    if (!dlsym(library, #name)) return {false, std::string(kLibrary) + " has no " #name};
+#define OK_SDL_MISSING(name)                \
+    if (!os::LibrarySymbol(library, #name)) \
+        return {false, std::string(kLibrary) + " has no " #name};
     OK_SDL_FUNCTIONS(OK_SDL_MISSING)
 #undef OK_SDL_MISSING
-#define OK_SDL_RESOLVE(name) name = reinterpret_cast<decltype(name)>(dlsym(library, #name));
+#define OK_SDL_RESOLVE(name) \
+    name = reinterpret_cast<decltype(name)>(os::LibrarySymbol(library, #name));
     OK_SDL_FUNCTIONS(OK_SDL_RESOLVE)
 #undef OK_SDL_RESOLVE
     return {true, {}};  // never unloaded: SDL's threads and handlers live until the end

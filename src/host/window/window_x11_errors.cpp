@@ -6,8 +6,8 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
-#include <dlfcn.h>
 
+#include "host/os.h"
 #include "host/window/window_sdl.h"
 #endif
 
@@ -51,10 +51,10 @@ void TolerateLateWakeups() {
     static bool done = false;
     if (done) return;
     done = true;
-    void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+    void* xlib = os::LoadLibrary("libX11.so.6");
     if (!xlib) return;
     using SetErrorHandler = XErrorHandler (*)(XErrorHandler);
-    const auto set = reinterpret_cast<SetErrorHandler>(dlsym(xlib, "XSetErrorHandler"));
+    const auto set = reinterpret_cast<SetErrorHandler>(os::LibrarySymbol(xlib, "XSetErrorHandler"));
     if (set) previous = set(LetHarmlessErrorsPass);
 }
 
