@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/machine.h"
+#include "program/text.h"
 #include "screen_rig.h"
 #include "shell/main_menu.h"
 
@@ -101,6 +102,29 @@ TEST(ScreenText, TheMainMenuReadsAsItsTexts) {
         EXPECT_NE(all.find(expected), std::string::npos) << expected << " in\n" << all;
     // Every text the menu drew in a colour of its own stands, none twice.
     EXPECT_GT(lines.size(), 15u) << all;
+}
+
+// A screen opened from a key wait is read on its own, and the screen it came from reads as before
+// once it is back: its texts were cleared away by the interlude's screen, not erased.
+TEST(ScreenText, AnInterludeIsReadOnItsOwnAndTheScreenBeforeComesBack) {
+    ReadingRig rig("{Extras}{Esc}");
+    rig.m.SetInterlude([&rig] {
+        rig.m.ClearScreen();
+        Text(rig.p, 38, 37, 8, font::kScreen, 1, "Interlude");
+        EXPECT_TRUE(Shows(rig, "Interlude"));
+        EXPECT_FALSE(Shows(rig, "Auswahl"));
+        while (rig.m.ReadKey() != "\x1b") {
+        }
+    });
+    ReadingRig plain;
+    rig.Call(MainMenu);
+    plain.Call(MainMenu);
+    // The same lines but for the blinking mark, which the longer run drew once.
+    std::vector<std::string> back = Lines(rig);
+    for (std::string& line : back)
+        if (line.ends_with("  ¿")) line.resize(line.size() - std::string("  ¿").size());
+    EXPECT_EQ(back, Lines(plain));
+    EXPECT_FALSE(Shows(rig, "Interlude"));
 }
 
 // The announcements of a run, as (seconds, text).

@@ -112,6 +112,27 @@ TEST(HostSession, ACaptureTablesThePointsThePictureShows) {
     EXPECT_EQ(rig.session.program().measured.points.size(), 1u);
 }
 
+// The extras menu opened over a finished locus: meanwhile no sweep is on the screen; back on the
+// locus, its capture has the locus's points and measured points again.
+TEST(HostSession, TheSweepRecordComesBackWithTheScreenAfterTheExtrasMenu) {
+    const std::string locus = "11{Enter}k{Enter}100{Enter}n{Enter}js";
+    SessionRig rig(locus + "{Print}{Extras}{Print}{Esc}{Print}", TwoPoints("bench.csv"));
+    std::vector<long> points;
+    std::vector<size_t> shown;
+    rig.host.OnCapture([&] {
+        const CaptureShot shot = rig.session.Shot();
+        points.push_back(shot.swept.OnScreen() ? shot.swept.Points() : -1);
+        shown.push_back(shot.measured.points.size());
+        return CaptureResult{};
+    });
+    EXPECT_EQ(rig.session.Run(), 0);
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_GT(points[0], 100);
+    EXPECT_EQ(points[1], -1);
+    EXPECT_EQ(points[2], points[0]);
+    EXPECT_EQ(shown, (std::vector<size_t>{2, 0, 2}));
+}
+
 TEST(HostSession, TheMenuShowsNoPointsAndAnswersPlainly) {
     SessionRig rig("{Print}", TwoPoints("bench.csv"));
     size_t shown = 99;

@@ -108,6 +108,19 @@ TEST(WebKeys, PrintAndCtrlSCaptureOncePerPressAndReachNeitherProgramNorBrowser) 
     EXPECT_FALSE(KeyOfBrowserKey({"s"}).capture);
 }
 
+TEST(WebKeys, CtrlEIsTheExtrasKeyOncePerPressAndNotTheBrowsers) {
+    for (const char* key : {"e", "E"}) {
+        const WebKey press = KeyOfBrowserKey({key, false, true});
+        EXPECT_TRUE(press.handled);
+        EXPECT_EQ(Shown(press.key), Shown(ScanKey(scan::Extras)));
+        const WebKey held = KeyOfBrowserKey({key, false, true, false, true});
+        EXPECT_TRUE(held.handled);
+        EXPECT_FALSE(held.key);
+    }
+    EXPECT_EQ(Shown(KeyOfBrowserKey({"e", true, true}).key), "e");  // AltGr
+    EXPECT_EQ(Shown(KeyOfButton("Extras")), Shown(ScanKey(scan::Extras)));
+}
+
 TEST(WebKeys, AltEnterSwitchesFullScreenOncePerPress) {
     const WebKey press = KeyOfBrowserKey({"Enter", true});
     EXPECT_TRUE(press.toggleFullScreen);

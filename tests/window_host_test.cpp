@@ -81,6 +81,19 @@ TEST(WindowKeys, AltEnterSwitchesFullScreenAndTypesNothing) {
     }
 }
 
+TEST(WindowKeys, CtrlEIsTheExtrasKeyOncePerPress) {
+    SDL_Event e = KeyDown(SDL_SCANCODE_E, KMOD_LCTRL);
+    e.key.keysym.sym = SDLK_e;
+    EXPECT_EQ(KeysOfEvent(e).keys, (std::vector<KeyString>{ScanKey(scan::Extras)}));
+    e.key.repeat = 1;
+    EXPECT_TRUE(KeysOfEvent(e).keys.empty());
+    // AltGr (Ctrl+Alt) with e, and e alone, are no extras key; Ctrl+E as text is no key.
+    e = KeyDown(SDL_SCANCODE_E, KMOD_LCTRL | KMOD_LALT);
+    e.key.keysym.sym = SDLK_e;
+    EXPECT_TRUE(KeysOfEvent(e).keys.empty());
+    EXPECT_TRUE(KeysOfEvent(Text("\x05")).keys.empty());
+}
+
 TEST(WindowKeys, PrintAndCtrlSCaptureAndTypeNothing) {
     struct Case {
         SDL_Scancode code;
@@ -198,15 +211,17 @@ TEST_F(OffscreenWindow, ALeftClickOnAChoiceTypesItsKeyInOrderWithTheKeyboard) {
     m.SetPointerChoices(kChoices);
     Push(Text("a"));
     Push(Mouse(SDL_MOUSEBUTTONDOWN, 15, 15));
-    Push(Mouse(SDL_MOUSEBUTTONDOWN, 25, 15));                    // between the choices
-    Push(Mouse(SDL_MOUSEBUTTONDOWN, 35, 15, SDL_BUTTON_RIGHT));  // not the left button
+    Push(Mouse(SDL_MOUSEBUTTONDOWN, 25, 15));                     // between the choices
+    Push(Mouse(SDL_MOUSEBUTTONDOWN, 35, 15, SDL_BUTTON_MIDDLE));  // not the left button
     Push(Mouse(SDL_MOUSEBUTTONUP, 35, 15));
     Push(Mouse(SDL_MOUSEBUTTONDOWN, 40, 20));
+    // The right button is the extras key, on a choice or not.
+    Push(Mouse(SDL_MOUSEBUTTONDOWN, 35, 15, SDL_BUTTON_RIGHT));
     Push(Text("b"));
     host->FoundNoKey(screen);
     std::vector<KeyString> got;
     while (auto k = host->PollKey()) got.push_back(*k);
-    EXPECT_EQ(got, (std::vector<KeyString>{"a", "j", "\r", "b"}));
+    EXPECT_EQ(got, (std::vector<KeyString>{"a", "j", "\r", ScanKey(scan::Extras), "b"}));
 }
 
 TEST_F(OffscreenWindow, OverAChoiceThePointerIsAHand) {

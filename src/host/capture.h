@@ -36,6 +36,14 @@ struct SweptPoints : SweepObserver {
     std::vector<SweptBand> bands;  // plotted so far
     int screens = 0;               // how many sweep screens began or ended: a new count, new points
     MeasuredPoints measured;       // the measured points the screen shows
+    // The sweep screens interludes were opened from.
+    struct Kept {
+        SweptQuantity quantity;
+        SweptValueAt valueAt;
+        std::vector<SweptBand> bands;
+        MeasuredPoints measured;
+    };
+    std::vector<Kept> kept;
 
     void SweepScreenStarts(SweptQuantity q, SweptValueAt v) override {
         ++screens;
@@ -58,6 +66,22 @@ struct SweptPoints : SweepObserver {
     }
 
     void MeasuredShown(const MeasuredPoints& shown) override { measured = shown; }
+    void InterludeBegins() override {
+        // Moved, not copied: a band's count handed out stays where it is.
+        kept.push_back({quantity, std::move(valueAt), std::move(bands), std::move(measured)});
+        bands = {};
+        measured = {};
+        SweepScreenEnds();
+    }
+    void InterludeEnds() override {
+        if (kept.empty()) return;
+        ++screens;
+        quantity = kept.back().quantity;
+        valueAt = std::move(kept.back().valueAt);
+        bands = std::move(kept.back().bands);
+        measured = std::move(kept.back().measured);
+        kept.pop_back();
+    }
 
     bool OnScreen() const { return static_cast<bool>(valueAt); }
     long Points() const {

@@ -22,7 +22,8 @@ const char kUsage[] =
     "                  [--trace FILE.jsonl] [--capture-dir DIR] [--measured FILE.csv]\n"
     "       ortskurven --help | --version\n"
     "\n"
-    "Without --headless the program opens a window (Alt+Enter: full screen).\n"
+    "Without --headless the program opens a window (Alt+Enter: full screen). Ctrl+E, or a\n"
+    "right click on the picture, opens the extras menu from any screen that waits for a key.\n"
     "--lang: the language of the screens, German (de) or English (en). Without it the window\n"
     "follows the locale (LC_ALL, LC_MESSAGES, LANG: en... is English, anything else German);\n"
     "a headless run is German.\n"
@@ -33,8 +34,8 @@ const char kUsage[] =
     "locus; a capture then also writes them against the curve as -measured.csv. In the window a\n"
     "dropped file loads others, an empty one removes them.\n"
     "SCRIPT: keys as typed; {Enter} {Esc} {Backspace} {Left} {Right} {Up} {Down} {F1}..{F12};\n"
-    "{Print} for the capture key; {{ for '{'; {wait:S} before a key presses it S seconds after\n"
-    "the previous one.\n";
+    "{Print} for the capture key; {Extras} for the extras key; {{ for '{'; {wait:S} before a\n"
+    "key presses it S seconds after the previous one.\n";
 
 int Usage() {
     std::fputs(kUsage, stderr);

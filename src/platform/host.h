@@ -30,6 +30,9 @@ inline constexpr int Up = 72;
 inline constexpr int Left = 75;
 inline constexpr int Right = 77;
 inline constexpr int Down = 80;
+// No key of the keyboard has this code: the hosts give it for their extras key (Ctrl+E, a right
+// click, a long press, the page's button), which opens the program's additions from a key wait.
+inline constexpr int Extras = 250;
 }  // namespace scan
 
 inline KeyString ScanKey(int code) {
@@ -63,11 +66,14 @@ inline const NamedKey kNamedKeys[] = {
     {"F10", ScanKey(68)},
     {"F11", ScanKey(scan::F11)},
     {"F12", ScanKey(scan::F12)},
+    {"Extras", ScanKey(scan::Extras)},
 };
 
 // Events the headless host writes to its trace. `t` is added by the host.
 struct TraceEvent {
-    enum class Kind { Text, Cell, Tone, Key, Clear };
+    // Interlude: a screen opened from a key wait begins (`x` 1) or ends and the screen it came
+    // from is back as it was (`x` 0).
+    enum class Kind { Text, Cell, Tone, Key, Clear, Interlude };
     Kind kind = Kind::Text;
     int x = 0, y = 0, font = 0, color = 0, spacing = 0;  // Text
     int row = 0, col = 0;                                // Cell (color too)
@@ -109,6 +115,9 @@ class Host {
     // A sentence about the screen for a reader who cannot see it (what a finished curve looks
     // like): neither drawn nor traced; the page puts it beside the picture and announces it.
     virtual void Describe(std::string_view) {}
+    // A key of the host's worth knowing on the screen that waits now (the main menu: the extras
+    // key), empty when that wait is over: neither drawn nor traced; the window's title shows it.
+    virtual void Hint(std::string_view) {}
 
     // Whether the next poll point should look for keys and offer the screen. While it is false
     // a poll point costs a flag test: PollKey would find nothing and Present would show nothing

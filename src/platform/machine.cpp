@@ -350,8 +350,57 @@ void Machine::PollHost() {
     host_.Present(surface_);
 }
 
+void Machine::RunInterludes() {
+    const KeyString extras = ScanKey(scan::Extras);
+    while (!keyQueue_.empty() && keyQueue_.front() == extras) {
+        keyQueue_.pop_front();
+        TookKey(extras);
+        if (!interlude_ || inInterlude_) continue;
+        // What the wait's screen is made of, put back when the interlude returns. (One that
+        // ends the program leaves its screen as the last picture.)
+        const Surface surface = surface_;
+        const int foreground = foreground_, cursorX = cursorX_, cursorY = cursorY_;
+        const int textRow = textRow_, textColumn = textColumn_;
+        const TurtleState turtle = turtle_;
+        const std::array<TrapSlot, 32> traps = traps_;
+        const std::optional<FilledBox> filled = filled_;
+        const std::vector<PointerRegion> choices(host_.PointerChoices().begin(),
+                                                 host_.PointerChoices().end());
+        const std::string hint = hint_;
+        inInterlude_ = true;
+        TraceEvent e;
+        e.kind = TraceEvent::Kind::Interlude;
+        e.x = 1;
+        host_.Trace(e);
+        host_.SetPointerChoices({});
+        Hint("");
+        try {
+            interlude_();
+        } catch (...) {
+            inInterlude_ = false;
+            throw;
+        }
+        inInterlude_ = false;
+        surface_ = surface;
+        foreground_ = foreground;
+        cursorX_ = cursorX;
+        cursorY_ = cursorY;
+        textRow_ = textRow;
+        textColumn_ = textColumn;
+        turtle_ = turtle;
+        traps_ = traps;
+        anyPending_ = false;
+        for (const TrapSlot& slot : traps_) anyPending_ = anyPending_ || slot.pending != 0;
+        filled_ = filled;
+        host_.SetPointerChoices(choices);
+        Hint(hint);
+        e.x = 0;
+        host_.Trace(e);
+    }
+}
 KeyString Machine::ReadKey() {
     TakeInKeys();
+    TakeExtrasKeys();
     KeyString k;
     if (keyQueue_.empty()) {
         host_.FoundNoKey(surface_);
@@ -366,6 +415,7 @@ KeyString Machine::ReadKey() {
 
 bool Machine::KeyWaiting() {
     TakeInKeys();
+    TakeExtrasKeys();
     const bool waiting = !keyQueue_.empty();
     if (!waiting) host_.FoundNoKey(surface_);
     Poll();

@@ -96,6 +96,11 @@ class Machine {
 
     // A sentence for readers who cannot see the screen (Host::Describe).
     void Describe(std::string_view sentence) { host_.Describe(sentence); }
+    // A host key worth knowing while the screen waits (Host::Hint).
+    void Hint(std::string_view hint) {
+        hint_ = hint;
+        host_.Hint(hint);
+    }
 
     // --- keyboard ---
     // "" if no key is waiting; else the next key (see KeyString). Never waits.
@@ -114,6 +119,14 @@ class Machine {
             return;
         AttachKeyHandler(key, function, context);
     }
+
+    // --- interludes ---
+    // What the extras key (scan::Extras) opens from a key wait: ReadKey and KeyWaiting run it
+    // when the key comes, and afterwards the wait goes on exactly as before: the picture with its
+    // palette, the cursors, the turtle, the key traps and their handlers and the pointer's
+    // choices are put back. Without one, and inside one, the key is taken and does nothing.
+    void SetInterlude(std::function<void()> interlude) { interlude_ = std::move(interlude); }
+    bool InInterlude() const { return inInterlude_; }
 
     // --- pointer ---
     // The choices the screen shown now offers the pointer (platform/pointer.h): a press in one
@@ -228,6 +241,11 @@ class Machine {
     void RunHeldHandlers();
     void AttachKeyHandler(int key, KeyHandlerFunction function, void* context);
     void TookKey(const KeyString& key);
+    // Takes the extras keys at the front of the queue, running the interlude for each.
+    void TakeExtrasKeys() {
+        if (!keyQueue_.empty() && keyQueue_.front() == ScanKey(scan::Extras)) RunInterludes();
+    }
+    void RunInterludes();
     void TraceKey(const KeyString& key);
     std::string ReadLine();
     void TraceText(int x, int y, int font, int colour, int spacing, std::string_view text);
@@ -249,6 +267,9 @@ class Machine {
     uint64_t pressCount_ = 0;
     std::optional<FilledBox> filled_;
     std::deque<KeyString> keyQueue_;
+    std::function<void()> interlude_;
+    std::string hint_;
+    bool inInterlude_ = false;
 };
 
 // Trace notation of a key ("a", "{Enter}", "{F1}", "{{").

@@ -82,6 +82,19 @@ void ScreenText::Take(const TraceEvent& e) {
             texts_.push_back({e.x, e.y, e.font, e.color, e.spacing, e.text, Utf8ToCp437(e.text)});
             break;
         }
+        case TraceEvent::Kind::Interlude:
+            // The screen is new either way; the one the interlude came from has its texts back.
+            ++screens_;
+            if (e.x) {
+                kept_.push_back({texts_, cells_});
+                texts_.clear();
+                cells_ = {};
+            } else if (!kept_.empty()) {
+                texts_ = std::move(kept_.back().texts);
+                cells_ = kept_.back().cells;
+                kept_.pop_back();
+            }
+            break;
         case TraceEvent::Kind::Cell: {
             int row = e.row, column = e.col;
             for (const char code : Utf8ToCp437(e.text)) {

@@ -73,6 +73,12 @@ class ScreenText {
     std::vector<PixelTextEntry> texts_;
     int screens_ = 0;
     std::array<std::array<Cell, kColumns>, kRows> cells_{};
+    // The texts of the screens interludes were opened from, to have again when they end.
+    struct Kept {
+        std::vector<PixelTextEntry> texts;
+        std::array<std::array<Cell, kColumns>, kRows> cells;
+    };
+    std::vector<Kept> kept_;
 };
 
 // What a screen reader is told of the screen as it changes, as a polite live region says it:

@@ -61,11 +61,10 @@ struct Point {
     float x = 0, y = 0;
 };
 
-struct Program {
-    explicit Program(Machine& machine) : m(machine) {}
-
-    Machine& m;
-    Language language = Language::German;
+// What the screens hand on to each other: the circuit, the colours, the plot scale, the values.
+// A screen opened from a key wait (the extras menu) keeps a copy and puts it back when it ends,
+// so that the screen it came from goes on as if nothing had happened.
+struct ScreenState {
     CircuitKind circuit = CircuitKind::None;
     SchemeId scheme = SchemeId::ColourOnWhite;
     ColorScheme colours = SchemeColours(SchemeId::ColourOnWhite);
@@ -78,6 +77,13 @@ struct Program {
     // before its first entry.
     std::optional<int> rUnitPower, lUnitPower, cUnitPower;
     WienValues wien;
+};
+
+struct Program : ScreenState {
+    explicit Program(Machine& machine) : m(machine) {}
+
+    Machine& m;
+    Language language = Language::German;
     // Told what the sweep screens plot; attached by the host (none: nobody listens).
     SweepObserver* sweepObserver = nullptr;
     // The student's measured points, drawn over every locus they belong to until others are
@@ -92,6 +98,15 @@ inline void ReportSweepScreen(Program& p, SweptQuantity quantity, SweptValueAt v
 // The sweep screen shows `shown` over its curve (or tables them, on the pass band).
 inline void ReportMeasuredShown(Program& p, const MeasuredPoints& shown) {
     if (p.sweepObserver) p.sweepObserver->MeasuredShown(shown);
+}
+// A screen opened from a key wait begins (the sweep screen it came from is kept), or ends (that
+// one is back).
+inline void ReportInterlude(Program& p, bool begins) {
+    if (!p.sweepObserver) return;
+    if (begins)
+        p.sweepObserver->InterludeBegins();
+    else
+        p.sweepObserver->InterludeEnds();
 }
 // The menu: the sweep screen shown last is gone.
 inline void ReportNoSweepScreen(Program& p) {

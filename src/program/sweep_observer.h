@@ -41,6 +41,10 @@ class SweepObserver {
     // tables them): what a capture of the screen writes against the curve. Points loaded later
     // are not on this screen, and points removed since still are.
     virtual void MeasuredShown(const MeasuredPoints& shown) = 0;
+    // A screen opened from a key wait begins: what is reported from now on is its own, until it
+    // ends and what was reported before is the screen's again.
+    virtual void InterludeBegins() = 0;
+    virtual void InterludeEnds() = 0;
 };
 
 // A value as the student typed or read it: the shortest decimal that is this 32-bit float, in

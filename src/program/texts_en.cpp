@@ -383,6 +383,9 @@ constexpr TextPair kEnglish[] = {
      ">>>>>          Ortskurven - locus diagrams            <<<<< "},
     {"Wert  Dimension: M - k - m - u - n - p", "Value  Unit: M - k - m - u - n - p"},
     {"Auswahl", "Choice"},
+    {"Zusätzliche Ortskurven und Hilfen:", "More loci and tools:"},
+    {"(noch keine Zusätze)", "(nothing here yet)"},
+    {"Esc / RETURN = zurück", "Esc / RETURN = back"},
     // overview.cpp
     {"Wählen Sie eine Schaltung 1 .... 7", "Choose a circuit 1 .... 7"},
     // startup.cpp

@@ -139,7 +139,9 @@ void DrawMenu(Program& p) {
 // visible next to "Auswahl".
 KeyString WaitForMenuKey(Program& p) {
     const PointerOffer offer(p, kMenuRegions);
+    p.m.Hint("Ctrl+E: Extras");
     KeyString key = BlinkPrompt(p, 265, 98, p.colours.promptColor);
+    p.m.Hint("");
     Text(p, 265, 98, p.colours.promptColor, font::kScreen, 0, KeyEchoText(key));
     for (int trapKey : kTrapsOn) p.m.SetKeyTrap(trapKey, false);
     return key;

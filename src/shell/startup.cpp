@@ -3,6 +3,7 @@
 #include "platform/fonts.h"
 #include "program/key_wait.h"
 #include "program/text.h"
+#include "shell/extras_menu.h"
 #include "shell/main_menu.h"
 
 namespace ok {
@@ -42,6 +43,8 @@ void StartUp(Program& p) {
     for (int key : trap::kAll) m.SetKeyTrap(key, false);
     m.SetScreenMode();
     ApplyColorScheme(p, SchemeId::ColourOnWhite);
+    // The extras key opens the extras menu from any key wait.
+    m.SetInterlude([&p] { OpenExtras(p); });
     MainMenu(p);
 }
 

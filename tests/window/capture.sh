@@ -32,7 +32,8 @@ check same "$WORK/menu.png" "$menu" "${blink[@]}" || fail "the menu's capture is
 title=$(xdotool getwindowname "$WID")
 [[ $title == "Ortskurven - saved $menu" ]] || fail "title: $title"
 sleep 4.5
-[[ $(xdotool getwindowname "$WID") == Ortskurven ]] || fail "the title did not come back"
+[[ $(xdotool getwindowname "$WID") == "Ortskurven - Ctrl+E: Extras" ]] ||
+    fail "the title did not come back to the menu's"
 # Ctrl+S saves as well, and types no "s": the menu would take that for its colour choice.
 press 1 ctrl+s
 [[ $(pngs | wc -l) == 2 ]] || fail "Ctrl+S in the menu saved: $(ls "$pictures")"

@@ -13,7 +13,7 @@ compare() {
 }
 
 start_xvfb
-PROGRAM_LANG=en_GB.UTF-8 WINDOW_TITLE='^Ortskurven - locus diagrams$' start_program --mute --scale 1
+PROGRAM_LANG=en_GB.UTF-8 WINDOW_TITLE='^Ortskurven - locus diagrams( - Ctrl\+E: Extras)?$' start_program --mute --scale 1
 sleep 2
 compare "English locale"
 press 1.5 Return

@@ -302,6 +302,9 @@ void HeadlessHost::Trace(const TraceEvent& e) {
         case TraceEvent::Kind::Clear:
             line += "\"clear\"";
             break;
+        case TraceEvent::Kind::Interlude:
+            line += e.x ? "\"interlude\"" : "\"back\"";
+            break;
     }
     line += '}';
     TraceLine(std::move(line));

@@ -46,6 +46,12 @@ WebKey KeyOfBrowserKey(const BrowserKey& event) {
         out.capture = !event.repeat;
         return out;
     }
+    if (event.ctrl && !event.alt && (event.key == "e" || event.key == "E")) {
+        // The extras key, which the classic program never receives.
+        out.handled = true;
+        if (!event.repeat) out.key = ScanKey(scan::Extras);
+        return out;
+    }
     std::string_view name = event.key;
     for (const BrowserName& n : kBrowserNames)
         if (n.browser == name) name = n.script;

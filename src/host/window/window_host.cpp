@@ -72,6 +72,10 @@ struct WindowHost::Impl {
     std::function<std::string(const std::string&)> drop;
     std::function<std::optional<std::string>(PicturePoint)> pointerValues;
     std::optional<std::string> valuesShown;  // in the title now
+    std::string hint;                        // the waiting screen's host key, after the title
+
+    // The title with nothing else to say: its name, and the hint of the screen that waits.
+    std::string PlainTitle() const { return hint.empty() ? title : title + " - " + hint; }
     WindowCaptures* background = nullptr;
     int64_t titleUntil = -1;  // the title shows a capture's or a drop's answer until then
 
@@ -165,7 +169,7 @@ struct WindowHost::Impl {
         if (pointerAt) line = pointerValues(*pointerAt);
         if (line == valuesShown) return;
         valuesShown = line;
-        sdl::SDL_SetWindowTitle(window, (line ? title + " - " + *line : title).c_str());
+        sdl::SDL_SetWindowTitle(window, (line ? title + " - " + *line : PlainTitle()).c_str());
     }
 
     // Takes one event in; true if it brought a key.
@@ -177,6 +181,11 @@ struct WindowHost::Impl {
                 ShowPointerValues();
                 return false;
             case SDL_MOUSEBUTTONDOWN: {
+                // A right click on the picture is the extras key.
+                if (e.button.button == SDL_BUTTON_RIGHT && PointAt(e.button.x, e.button.y)) {
+                    keys.push_back(ScanKey(scan::Extras));
+                    return true;
+                }
                 // A touch comes as the left button too.
                 if (e.button.button != SDL_BUTTON_LEFT) return false;
                 pointerAt = PointAt(e.button.x, e.button.y);
@@ -256,7 +265,7 @@ struct WindowHost::Impl {
             if (std::optional<std::string> answer = background->Finished()) Answer(*answer);
         }
         if (titleUntil >= 0 && lastPump >= titleUntil && !(background && background->Busy())) {
-            sdl::SDL_SetWindowTitle(window, title.c_str());
+            sdl::SDL_SetWindowTitle(window, PlainTitle().c_str());
             titleUntil = -1;
         }
         return key;
@@ -495,9 +504,18 @@ void WindowHost::OnCapture(std::function<std::string()> capture, WindowCaptures*
     impl_->background = background;
 }
 
+void WindowHost::Hint(std::string_view hint) {
+    Impl& h = *impl_;
+    if (hint == h.hint) return;
+    h.hint = hint;
+    // An answer or a point's values keep the title until they go.
+    if (h.window && h.titleUntil < 0 && !h.valuesShown)
+        sdl::SDL_SetWindowTitle(h.window, h.PlainTitle().c_str());
+}
+
 void WindowHost::SetTitle(const std::string& title) {
     impl_->title = title;
-    if (impl_->window) sdl::SDL_SetWindowTitle(impl_->window, title.c_str());
+    if (impl_->window) sdl::SDL_SetWindowTitle(impl_->window, impl_->PlainTitle().c_str());
 }
 
 void WindowHost::OnPointerValues(

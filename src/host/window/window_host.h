@@ -35,6 +35,7 @@ class WindowHost : public Host {
     void Present(const Surface& screen) override;
     void PlayTone(int hz, int ticks) override;
     void Finish(const Surface& screen) override;
+    void Hint(std::string_view hint) override;
 
     // Runs when the capture key is pressed; the window title shows its answer for a few seconds.
     // The program never sees the key. The answers of captures saved beside the program come from

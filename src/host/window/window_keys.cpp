@@ -68,6 +68,11 @@ WindowKeys KeysOfEvent(const SDL_Event& event) {
             out.capture = !event.key.repeat;
             return out;
         }
+        if (event.key.keysym.sym == SDLK_e && (mod & KMOD_CTRL) && !(mod & KMOD_ALT)) {
+            // The extras key, which the classic program never receives.
+            if (!event.key.repeat) out.keys.push_back(ScanKey(scan::Extras));
+            return out;
+        }
         for (const KeyMapping& k : kKeyMap) {
             if (k.code == code) {
                 out.keys.push_back(k.key);
