@@ -22,7 +22,7 @@
 #include "host/window_sdl.h"
 #include "host/window_x11_errors.h"
 #include "platform/machine.h"
-#include "program/program.h"
+#include "program/languages.h"
 #include "shell/startup.h"
 
 namespace ok {
@@ -43,7 +43,6 @@ constexpr int64_t kPumpMicros = 2000;      // drawing loops look at the event qu
 constexpr int kKeyWaitMillis = 10;         // a key check that finds none sleeps this long
 constexpr int64_t kTitleMicros = 4000000;  // an answer (capture, drop) stays in the title this long
 constexpr const char* kTitle = "Ortskurven";
-constexpr const char* kEnglishTitle = "Ortskurven - locus diagrams";
 
 // System libraries that find no display or no sound card tell stderr so, often in many lines;
 // the program says it once in its own words. Held while SDL probes for them.
@@ -599,7 +598,7 @@ int WindowMain(int scale, bool mute, const std::string& captureFolder, Language 
         Machine machine(*host);
         Program program(machine);
         program.language = language;
-        if (language == Language::English) host->SetTitle(kEnglishTitle);
+        host->SetTitle(std::string(EditionOf(language).windowTitle));
         program.measured = measured;
         SweptPoints swept;
         program.sweepObserver = &swept;

@@ -27,7 +27,7 @@
 #include "host/web/web_screen.h"
 #include "platform/machine.h"
 #include "platform/screen_text.h"
-#include "program/program.h"
+#include "program/languages.h"
 #include "shell/startup.h"
 
 namespace {
@@ -50,8 +50,10 @@ EM_JS(void, PageDownloadPiece, (const char* bytes, int size),
 EM_JS(void, PageDownloadEnd, (const char* name, const char* type, const char* message), {
     Module.okPage.downloadEnd(UTF8ToString(name), UTF8ToString(type), UTF8ToString(message));
 });
-// The language the page chose (?lang=, the remembered choice or the browser's languages).
-EM_JS(int, PageWantsEnglish, (), { return Module.okPage.language == 'en' ? 1 : 0; });
+// Whether the page chose the language of `code` (?lang=, the remembered choice or the
+// browser's languages).
+EM_JS(int, PageSpeaks, (const char* code),
+      { return Module.okPage.language == UTF8ToString(code) ? 1 : 0; });
 // The screen's texts for assistive technology: its lines (joined by line feeds) and the sentence
 // about its finished curve; and what the live region says now.
 EM_JS(void, PageScreenText, (const char* lines, const char* description),
@@ -379,7 +381,8 @@ int main() {
     ok::WebHost& host = ok::TheHost();
     ok::Machine machine(host);
     ok::Program program(machine);
-    program.language = PageWantsEnglish() ? ok::Language::English : ok::Language::German;
+    for (const ok::LanguageEdition& row : ok::Languages())
+        if (PageSpeaks(std::string(row.code).c_str())) program.language = row.language;
     ok::theProgram = &program;
     program.sweepObserver = &ok::theSweep;
     try {
