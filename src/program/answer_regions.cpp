@@ -32,7 +32,8 @@ std::vector<DrawnWord> WordsOf(float x, int slot, int spacing, std::string_view 
 }
 
 size_t FindWord(std::span<const DrawnWord> words, std::string_view word) {
-    const auto found = std::ranges::find(words, word, &DrawnWord::text);
+    const auto found = std::find_if(words.begin(), words.end(),
+                                    [word](const DrawnWord& w) { return w.text == word; });
     return static_cast<size_t>(found - words.begin());
 }
 
