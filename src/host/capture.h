@@ -32,9 +32,10 @@ struct SweptBand {
 // as its sweep observer; the menu empties it.
 struct SweptPoints : SweepObserver {
     SweptQuantity quantity = SweptQuantity::Impedance;
-    SweptValueAt valueAt;          // empty while the screen has no sweep
-    std::vector<SweptBand> bands;  // plotted so far
-    int screens = 0;               // how many sweep screens began or ended: a new count, new points
+    SweptVariable variable = kFrequency;  // what the sweep runs over
+    SweptValueAt valueAt;                 // empty while the screen has no sweep
+    std::vector<SweptBand> bands;         // plotted so far
+    int screens = 0;  // how many sweep screens began or ended: a new count, new points
 
     void SweepScreenStarts(SweptQuantity q, SweptValueAt v) override {
         ++screens;

@@ -411,8 +411,7 @@ constexpr TextPair kEnglish[] = {
     {" Messpunkt", " measured point"},
     {" Messpunkte", " measured points"},
     {" außerhalb", " outside"},
-    {"passen nicht zu U2", "do not fit U2"},
-    {"passen nicht zu Z", "do not fit Z"},
+    {"passen nicht zu ", "do not fit "},
 };
 
 }  // namespace
