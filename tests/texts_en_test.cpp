@@ -131,10 +131,11 @@ TEST(EnglishTexts, EachGermanTextOnceAndNoEnglishReadsAsAGermanKey) {
     for (const TextPair& pair : EnglishTexts())
         EXPECT_TRUE(german.insert(pair.german).second) << "twice: " << pair.german;
     for (const TextPair& pair : EnglishTexts()) {
-        EXPECT_NE(pair.german, pair.english) << "a pair that changes nothing";
+        EXPECT_NE(pair.german, pair.translation) << "a pair that changes nothing";
         // An English text is drawn through the same lookup; it must come out as it is.
-        EXPECT_EQ(EnglishText(pair.english), pair.english) << pair.english;
-        EXPECT_FALSE(std::regex_search(std::string(pair.english), kGermanWord)) << pair.english;
+        EXPECT_EQ(EnglishText(pair.translation), pair.translation) << pair.translation;
+        EXPECT_FALSE(std::regex_search(std::string(pair.translation), kGermanWord))
+            << pair.translation;
     }
     EXPECT_EQ(EnglishText("fg = 1.59kHz"), "fg = 1.59kHz");  // values stay as they are
 }

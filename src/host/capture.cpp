@@ -13,6 +13,7 @@
 #include "host/os.h"
 #include "host/png_encode.h"
 #include "platform/float_text.h"
+#include "program/quantities.h"
 
 namespace ok {
 
@@ -71,7 +72,7 @@ constexpr size_t kTablePiece = size_t{1} << 20;  // bytes of the table handed on
 void AppendRow(std::string& text, SweptQuantity quantity, double hz, std::complex<double> v) {
     const double degrees = v == 0.0 ? 90 : std::arg(v) * 180 / std::numbers::pi;
     AppendShortestText(text, hz);
-    if (quantity != SweptQuantity::PassBand) {
+    if (QuantityOf(quantity).phasor) {
         text += ',';
         AppendShortestText(text, v.real());
         text += ',';
@@ -122,17 +123,8 @@ std::string PicturesFolder() {
 void WriteSweptTable(const SweptPoints& swept, const std::function<void(std::string_view)>& out) {
     std::string text;
     text.reserve(kTablePiece + 256);
-    switch (swept.quantity) {
-        case SweptQuantity::Impedance:
-            text = "f in Hz,Re Z in Ohm,Im Z in Ohm,|Z| in Ohm,phase in degrees\n";
-            break;
-        case SweptQuantity::OutputVoltage:
-            text = "f in Hz,Re U2 in Vpp,Im U2 in Vpp,|U2| in Vpp,phase in degrees\n";
-            break;
-        case SweptQuantity::PassBand:
-            text = "f in Hz,U2 in Vpp,phase in degrees\n";
-            break;
-    }
+    text += SweptTableHeader(swept.quantity, swept.variable);
+    text += '\n';
     if (swept.valueAt) {
         swept.ForEachFrequency([&](float f) {
             // The frequency as the readout would name it, and the value exactly there.

@@ -32,13 +32,15 @@ struct SweptBand {
 // as its sweep observer; the menu empties it.
 struct SweptPoints : SweepObserver {
     SweptQuantity quantity = SweptQuantity::Impedance;
-    SweptValueAt valueAt;          // empty while the screen has no sweep
-    std::vector<SweptBand> bands;  // plotted so far
-    int screens = 0;               // how many sweep screens began or ended: a new count, new points
-    MeasuredPoints measured;       // the measured points the screen shows
+    SweptVariable variable = kFrequency;  // what the sweep runs over
+    SweptValueAt valueAt;                 // empty while the screen has no sweep
+    std::vector<SweptBand> bands;         // plotted so far
+    int screens = 0;  // how many sweep screens began or ended: a new count, new points
+    MeasuredPoints measured;  // the measured points the screen shows
     // The sweep screens interludes were opened from.
     struct Kept {
         SweptQuantity quantity;
+        SweptVariable variable;
         SweptValueAt valueAt;
         std::vector<SweptBand> bands;
         MeasuredPoints measured;
@@ -68,7 +70,8 @@ struct SweptPoints : SweepObserver {
     void MeasuredShown(const MeasuredPoints& shown) override { measured = shown; }
     void InterludeBegins() override {
         // Moved, not copied: a band's count handed out stays where it is.
-        kept.push_back({quantity, std::move(valueAt), std::move(bands), std::move(measured)});
+        kept.push_back(
+            {quantity, variable, std::move(valueAt), std::move(bands), std::move(measured)});
         bands = {};
         measured = {};
         SweepScreenEnds();
@@ -77,6 +80,7 @@ struct SweptPoints : SweepObserver {
         if (kept.empty()) return;
         ++screens;
         quantity = kept.back().quantity;
+        variable = kept.back().variable;
         valueAt = std::move(kept.back().valueAt);
         bands = std::move(kept.back().bands);
         measured = std::move(kept.back().measured);

@@ -2,18 +2,20 @@
 
 #include <cstdlib>
 
+#include "program/languages.h"
+
 namespace ok {
 
 std::optional<Language> ParseLanguage(std::string_view name) {
-    if (name == "de") return Language::German;
-    if (name == "en") return Language::English;
-    return std::nullopt;
+    return LanguageForCode(name);
 }
 
 Language LanguageFromLocale(const char* lcAll, const char* lcMessages, const char* lang) {
     for (const char* value : {lcAll, lcMessages, lang}) {
         if (!value || !*value) continue;
-        return std::string_view(value).starts_with("en") ? Language::English : Language::German;
+        for (const LanguageEdition& row : Languages())
+            if (std::string_view(value).starts_with(row.code)) return row.language;
+        return Language::German;
     }
     return Language::German;
 }

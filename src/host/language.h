@@ -8,11 +8,12 @@
 
 namespace ok {
 
-// "de" or "en"; nothing for any other text.
+// A language's code ("de", "en"); nothing for any other text.
 std::optional<Language> ParseLanguage(std::string_view name);
 
 // The language of the user's locale: the first set of LC_ALL, LC_MESSAGES and LANG (null or
-// empty is unset) decides; one that begins with "en" gives English, any other German.
+// empty is unset) decides; one that begins with a language's code gives that language, any other
+// German.
 Language LanguageFromLocale(const char* lcAll, const char* lcMessages, const char* lang);
 
 // The same from this process's environment.

@@ -3,23 +3,22 @@
 #include <complex>
 
 #include "host/atomic_file.h"
+#include "program/quantities.h"
 
 namespace ok {
 
 bool MeasuredMatches(const MeasuredPoints& measured, const SweptPoints& swept) {
     if (!measured.Loaded() || !swept.OnScreen()) return false;
-    if (measured.quantity == SweptQuantity::Impedance)
-        return swept.quantity == SweptQuantity::Impedance;
-    return swept.quantity == SweptQuantity::OutputVoltage ||
-           swept.quantity == SweptQuantity::PassBand;
+    return QuantityOf(swept.quantity).measuredAs == measured.quantity;
 }
 
 std::string MeasuredTable(const MeasuredPoints& measured, const SweptPoints& swept) {
-    const bool z = measured.quantity == SweptQuantity::Impedance;
-    const std::string q = z ? "Z" : "U2", unit = z ? " in Ohm" : " in Vpp";
-    std::string text = "f in Hz,Re " + q + " measured" + unit + ",Im " + q + " measured" + unit +
-                       ",Re " + q + " computed" + unit + ",Im " + q + " computed" + unit + ",|d" +
-                       q + "|" + unit + ",|d" + q + "|/|" + q + "| in %\n";
+    const QuantityRow& row = QuantityOf(measured.quantity);
+    const std::string q(row.symbol), unit = " in " + std::string(row.tableUnit);
+    std::string text = ColumnHeader(swept.variable) + ",Re " + q + " measured" + unit + ",Im " + q +
+                       " measured" + unit + ",Re " + q + " computed" + unit + ",Im " + q +
+                       " computed" + unit + ",|d" + q + "|" + unit + ",|d" + q + "|/|" + q +
+                       "| in %\n";
     if (!MeasuredMatches(measured, swept)) return text;
     for (const MeasuredPoint& point : measured.points) {
         const std::complex<double> computed = swept.valueAt(point.f);

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "locus/measured_marks.h"
+#include "program/quantities.h"
 #include "wien/wien_locus.h"
 
 namespace ok {
@@ -19,6 +20,7 @@ std::optional<Point> PlaneAt(const Program& p, SweptQuantity quantity, std::comp
         case SweptQuantity::OutputVoltage:
             return WienPlanePoint(p, v);
         case SweptQuantity::PassBand:
+        case SweptQuantity::Admittance:  // no screen plots it yet
             break;
     }
     return std::nullopt;
@@ -30,11 +32,12 @@ std::string PointerLine(SweptQuantity quantity, float f, std::complex<double> v)
     const double hz = AsDecimal(f);
     // As the capture table writes them: the phase of a vanishing value is +90°.
     const double degrees = v == 0.0 ? 90 : std::arg(v) * 180 / std::numbers::pi;
-    const bool voltage = quantity != SweptQuantity::Impedance;
-    const char* unit = voltage ? " Vss" : " Ω";
-    return "f = " + DoubleText(hz) + " Hz, Re = " + DoubleText(v.real()) + unit +
-           ", Im = " + DoubleText(v.imag()) + unit + (voltage ? ", |U2| = " : ", |Z| = ") +
-           DoubleText(std::abs(v)) + unit + ", phi = " + DoubleText(degrees) + "°";
+    const QuantityRow& row = QuantityOf(quantity);
+    const std::string unit = " " + std::string(row.screenUnit);
+    return std::string(kFrequency.symbol) + " = " + DoubleText(hz) + " " +
+           std::string(kFrequency.unit) + ", Re = " + DoubleText(v.real()) + unit +
+           ", Im = " + DoubleText(v.imag()) + unit + ", |" + std::string(row.symbol) +
+           "| = " + DoubleText(std::abs(v)) + unit + ", phi = " + DoubleText(degrees) + "°";
 }
 
 void PointerReadout::PlaceNew(const Program& p, const SweptPoints& swept) {
@@ -58,7 +61,7 @@ void PointerReadout::PlaceNew(const Program& p, const SweptPoints& swept) {
 
 std::optional<std::string> PointerReadout::LineAt(const Program& p, const SweptPoints& swept,
                                                   PicturePoint at) {
-    if (!swept.OnScreen() || swept.quantity == SweptQuantity::PassBand) return std::nullopt;
+    if (!swept.OnScreen() || !QuantityOf(swept.quantity).phasor) return std::nullopt;
     PlaceNew(p, swept);
     const std::optional<float> f = grid_.Nearest(at.x, at.y, kReach);
     if (!f) return std::nullopt;

@@ -5,14 +5,10 @@
 
 #include "host/measured_capture.h"
 #include "host/png_encode.h"
+#include "program/languages.h"
 #include "shell/startup.h"
 
 namespace ok {
-
-namespace {
-constexpr const char* kTitle = "Ortskurven";
-constexpr const char* kEnglishTitle = "Ortskurven - locus diagrams";
-}  // namespace
 
 HostSession::HostSession(Host& host, SessionOptions options) : machine_(host), program_(machine_) {
     program_.language = options.language;
@@ -30,7 +26,7 @@ int HostSession::Run() {
 }
 
 std::string HostSession::WindowTitle() const {
-    return program_.language == Language::English ? kEnglishTitle : kTitle;
+    return std::string(EditionOf(program_.language).windowTitle);
 }
 
 std::string HostSession::Answer(std::string said) const {

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "locus/measured_marks.h"
+#include "program/quantities.h"
 #include "program/screen_frame.h"
 #include "program/sweep_observer.h"
 #include "program/text.h"
@@ -17,9 +18,9 @@ namespace {
 // The head of the screen, and from now on the observer hears what its sweep plots.
 void DrawHead(Program& p, const LocusDescriptor& d) {
     DrawLocusScreenHead(p, d.title);
-    ReportSweepScreen(
-        p, SweptQuantity::Impedance,
-        [parts = AsExactParts(p.values), z = d.impedance](double f) { return z(parts, f); });
+    ReportSweepScreen(p, d.quantity, [parts = AsExactParts(p.values), z = d.impedance](double f) {
+        return z(parts, f);
+    });
 }
 
 void DrawValueLabels(Program& p, std::span<const ValueLabel> labels) {
@@ -109,13 +110,13 @@ void ShowLocus(Program& p, const LocusDescriptor& d) {
         }
     }
     // Measured points go over the finished curve and its marks.
-    DrawMeasuredPoints(p, SweptQuantity::Impedance, ImpedancePlanePoint);
+    DrawMeasuredPoints(p, d.quantity, ImpedancePlanePoint);
     if (!swept.empty()) p.m.Describe(DescribeCurve(CurveFactsOf(p, d, values, swept), p.language));
 }
 
 CurveFacts CurveFactsOf(const Program& p, const LocusDescriptor& d, const LocusValues& values,
                         std::span<const SweepBand> plan) {
-    CurveFacts facts{d.shape, "", "", "", "", "Z", ""};
+    CurveFacts facts{d.shape, "", "", "", "", QuantityOf(d.quantity).symbol, ""};
     auto cutoff = [&facts](const std::string& fgText, float Zg) {
         facts.markName = "fg";
         facts.markFrequency = fgText;

@@ -105,6 +105,8 @@ struct LocusDescriptor {
     SweepPlan (*plan)(const LocusValues&) = nullptr;
     // RunSweep with the circuit's point formula (SweepLocus below).
     void (*sweep)(Program&, const LocusValues&, std::span<const SweepBand>) = nullptr;
+    // What the curve plots: a row of the quantity table (its symbol, units and table headers).
+    SweptQuantity quantity = SweptQuantity::Impedance;
     // Z in ohms at f hertz, complex, the imaginary part positive when inductive.
     std::complex<double> (*impedance)(const ExactParts&, double f) = nullptr;
     std::span<const LocusStep> steps;

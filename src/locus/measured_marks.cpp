@@ -10,6 +10,7 @@
 #include "locus/plot_frame.h"
 #include "platform/cp437.h"
 #include "platform/fonts.h"
+#include "program/quantities.h"
 #include "program/text.h"
 
 namespace ok {
@@ -130,10 +131,9 @@ void DrawMeasuredPoints(Program& p, SweptQuantity quantity, PlanePoint toScreen)
         if (!second.empty()) Text(p, at.x, at.y + kNotePitch, colour, kLabelFont, 0, second);
     };
     const std::string count = Count(p, measured.points.size());
-    if (measured.quantity != quantity) {
+    if (QuantityOf(quantity).measuredAs != measured.quantity) {
         const std::string other =
-            Tr(p, measured.quantity == SweptQuantity::Impedance ? "passen nicht zu U2"
-                                                                : "passen nicht zu Z");
+            Tr(p, "passen nicht zu ") + std::string(QuantityOf(quantity).symbol);
         note(notePlace(count, other), count, other);
         return;
     }

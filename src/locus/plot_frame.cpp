@@ -1,10 +1,13 @@
 #include "locus/plot_frame.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
 #include <string_view>
 
+#include "platform/cp437.h"
+#include "platform/fonts.h"
 #include "platform/number_text.h"
 #include "program/screen_frame.h"
 #include "program/text.h"
@@ -270,17 +273,6 @@ constexpr RealCaption kCaptions[] = {
     {345, {350, 1, "Realteil R in MΩ  -\x1a"}},
 };
 
-// "Imaginärteil", written down the left edge one letter at a time.
-constexpr TextLine kImaginaryCaption[] = {
-    {14, 100, "I"}, {12, 108, "m"}, {12, 116, "a"}, {12, 124, "g"}, {14, 133, "i"}, {12, 140, "n"},
-    {12, 148, "ä"}, {12, 156, "r"}, {13, 164, "t"}, {12, 172, "e"}, {14, 180, "i"}, {14, 188, "l"},
-};
-// The same in English: "Imaginary" in the places of the German letters.
-constexpr TextLine kImaginaryCaptionEnglish[] = {
-    {14, 100, "I"}, {12, 108, "m"}, {12, 116, "a"}, {12, 124, "g"}, {14, 133, "i"},
-    {12, 140, "n"}, {12, 148, "a"}, {12, 156, "r"}, {12, 164, "y"},
-};
-
 void DrawLabelSet(Program& p, const AxisScale& set, float tickRow, float captionRow) {
     const int frame = p.colours.frameColor;
     const int background = p.colours.backgroundColor;
@@ -349,11 +341,22 @@ void DrawPlotGrid(Program& p) {
     for (float x = 60; x <= 420; x += 20) m.DrawLine(x, 40, x, 440, frame, 0xAAAA);
 }
 
+// "Imaginärteil" in the program's language, written down the left edge one letter at a time:
+// each letter centred on a column 6 pixels wide from x 12, a row every 8 pixels from y 100, the
+// fifth letter one pixel lower (as the classic screen has it).
 void DrawImaginaryCaption(Program& p) {
-    if (p.language == Language::English)
-        DrawTextLines(p, kImaginaryCaptionEnglish, {32, 0, role::kFrame});
-    else
-        DrawTextLines(p, kImaginaryCaption, {32, 0, role::kFrame});
+    const Font* font = FontForSlot(font::kSmall);
+    std::string_view rest = InLanguage(p, "Imaginärteil");
+    for (int i = 0; !rest.empty(); ++i) {
+        const size_t length = std::max<size_t>(1, Utf8CharLength(rest));
+        const std::string_view letter = rest.substr(0, length);
+        rest.remove_prefix(std::min(length, rest.size()));
+        const int width = font ? FontTextWidth(*font, 0, Utf8ToCp437(letter)) : 6;
+        const int column = 12 + std::max(0, 6 - width) / 2;
+        const int row = 100 + 8 * i + (i == 4 ? 1 : 0);
+        const float x = static_cast<float>(column), y = static_cast<float>(row);
+        p.m.PixelText(x, y, p.colours.frameColor, font::kSmall, 0, letter);
+    }
 }
 
 void DrawPlotFrame(Program& p, AxisLabelSide labels) {

@@ -14,8 +14,8 @@
 #include "locus/schematics.h"
 #include "locus/sweep.h"
 #include "program/figure.h"
+#include "program/languages.h"
 #include "program/text.h"
-#include "program/texts_en.h"
 
 namespace ok {
 

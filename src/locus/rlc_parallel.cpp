@@ -10,8 +10,8 @@
 #include "locus/rlc_locus.h"
 #include "locus/schematics.h"
 #include "program/figure.h"
+#include "program/languages.h"
 #include "program/text.h"
-#include "program/texts_en.h"
 
 namespace ok {
 

@@ -12,8 +12,8 @@
 #include "locus/schematics.h"
 #include "platform/number_text.h"
 #include "program/figure.h"
+#include "program/languages.h"
 #include "program/text.h"
-#include "program/texts_en.h"
 
 namespace ok {
 

@@ -1,6 +1,7 @@
 #include "program/confirmation.h"
 
 #include <string>
+#include <vector>
 
 #include "program/key_wait.h"
 #include "program/screen_frame.h"
@@ -10,32 +11,40 @@ namespace ok {
 
 namespace {
 
-// The answers on the status line: "j", "n", "RETURN" with its symbol, and the menu legend.
-constexpr PointerRegion kAnswerRegions[] = {
-    {72, 464, 94, 478, "j"},
-    {95, 464, 118, 478, "n"},
-    {119, 464, 228, 478, "\r"},
-    {448, 464, 550, 478, "\r"},
-};
-// The same where the English question stands: "y", "n", "or ' RETURN".
-constexpr PointerRegion kEnglishAnswerRegions[] = {
-    {78, 464, 105, 478, "j"},
-    {106, 464, 126, 478, "n"},
-    {127, 464, 228, 478, "\r"},
-    {448, 464, 550, 478, "\r"},
-};
+// Where the question stands on the status line: its text, the Enter symbol after it and the
+// blinking mark.
+constexpr float kPromptX = 4, kPromptY = 466, kSymbolX = 205, kMarkX = 250;
+
+// The menu legend on the status line, between its dividers.
+constexpr PointerRegion kMenuLegendRegion = {448, 464, 550, 478, "\r"};
 
 }  // namespace
+
+std::vector<PointerRegion> RechtSoAnswerRegions(const Program& p, std::string_view prompt,
+                                                std::string_view closing) {
+    const std::vector<DrawnWord> words = WordsOf(kPromptX, font::kScreen, 0, InLanguage(p, prompt));
+    const size_t yes = FindWord(words, YesLetter(p));
+    const size_t no = FindWord(words, NoLetter(p));
+    if (yes == 0 || yes >= no || no + 1 >= words.size()) return {kMenuLegendRegion};
+    const Answer answers[] = {
+        {"j", words[yes].at},
+        {"n", words[no].at},
+        {"\r", {words[no + 1].at.first, EnterSymbolColumns(kSymbolX, 0, closing).last}},
+    };
+    std::vector<PointerRegion> regions = ShareLine(
+        answers, words[yes - 1].at.last, static_cast<int>(kMarkX), kPromptY, font::kScreen);
+    regions.push_back(kMenuLegendRegion);
+    return regions;
+}
 
 void AskRechtSo(Program& p, std::string_view prompt, std::string_view closing,
                 void (*beforeAnswer)(Program&)) {
     Erase(p, kStatusLine);
-    Text(p, 4, 466, p.colours.promptColor, font::kScreen, 0, prompt);
-    EnterKeySymbol(p, 205, closing);
+    Text(p, kPromptX, kPromptY, p.colours.promptColor, font::kScreen, 0, prompt);
+    EnterKeySymbol(p, kSymbolX, closing);
     MenuKeyLegend(p);
-    const PointerOffer offer(
-        p, p.language == Language::English ? kEnglishAnswerRegions : kAnswerRegions);
-    ConfirmOrMenu(p, 250, 466, beforeAnswer);
+    const PointerOffer offer(p, RechtSoAnswerRegions(p, prompt, closing));
+    ConfirmOrMenu(p, kMarkX, kPromptY, beforeAnswer);
 }
 
 void ConfirmOrMenu(Program& p, float x, float y, void (*beforeAnswer)(Program&)) {

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
+#include "platform/pointer.h"
 #include "program/program.h"
 
 namespace ok {
@@ -17,5 +19,9 @@ void ConfirmOrMenu(Program& p, float x, float y, void (*beforeAnswer)(Program&) 
 // symbol (closing piece `closing`) and the menu legend, then runs ConfirmOrMenu.
 void AskRechtSo(Program& p, std::string_view prompt, std::string_view closing,
                 void (*beforeAnswer)(Program&) = nullptr);
+// Its answers as the pointer takes them: "j", "n" and "oder ' RETURN" with the Enter symbol
+// where the line draws them in the program's language, and the menu legend.
+std::vector<PointerRegion> RechtSoAnswerRegions(const Program& p, std::string_view prompt,
+                                                std::string_view closing);
 
 }  // namespace ok

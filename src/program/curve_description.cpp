@@ -2,39 +2,33 @@
 
 #include <cctype>
 
+#include "program/languages.h"
+
 namespace ok {
 
 namespace {
 
-struct ShapeWords {
-    std::string_view german, english;
-};
-
-ShapeWords WordsFor(CurveShape shape) {
+// The shape in German; the language table translates it.
+std::string_view WordsFor(CurveShape shape) {
     switch (shape) {
         case CurveShape::HalfCircleBelow:
-            return {"Halbkreis unterhalb der reellen Achse", "Half circle below the real axis"};
+            return "Halbkreis unterhalb der reellen Achse";
         case CurveShape::HalfCircleAbove:
-            return {"Halbkreis oberhalb der reellen Achse", "Half circle above the real axis"};
+            return "Halbkreis oberhalb der reellen Achse";
         case CurveShape::LineBelow:
-            return {"Gerade bei R unterhalb der reellen Achse, zur Achse hin",
-                    "Straight line at R below the real axis, towards the axis"};
+            return "Gerade bei R unterhalb der reellen Achse, zur Achse hin";
         case CurveShape::LineAbove:
-            return {"Gerade bei R oberhalb der reellen Achse, von der Achse weg",
-                    "Straight line at R above the real axis, away from the axis"};
+            return "Gerade bei R oberhalb der reellen Achse, von der Achse weg";
         case CurveShape::CircleDownwards:
-            return {"Kreis von oberhalb der reellen Achse über R nach unterhalb",
-                    "Circle from above the real axis through R to below it"};
+            return "Kreis von oberhalb der reellen Achse über R nach unterhalb";
         case CurveShape::LineUpwards:
-            return {"Gerade bei R von unterhalb der reellen Achse nach oberhalb",
-                    "Straight line at R from below the real axis to above it"};
+            return "Gerade bei R von unterhalb der reellen Achse nach oberhalb";
         case CurveShape::VoltageCircle:
-            return {"Kreis der Ausgangsspannung U2 durch den Ursprung",
-                    "Circle of the output voltage U2 through the origin"};
+            return "Kreis der Ausgangsspannung U2 durch den Ursprung";
         case CurveShape::PassBand:
-            return {"Durchlasskurve der Ausgangsspannung U2", "Pass band of the output voltage U2"};
+            return "Durchlasskurve der Ausgangsspannung U2";
     }
-    return {"", ""};
+    return "";
 }
 
 bool IsDigit(char c) {
@@ -55,14 +49,12 @@ std::string WithBlankBeforeUnit(std::string_view text) {
 }
 
 std::string DescribeCurve(const CurveFacts& facts, Language language) {
-    const bool english = language == Language::English;
-    const ShapeWords words = WordsFor(facts.shape);
-    std::string s(english ? words.english : words.german);
-    s += english ? " from " : " von ";
+    std::string s(Translate(language, WordsFor(facts.shape)));
+    s += Translate(language, " von ");
     s += WithBlankBeforeUnit(facts.from);
-    s += english ? " to " : " bis ";
+    s += Translate(language, " bis ");
     s += WithBlankBeforeUnit(facts.to);
-    s += english ? "; at " : "; bei ";
+    s += Translate(language, "; bei ");
     s += facts.markName;
     s += " = ";
     s += WithBlankBeforeUnit(facts.markFrequency);

@@ -23,11 +23,11 @@ enum class CurveShape {
 
 struct CurveFacts {
     CurveShape shape;
-    std::string from, to;              // the swept range, as the screen writes frequencies
-    std::string_view markName;         // "fg", "fres", "fo"
-    std::string markFrequency;         // its text
-    std::string_view valueName = "Z";  // "Z" or "U2"
-    std::string value;                 // the value there, as the screen writes it
+    std::string from, to;        // the swept range, as the screen writes frequencies
+    std::string_view markName;   // "fg", "fres", "fo"
+    std::string markFrequency;   // its text
+    std::string_view valueName;  // the quantity's symbol: "Z", "U2"
+    std::string value;           // the value there, as the screen writes it
 };
 
 // E.g. "Half circle below the real axis from 10 Hz to 1 MHz; at fg = 1.59 kHz, Z = 0.71 kΩ".

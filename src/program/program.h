@@ -53,9 +53,18 @@ struct WienValues {
     std::string U2oText;
 };
 
-// The language every text of the program is drawn in, chosen once at start. German is the
-// program's own: its texts stand in the screens' tables; English is looked up from them.
-enum class Language { German, English };
+// The language every text of the program is drawn in, chosen once at start: a row of the
+// language table (program/languages.h). German is the program's own, the table's first row: its
+// texts stand in the screens' tables; every other language looks them up in its catalog.
+struct Language {
+    int row = 0;
+
+    static const Language German;
+    static const Language English;
+    friend constexpr bool operator==(Language, Language) = default;
+};
+inline constexpr Language Language::German{0};
+inline constexpr Language Language::English{1};
 
 struct Point {
     float x = 0, y = 0;

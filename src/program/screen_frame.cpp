@@ -1,5 +1,7 @@
 #include "program/screen_frame.h"
 
+#include <vector>
+
 #include "program/text.h"
 
 namespace ok {
@@ -35,6 +37,11 @@ void DrawEnterSymbol(Program& p, float x, float y, int colour, int spacing,
 
 void EnterKeySymbol(Program& p, float x, std::string_view closing) {
     DrawEnterSymbol(p, x, 467, p.colours.promptColor, 0, closing);
+}
+
+Columns EnterSymbolColumns(float x, int spacing, std::string_view closing) {
+    const std::vector<DrawnWord> pieces = WordsOf(x + 10, font::kScreen, spacing, closing);
+    return {static_cast<int>(x), pieces.empty() ? static_cast<int>(x) + 9 : pieces.back().at.last};
 }
 
 void MenuKeyLegend(Program& p) {

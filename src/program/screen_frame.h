@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "program/answer_regions.h"
 #include "program/program.h"
 
 namespace ok {
@@ -49,6 +50,9 @@ void DrawEnterSymbol(Program& p, float x, float y, int colour, int spacing,
 // The Enter-key symbol at base x on the status line, promptColor, spacing 0: character 7 at
 // (x, 470), "─" at (x+4, 467), `closing` ("┘", or "┘ '" inside a quoted key name) at (x+10, 466).
 void EnterKeySymbol(Program& p, float x, std::string_view closing = "┘");
+// The columns the Enter-key symbol drawn at base x covers, its arrow head to the last glyph of
+// `closing`.
+Columns EnterSymbolColumns(float x, int spacing, std::string_view closing = "┘");
 // The "= zum Menü" box of the status line.
 void MenuKeyLegend(Program& p);
 // The same box as one text, "<┘ = zum Menü" at (451, 466) between its dividers, as the pages

@@ -10,26 +10,22 @@
 #include <functional>
 
 #include "platform/float_text.h"
+#include "program/quantities.h"
 
 namespace ok {
 
 struct MeasuredPoints;
 
-// What the curve of the screen shows.
-enum class SweptQuantity {
-    Impedance,      // Z in ohms (circuits 1 to 6)
-    OutputVoltage,  // the Wien network's U2 in volts peak-to-peak, as a phasor (its locus)
-    PassBand,       // the same U2 over the frequency (its Bode diagram)
-};
-
-// The quantity at a frequency in hertz, as a student computes it from the circuit's formula in
-// double precision (not from the pixels, which are rounded twice over).
+// The quantity at a value of the swept variable (kFrequency: f in hertz), as a student computes
+// it from the circuit's formula in double precision (not from the pixels, which are rounded
+// twice over).
 using SweptValueAt = std::function<std::complex<double>(double f)>;
 
 class SweepObserver {
   public:
     virtual ~SweepObserver() = default;
-    // A screen with a sweep starts: its curve shows `quantity`, valueAt(f) at f hertz.
+    // A screen with a sweep starts: its curve shows `quantity` over the swept variable,
+    // valueAt(f) at f hertz.
     virtual void SweepScreenStarts(SweptQuantity quantity, SweptValueAt valueAt) = 0;
     // The menu: no screen with a sweep is shown any more.
     virtual void SweepScreenEnds() = 0;

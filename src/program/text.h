@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "platform/fonts.h"
+#include "program/languages.h"
 #include "program/program.h"
-#include "program/texts_en.h"
 
 namespace ok {
 

@@ -1,7 +1,5 @@
 #include "program/texts_en.h"
 
-#include <unordered_map>
-
 namespace ok {
 
 namespace {
@@ -12,6 +10,23 @@ namespace {
 // key symbol or a second column stands at a fixed place after a text, the English is padded
 // with blanks to end where the German ends.
 constexpr TextPair kEnglish[] = {
+    // curve_description.cpp: the sentence about a finished curve, not drawn
+    {"Halbkreis unterhalb der reellen Achse", "Half circle below the real axis"},
+    {"Halbkreis oberhalb der reellen Achse", "Half circle above the real axis"},
+    {"Gerade bei R unterhalb der reellen Achse, zur Achse hin",
+     "Straight line at R below the real axis, towards the axis"},
+    {"Gerade bei R oberhalb der reellen Achse, von der Achse weg",
+     "Straight line at R above the real axis, away from the axis"},
+    {"Kreis von oberhalb der reellen Achse über R nach unterhalb",
+     "Circle from above the real axis through R to below it"},
+    {"Gerade bei R von unterhalb der reellen Achse nach oberhalb",
+     "Straight line at R from below the real axis to above it"},
+    {"Kreis der Ausgangsspannung U2 durch den Ursprung",
+     "Circle of the output voltage U2 through the origin"},
+    {"Durchlasskurve der Ausgangsspannung U2", "Pass band of the output voltage U2"},
+    {" von ", " from "},
+    {" bis ", " to "},
+    {"; bei ", "; at "},
     // screen_frame.cpp
     {"ein »Zeigerfix\x0d« -Programm", "a »Zeigerfix\x0d« program"},
     {"= zum Menü", "= to menu"},
@@ -127,6 +142,7 @@ constexpr TextPair kEnglish[] = {
     {"Spannung U1 eingeben (z.B. 6.5 => nicht 6,5) => dann ' RETURN",
      "Enter the voltage U1 (e.g. 6.5 => not 6,5) => then       ' RETURN"},
     // plot_frame.cpp
+    {"Imaginärteil", "Imaginary"},
     {"Realteil R in Ω  -\x1a", "Real part in Ω -\x1a"},
     {"Realteil R in kΩ  -\x1a", "Real part in kΩ -\x1a"},
     {"Realteil R in kΩ/MΩ  -\x1a", "Real part in kΩ/MΩ -\x1a"},
@@ -398,8 +414,7 @@ constexpr TextPair kEnglish[] = {
     {" Messpunkt", " measured point"},
     {" Messpunkte", " measured points"},
     {" außerhalb", " outside"},
-    {"passen nicht zu U2", "do not fit U2"},
-    {"passen nicht zu Z", "do not fit Z"},
+    {"passen nicht zu ", "do not fit "},
 };
 
 }  // namespace
@@ -409,13 +424,7 @@ std::span<const TextPair> EnglishTexts() {
 }
 
 std::string_view EnglishText(std::string_view german) {
-    static const std::unordered_map<std::string_view, std::string_view> table = [] {
-        std::unordered_map<std::string_view, std::string_view> t;
-        for (const TextPair& pair : kEnglish) t.emplace(pair.german, pair.english);
-        return t;
-    }();
-    const auto found = table.find(german);
-    return found == table.end() ? german : found->second;
+    return Translate(Language::English, german);
 }
 
 }  // namespace ok

@@ -18,18 +18,9 @@ struct Note {
 constexpr Note kAskTones[] = {{note::F5, 3}, {note::A4, 3}, {note::C6, 5}};
 constexpr Note kFarewellTones[] = {{note::C6, 3}, {note::A4, 3}, {note::F5, 5}};
 
-// The answers of the question: "j", the Enter symbol (which says yes too) and "n".
-constexpr PointerRegion kAnswerRegions[] = {
-    {426, 438, 450, 452, "j"},
-    {470, 438, 500, 452, "\r"},
-    {502, 438, 530, 452, "n"},
-};
-// The same where the English question stands: its "y" a few pixels to the left.
-constexpr PointerRegion kEnglishAnswerRegions[] = {
-    {414, 438, 450, 452, "j"},
-    {470, 438, 500, 452, "\r"},
-    {502, 438, 530, 452, "n"},
-};
+// Where the question stands: its text, the Enter symbol in the gap after "oder" and the
+// blinking mark.
+constexpr float kQuestionX = 100, kQuestionY = 440, kSymbolX = 475, kMarkX = 540;
 
 void Play(Program& p, const Note (&tones)[3]) {
     for (const Note& n : tones) PlayNote(p, n.hz, n.ticks);
@@ -37,25 +28,40 @@ void Play(Program& p, const Note (&tones)[3]) {
 
 }  // namespace
 
+std::vector<PointerRegion> ExitAnswerRegions(const Program& p) {
+    const std::vector<DrawnWord> words =
+        WordsOf(kQuestionX, font::kScreen, 1,
+                InLanguage(p, "=>    Wollen Sie das Programm wirklich verlassen  j oder      / n"));
+    const size_t yes = FindWord(words, YesLetter(p));
+    const size_t no = FindWord(words, NoLetter(p));
+    if (yes == 0 || yes >= no || no >= words.size()) return {};
+    const Answer answers[] = {
+        {"j", words[yes].at},
+        {"\r", EnterSymbolColumns(kSymbolX, 1)},
+        {"n", words[no].at},
+    };
+    return ShareLine(answers, words[yes - 1].at.last, static_cast<int>(kMarkX), kQuestionY,
+                     font::kScreen);
+}
+
 void ConfirmExit(Program& p) {
     const int c = p.colours.currentColor;
     Play(p, kAskTones);
-    Text(p, 100, 440, c, font::kScreen, 1,
+    Text(p, kQuestionX, kQuestionY, c, font::kScreen, 1,
          "=>    Wollen Sie das Programm wirklich verlassen  j oder      / n");
-    DrawEnterSymbol(p, 475, 440, c, 1);  // in the gap after "oder"
+    DrawEnterSymbol(p, kSymbolX, kQuestionY, c, 1);
 
     std::string key;
     {
-        const PointerOffer offer(
-            p, p.language == Language::English ? kEnglishAnswerRegions : kAnswerRegions);
-        key = BlinkPrompt(p, 540, 440, c);
+        const PointerOffer offer(p, ExitAnswerRegions(p));
+        key = BlinkPrompt(p, kMarkX, kQuestionY, c);
     }
     if (key == "\r" || IsYesKey(p, key)) {
         Play(p, kFarewellTones);
         throw ProgramEnd{0};
     }
-    if (key == "n" || key == "N") return;  // the menu is drawn afresh
-    throw ProgramEnd{0};                   // any other key leaves at once, silently
+    if (IsNoKey(p, key)) return;  // the menu is drawn afresh
+    throw ProgramEnd{0};          // any other key leaves at once, silently
 }
 
 }  // namespace ok

@@ -6,6 +6,7 @@
 
 #include "locus/locus_screen.h"
 #include "platform/number_text.h"
+#include "program/quantities.h"
 
 namespace ok {
 
@@ -56,7 +57,7 @@ std::string DescribeWienCurve(const Program& p, CurveShape shape, std::span<cons
                            FrequencyText(plan.back().end),
                            "fo",
                            p.wien.foText,
-                           "U2",
+                           QuantityOf(SweptQuantity::OutputVoltage).symbol,
                            p.wien.U2oText};
     return DescribeCurve(facts, p.language);
 }

@@ -38,40 +38,50 @@ void EnterComponent(Program& p, int row, std::string_view name, float WienValues
          std::string(name) + " = " + p.wien.*text);
 }
 
-// "weiter zur Ortskurve = j" goes on; "n", "RETURN" with its symbol and the menu legend lead
-// back to the menu.
-constexpr PointerRegion kLocusAnswerRegions[] = {
-    {2, 464, 166, 478, "j"},
-    {167, 464, 186, 478, "n"},
-    {187, 464, 305, 478, "\r"},
-    {448, 464, 550, 478, "\r"},
-};
-// The same where the English line stands: "continue to the locus = y", "n", "or 'RETURN".
-constexpr PointerRegion kEnglishLocusAnswerRegions[] = {
-    {2, 464, 177, 478, "j"},
-    {178, 464, 198, 478, "n"},
-    {199, 464, 305, 478, "\r"},
-    {448, 464, 550, 478, "\r"},
-};
+// Where the question stands on the status line: its text, the Enter symbol after it and the
+// blinking mark.
+constexpr float kQuestionX = 4, kQuestionY = 466, kSymbolX = 285, kMarkX = 320;
+constexpr std::string_view kClosing = "┘ '";
 
 // "weiter zur Ortskurve": "j"/"J" goes on, Enter and every other key back to the menu.
 void AskForLocus(Program& p) {
     const ColorScheme& c = p.colours;
     Erase(p, kStatusLine);
-    Text(p, 4, 466, c.promptColor, font::kScreen, 1, "weiter zur Ortskurve = j / n oder 'RETURN");
+    Text(p, kQuestionX, kQuestionY, c.promptColor, font::kScreen, 1,
+         "weiter zur Ortskurve = j / n oder 'RETURN");
     // The Enter symbol stands one pixel higher here than on the other prompts.
-    DrawEnterSymbol(p, 285, 466, c.promptColor, 0, "┘ '");
+    DrawEnterSymbol(p, kSymbolX, kQuestionY, c.promptColor, 0, kClosing);
     MenuKeyLegend(p);
     std::string key;
     {
-        const PointerOffer offer(
-            p, p.language == Language::English ? kEnglishLocusAnswerRegions : kLocusAnswerRegions);
-        key = BlinkPrompt(p, 320, 466, c.promptColor);
+        const PointerOffer offer(p, LocusQuestionAnswerRegions(p));
+        key = BlinkPrompt(p, kMarkX, kQuestionY, c.promptColor);
     }
     if (!IsYesKey(p, key)) throw BackToMenu{};
 }
 
 }  // namespace
+
+std::vector<PointerRegion> LocusQuestionAnswerRegions(const Program& p) {
+    // The menu legend on the status line, between its dividers.
+    constexpr PointerRegion kMenuLegendRegion = {448, 464, 550, 478, "\r"};
+    const std::vector<DrawnWord> words = WordsOf(
+        kQuestionX, font::kScreen, 1, InLanguage(p, "weiter zur Ortskurve = j / n oder 'RETURN"));
+    const size_t yes = FindWord(words, YesLetter(p));
+    const size_t no = FindWord(words, NoLetter(p));
+    if (yes >= no || no + 1 >= words.size()) return {kMenuLegendRegion};
+    // "j" goes on with the words that lead to it; "n" and "oder 'RETURN" with its symbol lead
+    // back to the menu, as the legend does.
+    const Answer answers[] = {
+        {"j", {words[0].at.first, words[yes].at.last}},
+        {"n", words[no].at},
+        {"\r", {words[no + 1].at.first, EnterSymbolColumns(kSymbolX, 0, kClosing).last}},
+    };
+    std::vector<PointerRegion> regions =
+        ShareLine(answers, 0, static_cast<int>(kMarkX), kQuestionY, font::kScreen);
+    regions.push_back(kMenuLegendRegion);
+    return regions;
+}
 
 void RunWienSequence(Program& p) {
     Machine& m = p.m;

@@ -1,10 +1,17 @@
 // The Wien network's whole sequence.
 #pragma once
 
+#include <vector>
+
+#include "platform/pointer.h"
 #include "program/program.h"
 
 namespace ok {
 
 void RunWienSequence(Program& p);
+
+// The answers of its question "weiter zur Ortskurve = j / n oder 'RETURN" as the pointer takes
+// them, where the line draws them in the program's language, and the menu legend.
+std::vector<PointerRegion> LocusQuestionAnswerRegions(const Program& p);
 
 }  // namespace ok

@@ -26,6 +26,7 @@
 #include "platform/machine.h"
 #include "platform/screen_text.h"
 #include "platform/tick_clock.h"
+#include "program/languages.h"
 #include "program/program.h"
 
 namespace {
@@ -48,8 +49,10 @@ EM_JS(void, PageDownloadPiece, (const char* bytes, int size),
 EM_JS(void, PageDownloadEnd, (const char* name, const char* type, const char* message), {
     Module.okPage.downloadEnd(UTF8ToString(name), UTF8ToString(type), UTF8ToString(message));
 });
-// The language the page chose (?lang=, the remembered choice or the browser's languages).
-EM_JS(int, PageWantsEnglish, (), { return Module.okPage.language == 'en' ? 1 : 0; });
+// Whether the page chose the language of `code` (?lang=, the remembered choice or the
+// browser's languages).
+EM_JS(int, PageSpeaks, (const char* code),
+      { return Module.okPage.language == UTF8ToString(code) ? 1 : 0; });
 // The screen's texts for assistive technology: its lines (joined by line feeds) and the sentence
 // about its finished curve; and what the live region says now.
 EM_JS(void, PageScreenText, (const char* lines, const char* description),
@@ -362,8 +365,10 @@ int main() {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, false,
                                     ok::OnKeyDown);
     ok::WebHost& host = ok::TheHost();
-    ok::HostSession session(
-        host, {PageWantsEnglish() ? ok::Language::English : ok::Language::German, {}});
+    ok::Language language = ok::Language::German;
+    for (const ok::LanguageEdition& row : ok::Languages())
+        if (PageSpeaks(std::string(row.code).c_str())) language = row.language;
+    ok::HostSession session(host, {language, {}});
     ok::theSession = &session;
     session.Run();
     ok::theSession = nullptr;

@@ -1,0 +1,96 @@
+#include "program/languages.h"
+
+#include <unordered_map>
+#include <vector>
+
+#include "program/texts_en.h"
+
+namespace ok {
+
+namespace {
+
+std::span<const TextPair> NoTexts() {
+    return {};
+}
+
+constexpr LanguageEdition kLanguages[] = {
+    {Language::German, "de", "Deutsch", "jJ", "nN", "Ortskurven", &NoTexts},
+    {Language::English, "en", "English", "yYjJ", "nN", "Ortskurven - locus diagrams",
+     &EnglishTexts},
+};
+
+// A row is where its language says, its code and keys are there, and no two rows share a code
+// or answer yes and no with the same key: a mistake in a new row does not compile.
+consteval bool RowsAreWhole() {
+    const std::span<const LanguageEdition> rows = kLanguages;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const LanguageEdition& row = rows[i];
+        if (row.language.row != static_cast<int>(i)) return false;
+        if (row.code.empty() || row.name.empty() || row.windowTitle.empty()) return false;
+        if (row.yesKeys.empty() || row.noKeys.empty() || !row.texts) return false;
+        for (char yes : row.yesKeys)
+            if (row.noKeys.find(yes) != std::string_view::npos) return false;
+        for (size_t j = 0; j < i; ++j)
+            if (rows[j].code == row.code) return false;
+    }
+    return true;
+}
+static_assert(RowsAreWhole(), "a language row out of place, incomplete or doubled");
+static_assert(kLanguages[0].language == Language::German && kLanguages[0].code == "de",
+              "German, the screens' own language, is the first row");
+static_assert(kLanguages[1].language == Language::English && kLanguages[1].code == "en");
+
+bool IsOneOf(std::string_view keys, std::string_view key) {
+    return key.size() == 1 && keys.find(key[0]) != std::string_view::npos;
+}
+
+}  // namespace
+
+std::span<const LanguageEdition> Languages() {
+    return kLanguages;
+}
+
+const LanguageEdition& EditionOf(Language language) {
+    const bool known = language.row >= 0 && language.row < static_cast<int>(std::size(kLanguages));
+    return kLanguages[known ? language.row : 0];
+}
+
+std::optional<Language> LanguageForCode(std::string_view code) {
+    for (const LanguageEdition& row : kLanguages)
+        if (row.code == code) return row.language;
+    return std::nullopt;
+}
+
+std::string_view Translate(Language language, std::string_view german) {
+    using Catalog = std::unordered_map<std::string_view, std::string_view>;
+    static const std::vector<Catalog> catalogs = [] {
+        std::vector<Catalog> all;
+        for (const LanguageEdition& row : kLanguages) {
+            Catalog& c = all.emplace_back();
+            for (const TextPair& pair : row.texts()) c.emplace(pair.german, pair.translation);
+        }
+        return all;
+    }();
+    const Catalog& catalog = catalogs[static_cast<size_t>(EditionOf(language).language.row)];
+    if (catalog.empty()) return german;
+    const auto found = catalog.find(german);
+    return found == catalog.end() ? german : found->second;
+}
+
+bool IsYesKey(const Program& p, std::string_view key) {
+    return IsOneOf(EditionOf(p.language).yesKeys, key);
+}
+
+bool IsNoKey(const Program& p, std::string_view key) {
+    return IsOneOf(EditionOf(p.language).noKeys, key);
+}
+
+std::string_view YesLetter(const Program& p) {
+    return EditionOf(p.language).yesKeys.substr(0, 1);
+}
+
+std::string_view NoLetter(const Program& p) {
+    return EditionOf(p.language).noKeys.substr(0, 1);
+}
+
+}  // namespace ok

@@ -1,0 +1,68 @@
+// The languages the program speaks: one row each, German (the screens' own texts) first. A row
+// names the language, its keys for yes and no, the window's title and its catalog of texts; the
+// screens look everything up here, so that another language is another row and its catalog.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "program/program.h"
+
+namespace ok {
+
+// One text as a screen draws it in German (a whole text, or the fixed start of a text the
+// screen completes with a value) and the same in another language.
+struct TextPair {
+    std::string_view german;
+    std::string_view translation;
+};
+
+struct LanguageEdition {
+    Language language;
+    std::string_view code;  // the --lang option, and how the user's locale begins: "de"
+    std::string_view name;  // in the language itself: "Deutsch"
+    // The keys that answer yes and no, one character each. The first is the letter the
+    // questions draw; a language may take the German letters as well (key scripts type them).
+    std::string_view yesKeys;
+    std::string_view noKeys;
+    std::string_view windowTitle;
+    // German as drawn -> this language; none for German itself. A text without a pair (values,
+    // symbols, formulas, names that read the same) is drawn as it is.
+    std::span<const TextPair> (*texts)();
+};
+
+// Every row, German first; row i is Language{i}.
+std::span<const LanguageEdition> Languages();
+
+// The row of a language; the first (German) for a language that has no row.
+const LanguageEdition& EditionOf(Language language);
+
+// The language of a code ("de", "en"); nothing for any other text.
+std::optional<Language> LanguageForCode(std::string_view code);
+
+// A German text in `language`: its pair's translation, or the text itself.
+std::string_view Translate(Language language, std::string_view german);
+
+// A text in the program's language.
+inline std::string_view InLanguage(const Program& p, std::string_view german) {
+    return Translate(p.language, german);
+}
+
+// The same as a string, for the start of a text that a screen completes with a value:
+// `Tr(p, "fg = ") + fgText`.
+inline std::string Tr(const Program& p, std::string_view german) {
+    return std::string(InLanguage(p, german));
+}
+
+// Whether a key is one of the program's language's yes keys ("j" or "J"; in English "y" and "Y"
+// as well) or no keys.
+bool IsYesKey(const Program& p, std::string_view key);
+bool IsNoKey(const Program& p, std::string_view key);
+
+// The letter the questions draw for yes ("j") and for no ("n").
+std::string_view YesLetter(const Program& p);
+std::string_view NoLetter(const Program& p);
+
+}  // namespace ok
