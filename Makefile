@@ -88,8 +88,10 @@ tidy: deps
 		{ grep -A3 'warning:\|error:' build/ci/tidy.log; exit 1; }
 	@echo "clang-tidy: no warnings"
 
+# The page beside the headless host under node (build/web/node/), which `make web` leaves out.
 bench-web: web
 	@bash tools/deps.sh
+	cmake --build --preset web -j $(JOBS) --target ok_node_headless
 	/usr/bin/python3 tools/bench_web.py build/web
 
 bench: build

@@ -1,19 +1,16 @@
 // The capture table of the largest sweep: circuit 5 with R = 100 Ω, L = 1 H, C = 100 pF, all its
-// 6,039,210 points (about 507 MB of text), as the capture key writes it: made in memory alone,
-// and saved with its picture into the temporary folder, synced (target: 100 MB/s and
-// more; the window writes it beside the program, the headless run while it waits).
+// 6,039,210 points (about 507 MB of text), as the capture key writes it after the screen has
+// swept them: made in memory alone, and saved with its picture into the temporary folder, synced
+// (target: 100 MB/s and more; the window writes it beside the program, the headless run while
+// it waits).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <span>
 
 #include "host/capture.h"
 #include "host/headless/headless_host.h"
 #include "locus/locus_descriptor.h"
-#include "locus/locus_screen.h"
-#include "locus/rlc_parallel.h"
-#include "locus/sweep.h"
 #include "platform/machine.h"
 #include "program/program.h"
 
@@ -25,16 +22,15 @@ struct Circuit5Table {
     ok::Program p{machine};
     ok::SweptPoints swept;
 
+    // The screen swept once, fast, with the table's observer attached: its formula and its bands
+    // are the ones the program hands the capture.
     Circuit5Table() {
         p.values.R = 100;
         p.values.L = 1;
         p.values.C = 100e-12f;
-        const ok::SweepBand band = ok::RlcParallelBand(ok::ComputeRlcParallelValues(p));
-        const ok::ComponentValues values = p.values;
-        swept.SweepScreenStarts(ok::SweptQuantity::Impedance, [values](double f) {
-            return ok::LocusImpedance(ok::CircuitKind::RlcParallel, values, f);
-        });
-        swept.bands = {{band.start, band.step, ok::CountSweepPoints(std::span(&band, 1))}};
+        p.sweepDelaySeconds = 0;
+        p.sweepObserver = &swept;
+        ok::ShowLocus<ok::CircuitKind::RlcParallel>(p);
     }
 };
 
@@ -46,6 +42,7 @@ void Bytes(benchmark::State& state, long long bytes) {
 
 void TableInMemory(benchmark::State& state) {
     Circuit5Table c;
+    if (c.swept.Points() != 6039210) state.SkipWithError("the sweep did not plot its points");
     long long bytes = 0;
     for (auto _ : state) {
         bytes = 0;

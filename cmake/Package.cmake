@@ -9,17 +9,17 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_CONTACT "The Ortskurven developers <developers@ortskurven.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "teaching program about the locus curves of AC circuits")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Ortskurven is a teaching program, in German, about the locus curves of
-simple alternating-current circuits built from a resistor R, a coil L and a
-capacitor C. You choose one of seven circuits, type the component values, see
-the cutoff or resonance frequency with its formula and hints on sensible
-values, and watch the locus of the impedance being plotted point by point,
-with frequency marks and phasor diagrams. For the Wien network it also draws
-the pass band and the locus of the output voltage.
+    "Ortskurven is a teaching program, in German or English, about the locus
+curves of simple alternating-current circuits built from a resistor R, a coil
+L and a capacitor C. You choose one of seven circuits, type the component
+values, see the cutoff or resonance frequency with its formula and hints on
+sensible values, and watch the locus of the impedance being plotted point by
+point, with frequency marks and phasor diagrams. For the Wien network it also
+draws the pass band and the locus of the output voltage.
 .
 The program reproduces a classic 640 x 480, 16-colour program and is driven
-entirely from the keyboard. A headless mode runs it from a key script and
-writes the picture as a PNG file.")
+from the keyboard, or by clicks and taps on its choices. A headless mode runs
+it from a key script and writes the picture as a PNG file.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

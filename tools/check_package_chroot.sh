@@ -27,7 +27,7 @@ show_log() {
     exit 1
 }
 
-debootstrap --variant=minbase "$suite" "$root" $mirror >"$work/log" 2>&1 || show_log
+debootstrap --variant=minbase "$suite" "$root" ${mirror:+"$mirror"} >"$work/log" 2>&1 || show_log
 mount -t proc proc "$root/proc"
 name=$(basename "$deb")
 cp "$deb" "$root/tmp/"
@@ -38,6 +38,7 @@ chroot "$root" ortskurven --version
 chroot "$root" ortskurven --headless --keys w --screenshot /tmp/run.png
 chroot "$root" sh -c 'test -s /tmp/run.png'
 # The capture key of a headless run saves into the folder named, here a sweep's picture and table.
+# shellcheck disable=SC2016 # the chroot's shell expands the captures' names
 chroot "$root" sh -c 'mkdir /tmp/captures && ortskurven --headless --capture-dir /tmp/captures \
     --keys "11{Enter}k{Enter}100{Enter}n{Enter}js{Print}" 2>/dev/null &&
     test -s /tmp/captures/ortskurven-*.png && test "$(cat /tmp/captures/ortskurven-*.csv | wc -l)" = 1896'

@@ -23,6 +23,7 @@ WEB=(
 ALL=(
     "${RUN[@]}" "${WEB[@]}"
     clang-format clang-tidy          # the formatting and static checks of CI
+    shellcheck eslint                # the shell scripts' and the page's JavaScript's checks
     clang libclang-rt-dev            # the key fuzzer: libFuzzer and the sanitizers of clang
     libgtest-dev libbenchmark-dev    # tests and benchmarks (GoogleTest's sources also for wasm)
     hyperfine                        # whole-process timings of make bench

@@ -4,17 +4,25 @@
     tools/replay.py list                        the key scripts, one a line
     tools/replay.py digest BINARY [-o FILE]     status and SHA-256 of screenshot and trace per script
     tools/replay.py compare OLD NEW             both binaries over every script; lists differences
+    tools/replay.py check BINARY FILE           the binary against the digests kept in FILE
 
 Screenshots are compared by their decoded pixels, traces byte for byte.
 A restructuring or a speed-up must leave every digest as it was: build the old commit, build the
 new one, and `compare` them. `--runner "node"` runs a binary through another program (the wasm
 build). `--scripts FILE` takes the scripts from a file (one a line, # comments) instead.
+`--args "--lang en"` gives every run these arguments too (the English edition).
+
+The tests keep the digests of the program's behaviour in tests/replay.digest (German) and
+tests/replay_en.digest (English) and `check` the built program against them. A digest file names
+the arguments it was made with, so `check` runs the program as it was run then.
 """
 
 import argparse
 import concurrent.futures
 import hashlib
+import json
 import os
+import shlex
 import subprocess
 import sys
 import struct
@@ -136,6 +144,10 @@ def png_pixels(data):
     rows, prev = [], bytearray(stride)
     for y in range(height):
         kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        if kind == 0:  # as stored: nothing to undo, and most of a screenshot's rows
+            rows.append(bytes(line))
+            prev = line
+            continue
         for i in range(stride):
             a = line[i - 3] if i >= 3 else 0
             b = prev[i]
@@ -154,10 +166,10 @@ def png_pixels(data):
     return struct.pack(">II", width, height) + b"".join(rows)
 
 
-def run_one(binary, runner, script, workdir, index):
+def run_one(binary, runner, args, script, workdir, index):
     png = os.path.join(workdir, f"{index}.png")
     trace = os.path.join(workdir, f"{index}.jsonl")
-    cmd = (runner.split() if runner else []) + [binary, "--headless", "--keys", script,
+    cmd = (runner.split() if runner else []) + [binary, "--headless", *args, "--keys", script,
                                                 "--screenshot", png, "--trace", trace]
     done = subprocess.run(cmd, capture_output=True, timeout=600)
     digest = [str(done.returncode)]
@@ -174,25 +186,99 @@ def run_one(binary, runner, script, workdir, index):
     return " ".join(digest)
 
 
-def digests(binary, runner, script_list, jobs):
+def digests(binary, runner, args, script_list, jobs):
     with tempfile.TemporaryDirectory() as workdir:
         # Processes, not threads: decoding the screenshots is Python work.
         with concurrent.futures.ProcessPoolExecutor(max_workers=jobs) as pool:
-            futures = [pool.submit(run_one, binary, runner, s, workdir, i)
+            futures = [pool.submit(run_one, binary, runner, args, s, workdir, i)
                        for i, s in enumerate(script_list)]
             return [f.result() for f in futures]
 
 
+# A digest file: its header names the arguments; then a line a script, its digest and the script
+# as a JSON string (a script may be empty, start with a blank or end with one).
+HEADER = ("# tools/replay.py digest: exit status, SHA-256 of the screenshot's pixels and of the "
+          "trace\n# (their first 16 hex digits), key script. Written by the tool, not by hand.\n")
+
+
+def digest_text(args, script_list, results):
+    lines = [f"{d} {json.dumps(s, ensure_ascii=False)}" for d, s in zip(results, script_list)]
+    return HEADER + f"# args: {shlex.join(args)}\n" + "\n".join(lines) + "\n"
+
+
+def read_digest_file(path):
+    """The arguments and {script: digest} of a digest file; a line it cannot read ends the run
+    with the file's name and the line's number."""
+    args, kept = None, {}
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if line.startswith("# args:"):
+                args = shlex.split(line[len("# args:"):])
+                continue
+            if not line or line.startswith("#"):
+                continue
+            fields = line.split(" ", 3)
+            try:
+                script = json.loads(fields[3])
+                if not isinstance(script, str):
+                    raise ValueError
+            except (IndexError, ValueError):
+                sys.exit(f"{path}:{number}: not a digest line (status, two digests, a JSON string)")
+            kept[script] = " ".join(fields[:3])
+    if args is None:
+        sys.exit(f"{path}: no '# args:' line")
+    return args, kept
+
+
+def shown(path):
+    """A path as it is typed in the repository's folder, when it is in it."""
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    path = os.path.abspath(path)
+    return os.path.relpath(path, root) if path.startswith(root + os.sep) else path
+
+
+def check(binary, runner, path, script_list, jobs):
+    args, kept = read_digest_file(path)
+    now = dict(zip(script_list, digests(binary, runner, args, script_list, jobs)))
+    differing = [s for s in script_list if s in kept and kept[s] != now[s]]
+    added = [s for s in script_list if s not in kept]
+    gone = [s for s in kept if s not in now]
+    for s in differing:
+        parts = [name for name, a, b in zip(("exit status", "screenshot", "trace"),
+                                            kept[s].split(), now[s].split()) if a != b]
+        print(f"differs ({', '.join(parts)}): {json.dumps(s, ensure_ascii=False)}\n"
+              f"  kept {kept[s]}\n  now  {now[s]}")
+    for s in added:
+        print(f"not in the file: {json.dumps(s, ensure_ascii=False)}")
+    for s in gone:
+        print(f"no longer a script: {json.dumps(s, ensure_ascii=False)}")
+    same = len(script_list) - len(differing) - len(added)
+    print(f"{same} of {len(script_list)} scripts as in {shown(path)} "
+          f"(exit status, screenshot, trace; arguments: {shlex.join(args) or 'none'})")
+    if not (differing or added or gone):
+        return 0
+    update = ["python3", "tools/replay.py", "digest", shown(binary)]
+    if args:
+        update += ["--args", shlex.join(args)]
+    print("The program now behaves otherwise than the file says. If that is meant, write the file "
+          f"again,\n  {shlex.join(update + ['-o', shown(path)])}\n"
+          "and commit it with the change, in a commit whose message says why the behaviour changed.")
+    return 1
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    ap.add_argument("command", choices=["list", "digest", "compare"])
+    ap.add_argument("command", choices=["list", "digest", "compare", "check"])
     ap.add_argument("binaries", nargs="*")
     ap.add_argument("--scripts", help="a file of key scripts, one a line")
     ap.add_argument("--runner", default="", help="a program the binaries run under (node)")
+    ap.add_argument("--args", default="", help="more arguments for every run, as one string")
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
     ap.add_argument("-o", "--output", help="digest: write here instead of stdout")
     args = ap.parse_args()
     script_list = read_scripts(args.scripts)
+    extra = shlex.split(args.args)
 
     if args.command == "list":
         print("\n".join(script_list))
@@ -200,18 +286,28 @@ def main():
     if args.command == "digest":
         if len(args.binaries) != 1:
             ap.error("digest takes one binary")
-        lines = [f"{d} {s}" for d, s in zip(digests(args.binaries[0], args.runner, script_list, args.jobs), script_list)]
-        text = "\n".join(lines) + "\n"
+        text = digest_text(extra, script_list,
+                           digests(args.binaries[0], args.runner, extra, script_list, args.jobs))
         if args.output:
-            with open(args.output, "w", encoding="utf-8") as f:
+            # Whole or not at all: a cancelled run leaves the old file.
+            with tempfile.NamedTemporaryFile("w", encoding="utf-8", delete=False,
+                                             dir=os.path.dirname(os.path.abspath(args.output))) as f:
                 f.write(text)
+            os.chmod(f.name, 0o644)
+            os.replace(f.name, args.output)
         else:
             sys.stdout.write(text)
         return 0
+    if args.command == "check":
+        if len(args.binaries) != 2:
+            ap.error("check takes a binary and a digest file")
+        if extra:
+            ap.error("check runs with the arguments its file names")
+        return check(args.binaries[0], args.runner, args.binaries[1], script_list, args.jobs)
     if len(args.binaries) != 2:
         ap.error("compare takes two binaries")
-    old = digests(args.binaries[0], "", script_list, args.jobs)
-    new = digests(args.binaries[1], args.runner, script_list, args.jobs)
+    old = digests(args.binaries[0], "", extra, script_list, args.jobs)
+    new = digests(args.binaries[1], args.runner, extra, script_list, args.jobs)
     differing = [(s, a, b) for s, a, b in zip(script_list, old, new) if a != b]
     for s, a, b in differing:
         print(f"differs: {s!r}\n  old {a}\n  new {b}")

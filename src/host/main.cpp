@@ -136,7 +136,6 @@ int main(int argc, char** argv) {
                          trace.c_str());
             return 2;
         }
-        if (!haveKeys) keys.clear();
         return ok::HeadlessMain(keys, screenshot, trace, captureDir,
                                 language.value_or(ok::Language::German), measured);
     }

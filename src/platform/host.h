@@ -1,5 +1,6 @@
-// What the emulated machine needs of the outside world. The window host (SDL2) and the headless
-// host implement it; nothing in the platform or the screens knows which one runs.
+// What the emulated machine needs of the outside world. The window host (SDL2), the headless
+// host and the page's host (the browser) implement it; nothing in the platform or the screens
+// knows which one runs.
 #pragma once
 
 #include <atomic>
@@ -69,7 +70,8 @@ inline const NamedKey kNamedKeys[] = {
     {"Extras", ScanKey(scan::Extras)},
 };
 
-// Events the headless host writes to its trace. `t` is added by the host.
+// What the program does, as Host::Trace hears it: the headless host writes it to its trace (and
+// adds `t`), the page's host reads the texts from it.
 struct TraceEvent {
     // Interlude: a screen opened from a key wait begins (`x` 1) or ends and the screen it came
     // from is back as it was (`x` 0).
@@ -99,7 +101,7 @@ class Host {
     virtual std::optional<KeyString> PollKey() = 0;
     // The program looked for a key (ReadKey, KeyWaiting) and found none. The window host presents
     // the frame and sleeps briefly; the headless host advances its clock by 1 ms and may end the
-    // run by throwing ProgramEnd.
+    // run by throwing ProgramEnd; the page's host hands the page back to the browser.
     virtual void FoundNoKey(const Surface& screen) = 0;
     // The program took a key from the queue, or a trap handled it.
     virtual void KeyTaken(const KeyString& key) = 0;
@@ -110,7 +112,8 @@ class Host {
     virtual void PlayTone(int hz, int ticks) = 0;
     // The program ends by itself; `screen` is what it shows last.
     virtual void Finish(const Surface& screen) = 0;
-    // Trace hook (no-op in the window host).
+    // Each text, cell, tone, key and clearing as it happens: the headless host writes them to
+    // its trace, the page's host keeps the screen's texts for a reader; the window does nothing.
     virtual void Trace(const TraceEvent&) {}
     // A sentence about the screen for a reader who cannot see it (what a finished curve looks
     // like): neither drawn nor traced; the page puts it beside the picture and announces it.

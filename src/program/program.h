@@ -126,7 +126,9 @@ inline void ReportNoSweepScreen(Program& p) {
 // interrupted sequence runs afterwards.
 struct BackToMenu {};
 
-// Program text of the short tag at the bottom right of every screen.
+// Program text of the short tag at the bottom right of every screen. It is part of the classic
+// screens and stays as it is from release to release; the release's number (CMake's project
+// version) is what --version says.
 inline constexpr const char* kVersionTag = "Version 0.1";
 
 }  // namespace ok
