@@ -35,7 +35,7 @@ struct SweptPoints : SweepObserver {
     SweptVariable variable = kFrequency;  // what the sweep runs over
     SweptValueAt valueAt;                 // empty while the screen has no sweep
     std::vector<SweptBand> bands;         // plotted so far
-    int screens = 0;  // how many sweep screens began or ended: a new count, new points
+    int screens = 0;          // how many sweep screens began or ended: a new count, new points
     MeasuredPoints measured;  // the measured points the screen shows
     // The sweep screens interludes were opened from.
     struct Kept {

@@ -581,7 +581,7 @@ int WindowMain(int scale, bool mute, const std::string& captureFolder, Language 
             &captures);
         host->OnPointerValues([&session](PicturePoint at) { return session.PointerValues(at); });
         host->OnDrop([&session](const std::string& path) {
-            const std::string answer = session.TakeMeasured(LoadMeasuredFile(path));
+            std::string answer = session.TakeMeasured(LoadMeasuredFile(path));
             std::fprintf(stderr, "ortskurven: %s\n", answer.c_str());
             return answer;
         });
