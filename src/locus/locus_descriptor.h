@@ -139,6 +139,58 @@ constexpr const LocusDescriptor* LocusDescriptorFor(CircuitKind circuit) {
     return i >= 0 && i < static_cast<int>(std::size(kLocusScreens)) ? kLocusScreens[i] : nullptr;
 }
 
+// Every circuit has its locus screen at its value, but the Wien network, whose screens are its
+// own (wien/): a circuit without one does not compile.
+consteval bool EveryCircuitHasItsLocusScreen() {
+    for (const CircuitKind c : kCircuits)
+        if ((LocusDescriptorFor(c) == nullptr) != (c == CircuitKind::Wien)) return false;
+    return LocusDescriptorFor(CircuitKind::None) == nullptr;
+}
+static_assert(EveryCircuitHasItsLocusScreen(), "a circuit without its place in kLocusScreens");
+
+// Whether the function a step draws with is there.
+consteval bool StepHasItsFunction(const LocusDescriptor& d, LocusStep step) {
+    switch (step) {
+        case LocusStep::Schematic:
+            return d.drawSchematic != nullptr;
+        case LocusStep::Phasors:
+            return d.drawPhasors != nullptr;
+        case LocusStep::Readings:
+            return d.drawReadings != nullptr;
+        case LocusStep::RangeCaption:
+            return d.rangeCaption != nullptr;
+        case LocusStep::ReactanceArrow:
+            return d.drawReactanceArrow != nullptr;
+        case LocusStep::MarkersIfSlow:
+        case LocusStep::Markers:
+            return d.drawMarkers != nullptr;
+        case LocusStep::Sweep:
+            return d.plan != nullptr && d.sweep != nullptr;
+        case LocusStep::EndMarkers:
+            return d.drawEndMarkers != nullptr;
+        case LocusStep::Head:
+        case LocusStep::ValueLabels:
+        case LocusStep::PlotFrame:
+        case LocusStep::ResistanceLine:
+        case LocusStep::SpeedLegend:
+        case LocusStep::RunningLabelIfSlow:
+        case LocusStep::ClearReadouts:
+            return true;  // drawn from the descriptor's data
+    }
+    return false;
+}
+
+// A descriptor stands at its circuit's place in kLocusScreens, works out its values, has its
+// formula, and every one of its steps has the function it draws with. Each descriptor's file
+// checks its own: `static_assert(IsWholeLocusScreen(kRcSeriesLocus));`.
+consteval bool IsWholeLocusScreen(const LocusDescriptor& d) {
+    if (LocusDescriptorFor(d.circuit) != &d) return false;
+    if (d.compute == nullptr || d.impedance == nullptr || d.steps.empty()) return false;
+    for (const LocusStep step : d.steps)
+        if (!StepHasItsFunction(d, step)) return false;
+    return true;
+}
+
 // What a reader is told of the finished curve of `d` swept by `plan`: its shape and range, and its
 // cutoff (fg, Zg) or resonance (fres, where Z is R).
 CurveFacts CurveFactsOf(const Program& p, const LocusDescriptor& d, const LocusValues& values,
@@ -150,11 +202,12 @@ std::complex<double> LocusImpedance(CircuitKind circuit, const ComponentValues& 
 
 // Draws the screen that `d` describes, step by step.
 void ShowLocus(Program& p, const LocusDescriptor& d);
-// The same, as a step of a circuit's sequence: ShowLocus<CircuitKind::RcSeries> (nothing for a
-// kind without a locus screen).
+// The same, as a step of a circuit's sequence: ShowLocus<CircuitKind::RcSeries> (a kind
+// without a locus screen does not compile).
 template <CircuitKind Circuit>
 void ShowLocus(Program& p) {
-    if (const LocusDescriptor* d = LocusDescriptorFor(Circuit)) ShowLocus(p, *d);
+    static_assert(LocusDescriptorFor(Circuit) != nullptr, "a locus screen without its descriptor");
+    ShowLocus(p, *LocusDescriptorFor(Circuit));
 }
 
 }  // namespace ok

@@ -107,7 +107,7 @@ constexpr LocusStep kSteps[] = {
 
 }  // namespace
 
-constinit const LocusDescriptor kRcParallelLocus{
+constexpr LocusDescriptor kRcParallelLocus{
     .circuit = CircuitKind::RcParallel,
     .title = " >>>>>             Ortskurve einer Parallelschaltung R - C               <<<<< ",
     .shape = CurveShape::HalfCircleBelow,
@@ -141,5 +141,6 @@ constinit const LocusDescriptor kRcParallelLocus{
         },
     .steps = kSteps,
 };
+static_assert(IsWholeLocusScreen(kRcParallelLocus));
 
 }  // namespace ok

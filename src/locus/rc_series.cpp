@@ -158,7 +158,7 @@ constexpr LocusStep kSteps[] = {
 
 }  // namespace
 
-constinit const LocusDescriptor kRcSeriesLocus{
+constexpr LocusDescriptor kRcSeriesLocus{
     .circuit = CircuitKind::RcSeries,
     .title = " >>>>>              Ortskurve einer Reihenschaltung R - C               <<<<< ",
     .shape = CurveShape::LineBelow,
@@ -204,5 +204,6 @@ constinit const LocusDescriptor kRcSeriesLocus{
         },
     .steps = kSteps,
 };
+static_assert(IsWholeLocusScreen(kRcSeriesLocus));
 
 }  // namespace ok

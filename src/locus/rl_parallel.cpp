@@ -108,7 +108,7 @@ constexpr LocusStep kSteps[] = {
 
 }  // namespace
 
-constinit const LocusDescriptor kRlParallelLocus{
+constexpr LocusDescriptor kRlParallelLocus{
     .circuit = CircuitKind::RlParallel,
     .title = " >>>>>             Ortskurve einer Parallelschaltung R - L               <<<<< ",
     .shape = CurveShape::HalfCircleAbove,
@@ -143,5 +143,6 @@ constinit const LocusDescriptor kRlParallelLocus{
         },
     .steps = kSteps,
 };
+static_assert(IsWholeLocusScreen(kRlParallelLocus));
 
 }  // namespace ok

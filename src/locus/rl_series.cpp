@@ -169,7 +169,7 @@ constexpr LocusStep kSteps[] = {
 
 }  // namespace
 
-constinit const LocusDescriptor kRlSeriesLocus{
+constexpr LocusDescriptor kRlSeriesLocus{
     .circuit = CircuitKind::RlSeries,
     .title = " >>>>>              Ortskurve einer Reihenschaltung R - L               <<<<< ",
     .shape = CurveShape::LineAbove,
@@ -207,5 +207,6 @@ constinit const LocusDescriptor kRlSeriesLocus{
     .impedance = [](const ExactParts& z, double f) { return z.R + CoilImpedance(z.L, f); },
     .steps = kSteps,
 };
+static_assert(IsWholeLocusScreen(kRlSeriesLocus));
 
 }  // namespace ok

@@ -166,7 +166,7 @@ const RlcParallelValues& ValuesOf(const LocusValues& v) {
 
 }  // namespace
 
-constinit const LocusDescriptor kRlcParallelLocus{
+constexpr LocusDescriptor kRlcParallelLocus{
     .circuit = CircuitKind::RlcParallel,
     .title = " >>>>>           Ortskurve einer Parallelschaltung R - L - C           <<<<< ",
     .shape = CurveShape::CircleDownwards,
@@ -209,5 +209,6 @@ constinit const LocusDescriptor kRlcParallelLocus{
         },
     .steps = kSteps,
 };
+static_assert(IsWholeLocusScreen(kRlcParallelLocus));
 
 }  // namespace ok

@@ -189,7 +189,7 @@ const RlcSeriesValues& ValuesOf(const LocusValues& v) {
 
 }  // namespace
 
-constinit const LocusDescriptor kRlcSeriesLocus{
+constexpr LocusDescriptor kRlcSeriesLocus{
     .circuit = CircuitKind::RlcSeries,
     .title = " >>>>>            Ortskurve einer Reihenschaltung R - L - C           <<<<< ",
     .shape = CurveShape::LineUpwards,
@@ -233,5 +233,6 @@ constinit const LocusDescriptor kRlcSeriesLocus{
         },
     .steps = kSteps,
 };
+static_assert(IsWholeLocusScreen(kRlcSeriesLocus));
 
 }  // namespace ok

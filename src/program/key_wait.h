@@ -50,6 +50,18 @@ std::string KeyEchoText(const KeyString& key);
 // anything else.
 CircuitKind CircuitForKey(const KeyString& key);
 
+// Whether `regions` offer the key of every circuit (kCircuits): the menu and the overview check
+// their tables with it, so that a circuit without its region does not compile.
+consteval bool OffersEveryCircuit(std::span<const PointerRegion> regions) {
+    for (const CircuitKind c : kCircuits) {
+        bool offered = false;
+        for (const PointerRegion& r : regions)
+            offered = offered || (r.key.size() == 1 && r.key[0] == CircuitKey(c));
+        if (!offered) return false;
+    }
+    return true;
+}
+
 // Attaches a handler that does nothing to every trappable key (traps stay as they are).
 void ResetKeyHandlers(Program& p);
 // The closing waits: key wait, brand line, key wait, handler reset. Returns; the caller goes

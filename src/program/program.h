@@ -2,6 +2,7 @@
 // starts from a fresh program.
 #pragma once
 
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -29,9 +30,48 @@ enum class CircuitKind : int {
     Wien = 7,
 };
 
-inline bool IsCircuit(CircuitKind c) {
-    return c >= CircuitKind::RcParallel && c <= CircuitKind::Wien;
+// Whether a kind is a circuit of the menu. Every kind is named here, without a default: a new
+// kind does not compile (-Werror=switch) until it is named, and a circuit named here must be in
+// kCircuits (checked below), against which every table of circuits is checked.
+constexpr bool IsCircuit(CircuitKind c) {
+    switch (c) {
+        case CircuitKind::None:
+            return false;
+        case CircuitKind::RcParallel:
+        case CircuitKind::RlParallel:
+        case CircuitKind::RcSeries:
+        case CircuitKind::RlSeries:
+        case CircuitKind::RlcParallel:
+        case CircuitKind::RlcSeries:
+        case CircuitKind::Wien:
+            return true;
+    }
+    return false;  // the digits 8 and 9, which name no circuit
 }
+
+// Every circuit, by its key: the locus screens, the sequences, the menu's lines and the
+// overview's cells each have a row for every one of them, or do not compile.
+inline constexpr CircuitKind kCircuits[] = {
+    CircuitKind::RcParallel,  CircuitKind::RlParallel, CircuitKind::RcSeries, CircuitKind::RlSeries,
+    CircuitKind::RlcParallel, CircuitKind::RlcSeries,  CircuitKind::Wien,
+};
+
+// The key that chooses a circuit: its digit.
+constexpr char CircuitKey(CircuitKind c) {
+    return static_cast<char>('0' + static_cast<int>(c));
+}
+
+// kCircuits holds the kinds IsCircuit takes, each once, by their digits from 1 on.
+consteval bool CircuitsAreListed() {
+    for (int digit = 0; digit <= 9; ++digit) {
+        const auto kind = static_cast<CircuitKind>(digit);
+        const bool listed = digit >= 1 && digit <= static_cast<int>(std::size(kCircuits)) &&
+                            kCircuits[digit - 1] == kind;
+        if (listed != IsCircuit(kind)) return false;
+    }
+    return true;
+}
+static_assert(CircuitsAreListed(), "a circuit that IsCircuit takes is missing from kCircuits");
 
 // The components of circuits 1 to 6, in the order of their entries' panel rows.
 enum class Component { Resistance, Inductance, Capacitance };

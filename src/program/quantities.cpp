@@ -7,41 +7,26 @@ namespace {
 // Spelled out: GCC cannot read value-initialised views of this table in the check below.
 constexpr ColumnNames kNoColumn = {{"", "", ""}, {"", "", "", "", ""}};
 
+// clang-format off
 constexpr QuantityRow kQuantities[] = {
-    {SweptQuantity::Impedance,
-     "Z",
-     "Ohm",
-     "Ω",
-     "Ω",
-     true,
-     SweptQuantity::Impedance,
+    // quantity, symbol, units (tables, screens, plane), phasor, measured as; reader's columns
+    {SweptQuantity::Impedance, "Z", "Ohm", "Ω", "Ω", true, SweptQuantity::Impedance,
      {{"rez", "re(z)"}, {"Ohm", "ohm", "ohms", "Ω"}},
      {{"imz", "im(z)"}, {"Ohm", "ohm", "ohms", "Ω"}},
      {{"|z|", "z"}, {"Ohm", "ohm", "ohms", "Ω"}}},
-    {SweptQuantity::OutputVoltage,
-     "U2",
-     "Vpp",
-     "Vss",
-     "V",
-     true,
-     SweptQuantity::OutputVoltage,
+    {SweptQuantity::OutputVoltage, "U2", "Vpp", "Vss", "V", true, SweptQuantity::OutputVoltage,
      {{"reu2", "re(u2)"}, {"Vpp", "vpp", "vss"}},
      {{"imu2", "im(u2)"}, {"Vpp", "vpp", "vss"}},
      {{"|u2|", "u2"}, {"Vpp", "vpp", "vss"}}},
     // The pass band's points are U2's: the reader takes them as the output voltage's.
     {SweptQuantity::PassBand, "U2", "Vpp", "Vss", "V", false, SweptQuantity::OutputVoltage,
      kNoColumn, kNoColumn, kNoColumn},
-    {SweptQuantity::Admittance,
-     "Y",
-     "S",
-     "S",
-     "S",
-     true,
-     SweptQuantity::Admittance,
+    {SweptQuantity::Admittance, "Y", "S", "S", "S", true, SweptQuantity::Admittance,
      {{"rey", "re(y)"}, {"S", "s"}},
      {{"imy", "im(y)"}, {"S", "s"}},
      {{"|y|", "y"}, {"S", "s"}}},
 };
+// clang-format on
 
 // Each quantity has its row at its index, with its symbol and units; no two quantities read
 // their measured points under one name.

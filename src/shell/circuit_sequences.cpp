@@ -1,7 +1,8 @@
 #include "shell/circuit_sequences.h"
 
-#include <array>
+#include <iterator>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "design/cutoff.h"
@@ -29,17 +30,18 @@ void EraseLowerPanel(Program& p) {
 }
 
 // One step of a sequence: a routine to run, or (run == nullptr) the value text of R, L or C
-// ("R = " + RText, ...) at (x, y). A step that is neither ends the sequence's steps.
+// ("R = " + RText, ...) at (x, y). A step that is neither does not compile (kSequences' check).
 struct SequenceStep {
     Screen run = nullptr;
     std::optional<Component> value;
     float x = 0, y = 0;
 };
 
+// A circuit's steps, each row as long as its steps: no room to run out of.
 struct Sequence {
     CircuitKind circuit;
     Point origin;
-    std::array<SequenceStep, 16> steps;
+    std::span<const SequenceStep> steps;
 };
 
 constexpr SequenceStep V(Component value, float x, float y) {
@@ -55,41 +57,90 @@ constexpr Component kC = Component::Capacitance;
 // Every R entry has the scale of the impedance plots chosen from R. After R the two-element
 // circuits show the hint for the second component; each design screen's "j" leads on to the
 // speed choice.
-const Sequence kSequences[] = {
-    {CircuitKind::RcParallel,
-     {50, 210},
-     {S(DrawRcParallelSchematic), S(EnterResistance), S(ChoosePlotScale), S(ShowCHintCutoff),
-      V(kR, 160, 210), S(EnterCapacitance), V(kC, 160, 222), S(ShowCutoffRC), S(ChooseSweepSpeed),
-      S(ShowLocus<CircuitKind::RcParallel>)}},
-    {CircuitKind::RlParallel,
-     {50, 210},
-     {S(DrawRlParallelSchematic), S(EnterResistance), S(ChoosePlotScale), S(ShowLHintCutoff),
-      V(kR, 160, 210), S(EnterInductance), V(kL, 160, 222), S(ShowCutoffRL), S(ChooseSweepSpeed),
-      S(ShowLocus<CircuitKind::RlParallel>)}},
-    {CircuitKind::RcSeries,
-     {50, 210},
-     {S(DrawRcSeriesSchematic), S(EnterResistance), S(ChoosePlotScale), S(ShowCHintCutoff),
-      V(kR, 160, 210), S(EnterCapacitance), V(kC, 160, 222), S(ShowCutoffRC), S(ChooseSweepSpeed),
-      S(ShowLocus<CircuitKind::RcSeries>)}},
-    {CircuitKind::RlSeries,
-     {50, 210},
-     {S(DrawRlSeriesSchematic), S(EnterResistance), S(ChoosePlotScale), S(ShowLHintCutoff),
-      V(kR, 160, 210), S(EnterInductance), V(kL, 160, 222), S(ShowCutoffRL), S(ChooseSweepSpeed),
-      S(ShowLocus<CircuitKind::RlSeries>)}},
-    {CircuitKind::RlcParallel,
-     {50, 205},
-     {S(DrawRlcParallelSchematic), S(ShowRHintParallel), S(EnterResistance), S(ChoosePlotScale),
-      V(kR, 90, 307), S(EraseLowerPanel), S(ShowLHintResonance), S(EnterInductance), V(kL, 90, 318),
-      S(EraseLowerPanel), S(ShowCHintResonance), S(EnterCapacitance), V(kC, 90, 329),
-      S(ShowResonanceParallel), S(ChooseSweepSpeed), S(ShowLocus<CircuitKind::RlcParallel>)}},
-    {CircuitKind::RlcSeries,
-     {50, 200},
-     {S(DrawRlcSeriesSchematic), S(ShowRHintSeries), S(EnterResistance), S(ChoosePlotScale),
-      V(kR, 150, 200), S(EraseLowerPanel), S(ShowLHintResonance), S(EnterInductance),
-      V(kL, 210, 200), S(EraseLowerPanel), S(ShowCHintResonance), S(EnterCapacitance),
-      V(kC, 270, 200), S(ShowResonanceSeries), S(ChooseSweepSpeed),
-      S(ShowLocus<CircuitKind::RlcSeries>)}},
+constexpr SequenceStep kRcParallelSteps[] = {S(DrawRcParallelSchematic),
+                                             S(EnterResistance),
+                                             S(ChoosePlotScale),
+                                             S(ShowCHintCutoff),
+                                             V(kR, 160, 210),
+                                             S(EnterCapacitance),
+                                             V(kC, 160, 222),
+                                             S(ShowCutoffRC),
+                                             S(ChooseSweepSpeed),
+                                             S(ShowLocus<CircuitKind::RcParallel>)};
+constexpr SequenceStep kRlParallelSteps[] = {S(DrawRlParallelSchematic),
+                                             S(EnterResistance),
+                                             S(ChoosePlotScale),
+                                             S(ShowLHintCutoff),
+                                             V(kR, 160, 210),
+                                             S(EnterInductance),
+                                             V(kL, 160, 222),
+                                             S(ShowCutoffRL),
+                                             S(ChooseSweepSpeed),
+                                             S(ShowLocus<CircuitKind::RlParallel>)};
+constexpr SequenceStep kRcSeriesSteps[] = {
+    S(DrawRcSeriesSchematic), S(EnterResistance),
+    S(ChoosePlotScale),       S(ShowCHintCutoff),
+    V(kR, 160, 210),          S(EnterCapacitance),
+    V(kC, 160, 222),          S(ShowCutoffRC),
+    S(ChooseSweepSpeed),      S(ShowLocus<CircuitKind::RcSeries>)};
+constexpr SequenceStep kRlSeriesSteps[] = {
+    S(DrawRlSeriesSchematic), S(EnterResistance),
+    S(ChoosePlotScale),       S(ShowLHintCutoff),
+    V(kR, 160, 210),          S(EnterInductance),
+    V(kL, 160, 222),          S(ShowCutoffRL),
+    S(ChooseSweepSpeed),      S(ShowLocus<CircuitKind::RlSeries>)};
+constexpr SequenceStep kRlcParallelSteps[] = {S(DrawRlcParallelSchematic),
+                                              S(ShowRHintParallel),
+                                              S(EnterResistance),
+                                              S(ChoosePlotScale),
+                                              V(kR, 90, 307),
+                                              S(EraseLowerPanel),
+                                              S(ShowLHintResonance),
+                                              S(EnterInductance),
+                                              V(kL, 90, 318),
+                                              S(EraseLowerPanel),
+                                              S(ShowCHintResonance),
+                                              S(EnterCapacitance),
+                                              V(kC, 90, 329),
+                                              S(ShowResonanceParallel),
+                                              S(ChooseSweepSpeed),
+                                              S(ShowLocus<CircuitKind::RlcParallel>)};
+constexpr SequenceStep kRlcSeriesSteps[] = {
+    S(DrawRlcSeriesSchematic), S(ShowRHintSeries),
+    S(EnterResistance),        S(ChoosePlotScale),
+    V(kR, 150, 200),           S(EraseLowerPanel),
+    S(ShowLHintResonance),     S(EnterInductance),
+    V(kL, 210, 200),           S(EraseLowerPanel),
+    S(ShowCHintResonance),     S(EnterCapacitance),
+    V(kC, 270, 200),           S(ShowResonanceSeries),
+    S(ChooseSweepSpeed),       S(ShowLocus<CircuitKind::RlcSeries>)};
+
+constexpr Sequence kSequences[] = {
+    {CircuitKind::RcParallel, {50, 210}, kRcParallelSteps},
+    {CircuitKind::RlParallel, {50, 210}, kRlParallelSteps},
+    {CircuitKind::RcSeries, {50, 210}, kRcSeriesSteps},
+    {CircuitKind::RlSeries, {50, 210}, kRlSeriesSteps},
+    {CircuitKind::RlcParallel, {50, 205}, kRlcParallelSteps},
+    {CircuitKind::RlcSeries, {50, 200}, kRlcSeriesSteps},
 };
+
+// Every circuit has its one row but the Wien network, whose sequence is its own
+// (RunWienSequence), and every step is a routine or a value text: a row left out or a step
+// without either does not compile.
+consteval bool EveryCircuitHasItsSequence() {
+    for (const CircuitKind c : kCircuits) {
+        int rows = 0;
+        for (const Sequence& seq : kSequences) {
+            if (seq.circuit != c) continue;
+            ++rows;
+            for (const SequenceStep& step : seq.steps)
+                if (!step.run && !step.value) return false;
+        }
+        if (rows != (c == CircuitKind::Wien ? 0 : 1)) return false;
+    }
+    return std::size(kSequences) + 1 == std::size(kCircuits);
+}
+static_assert(EveryCircuitHasItsSequence(), "a circuit without its sequence, or a null step");
 
 std::string ValueText(const ComponentValues& v, Component c) {
     switch (c) {

@@ -54,6 +54,7 @@ constexpr PointerRegion kMenuRegions[] = {
     {30, 217, 240, 230, kScanKeyView<scan::F1 + 1>},
     {30, 231, 240, 244, "\r"},
 };
+static_assert(OffersEveryCircuit(kMenuRegions), "a circuit without its menu line");
 
 // The value panel the entries fill in, one text-cell row each from row 4 on, every other row.
 constexpr std::string_view kValuePanel[] = {

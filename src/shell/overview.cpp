@@ -42,6 +42,20 @@ constexpr PointerRegion kCellRegions[] = {
     {481, 191, 638, 319, "4"}, {1, 321, 159, 462, "5"},    {161, 321, 319, 462, "6"},
     {321, 321, 479, 462, "7"}, {448, 464, 550, 478, "\r"},
 };
+static_assert(OffersEveryCircuit(kCellRegions), "a circuit without its cell's region");
+
+// Every circuit has its cell, numbered with its key, and a schematic drawn in it.
+consteval bool EveryCircuitHasItsCell() {
+    for (const CircuitKind c : kCircuits) {
+        bool drawn = false;
+        for (const Cell& cell : kCells)
+            drawn =
+                drawn || (cell.label.size() == 1 && cell.label[0] == CircuitKey(c) && cell.draw);
+        if (!drawn) return false;
+    }
+    return true;
+}
+static_assert(EveryCircuitHasItsCell(), "a circuit without its cell in the overview");
 
 constexpr FigureStep kGridLines[] = {
     Line(1, 190, 638, 190, role::kFrame),   Line(1, 320, 638, 320, role::kFrame),
