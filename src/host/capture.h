@@ -14,6 +14,7 @@
 
 #include "platform/surface.h"
 #include "program/measured_points.h"
+#include "program/program.h"
 #include "program/sweep_observer.h"
 
 namespace ok {
@@ -35,17 +36,21 @@ struct SweptPoints : SweepObserver {
     SweptValueAt valueAt;          // empty while the screen has no sweep
     std::vector<SweptBand> bands;  // plotted so far
     int screens = 0;               // how many sweep screens began or ended: a new count, new points
+    CircuitKind circuit = CircuitKind::None;  // the screen's, when it told
 
-    void SweepScreenStarts(SweptQuantity q, SweptValueAt v) override {
+    void SweepScreenStarts(SweptQuantity q, SweptValueAt v,
+                           CircuitKind c = CircuitKind::None) override {
         ++screens;
         quantity = q;
         valueAt = std::move(v);
+        circuit = c;
         bands.clear();
     }
     void SweepScreenEnds() override {
         ++screens;
         quantity = SweptQuantity::Impedance;
         valueAt = nullptr;
+        circuit = CircuitKind::None;
         bands.clear();
     }
     long* BandStarts(float start, float step) override {

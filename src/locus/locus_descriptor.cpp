@@ -19,7 +19,8 @@ void DrawHead(Program& p, const LocusDescriptor& d) {
     DrawLocusScreenHead(p, d.title);
     ReportSweepScreen(
         p, SweptQuantity::Impedance,
-        [parts = AsExactParts(p.values), z = d.impedance](double f) { return z(parts, f); });
+        [parts = AsExactParts(p.values), z = d.impedance](double f) { return z(parts, f); },
+        d.circuit);
 }
 
 void DrawValueLabels(Program& p, std::span<const ValueLabel> labels) {
@@ -109,7 +110,7 @@ void ShowLocus(Program& p, const LocusDescriptor& d) {
         }
     }
     // Measured points go over the finished curve and its marks.
-    DrawMeasuredPoints(p, SweptQuantity::Impedance, ImpedancePlanePoint);
+    DrawMeasuredPoints(p, SweptQuantity::Impedance, ImpedancePlanePoint, d.circuit);
     if (!swept.empty()) p.m.Describe(DescribeCurve(CurveFactsOf(p, d, values, swept), p.language));
 }
 

@@ -85,9 +85,11 @@ struct Program {
     MeasuredPoints measured;
 };
 
-// A sweep screen starts: from now on the observer also hears of what its sweep plots.
-inline void ReportSweepScreen(Program& p, SweptQuantity quantity, SweptValueAt valueAt) {
-    if (p.sweepObserver) p.sweepObserver->SweepScreenStarts(quantity, std::move(valueAt));
+// A sweep screen of `circuit` starts: from now on the observer also hears of what its sweep
+// plots.
+inline void ReportSweepScreen(Program& p, SweptQuantity quantity, SweptValueAt valueAt,
+                              CircuitKind circuit = CircuitKind::None) {
+    if (p.sweepObserver) p.sweepObserver->SweepScreenStarts(quantity, std::move(valueAt), circuit);
 }
 // The menu: the sweep screen shown last is gone.
 inline void ReportNoSweepScreen(Program& p) {

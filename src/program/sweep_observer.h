@@ -20,6 +20,9 @@ enum class SweptQuantity {
     PassBand,       // the same U2 over the frequency (its Bode diagram)
 };
 
+// The circuit of the screen (program/program.h), for whoever fits its values to measured points.
+enum class CircuitKind : int;
+
 // The quantity at a frequency in hertz, as a student computes it from the circuit's formula in
 // double precision (not from the pixels, which are rounded twice over).
 using SweptValueAt = std::function<std::complex<double>(double f)>;
@@ -27,8 +30,10 @@ using SweptValueAt = std::function<std::complex<double>(double f)>;
 class SweepObserver {
   public:
     virtual ~SweepObserver() = default;
-    // A screen with a sweep starts: its curve shows `quantity`, valueAt(f) at f hertz.
-    virtual void SweepScreenStarts(SweptQuantity quantity, SweptValueAt valueAt) = 0;
+    // A screen with a sweep starts: its curve shows `quantity`, valueAt(f) at f hertz, of
+    // `circuit` (none told: CircuitKind::None).
+    virtual void SweepScreenStarts(SweptQuantity quantity, SweptValueAt valueAt,
+                                   CircuitKind circuit = CircuitKind{}) = 0;
     // The menu: no screen with a sweep is shown any more.
     virtual void SweepScreenEnds() = 0;
     // A band of the sweep starts: frequencies start, start + step, ... by 32-bit float addition.
