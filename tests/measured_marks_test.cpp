@@ -279,6 +279,11 @@ TEST(MeasuredMarks, TheFitsNoteSaysEachValueToItsUncertainty) {
              {{C::Resistance, 3.3e6, 5e6}, {C::Capacitance, 1.5e-12, 1e-15}}),
          "Messung: R = 3 MΩ ± 152 %, C = 1.500 pF ± 0.07 %",
          "measured: R = 3 MΩ ± 152 %, C = 1.500 pF ± 0.07 %"},
+        // Beyond the prefixes, and uncertainties beyond four digits.
+        {fit(CircuitKind::RcParallel,
+             {{C::Resistance, 3.3e13, 1e18}, {C::Capacitance, 2e-15, 1e-17}}),
+         "Messung: R = 3.3E+13 Ω ± >9999 %, C = 2E-15 F ± 0.5 %",
+         "measured: R = 3.3E+13 Ω ± >9999 %, C = 2E-15 F ± 0.5 %"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FitNoteLines(*german, c.fit, 1000), std::vector<std::string>{c.german});

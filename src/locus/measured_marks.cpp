@@ -183,11 +183,17 @@ constexpr UnitPrefix kPrefixes[] = {{-12, "p"}, {-9, "n"}, {-6, "µ"}, {-3, "m"}
                                     {0, ""},    {3, "k"},  {6, "M"},  {9, "G"}};
 
 // "1.02 kΩ": the value in the prefix that puts it between 1 and 1000, its last digit at the
-// decade of the uncertainty's first, four digits at most.
+// decade of the uncertainty's first, four digits at most; beyond pico and giga with an exponent.
 std::string FittedValueText(double value, double uncertainty, std::string_view unit) {
     // The prefix of the value as it is written, four digits at most: 999.96 Ω is 1.000 kΩ.
     const double decade = std::pow(10.0, std::floor(std::log10(value)) - 3);
     const double written = std::round(value / decade) * decade;
+    if (!(written >= 1e-12 && written < 1e12)) {
+        // Beyond the prefixes: the number text, with its exponent.
+        std::string text = NumberToText(static_cast<float>(value));
+        text.erase(0, text.find_first_not_of(' '));
+        return text + " " + std::string(unit);
+    }
     size_t i = 0;
     while (i + 1 < std::size(kPrefixes) && written >= 1000 * std::pow(10.0, kPrefixes[i].power))
         ++i;
