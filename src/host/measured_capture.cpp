@@ -38,8 +38,7 @@ std::string MeasuredTable(const MeasuredPoints& measured, const SweptPoints& swe
                        q + "|" + unit + ",|d" + q + "|/|" + q + "| in %";
     // On the screen of a circuit 1 to 6, the curve of the values fitted to the points and each
     // point's residual from it (empty cells when the points give no values).
-    const bool fitted =
-        z && swept.circuit >= CircuitKind::RcParallel && swept.circuit <= CircuitKind::RlcSeries;
+    const bool fitted = z && HasFitModel(swept.circuit);
     if (fitted)
         text += ",Re Z fitted in Ohm,Im Z fitted in Ohm,Re Z residual in Ohm,Im Z residual in Ohm";
     text += '\n';

@@ -236,10 +236,6 @@ struct Placed {
     float f;
 };
 
-bool LocusCircuit(CircuitKind c) {
-    return c >= CircuitKind::RcParallel && c <= CircuitKind::RlcSeries;
-}
-
 std::string Count(const Program& p, size_t n) {
     return std::to_string(n) + Tr(p, n == 1 ? " Messpunkt" : " Messpunkte");
 }
@@ -366,7 +362,7 @@ void DrawMeasuredPoints(Program& p, SweptQuantity quantity, PlanePoint toScreen,
         NoteBox(noteAt, std::max(width(count), width(outsideText)), kNotePitch + lineHeight);
     // The fitted values, on the screen of a circuit 1 to 6.
     FitNote fit;
-    if (quantity == SweptQuantity::Impedance && LocusCircuit(circuit))
+    if (quantity == SweptQuantity::Impedance && HasFitModel(circuit))
         fit = PlaceFitNote(p, FitCircuit(circuit, measured.points), countNote, lineHeight, width);
     PlaneRoom room(p);
     room.Take(countNote);

@@ -33,9 +33,10 @@ inline constexpr int kPlaneLeft = 40, kPlaneTop = 40, kPlaneRight = 440, kPlaneB
 // the screen that is free: right of the "Darstellungsbereich" line above the plane, under the
 // plane, or in one of the plane's corners.
 
-// On the screen of a circuit 1 to 6, the values the points say the circuit has stand in the note
+// On the screen of a circuit 1 to 6, the values the points say the circuit has stand in a note
 // of their own beside them, "R = 1.02 kΩ ± 1 %, C = 98 nF ± 2 %" (or why there are none), in
-// the first free place under the plane or in one of its corners.
+// the first free place under the plane or in one of its corners; where none is free, one value
+// a line wherever the plane has room.
 
 // Draws p.measured over the plane of a screen that shows `quantity` (Impedance or
 // OutputVoltage), with `toScreen` its mapping, and the notes. Points of the other quantity are

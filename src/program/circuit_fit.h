@@ -49,6 +49,11 @@ inline constexpr std::string_view kFitNoPositiveR = "die Messpunkte ergeben kein
 inline constexpr std::string_view kFitNoPositiveL = "die Messpunkte ergeben kein L > 0";
 inline constexpr std::string_view kFitNoPositiveC = "die Messpunkte ergeben kein C > 0";
 
+// Whether `circuit` is one of the six whose values are fitted.
+inline bool HasFitModel(CircuitKind circuit) {
+    return circuit >= CircuitKind::RcParallel && circuit <= CircuitKind::RlcSeries;
+}
+
 // Fits the components of `circuit` (1 to 6) to impedance points Z(f). More real equations than
 // unknowns are needed (two points, three for R/L/C), and for R/L/C two frequencies at least.
 CircuitFit FitCircuit(CircuitKind circuit, std::span<const MeasuredPoint> points);
