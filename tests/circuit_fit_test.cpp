@@ -186,5 +186,31 @@ TEST(CircuitFit, PointsThatCannotSayTheValuesGetTheirReason) {
     EXPECT_TRUE(wien.reason.empty());
 }
 
+TEST(CircuitFit, AnyPointsGiveValuesAboveZeroOrAReason) {
+    // Points as a damaged or foreign table may hold them: any sign, magnitudes from 1e-300 to
+    // 1e300, frequencies from 1e-300 Hz up, a few to many.
+    std::mt19937 random(2027);
+    std::uniform_real_distribution<double> exponent(-300, 300), unit(-1, 1);
+    std::uniform_int_distribution<int> count(0, 40);
+    auto any = [&] { return unit(random) * std::pow(10.0, exponent(random)); };
+    for (int set = 0; set < 3000; ++set) {
+        std::vector<MeasuredPoint> points(static_cast<size_t>(count(random)));
+        const bool narrow = set % 2 == 0;  // half the sets near a bench's sizes
+        for (MeasuredPoint& p : points) {
+            p.f =
+                narrow ? std::pow(10.0, 1 + 5 * (unit(random) + 1) / 2) : std::abs(any()) + 1e-300;
+            p.value = narrow ? Z(1000 * unit(random), 1000 * unit(random)) : Z(any(), any());
+        }
+        for (const Circuit& c : kCircuits) {
+            const CircuitFit fit = FitCircuit(c.kind, points);
+            ASSERT_NE(fit.Fitted(), !fit.reason.empty()) << set;
+            for (const FittedComponent& got : fit.components) {
+                EXPECT_TRUE(got.value > 0 && std::isfinite(got.value)) << set;
+                EXPECT_TRUE(got.uncertainty >= 0 && std::isfinite(got.uncertainty)) << set;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ok

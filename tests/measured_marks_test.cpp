@@ -284,6 +284,9 @@ TEST(MeasuredMarks, TheFitsNoteSaysEachValueToItsUncertainty) {
              {{C::Resistance, 3.3e13, 1e18}, {C::Capacitance, 2e-15, 1e-17}}),
          "Messung: R = 3.3E+13 Ω ± >9999 %, C = 2E-15 F ± 0.5 %",
          "measured: R = 3.3E+13 Ω ± >9999 %, C = 2E-15 F ± 0.5 %"},
+        {fit(CircuitKind::RlSeries, {{C::Resistance, 1e300, 1e299}, {C::Inductance, 1e-300, 0}}),
+         "Messung: R = >1E+30 Ω ± 10 %, L = <1E-30 H ± <0.01 %",
+         "measured: R = >1E+30 Ω ± 10 %, L = <1E-30 H ± <0.01 %"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FitNoteLines(*german, c.fit, 1000), std::vector<std::string>{c.german});

@@ -188,6 +188,9 @@ std::string FittedValueText(double value, double uncertainty, std::string_view u
     // The prefix of the value as it is written, four digits at most: 999.96 Ω is 1.000 kΩ.
     const double decade = std::pow(10.0, std::floor(std::log10(value)) - 3);
     const double written = std::round(value / decade) * decade;
+    // Beyond what a float holds, too.
+    if (!(written < 1e30)) return ">1E+30 " + std::string(unit);
+    if (written < 1e-30) return "<1E-30 " + std::string(unit);
     if (!(written >= 1e-12 && written < 1e12)) {
         // Beyond the prefixes: the number text, with its exponent.
         std::string text = NumberToText(static_cast<float>(value));
@@ -288,8 +291,11 @@ void DrawFittedCurve(Program& p, const CircuitFit& fit, PlanePoint toScreen, dou
     bool lastInside = false;
     for (int i = 0; i <= kSteps; ++i) {
         const double f = i == kSteps ? toHz : fromHz * std::pow(ratio, i);
-        const Point at = toScreen(p, FittedImpedance(fit, f));
-        const bool in = inside(at);
+        const std::complex<double> z = FittedImpedance(fit, f);
+        // Far beyond any plane (a float would not hold it): outside.
+        const bool finite = std::abs(z.real()) < 1e30 && std::abs(z.imag()) < 1e30;
+        const Point at = finite ? toScreen(p, z) : Point{};
+        const bool in = finite && inside(at);
         if (in && lastInside) p.m.DrawLine(last.x, last.y, at.x, at.y, colour);
         last = at;
         lastInside = in;
