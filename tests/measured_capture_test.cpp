@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "host/headless/headless_run.h"
+#include "locus/locus_descriptor.h"
 
 namespace ok {
 namespace {
@@ -95,7 +97,8 @@ TEST_F(MeasuredCapture, TheTableHoldsEachPointAgainstTheCircuitsFormula) {
                 {{100, Z(990, -70)}, {1591.5, Z(520.5, -480.25)}, {20000, Z(1.5, -80)}}),
          rcParallel,
          "f in Hz,Re Z measured in Ohm,Im Z measured in Ohm,Re Z computed in Ohm,Im Z computed "
-         "in Ohm,|dZ| in Ohm,|dZ|/|Z| in %"},
+         "in Ohm,|dZ| in Ohm,|dZ|/|Z| in %,Re Z fitted in Ohm,Im Z fitted in Ohm,Re Z residual "
+         "in Ohm,Im Z residual in Ohm"},
         {"71{Enter}k{Enter}100{Enter}n{Enter}1{Enter}k{Enter}100{Enter}n{Enter}10{Enter}jsjs{"
          "Print}",
          Points(SweptQuantity::OutputVoltage, {{200, Z(1.1, 1.6)}, {1591.5, Z(3.3, 0.01)}}), wien,
@@ -118,7 +121,7 @@ TEST_F(MeasuredCapture, TheTableHoldsEachPointAgainstTheCircuitsFormula) {
         ASSERT_EQ(rows.size(), c.measured.points.size()) << c.keys;
         for (size_t i = 0; i < rows.size(); ++i) {
             const MeasuredPoint& m = c.measured.points[i];
-            ASSERT_EQ(rows[i].size(), 7u);
+            ASSERT_EQ(rows[i].size(), std::count(header.begin(), header.end(), ',') + 1u);
             EXPECT_EQ(rows[i][0], m.f);
             EXPECT_EQ(rows[i][1], m.value.real());
             EXPECT_EQ(rows[i][2], m.value.imag());
@@ -137,6 +140,77 @@ TEST_F(MeasuredCapture, TheTableHoldsEachPointAgainstTheCircuitsFormula) {
         EXPECT_EQ(Names(),
                   (std::set<std::string>{stem + ".png", stem + ".csv", stem + "-measured.csv"}));
     }
+}
+
+TEST_F(MeasuredCapture, TheFittedCurveAndEachPointsResidualStandBesideIt) {
+    // Points of other parts than the entered ones (R = 1 kΩ, L = 100 mH, C = 100 nF): the fitted
+    // curve is theirs, worked out here from the parts' impedances, and the residuals vanish;
+    // the computed columns stay the entered circuit's.
+    struct Case {
+        const char* keys;
+        std::function<Z(double w)> points;
+    };
+    const auto parallel = [](double w) {
+        return 1.0 / (1.0 / 1200.0 + 1.0 / Z(0, w * 0.09) + 1.0 / Z(0, -1 / (w * 110e-9)));
+    };
+    const auto series = [](double w) { return Z(1200, w * 0.09 - 1 / (w * 110e-9)); };
+    const char* rlc = "1{Enter}k{Enter}100{Enter}m{Enter}100{Enter}n{Enter}js{Print}";
+    for (const Case& c : {Case{"5", parallel}, Case{"6", series}}) {
+        const std::string keys = c.keys + std::string(rlc);
+        MeasuredPoints measured;
+        for (double f : {800.0, 1200.0, 1500.0, 1700.0, 2500.0})
+            measured.points.push_back({f, c.points(2 * std::numbers::pi * f)});
+        Clear();
+        ASSERT_EQ(RunHeadless(keys, dir_.string(), {}, {}, Language::German, measured).status, 0);
+        std::string header;
+        const std::vector<std::vector<double>> rows = Rows("-measured.csv", header);
+        ASSERT_TRUE(
+            header.ends_with(",Re Z fitted in Ohm,Im Z fitted in Ohm,Re Z residual in "
+                             "Ohm,Im Z residual in Ohm"))
+            << header;
+        ASSERT_EQ(rows.size(), measured.points.size());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const MeasuredPoint& m = measured.points[i];
+            ASSERT_EQ(rows[i].size(), 11u);
+            const Z entered =
+                LocusImpedance(keys[0] == '5' ? CircuitKind::RlcParallel : CircuitKind::RlcSeries,
+                               {1000, 0.1f, 100e-9f, 0, "", "", "", ""}, m.f);
+            EXPECT_NEAR(rows[i][3], entered.real(), 1e-9 * std::abs(entered)) << keys;
+            const double size = std::abs(m.value);
+            EXPECT_NEAR(rows[i][7], m.value.real(), 1e-9 * size) << keys << " at " << m.f;
+            EXPECT_NEAR(rows[i][8], m.value.imag(), 1e-9 * size) << keys << " at " << m.f;
+            EXPECT_NEAR(rows[i][9], 0, 1e-9 * size) << keys << " at " << m.f;
+            EXPECT_NEAR(rows[i][10], 0, 1e-9 * size) << keys << " at " << m.f;
+        }
+    }
+
+    // Noisy points: each residual is the point less the curve at its frequency.
+    SweptPoints swept;
+    swept.SweepScreenStarts(
+        SweptQuantity::Impedance, [](double) { return Z(1, -1); }, CircuitKind::RcSeries);
+    const MeasuredPoints noisy =
+        Points(SweptQuantity::Impedance,
+               {{100, Z(1010, -15900)}, {1000, Z(990, -1600)}, {10000, Z(1002, -158)}});
+    const std::string table = MeasuredTable(noisy, swept);
+    std::istringstream lines(table);
+    std::string line;
+    std::getline(lines, line);
+    for (const MeasuredPoint& m : noisy.points) {
+        ASSERT_TRUE(std::getline(lines, line));
+        std::vector<double> row;
+        std::istringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, ',');) row.push_back(std::stod(cell));
+        ASSERT_EQ(row.size(), 11u);
+        EXPECT_DOUBLE_EQ(row[9], m.value.real() - row[7]);
+        EXPECT_DOUBLE_EQ(row[10], m.value.imag() - row[8]);
+        // R/C series: the real part of the curve is R at every frequency.
+        EXPECT_NEAR(row[7], (1010.0 + 990 + 1002) / 3, 20);
+    }
+
+    // Points that give no values: the cells stay empty.
+    const std::string none =
+        MeasuredTable(Points(SweptQuantity::Impedance, {{100, Z(1010, -15900)}}), swept);
+    EXPECT_TRUE(none.ends_with(",,,,\n")) << none;
 }
 
 TEST_F(MeasuredCapture, NoTableWithoutPointsOfTheScreensQuantityOrWithoutASweep) {

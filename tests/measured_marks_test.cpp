@@ -6,14 +6,19 @@
 
 #include <cmath>
 #include <complex>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "e2e.h"
 #include "host/headless/headless_run.h"
+#include "locus/locus_descriptor.h"
+#include "platform/cp437.h"
+#include "platform/fonts.h"
 #include "program/colour_schemes.h"
 #include "program/measured_points.h"
+#include "screen_rig.h"
 
 namespace ok {
 namespace {
@@ -240,6 +245,190 @@ TEST(MeasuredMarks, TheNoteTakesAFreePlaceOnEveryLocusScreen) {
                     << keys << ": the note at (" << first->x << ", " << first->y
                     << ") is drawn over (" << x << ", " << y << ")";
     }
+}
+
+TEST(MeasuredMarks, TheFitsNoteSaysEachValueToItsUncertainty) {
+    using C = Component;
+    test::ScreenRig rig, de;
+    rig.p.language = Language::English;
+    const Program* german = &de.p;
+    auto fit = [](CircuitKind kind, std::vector<FittedComponent> components) {
+        CircuitFit f;
+        f.circuit = kind;
+        f.components = std::move(components);
+        return f;
+    };
+    struct Case {
+        CircuitFit fit;
+        std::string german, english;
+    };
+    const Case cases[] = {
+        {fit(CircuitKind::RcParallel, {{C::Resistance, 1020, 10.2}, {C::Capacitance, 98e-9, 2e-9}}),
+         "Messung: R = 1.02 kΩ ± 1 %, C = 98 nF ± 2 %",
+         "measured: R = 1.02 kΩ ± 1 %, C = 98 nF ± 2 %"},
+        // Four digits at most; the uncertainty to its first digit, below 0.01 % as that.
+        {fit(CircuitKind::RlcSeries, {{C::Resistance, 47000, 2100},
+                                      {C::Inductance, 0.1, 3.4e-4},
+                                      {C::Capacitance, 4.7e-9, 0}}),
+         "Messung: R = 47 kΩ ± 4 %, L = 100.0 mH ± 0.3 %, C = 4.700 nF ± <0.01 %",
+         "measured: R = 47 kΩ ± 4 %, L = 100.0 mH ± 0.3 %, C = 4.700 nF ± <0.01 %"},
+        {fit(CircuitKind::RlSeries, {{C::Resistance, 8.2, 0.0041}, {C::Inductance, 220e-6, 2e-7}}),
+         "Messung: R = 8.200 Ω ± 0.05 %, L = 220.0 µH ± 0.09 %",
+         "measured: R = 8.200 Ω ± 0.05 %, L = 220.0 µH ± 0.09 %"},
+        {fit(CircuitKind::RcSeries,
+             {{C::Resistance, 3.3e6, 5e6}, {C::Capacitance, 1.5e-12, 1e-15}}),
+         "Messung: R = 3 MΩ ± 152 %, C = 1.500 pF ± 0.07 %",
+         "measured: R = 3 MΩ ± 152 %, C = 1.500 pF ± 0.07 %"},
+        // Beyond the prefixes, and uncertainties beyond four digits.
+        {fit(CircuitKind::RcParallel,
+             {{C::Resistance, 3.3e13, 1e18}, {C::Capacitance, 2e-15, 1e-17}}),
+         "Messung: R = 3.3E+13 Ω ± >9999 %, C = 2E-15 F ± 0.5 %",
+         "measured: R = 3.3E+13 Ω ± >9999 %, C = 2E-15 F ± 0.5 %"},
+        {fit(CircuitKind::RlSeries, {{C::Resistance, 1e300, 1e299}, {C::Inductance, 1e-300, 0}}),
+         "Messung: R = >1E+30 Ω ± 10 %, L = <1E-30 H ± <0.01 %",
+         "measured: R = >1E+30 Ω ± 10 %, L = <1E-30 H ± <0.01 %"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FitNoteLines(*german, c.fit, 1000), std::vector<std::string>{c.german});
+        EXPECT_EQ(FitNoteLines(rig.p, c.fit, 1000), std::vector<std::string>{c.english});
+    }
+    // Too narrow for a line: one value a line, the comma at its end.
+    EXPECT_EQ(FitNoteLines(*german, cases[1].fit, 150),
+              (std::vector<std::string>{"Messung: R = 47 kΩ ± 4 %,", "L = 100.0 mH ± 0.3 %,",
+                                        "C = 4.700 nF ± <0.01 %"}));
+    // No values: why.
+    CircuitFit none;
+    none.circuit = CircuitKind::RlcParallel;
+    none.reason = kFitOneFrequency;
+    EXPECT_EQ(FitNoteLines(*german, none, 1000),
+              std::vector<std::string>{"keine Werte: alle bei einer Frequenz: L und C nicht zu "
+                                       "trennen"});
+    EXPECT_EQ(FitNoteLines(rig.p, none, 1000),
+              std::vector<std::string>{"no values: all at one frequency: L and C cannot be told "
+                                       "apart"});
+}
+
+TEST(MeasuredMarks, TheFittedValuesStandInAFreePlaceOnEveryCircuitsScreen) {
+    // Each circuit with the parts entered, and points of its own formula at seven frequencies
+    // around its cutoff or resonance; one point alone gives the reason instead.
+    struct Case {
+        std::string keys;
+        CircuitKind kind;
+        double R, L, C;
+    };
+    const std::string rc = "1{Enter}k{Enter}100{Enter}n{Enter}js",
+                      rl = "1{Enter}k{Enter}100{Enter}m{Enter}js",
+                      rlc = "1{Enter}k{Enter}100{Enter}m{Enter}100{Enter}n{Enter}js";
+    const Case cases[] = {
+        {"1" + rc, CircuitKind::RcParallel, 1000, 0, 100e-9},
+        {"2" + rl, CircuitKind::RlParallel, 1000, 0.1, 0},
+        {"3" + rc, CircuitKind::RcSeries, 1000, 0, 100e-9},
+        {"4" + rl, CircuitKind::RlSeries, 1000, 0.1, 0},
+        {"5" + rlc, CircuitKind::RlcParallel, 1000, 0.1, 100e-9},
+        {"6" + rlc, CircuitKind::RlcSeries, 1000, 0.1, 100e-9},
+    };
+    const ComponentValues none{};
+    for (const Case& c : cases) {
+        ComponentValues parts = none;
+        parts.R = static_cast<float>(c.R);
+        parts.L = static_cast<float>(c.L);
+        parts.C = static_cast<float>(c.C);
+        for (const size_t count : {size_t{7}, size_t{1}}) {
+            MeasuredPoints measured;
+            for (size_t i = 0; i < count; ++i) {
+                const double f = 300 * std::pow(2.0, static_cast<double>(i));
+                measured.points.push_back({f, LocusImpedance(c.kind, parts, f)});
+            }
+            const test::Run plain = test::RunKeys(c.keys);
+            for (const Language language : {Language::German, Language::English}) {
+                const bool en = language == Language::English;
+                const test::Run run{RunHeadless(c.keys, "", {}, {}, language, measured)};
+                const std::string lead = count == 1 ? (en ? "no values: " : "keine Werte: ")
+                                                    : (en ? "measured: " : "Messung: ");
+                std::vector<test::TraceText> lines;
+                for (const test::TraceText& t : run.Texts()) {
+                    const bool first = t.text.starts_with(lead);
+                    if (first || (!lines.empty() && t.x == lines.back().x &&
+                                  t.y == lines.back().y + 10 && t.color == kGreen))
+                        lines.push_back(t);
+                }
+                const std::string what = c.keys + (en ? " en " : " de ") + std::to_string(count);
+                ASSERT_FALSE(lines.empty()) << what;
+                EXPECT_EQ(lines.front().color, kGreen) << what;
+                if (count == 1)
+                    EXPECT_EQ(lines.front().text,
+                              lead + (en ? "too few measured points" : "zu wenige Messpunkte"));
+                else
+                    EXPECT_NE(lines.front().text.find("R = 1.000 kΩ ± <0.01 %"), std::string::npos)
+                        << what << ": " << lines.front().text;
+                for (const test::TraceText& line : lines) {
+                    if (en) {
+                        EXPECT_EQ(line.text.find("Mess"), std::string::npos) << what;
+                    }
+                    // Under the plane or inside it, over nothing the screen drew there.
+                    const int w = FontTextWidth(*FontForSlot(32), 0, Utf8ToCp437(line.text));
+                    EXPECT_GE(line.x, kPlaneLeft + 1) << what;
+                    EXPECT_LE(line.x + w, kPlaneRight - 1) << what << ": " << line.text;
+                    EXPECT_LE(line.y + 8, 462) << what;
+                    for (int y = line.y; y < line.y + 8; ++y)
+                        for (int x = line.x; x < line.x + w; ++x) {
+                            const int before = plain.Pixel(x, y);
+                            const bool grid = x > kPlaneLeft && x < kPlaneRight && y > kPlaneTop &&
+                                              y < kPlaneBottom && (x % 20 == 0 || y % 20 == 0);
+                            ASSERT_TRUE(before == plain.Pixel(1, 462) || grid)
+                                << what << ": the note's line " << line.text << " at (" << line.x
+                                << ", " << line.y << ") is drawn over (" << x << ", " << y << ")";
+                        }
+                }
+            }
+        }
+    }
+    // The Wien network's points are not fitted.
+    const test::Run wien =
+        RunWith(kWienLocus, Points(SweptQuantity::OutputVoltage, {{100, Z(0.3, 1.05)}}));
+    for (const test::TraceText& t : wien.Texts()) EXPECT_FALSE(t.text.starts_with("keine Werte"));
+}
+
+TEST(MeasuredMarks, TheFittedCurveRunsThroughItsValuesInsideThePlane) {
+    constexpr double R = 1000, C = 100e-9;
+    std::vector<MeasuredPoint> points;
+    for (double f : {300.0, 1000.0, 3000.0})
+        points.push_back({f, 1.0 / Z(1 / R, 2 * std::numbers::pi * f * C)});
+    const CircuitFit fit = FitCircuit(CircuitKind::RcParallel, points);
+    ASSERT_TRUE(fit.Fitted());
+    // At 1.25 Ω per pixel the curve's half circle runs beyond the plane's right and bottom edge.
+    for (const float ohmsPerPixel : {2.5f, 1.25f}) {
+        test::ScreenRig rig;
+        rig.p.ohmsPerPixel = ohmsPerPixel;
+        rig.p.colours = SchemeColours(SchemeId::ColourOnWhite);
+        rig.Call([&](Program& p) { DrawFittedCurve(p, fit, ImpedancePlanePoint, 10, 1e6); });
+        int drawn = 0;
+        for (int y = 0; y < kScreenHeight; ++y)
+            for (int x = 0; x < kScreenWidth; ++x) {
+                if (rig.Pixel(x, y) != kGreen) continue;
+                ++drawn;
+                ASSERT_TRUE(x > kPlaneLeft && x < kPlaneRight && y > kPlaneTop && y < kPlaneBottom)
+                    << x << ", " << y;
+            }
+        EXPECT_GT(drawn, 100) << ohmsPerPixel;
+        for (double f : {10.0, 500.0, 1000.0, 5000.0, 1e6}) {
+            const double w = 2 * std::numbers::pi * f;
+            const Z z = 1.0 / Z(1 / R, w * C);
+            const Point at = ImpedancePlanePoint(rig.p, z);
+            if (at.x > kPlaneLeft + 1 && at.x < kPlaneRight - 1 && at.y > kPlaneTop + 1 &&
+                at.y < kPlaneBottom - 1) {
+                EXPECT_TRUE(test::ColourNear(rig, at, kGreen)) << f << " at " << ohmsPerPixel;
+            }
+        }
+    }
+    // A fit without values draws nothing.
+    test::ScreenRig rig;
+    rig.p.ohmsPerPixel = 2.5f;
+    const auto before = rig.m.surface().Pixels();
+    rig.Call([](Program& p) {
+        DrawFittedCurve(p, FitCircuit(CircuitKind::RcParallel, {}), ImpedancePlanePoint, 10, 1e6);
+    });
+    EXPECT_EQ(rig.m.surface().Pixels(), before);
 }
 
 TEST(MeasuredMarks, TheirColourIsNoneOfTheCurvesAndMarks) {

@@ -13,12 +13,14 @@ RUN=(
     libsdl2-dev libx11-dev           # window, sound, X errors (headers; loaded at run time)
     librsvg2-bin                     # the icon's PNG sizes, drawn from its SVG
     libfmt-dev                       # the number texts ({fmt}, header-only)
+    libeigen3-dev                    # the fit of a circuit's values (Eigen, header-only)
 )
 WEB=(
     cmake make emscripten            # the browser build (with its node and LLVM)
     librsvg2-bin                     # the installable page's icons, drawn from the SVG icon
     python3                          # make serve
     libfmt-dev                       # the number texts ({fmt}, header-only, as natively)
+    libeigen3-dev                    # the fit of a circuit's values (Eigen, as natively)
 )
 ALL=(
     "${RUN[@]}" "${WEB[@]}"

@@ -14,6 +14,7 @@
 
 #include "platform/surface.h"
 #include "program/measured_points.h"
+#include "program/program.h"
 #include "program/sweep_observer.h"
 
 namespace ok {
@@ -37,6 +38,7 @@ struct SweptPoints : SweepObserver {
     std::vector<SweptBand> bands;         // plotted so far
     int screens = 0;          // how many sweep screens began or ended: a new count, new points
     MeasuredPoints measured;  // the measured points the screen shows
+    CircuitKind circuit = CircuitKind::None;  // the screen's, when it told
     // The sweep screens interludes were opened from.
     struct Kept {
         SweptQuantity quantity;
@@ -44,13 +46,16 @@ struct SweptPoints : SweepObserver {
         SweptValueAt valueAt;
         std::vector<SweptBand> bands;
         MeasuredPoints measured;
+        CircuitKind circuit;
     };
     std::vector<Kept> kept;
 
-    void SweepScreenStarts(SweptQuantity q, SweptValueAt v) override {
+    void SweepScreenStarts(SweptQuantity q, SweptValueAt v,
+                           CircuitKind c = CircuitKind::None) override {
         ++screens;
         quantity = q;
         valueAt = std::move(v);
+        circuit = c;
         bands.clear();
         measured = {};
     }
@@ -58,6 +63,7 @@ struct SweptPoints : SweepObserver {
         ++screens;
         quantity = SweptQuantity::Impedance;
         valueAt = nullptr;
+        circuit = CircuitKind::None;
         bands.clear();
         measured = {};
     }
@@ -70,8 +76,8 @@ struct SweptPoints : SweepObserver {
     void MeasuredShown(const MeasuredPoints& shown) override { measured = shown; }
     void InterludeBegins() override {
         // Moved, not copied: a band's count handed out stays where it is.
-        kept.push_back(
-            {quantity, variable, std::move(valueAt), std::move(bands), std::move(measured)});
+        kept.push_back({quantity, variable, std::move(valueAt), std::move(bands),
+                        std::move(measured), circuit});
         bands = {};
         measured = {};
         SweepScreenEnds();
@@ -84,6 +90,7 @@ struct SweptPoints : SweepObserver {
         valueAt = std::move(kept.back().valueAt);
         bands = std::move(kept.back().bands);
         measured = std::move(kept.back().measured);
+        circuit = kept.back().circuit;
         kept.pop_back();
     }
 

@@ -3,9 +3,25 @@
 #include <complex>
 
 #include "host/atomic_file.h"
+#include "program/circuit_fit.h"
 #include "program/quantities.h"
 
 namespace ok {
+
+namespace {
+
+// ",Re,Im" of the fitted curve at the point's frequency and of the point's residual from it.
+std::string FittedCells(const CircuitFit& fit, const MeasuredPoint& point) {
+    if (!fit.Fitted()) return ",,,,";
+    const std::complex<double> curve = FittedImpedance(fit, point.f);
+    const std::complex<double> residual = point.value - curve;
+    std::string cells;
+    for (double v : {curve.real(), curve.imag(), residual.real(), residual.imag()})
+        cells += ',' + DoubleText(v);
+    return cells;
+}
+
+}  // namespace
 
 bool MeasuredMatches(const MeasuredPoints& measured, const SweptPoints& swept) {
     if (!measured.Loaded() || !swept.OnScreen()) return false;
@@ -18,8 +34,16 @@ std::string MeasuredTable(const MeasuredPoints& measured, const SweptPoints& swe
     std::string text = ColumnHeader(swept.variable) + ",Re " + q + " measured" + unit + ",Im " + q +
                        " measured" + unit + ",Re " + q + " computed" + unit + ",Im " + q +
                        " computed" + unit + ",|d" + q + "|" + unit + ",|d" + q + "|/|" + q +
-                       "| in %\n";
+                       "| in %";
+    // On the screen of a circuit 1 to 6, the curve of the values fitted to the points and each
+    // point's residual from it (empty cells when the points give no values).
+    const bool fitted = HasFitModel(swept.circuit) && MeasuredMatches(measured, swept);
+    if (fitted)
+        text += ",Re " + q + " fitted" + unit + ",Im " + q + " fitted" + unit + ",Re " + q +
+                " residual" + unit + ",Im " + q + " residual" + unit;
+    text += '\n';
     if (!MeasuredMatches(measured, swept)) return text;
+    const CircuitFit fit = fitted ? FitCircuit(swept.circuit, measured.points) : CircuitFit{};
     for (const MeasuredPoint& point : measured.points) {
         const std::complex<double> computed = swept.valueAt(point.f);
         const double difference = std::abs(point.value - computed);
@@ -27,6 +51,7 @@ std::string MeasuredTable(const MeasuredPoints& measured, const SweptPoints& swe
         for (double v : {point.value.real(), point.value.imag(), computed.real(), computed.imag(),
                          difference, difference / std::abs(computed) * 100})
             text += ',' + DoubleText(v);
+        if (fitted) text += FittedCells(fit, point);
         text += '\n';
     }
     return text;

@@ -15,7 +15,9 @@ namespace ok {
 bool MeasuredMatches(const MeasuredPoints& measured, const SweptPoints& swept);
 
 // The CSV text: f, the measured real and imaginary part, the computed ones at f (what the
-// capture's own table gives there), |Δ| = |measured − computed| and |Δ| / |computed| in per cent.
+// capture's own table gives there), |Δ| = |measured − computed| and |Δ| / |computed| in per cent;
+// on the screen of a circuit 1 to 6 also the real and imaginary part of the curve of the values
+// fitted to the points (program/circuit_fit.h) and of measured − fitted.
 std::string MeasuredTable(const MeasuredPoints& measured, const SweptPoints& swept);
 
 // After a capture `saved` was saved: writes the table beside its picture (same name with

@@ -18,9 +18,10 @@ namespace {
 // The head of the screen, and from now on the observer hears what its sweep plots.
 void DrawHead(Program& p, const LocusDescriptor& d) {
     DrawLocusScreenHead(p, d.title);
-    ReportSweepScreen(p, d.quantity, [parts = AsExactParts(p.values), z = d.impedance](double f) {
-        return z(parts, f);
-    });
+    ReportSweepScreen(
+        p, d.quantity,
+        [parts = AsExactParts(p.values), z = d.impedance](double f) { return z(parts, f); },
+        d.circuit);
 }
 
 void DrawValueLabels(Program& p, std::span<const ValueLabel> labels) {
@@ -110,7 +111,7 @@ void ShowLocus(Program& p, const LocusDescriptor& d) {
         }
     }
     // Measured points go over the finished curve and its marks.
-    DrawMeasuredPoints(p, d.quantity, ImpedancePlanePoint);
+    DrawMeasuredPoints(p, d.quantity, ImpedancePlanePoint, d.circuit);
     if (!swept.empty()) p.m.Describe(DescribeCurve(CurveFactsOf(p, d, values, swept), p.language));
 }
 

@@ -1,7 +1,9 @@
 #include "locus/measured_marks.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "locus/plot_frame.h"
 #include "platform/cp437.h"
 #include "platform/fonts.h"
+#include "platform/number_text.h"
 #include "program/quantities.h"
 #include "program/text.h"
 
@@ -70,16 +73,166 @@ class PlaneRoom {
 // plane, under the plane, and the plane's corners on the left, then on the right.
 constexpr Point kNotePlaces[] = {{342, 19}, {44, 443}, {44, 44}, {44, 420}, {340, 44}, {340, 420}};
 
+// Whether a note's box at `at` is empty on the screen.
+bool EmptyBox(const Program& p, Point at, int width, int height) {
+    const int x0 = static_cast<int>(at.x), y0 = static_cast<int>(at.y);
+    for (int y = y0 - 1; y <= y0 + height; ++y)
+        for (int x = x0 - 1; x <= x0 + width; ++x)
+            if (!EmptyPixel(p, x, y)) return false;
+    return true;
+}
+
 // The first place where the note's box is empty on the screen; the first place if none is.
 Point NotePlace(const Program& p, int width, int height) {
-    for (const Point at : kNotePlaces) {
-        const int x0 = static_cast<int>(at.x), y0 = static_cast<int>(at.y);
-        bool empty = true;
-        for (int y = y0 - 1; empty && y <= y0 + height; ++y)
-            for (int x = x0 - 1; empty && x <= x0 + width; ++x) empty = EmptyPixel(p, x, y);
-        if (empty) return at;
-    }
+    for (const Point at : kNotePlaces)
+        if (EmptyBox(p, at, width, height)) return at;
     return kNotePlaces[0];
+}
+
+// The box a note of that size takes at `at`, with its margin of a pixel.
+Box NoteBox(Point at, int width, int height) {
+    const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+    return {x - 1, y - 1, x + width, y + height};
+}
+
+bool Overlap(const Box& a, const Box& b) {
+    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+// How many pixels of each box of the plane are taken on the screen as the locus left it, each
+// answer at once (a table of sums over the rectangles from the plane's corner).
+class PlaneOccupancy {
+  public:
+    explicit PlaneOccupancy(const Program& p) {
+        for (int y = kPlaneTop; y <= kPlaneBottom; ++y)
+            for (int x = kPlaneLeft; x <= kPlaneRight; ++x)
+                At(x + 1, y + 1) =
+                    (EmptyPixel(p, x, y) ? 0 : 1) + At(x, y + 1) + At(x + 1, y) - At(x, y);
+    }
+    // Whether the box, edges included, lies in the plane and nothing in it is taken.
+    bool Free(const Box& b) const {
+        if (b.left < kPlaneLeft || b.top < kPlaneTop || b.right > kPlaneRight ||
+            b.bottom > kPlaneBottom)
+            return false;
+        return At(b.right + 1, b.bottom + 1) - At(b.left, b.bottom + 1) - At(b.right + 1, b.top) +
+                   At(b.left, b.top) ==
+               0;
+    }
+
+  private:
+    static constexpr int kWidth = kPlaneRight - kPlaneLeft + 2;
+    static constexpr int kHeight = kPlaneBottom - kPlaneTop + 2;
+    // The sum over the pixels left of x and above y.
+    int& At(int x, int y) { return sums_[Index(x, y)]; }
+    int At(int x, int y) const { return sums_[Index(x, y)]; }
+    static size_t Index(int x, int y) {
+        return static_cast<size_t>(y - kPlaneTop) * kWidth + static_cast<size_t>(x - kPlaneLeft);
+    }
+    std::vector<int> sums_ = std::vector<int>(static_cast<size_t>(kWidth) * kHeight);
+};
+
+// The fitted values' note: lines as wide as the plane, under it or in one of its corners; else
+// one value a line, wherever the plane has room; clear of the count's note. Under the plane if
+// no place is free.
+constexpr int kFitNoteWidth = kPlaneRight - 4 - (kPlaneLeft + 4);
+
+struct FitNote {
+    Point at;
+    std::vector<std::string> lines;
+};
+
+FitNote PlaceFitNote(const Program& p, const CircuitFit& fit, const Box& countNote, int lineHeight,
+                     const std::function<int(const std::string&)>& width) {
+    auto size = [&](const std::vector<std::string>& lines) {
+        int w = 0;
+        for (const std::string& line : lines) w = std::max(w, width(line));
+        return std::pair{w, static_cast<int>(lines.size() - 1) * kNotePitch + lineHeight};
+    };
+    FitNote wide{{44, 443}, FitNoteLines(p, fit, kFitNoteWidth)};
+    const auto [w, h] = size(wide.lines);
+    const float right = static_cast<float>(kPlaneRight - 4 - w);
+    const float bottom = static_cast<float>(kPlaneBottom - 4 - h);
+    for (const Point at : {Point{44, 443}, Point{44, 44}, Point{44, bottom}, Point{right, 44},
+                           Point{right, bottom}}) {
+        if (!Overlap(NoteBox(at, w, h), countNote) && EmptyBox(p, at, w, h)) {
+            wide.at = at;
+            return wide;
+        }
+    }
+    FitNote narrow{{}, FitNoteLines(p, fit, 0)};
+    const auto [nw, nh] = size(narrow.lines);
+    const PlaneOccupancy occupancy(p);
+    for (int y = kPlaneTop + 4; y + nh <= kPlaneBottom - 4; y += 2) {
+        for (int x = kPlaneLeft + 4; x + nw <= kPlaneRight - 4; x += 2) {
+            const Point at{static_cast<float>(x), static_cast<float>(y)};
+            const Box box = NoteBox(at, nw, nh);
+            if (!Overlap(box, countNote) && occupancy.Free(box)) {
+                narrow.at = at;
+                return narrow;
+            }
+        }
+    }
+    return wide;
+}
+
+// The power of ten of each unit prefix, from pico to giga.
+struct UnitPrefix {
+    int power;
+    std::string_view letter;
+};
+constexpr UnitPrefix kPrefixes[] = {{-12, "p"}, {-9, "n"}, {-6, "µ"}, {-3, "m"},
+                                    {0, ""},    {3, "k"},  {6, "M"},  {9, "G"}};
+
+// "1.02 kΩ": the value in the prefix that puts it between 1 and 1000, its last digit at the
+// decade of the uncertainty's first, four digits at most; beyond pico and giga with an exponent.
+std::string FittedValueText(double value, double uncertainty, std::string_view unit) {
+    // The prefix of the value as it is written, four digits at most: 999.96 Ω is 1.000 kΩ.
+    const double decade = std::pow(10.0, std::floor(std::log10(value)) - 3);
+    const double written = std::round(value / decade) * decade;
+    // Beyond what a float holds, too.
+    if (!(written < 1e30)) return ">1E+30 " + std::string(unit);
+    if (written < 1e-30) return "<1E-30 " + std::string(unit);
+    if (!(written >= 1e-12 && written < 1e12)) {
+        // Beyond the prefixes: the number text, with its exponent.
+        std::string text = NumberToText(static_cast<float>(value));
+        text.erase(0, text.find_first_not_of(' '));
+        return text + " " + std::string(unit);
+    }
+    size_t i = 0;
+    while (i + 1 < std::size(kPrefixes) && written >= 1000 * std::pow(10.0, kPrefixes[i].power))
+        ++i;
+    const UnitPrefix& prefix = kPrefixes[i];
+    const double scale = std::pow(10.0, -prefix.power);
+    const double scaled = written * scale, scaledUncertainty = uncertainty * scale;
+    const int integerDigits = scaled >= 100 ? 3 : scaled >= 10 ? 2 : 1;
+    const int most = std::max(0, 4 - integerDigits);
+    const int decimals =
+        scaledUncertainty > 0
+            ? std::clamp(static_cast<int>(-std::floor(std::log10(scaledUncertainty))), 0, most)
+            : most;
+    const std::string mask = "####" + (decimals > 0 ? "." + std::string(decimals, '#') : "");
+    std::string text = FormatNumberScaled(static_cast<float>(value), -prefix.power, mask);
+    text.erase(0, text.find_first_not_of(' '));
+    return text + " " + std::string(prefix.letter) + std::string(unit);
+}
+
+// "1 %", "0.3 %", "0.04 %": the uncertainty relative to the value, to its first digit.
+std::string PercentText(double percent) {
+    if (percent < 0.01) return "<0.01 %";
+    if (percent >= 9999.5) return ">9999 %";
+    const int decimals = percent >= 0.95 ? 0 : percent >= 0.095 ? 1 : 2;
+    std::string text =
+        FormatNumber(static_cast<float>(percent),
+                     "####" + (decimals > 0 ? "." + std::string(decimals, '#') : ""));
+    text.erase(0, text.find_first_not_of(' '));
+    return text + " %";
+}
+
+std::string_view ComponentName(Component c) {
+    return c == Component::Resistance ? "R" : c == Component::Inductance ? "L" : "C";
+}
+std::string_view UnitOf(Component c) {
+    return c == Component::Resistance ? "Ω" : c == Component::Inductance ? "H" : "F";
 }
 
 struct Placed {
@@ -92,6 +245,63 @@ std::string Count(const Program& p, size_t n) {
 }
 
 }  // namespace
+
+std::vector<std::string> FitNoteLines(const Program& p, const CircuitFit& fit, int maxWidth) {
+    const Font* font = FontForSlot(kLabelFont);
+    auto fits = [&](const std::string& text) {
+        return !font || FontTextWidth(*font, 0, Utf8ToCp437(text)) <= maxWidth;
+    };
+    std::vector<std::string> pieces;
+    std::string separator;
+    if (fit.Fitted()) {
+        for (const FittedComponent& c : fit.components)
+            pieces.push_back(std::string(ComponentName(c.component)) + " = " +
+                             FittedValueText(c.value, c.uncertainty, UnitOf(c.component)) + " ± " +
+                             PercentText(100 * c.uncertainty / c.value));
+        pieces.front() = Tr(p, "Messung: ") + pieces.front();
+        separator = ",";
+    } else {
+        pieces = {Tr(p, "keine Werte:"), Tr(p, fit.reason)};
+    }
+    // Each line takes the pieces that fit after the first; the separator ends a broken line.
+    std::vector<std::string> lines = {pieces.front()};
+    for (size_t i = 1; i < pieces.size(); ++i) {
+        const std::string joined = lines.back() + separator + " " + pieces[i];
+        if (fits(joined)) {
+            lines.back() = joined;
+        } else {
+            lines.back() += separator;
+            lines.push_back(pieces[i]);
+        }
+    }
+    return lines;
+}
+
+void DrawFittedCurve(Program& p, const CircuitFit& fit, PlanePoint toScreen, double fromHz,
+                     double toHz) {
+    if (!fit.Fitted() || !(fromHz > 0) || !(toHz >= fromHz) || !std::isfinite(toHz)) return;
+    constexpr int kSteps = 400;
+    const int colour = MeasuredColour(p.colours);
+    const double ratio = std::pow(toHz / fromHz, 1.0 / kSteps);
+    auto inside = [](const Point& at) {
+        int x = 0, y = 0;
+        return ToPixel(at.x, x) && ToPixel(at.y, y) && x > kPlaneLeft && x < kPlaneRight &&
+               y > kPlaneTop && y < kPlaneBottom;
+    };
+    Point last{};
+    bool lastInside = false;
+    for (int i = 0; i <= kSteps; ++i) {
+        const double f = i == kSteps ? toHz : fromHz * std::pow(ratio, i);
+        const std::complex<double> z = FittedImpedance(fit, f);
+        // Far beyond any plane (a float would not hold it): outside.
+        const bool finite = std::abs(z.real()) < 1e30 && std::abs(z.imag()) < 1e30;
+        const Point at = finite ? toScreen(p, z) : Point{};
+        const bool in = finite && inside(at);
+        if (in && lastInside) p.m.DrawLine(last.x, last.y, at.x, at.y, colour);
+        last = at;
+        lastInside = in;
+    }
+}
 
 Point ImpedancePlanePoint(const Program& p, std::complex<double> z) {
     const float re = static_cast<float>(z.real()), im = static_cast<float>(z.imag());
@@ -110,7 +320,8 @@ int MeasuredColour(const ColorScheme& c) {
     return c.frameColor;
 }
 
-void DrawMeasuredPoints(Program& p, SweptQuantity quantity, PlanePoint toScreen) {
+void DrawMeasuredPoints(Program& p, SweptQuantity quantity, PlanePoint toScreen,
+                        CircuitKind circuit) {
     if (!p.measured.Loaded()) return;
     // A copy: a file dropped while the marks are drawn replaces the program's points, not these.
     const MeasuredPoints measured = p.measured;
@@ -118,7 +329,7 @@ void DrawMeasuredPoints(Program& p, SweptQuantity quantity, PlanePoint toScreen)
     const int colour = MeasuredColour(p.colours);
     const Font* font = FontForSlot(kLabelFont);
     const int lineHeight = font ? font->lineHeight : 8;
-    auto width = [font](const std::string& text) {
+    const std::function<int(const std::string&)> width = [font](const std::string& text) {
         return font ? FontTextWidth(*font, 0, Utf8ToCp437(text)) : 0;
     };
     // The note's two lines, the second empty for none, in the first free place.
@@ -154,10 +365,18 @@ void DrawMeasuredPoints(Program& p, SweptQuantity quantity, PlanePoint toScreen)
     const std::string outsideText =
         outside > 0 ? std::to_string(outside) + Tr(p, " außerhalb") : "";
     const Point noteAt = notePlace(count, outsideText);
+    const Box countNote =
+        NoteBox(noteAt, std::max(width(count), width(outsideText)), kNotePitch + lineHeight);
+    // The fitted values, on the screen of a circuit 1 to 6.
+    FitNote fit;
+    if (quantity == SweptQuantity::Impedance && HasFitModel(circuit))
+        fit = PlaceFitNote(p, FitCircuit(circuit, measured.points), countNote, lineHeight, width);
     PlaneRoom room(p);
-    room.Take({static_cast<int>(noteAt.x) - 1, static_cast<int>(noteAt.y) - 1,
-               static_cast<int>(noteAt.x) + std::max(width(count), width(outsideText)),
-               static_cast<int>(noteAt.y) + kNotePitch + lineHeight});
+    room.Take(countNote);
+    for (size_t i = 0; i < fit.lines.size(); ++i) {
+        const float y = fit.at.y + static_cast<float>(i * kNotePitch);
+        room.Take(NoteBox({fit.at.x, y}, width(fit.lines[i]), lineHeight));
+    }
     // The crosses first, then the labels, so that no label hides a cross.
     auto at = [](int pixel) { return static_cast<float>(pixel); };
     for (const Placed& c : placed) {
@@ -183,6 +402,9 @@ void DrawMeasuredPoints(Program& p, SweptQuantity quantity, PlanePoint toScreen)
         }
     }
     note(noteAt, count, outsideText);
+    for (size_t i = 0; i < fit.lines.size(); ++i)
+        Text(p, fit.at.x, fit.at.y + static_cast<float>(i * kNotePitch), colour, kLabelFont, 0,
+             fit.lines[i]);
 }
 
 }  // namespace ok

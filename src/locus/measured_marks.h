@@ -5,7 +5,10 @@
 #pragma once
 
 #include <complex>
+#include <string>
+#include <vector>
 
+#include "program/circuit_fit.h"
 #include "program/program.h"
 
 namespace ok {
@@ -30,9 +33,27 @@ inline constexpr int kPlaneLeft = 40, kPlaneTop = 40, kPlaneRight = 440, kPlaneB
 // the screen that is free: right of the "Darstellungsbereich" line above the plane, under the
 // plane, or in one of the plane's corners.
 
+// On the screen of a circuit 1 to 6, the values the points say the circuit has stand in a note
+// of their own beside them, "R = 1.02 kΩ ± 1 %, C = 98 nF ± 2 %" (or why there are none), in
+// the first free place under the plane or in one of its corners; where none is free, one value
+// a line wherever the plane has room.
+
 // Draws p.measured over the plane of a screen that shows `quantity` (Impedance or
-// OutputVoltage), with `toScreen` its mapping, and the note. Points of the other quantity are
-// not drawn; the note says so.
-void DrawMeasuredPoints(Program& p, SweptQuantity quantity, PlanePoint toScreen);
+// OutputVoltage), with `toScreen` its mapping, and the notes. Points of the other quantity are
+// not drawn; the note says so. `circuit` is the screen's (None: no values fitted).
+void DrawMeasuredPoints(Program& p, SweptQuantity quantity, PlanePoint toScreen,
+                        CircuitKind circuit = CircuitKind::None);
+
+// The note's text of a fit: "R = 1.02 kΩ ± 1 %, C = 98 nF ± 2 %" after the language's lead, each
+// value to the decade of its uncertainty (four digits at most), the uncertainty in per cent; or
+// why there are no values. Broken after a comma into lines no wider than `maxWidth` pixels of
+// the note's font.
+std::vector<std::string> FitNoteLines(const Program& p, const CircuitFit& fit, int maxWidth);
+
+// The curve of the fitted values over the plane, from `fromHz` to `toHz` in steps of equal ratio,
+// in the colour of the measured points; only what lies inside the plane. Nothing for a fit
+// without values.
+void DrawFittedCurve(Program& p, const CircuitFit& fit, PlanePoint toScreen, double fromHz,
+                     double toHz);
 
 }  // namespace ok

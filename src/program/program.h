@@ -140,9 +140,11 @@ struct Program : ScreenState {
     MeasuredPoints measured;
 };
 
-// A sweep screen starts: from now on the observer also hears of what its sweep plots.
-inline void ReportSweepScreen(Program& p, SweptQuantity quantity, SweptValueAt valueAt) {
-    if (p.sweepObserver) p.sweepObserver->SweepScreenStarts(quantity, std::move(valueAt));
+// A sweep screen of `circuit` starts: from now on the observer also hears of what its sweep
+// plots.
+inline void ReportSweepScreen(Program& p, SweptQuantity quantity, SweptValueAt valueAt,
+                              CircuitKind circuit = CircuitKind::None) {
+    if (p.sweepObserver) p.sweepObserver->SweepScreenStarts(quantity, std::move(valueAt), circuit);
 }
 // The sweep screen shows `shown` over its curve (or tables them, on the pass band).
 inline void ReportMeasuredShown(Program& p, const MeasuredPoints& shown) {

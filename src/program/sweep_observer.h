@@ -16,6 +16,9 @@ namespace ok {
 
 struct MeasuredPoints;
 
+// The circuit of the screen (program/program.h), for whoever fits its values to measured points.
+enum class CircuitKind : int;
+
 // The quantity at a value of the swept variable (kFrequency: f in hertz), as a student computes
 // it from the circuit's formula in double precision (not from the pixels, which are rounded
 // twice over).
@@ -25,8 +28,9 @@ class SweepObserver {
   public:
     virtual ~SweepObserver() = default;
     // A screen with a sweep starts: its curve shows `quantity` over the swept variable,
-    // valueAt(f) at f hertz.
-    virtual void SweepScreenStarts(SweptQuantity quantity, SweptValueAt valueAt) = 0;
+    // valueAt(f) at f hertz, of `circuit` (none told: CircuitKind::None).
+    virtual void SweepScreenStarts(SweptQuantity quantity, SweptValueAt valueAt,
+                                   CircuitKind circuit = CircuitKind{}) = 0;
     // The menu: no screen with a sweep is shown any more.
     virtual void SweepScreenEnds() = 0;
     // A band of the sweep starts: frequencies start, start + step, ... by 32-bit float addition.

@@ -415,6 +415,17 @@ constexpr TextPair kEnglish[] = {
     {" Messpunkte", " measured points"},
     {" außerhalb", " outside"},
     {"passen nicht zu ", "do not fit "},
+    {"Messung: ", "measured: "},
+    {"keine Werte:", "no values:"},
+    // circuit_fit.h
+    {"zu wenige Messpunkte", "too few measured points"},
+    {"alle bei einer Frequenz: L und C nicht zu trennen",
+     "all at one frequency: L and C cannot be told apart"},
+    {"ein Messpunkt mit Z = 0", "a measured point with Z = 0"},
+    {"Messpunkte außerhalb des Rechenbereichs", "measured points beyond the range of computation"},
+    {"die Messpunkte ergeben kein R > 0", "the measured points give no R > 0"},
+    {"die Messpunkte ergeben kein L > 0", "the measured points give no L > 0"},
+    {"die Messpunkte ergeben kein C > 0", "the measured points give no C > 0"},
 };
 
 }  // namespace
