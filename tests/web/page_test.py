@@ -25,6 +25,7 @@ import http.server
 import json
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -34,6 +35,7 @@ import time
 import zlib
 
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
@@ -384,20 +386,32 @@ def check_scaling(driver, url):
 
 
 class Server:
-    """The site folder on a port of its own; remembers the requests it could not answer."""
+    """The site folder on a port of its own; remembers the requests it could not answer, and
+    every answer as (path, status). While `hang` is set it takes requests and never answers."""
 
     def __init__(self, folder):
         self.failed = []
+        self.answered = []
+        self.hang = threading.Event()
+        self.released = threading.Event()
         server = self
 
         class Handler(http.server.SimpleHTTPRequestHandler):
             def __init__(self, *args, **kwargs):
                 super().__init__(*args, directory=folder, **kwargs)
 
+            def do_GET(self):
+                if server.hang.is_set():
+                    server.released.wait()
+                    self.close_connection = True
+                    return
+                super().do_GET()
+
             def log_message(self, *args):
                 pass
 
             def log_request(self, code="-", size="-"):
+                server.answered.append((self.path, int(code)))
                 if isinstance(code, int) and code >= 400 or str(code).startswith(("4", "5")):
                     server.failed.append(f"{self.path}: {code}")
 
@@ -407,6 +421,7 @@ class Server:
         self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
 
     def stop(self):
+        self.released.set()
         if self.httpd:
             self.httpd.shutdown()
             self.httpd.server_close()
@@ -561,45 +576,118 @@ def check_capture(url, binary, node_program, workdir):
     assert len(names) == 6, f"capture: downloads {names}"
 
 
-def check_offline(site):
-    """Served once, the page is installable and opens again with the server stopped."""
-    server = Server(site)
-    with chromium() as (driver, _):
-        driver.get(server.url + "index.html")
-        wait_for(driver, "Module.okPage.waiting", 30, "the menu")
-        manifest = driver.execute_async_script("""
-            const done = arguments[arguments.length - 1];
-            (async () => {
-              const link = document.querySelector('link[rel="manifest"]');
-              const m = await (await fetch(link.href)).json();
-              const sizes = [];
-              for (const icon of m.icons) {
-                const image = new Image();
-                image.src = new URL(icon.src, link.href);
-                await image.decode();
-                sizes.push([icon.sizes, image.naturalWidth, image.naturalHeight]);
-              }
-              await navigator.serviceWorker.ready;
-              for (let i = 0; i < 100 && !navigator.serviceWorker.controller; ++i)
-                await new Promise(r => setTimeout(r, 50));
-              done([m, sizes, !!navigator.serviceWorker.controller]);
-            })().catch(e => done(String(e)));
-        """)
-        assert isinstance(manifest, list), f"manifest: {manifest}"
-        m, sizes, controlled = manifest
-        for field in ("name", "short_name", "start_url", "theme_color", "background_color"):
-            assert m.get(field), f"manifest: no {field}"
-        assert m["display"] == "standalone", m
-        assert ["192x192", 192, 192] in sizes and ["512x512", 512, 512] in sizes, sizes
-        assert controlled, "the service worker does not control the page"
-        checked(driver, server, "installable page")
+CONTROLLED = """
+    const done = arguments[arguments.length - 1];
+    (async () => {
+      await navigator.serviceWorker.ready;
+      for (let i = 0; i < 100 && !navigator.serviceWorker.controller; ++i)
+        await new Promise(r => setTimeout(r, 50));
+      done(!!navigator.serviceWorker.controller);
+    })().catch(e => done(String(e)));
+"""
+
+# The bytes the service worker keeps of a file, or null.
+KEPT_SIZE = """
+    const done = arguments[arguments.length - 1];
+    caches.match(arguments[0]).then(r => r ? r.arrayBuffer() : null)
+        .then(b => done(b ? b.byteLength : null), e => done(String(e)));
+"""
+
+
+def with_custom_section(wasm):
+    """The module with one more custom section: valid, and not the same bytes."""
+    def leb(n):
+        out = b""
+        while True:
+            byte, n = n & 0x7F, n >> 7
+            out += bytes([byte | (0x80 if n else 0)])
+            if not n:
+                return out
+    name = b"ortskurven-test"
+    body = leb(len(name)) + name + b"a newer build" * 100
+    return wasm + b"\0" + leb(len(body)) + body
+
+
+def check_offline(site, workdir):
+    """Served once, the page is installable and keeps its files: a wasm replaced on the server
+    is used at the next reload, though the browser's HTTP cache would call the old one fresh
+    (the files are days old); a server that takes the requests and never answers gets the kept
+    copy after a few seconds; with the server stopped the page, and the one file, open again."""
+    folder = tempfile.mkdtemp(dir=workdir)
+    served = os.path.join(folder, "site")
+    shutil.copytree(site, served)
+    days_ago = time.time() - 3 * 86400
+    for name in os.listdir(served):
+        os.utime(os.path.join(served, name), (days_ago, days_ago))
+    server = Server(served)
+    try:
+        with chromium() as (driver, _):
+            driver.set_page_load_timeout(30)
+            driver.get(server.url + "index.html")
+            wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+            manifest = driver.execute_async_script("""
+                const done = arguments[arguments.length - 1];
+                (async () => {
+                  const link = document.querySelector('link[rel="manifest"]');
+                  const m = await (await fetch(link.href)).json();
+                  const sizes = [];
+                  for (const icon of m.icons) {
+                    const image = new Image();
+                    image.src = new URL(icon.src, link.href);
+                    await image.decode();
+                    sizes.push([icon.sizes, image.naturalWidth, image.naturalHeight]);
+                  }
+                  done([m, sizes]);
+                })().catch(e => done(String(e)));
+            """)
+            assert isinstance(manifest, list), f"manifest: {manifest}"
+            m, sizes = manifest
+            for field in ("name", "short_name", "start_url", "theme_color", "background_color"):
+                assert m.get(field), f"manifest: no {field}"
+            assert m["display"] == "standalone", m
+            assert ["192x192", 192, 192] in sizes and ["512x512", 512, 512] in sizes, sizes
+            assert driver.execute_async_script(CONTROLLED) is True, \
+                "the service worker does not control the page"
+            driver.refresh()  # opened once more as the service worker's page
+            wait_for(driver, "Module.okPage.waiting", 30, "the menu again")
+            checked(driver, server, "installable page")
+
+            wasm = os.path.join(served, "ortskurven.wasm")
+            with open(wasm, "rb") as f:
+                newer = with_custom_section(f.read())
+            with open(wasm + ".new", "wb") as f:
+                f.write(newer)
+            os.replace(wasm + ".new", wasm)
+            server.answered[:] = []
+            driver.refresh()
+            wait_for(driver, "Module.okPage.waiting", 30, "the menu with the new wasm")
+            asked = [code for path, code in server.answered if path == "/ortskurven.wasm"]
+            assert 200 in asked, f"the replaced wasm was not fetched: {server.answered}"
+            kept = driver.execute_async_script(KEPT_SIZE, "ortskurven.wasm")
+            assert kept == len(newer), f"kept wasm of {kept} bytes, the new one has {len(newer)}"
+            checked(driver, server, "replaced wasm")
+
+            server.hang.set()
+            started = time.monotonic()
+            try:
+                driver.refresh()
+                wait_for(driver, "Module.okPage.waiting", 30, "the menu from a server that hangs")
+            except TimeoutException:
+                raise AssertionError("the page hangs with a server that never answers")
+            took = time.monotonic() - started
+            assert took < 15, f"the menu took {took:.1f} s with a server that never answers"
+            checked(driver, None, "hanging server")
+            server.stop()
+
+            for page in ("index.html", "ortskurven.html"):
+                driver.get(server.url + page)
+                wait_for(driver, "Module.okPage.waiting", 30, f"{page} offline")
+                ActionChains(driver).send_keys_to_element(
+                    driver.find_element(By.TAG_NAME, "body"), "f").perform()
+                wait_for(driver, "Module.okPage.taken >= 1", 30, f"a key in {page} offline")
+                checked(driver, None, f"{page} offline")
+    finally:
         server.stop()
-        driver.refresh()
-        wait_for(driver, "Module.okPage.waiting", 30, "the menu offline")
-        ActionChains(driver).send_keys_to_element(driver.find_element(By.TAG_NAME, "body"),
-                                                  "f").perform()
-        wait_for(driver, "Module.okPage.taken >= 1", 30, "a key offline")
-        checked(driver, None, "offline")
 
 
 def check_keys_during_sweep(driver, url):
@@ -841,7 +929,7 @@ def main():
             attempt("index_as_file", check_index_as_file, driver, site)
             attempt("capture", check_capture, served, args.native,
                     os.path.join(os.path.abspath(args.web_dir), "node", "ortskurven.js"), workdir)
-            attempt("offline", check_offline, site)
+            attempt("offline", check_offline, site, workdir)
     finally:
         server.stop()
     return 1 if failures else 0
