@@ -23,6 +23,7 @@ import argparse
 import base64
 import http.server
 import json
+import math
 import os
 import re
 import shutil
@@ -844,6 +845,87 @@ def check_pointer_values(driver, url):
     assert driver.execute_script(READ_CANVAS)[2] == before, "the pointer changed the picture"
 
 
+FINGER_WATCH = """
+window.cancels = 0;
+document.getElementById('screen').addEventListener('pointercancel', () => ++window.cancels);
+"""
+
+
+def finger(driver, path, lift=True):
+    """A finger put on picture point path[0], moved through the others and lifted; the values
+    line after each point (while the finger is down)."""
+    lines = []
+    for n, (x, y) in enumerate(path):
+        cx, cy = client_point(driver, x, y)
+        driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+            "type": "touchStart" if n == 0 else "touchMove",
+            "touchPoints": [{"x": cx, "y": cy}]})
+        lines.append(driver.find_element(By.ID, "pointer-values").get_attribute("textContent"))
+    if lift:
+        driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+    return lines
+
+
+def check_finger_values(driver, url):
+    """On a touch screen, a finger moved over the plane after a sweep reads the values of the
+    points under it and is no key; during a sweep the browser does not take the drag as a pan;
+    a tap without moving stays the screen's key. In the menu a touch still chooses at once."""
+    touch(driver, True)
+    try:
+        driver.get(url)
+        wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+        driver.execute_script(FINGER_WATCH)
+        style = "return getComputedStyle(document.getElementById('screen')).touchAction;"
+        assert driver.execute_script(style) != "none", "no touch action in the menu"
+        body = driver.find_element(By.TAG_NAME, "body")
+        before = "1" "1\nk\n" "100\nn\n" "j"
+        ActionChains(driver).send_keys_to_element(body, before).perform()
+        wait_for(driver, f"Module.okPage.taken >= {len(before)} && Module.okPage.waiting", 30,
+                 "the speed choice")
+        # During a slow sweep: the finger goes back and forth across the plane.
+        ActionChains(driver).send_keys_to_element(body, "l").perform()
+        sent = len(before) + 1
+        wait_for(driver, f"Module.okPage.taken >= {sent}", 10, "the slow sweep")
+        time.sleep(2)
+        assert driver.execute_script(style) == "none", "the plane lets the browser pan a sweep"
+        zigzag = [(x, y) for y in range(236, 420, 46) for x in range(40, 620, 12)]
+        lines = finger(driver, zigzag)
+        cancels = driver.execute_script("return window.cancels;")
+        assert cancels == 0, f"the drag during the sweep became a pan ({cancels} pointercancel)"
+        assert any(lines), "no values during the sweep"
+        ActionChains(driver).send_keys_to_element(body, Keys.F12).perform()
+        sent += 1
+        wait_for(driver, f"Module.okPage.taken >= {sent} && Module.okPage.waiting", 60,
+                 "the end of the sweep")
+        # After it: a reading along the half circle (R = 1 kΩ: from x = 40 to 440 below the
+        # axis at y = 240), no key.
+        picture = driver.execute_script(READ_CANVAS)[2]
+        lines = finger(driver, [(round(240 + 200 * math.cos(t / 20)), round(240 + 200 * math.sin(t / 20)))
+                                for t in range(2, 61)])
+        shown = [line for line in lines if line]
+        assert len(shown) > len(lines) // 2, f"values along the curve: {lines}"
+        pattern = re.compile(r"f = \S+ Hz, Re = \S+ Ω, Im = -\S+ Ω, \|Z\| = \S+ Ω, phi = -\S+°")
+        assert all(pattern.fullmatch(line) for line in shown), shown
+        time.sleep(0.3)
+        taken = driver.execute_script("return Module.okPage.taken;")
+        assert taken == sent, f"the reading was taken as {taken - sent} key(s)"
+        assert driver.execute_script("return Module.okPage.waiting;"), "the screen went on"
+        assert driver.execute_script(READ_CANVAS)[2] == picture, "the reading changed the picture"
+        assert driver.execute_script("return window.cancels;") == 0, "the reading became a pan"
+        # Taps: the screen's "any key", twice, which leads back to the menu.
+        for n in (1, 2):
+            wait_for(driver, f"Module.okPage.taken >= {sent} && Module.okPage.waiting", 30,
+                     f"the wait for tap {n}")
+            tap(driver, 300, 300)
+            sent += 1
+            wait_for(driver, f"Module.okPage.taken >= {sent}", 10, f"tap {n} as the key")
+        wait_for(driver, "Module.okPage.waiting && Module.okPage.screenLines.some("
+                 "l => l.includes('Auswahl'))", 30, "the menu after the taps")
+        assert driver.execute_script(style) != "none", "no touch action back in the menu"
+    finally:
+        touch(driver, False)
+
+
 def check_index_as_file(driver, site):
     """index.html opened as a file says why it cannot run and names the one file."""
     driver.get("file://" + os.path.join(site, "index.html"))
@@ -926,6 +1008,8 @@ def main():
                                               checked(driver, server, "accessibility")))
             attempt("pointer_values", lambda: (check_pointer_values(driver, served),
                                                checked(driver, server, "pointer_values")))
+            attempt("finger_values", lambda: (check_finger_values(driver, served),
+                                              checked(driver, server, "finger_values")))
             attempt("index_as_file", check_index_as_file, driver, site)
             attempt("capture", check_capture, served, args.native,
                     os.path.join(os.path.abspath(args.web_dir), "node", "ortskurven.js"), workdir)
