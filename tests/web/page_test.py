@@ -507,6 +507,87 @@ def check_layouts(driver, url):
         driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
 
 
+# Screens too small for the picture and every button at once: width, height, device pixel
+# ratio, touch.
+SMALL_LAYOUTS = [(1000, 430, 1, False), (640, 360, 1, False), (240, 320, 1, True),
+                 (240, 320, 2, True)]
+
+# Each button shown, scrolled to as a user would: where it is then, and whether a tap at its
+# middle reaches it.
+REACH = """
+const root = document.documentElement, body = document.body;
+const reset = () => {
+  window.scrollTo(0, 0);
+  for (const e of document.querySelectorAll('*')) { e.scrollTop = 0; e.scrollLeft = 0; }
+};
+// Whether what scrollIntoView scrolled a hand can scroll too (overflow hidden only a script can).
+const byHand = (e, axis) => !/hidden|clip/.test(getComputedStyle(e)['overflow' + axis]);
+const handScrolled = () => {
+  for (const e of document.querySelectorAll('*')) {
+    if (e === root) continue;
+    if ((e.scrollTop && !byHand(e, 'Y')) || (e.scrollLeft && !byHand(e, 'X'))) return false;
+  }
+  const v = document.scrollingElement;
+  return !(v.scrollTop && !(byHand(root, 'Y') && byHand(body, 'Y'))) &&
+         !(v.scrollLeft && !(byHand(root, 'X') && byHand(body, 'X')));
+};
+const shown = [...document.querySelectorAll('button')].filter(b => b.offsetParent !== null);
+const out = [];
+for (const b of shown) {
+  reset();
+  b.scrollIntoView({block: 'nearest', inline: 'nearest'});
+  const r = b.getBoundingClientRect();
+  const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+  // In view, by scrolling a hand can do, large enough, the one under its middle, its text whole.
+  const whole = r.left >= 0 && r.top >= 0 && r.right <= innerWidth + 0.5 &&
+                r.bottom <= innerHeight + 0.5 && b.scrollHeight <= b.clientHeight + 1 &&
+                b.scrollWidth <= b.clientWidth + 1;
+  out.push([b.dataset.key || b.id,
+            whole && handScrolled() && r.width >= 24 && r.height >= 20 && !!hit && b.contains(hit),
+            [r.left, r.top, r.width, r.height].map(Math.round)]);
+}
+reset();
+// No two buttons on each other.
+for (const a of shown) for (const b of shown) {
+  const p = a.getBoundingClientRect(), q = b.getBoundingClientRect();
+  if (a !== b && p.left < q.right - 0.5 && q.left < p.right - 0.5 && p.top < q.bottom - 0.5 &&
+      q.top < p.bottom - 0.5)
+    out.push([(a.dataset.key || a.id) + ' over ' + (b.dataset.key || b.id), false, []]);
+}
+const c = document.getElementById('screen').getBoundingClientRect();
+return [out, [c.left, c.top, c.width, c.height]];
+"""
+
+
+def check_small_layouts(driver, url):
+    """On screens too small for everything at once, every button can be scrolled to and tapped,
+    and the picture is at least 160 CSS pixels wide, 4:3, in view at the start."""
+    try:
+        for width, height, ratio, touched in SMALL_LAYOUTS:
+            where = f"{width}x{height}@{ratio}{' touch' if touched else ''}"
+            driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": width, "height": height, "deviceScaleFactor": ratio,
+                "mobile": touched})
+            driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                   {"enabled": touched, "maxTouchPoints": 5})
+            driver.get(url)
+            wait_for(driver, "Module.okPage.waiting", 30, f"the menu at {where}")
+            buttons, picture = driver.execute_script(REACH)
+            if VERBOSE:
+                print(where, picture, buttons)
+            out_of_reach = [f"{name} at {box}" for name, reached, box in buttons if not reached]
+            assert not out_of_reach, f"{where}: buttons out of reach: {out_of_reach}"
+            assert len(buttons) >= (36 if touched else 12), f"{where}: buttons {buttons}"
+            left, top, w, h = picture
+            assert w >= 160 and abs(w * 3 - h * 4) < 4, f"{where}: picture {picture}"
+            assert left >= 0 and top >= 0 and left + w <= width + 0.5 and \
+                top + h <= height + 0.5, f"{where}: picture {picture} out of view"
+            checked(driver, None, where)
+    finally:
+        driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+
+
 def headless_capture(command, script, workdir):
     """The headless capture at the end of `script`: the PNG's bytes and the CSV's."""
     folder = tempfile.mkdtemp(dir=workdir)
@@ -1002,6 +1083,8 @@ def main():
                                         checked(driver, server, "scaling")))
             attempt("layouts", lambda: (check_layouts(driver, served),
                                         checked(driver, server, "layouts")))
+            attempt("small_layouts", lambda: (check_small_layouts(driver, served),
+                                              checked(driver, server, "small_layouts")))
             attempt("keys_during_sweep", lambda: (check_keys_during_sweep(driver, served),
                                                   checked(driver, server, "keys_during_sweep")))
             attempt("accessibility", lambda: (check_accessibility(driver, served),

@@ -111,8 +111,10 @@
   }
 
   // Upright, the picture spans the width above the buttons; they keep the room they need at
-  // least (every button in view, none scrolled to).
+  // least (every button in view, none scrolled to), unless that would leave the picture less
+  // than kLeastWidth CSS pixels wide: then their panel scrolls.
   var kPanelRows = 10, kKeypadRowHeight = 34, kPlainPanelHeight = 96;
+  var kLeastWidth = 160;
 
   function layout() {
     var stage = document.getElementById('stage');
@@ -123,7 +125,8 @@
       var keypad = document.body.classList.contains('keypad');
       var panel = keypad ? kPanelRows * kKeypadRowHeight : kPlainPanelHeight;
       room = document.documentElement.clientWidth;
-      roomHeight = Math.max(0, document.documentElement.clientHeight - panel);
+      roomHeight = Math.max(kLeastWidth * kHeight / kWidth,
+                            document.documentElement.clientHeight - panel);
     } else {
       stage.style.height = '';
       room = stage.clientWidth;
