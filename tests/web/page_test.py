@@ -757,6 +757,8 @@ def check_offline(site, workdir):
             except TimeoutException:
                 raise AssertionError("the page hangs with a server that never answers")
             took = time.monotonic() - started
+            if VERBOSE:
+                print(f"the menu from a server that never answers in {took:.1f} s")
             assert took < 15, f"the menu took {took:.1f} s with a server that never answers"
             checked(driver, None, "hanging server")
             server.stop()
@@ -981,8 +983,9 @@ def check_finger_values(driver, url):
         # After it: a reading along the half circle (R = 1 kΩ: from x = 40 to 440 below the
         # axis at y = 240), no key.
         picture = driver.execute_script(READ_CANVAS)[2]
-        lines = finger(driver, [(round(240 + 200 * math.cos(t / 20)), round(240 + 200 * math.sin(t / 20)))
-                                for t in range(2, 61)])
+        circle = [(round(240 + 200 * math.cos(t / 20)), round(240 + 200 * math.sin(t / 20)))
+                  for t in range(2, 61)]
+        lines = finger(driver, circle)
         shown = [line for line in lines if line]
         assert len(shown) > len(lines) // 2, f"values along the curve: {lines}"
         pattern = re.compile(r"f = \S+ Hz, Re = \S+ Ω, Im = -\S+ Ω, \|Z\| = \S+ Ω, phi = -\S+°")

@@ -51,7 +51,9 @@ self.addEventListener('fetch', function (event) {
   var kept = function () { return caches.match(request, {ignoreSearch: true}); };
   // The server's answer if it comes in time; else the kept copy, if there is one; else the
   // server's answer whenever it comes (or its failure).
-  var late = new Promise(function (resolve) { setTimeout(resolve, serverLate ? 0 : kNetworkMillis); });
+  var late = new Promise(function (resolve) {
+    setTimeout(resolve, serverLate ? 0 : kNetworkMillis);
+  });
   event.respondWith(Promise.race([network, late.then(function () { return null; })]).then(
       function (response) {
         if (response) return response;
