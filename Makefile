@@ -30,7 +30,9 @@ run:
 	@bash tools/deps.sh run
 	cmake --preset default -DOK_BUILD_TESTS=OFF -DOK_BUILD_BENCHMARKS=OFF
 	cmake --build --preset default -j $(JOBS) --target ortskurven
-	./build/default/ortskurven
+	@./build/default/ortskurven || { status=$$?; [ $$status != 2 ] || echo "make run: no window \
+	(see above). Without a display, try the page (make serve, then a browser) or a headless run \
+	(build/default/ortskurven --headless --keys SCRIPT --screenshot FILE)." >&2; exit $$status; }
 
 # The page: build/web/site/ holds exactly the files to upload (index.html, ortskurven.js and
 # ortskurven.wasm, manifest, service worker, icons) and ortskurven.html, the page in one file.
@@ -50,7 +52,7 @@ test: deps
 	ctest --preset ci
 	cmake --preset web -DOK_BUILD_TESTS=ON
 	cmake --build --preset web -j $(JOBS)
-	cd tests/web/a11y && npm ci --no-audit --no-fund --loglevel=error
+	cd tests/web/a11y && npm ci --no-audit --no-fund --no-update-notifier --loglevel=error --cache "$(CURDIR)/build/npm-cache"
 	ctest --preset web
 	$(MAKE) fuzz-build
 	ctest --preset fuzz

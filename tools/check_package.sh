@@ -19,8 +19,8 @@ fail() {
 }
 
 # lintian warns on stderr when run as root (as CI does); everything it has to say about the
-# package goes to stdout.
-report=$(lintian --pedantic --display-info "$deb" 2>"$work/lintian.err") || fail "lintian failed: $(cat "$work/lintian.err")"
+# package goes to stdout. Its temporary files (and those it leaves behind) go into the work folder.
+report=$(TMPDIR=$work lintian --pedantic --display-info "$deb" 2>"$work/lintian.err") || fail "lintian failed: $(cat "$work/lintian.err")"
 [[ -z $report ]] || fail "lintian:"$'\n'"$report"
 
 root=$work/root

@@ -33,6 +33,8 @@ ALL=(
     xvfb xauth xfonts-base xdotool python3 # the window tests: a private X server (with its
                                            # default fonts), typing, checks
     chromium chromium-driver python3-selenium # the page tests in a headless browser
+    npm                              # their accessibility checker (npm ci in tests/web/a11y):
+                                     # Debian's nodejs, which emscripten brings, has no npm
     lintian appstream desktop-file-utils man-db file # the package checks (make deb)
     debootstrap                      # the package in a fresh system (make deb-chroot)
 )
@@ -44,14 +46,26 @@ case "${1:-all}" in
     *) echo "usage: tools/deps.sh [run|web|all]" >&2; exit 2 ;;
 esac
 
+# What is installed, and what the installed packages provide: a nodejs that brings its own npm
+# provides npm, and Debian's npm would conflict with it.
+declare -A present=()
+while IFS='|' read -r status name provides; do
+    [[ $status == ii* ]] || continue
+    present[${name%%:*}]=1
+    IFS=',' read -ra provided <<<"$provides"
+    for q in "${provided[@]}"; do
+        q=${q%%(*}
+        q=${q// /}
+        [[ -n $q ]] && present[$q]=1
+    done
+done < <(dpkg-query -W -f='${db:Status-Abbrev}|${Package}|${Provides}\n')
+
 missing=()
 declare -A seen=()
 for p in "${PACKAGES[@]}"; do
     [[ -n ${seen[$p]:-} ]] && continue
     seen[$p]=1
-    if [[ $(dpkg-query -W -f='${Status}' "$p" 2>/dev/null) != "install ok installed" ]]; then
-        missing+=("$p")
-    fi
+    [[ -n ${present[$p]:-} ]] || missing+=("$p")
 done
 [[ ${#missing[@]} == 0 ]] && exit 0
 

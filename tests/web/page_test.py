@@ -23,8 +23,10 @@ import argparse
 import base64
 import http.server
 import json
+import math
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -34,6 +36,7 @@ import time
 import zlib
 
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
@@ -384,20 +387,32 @@ def check_scaling(driver, url):
 
 
 class Server:
-    """The site folder on a port of its own; remembers the requests it could not answer."""
+    """The site folder on a port of its own; remembers the requests it could not answer, and
+    every answer as (path, status). While `hang` is set it takes requests and never answers."""
 
     def __init__(self, folder):
         self.failed = []
+        self.answered = []
+        self.hang = threading.Event()
+        self.released = threading.Event()
         server = self
 
         class Handler(http.server.SimpleHTTPRequestHandler):
             def __init__(self, *args, **kwargs):
                 super().__init__(*args, directory=folder, **kwargs)
 
+            def do_GET(self):
+                if server.hang.is_set():
+                    server.released.wait()
+                    self.close_connection = True
+                    return
+                super().do_GET()
+
             def log_message(self, *args):
                 pass
 
             def log_request(self, code="-", size="-"):
+                server.answered.append((self.path, int(code)))
                 if isinstance(code, int) and code >= 400 or str(code).startswith(("4", "5")):
                     server.failed.append(f"{self.path}: {code}")
 
@@ -407,6 +422,7 @@ class Server:
         self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
 
     def stop(self):
+        self.released.set()
         if self.httpd:
             self.httpd.shutdown()
             self.httpd.server_close()
@@ -485,6 +501,87 @@ def check_layouts(driver, url):
             elif width > height:
                 # Lying: the buttons beside the picture.
                 assert left + w <= m["keys"]["7"][0], f"{where}: the keypad not beside the picture"
+            checked(driver, None, where)
+    finally:
+        driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+
+
+# Screens too small for the picture and every button at once: width, height, device pixel
+# ratio, touch.
+SMALL_LAYOUTS = [(1000, 430, 1, False), (640, 360, 1, False), (240, 320, 1, True),
+                 (240, 320, 2, True)]
+
+# Each button shown, scrolled to as a user would: where it is then, and whether a tap at its
+# middle reaches it.
+REACH = """
+const root = document.documentElement, body = document.body;
+const reset = () => {
+  window.scrollTo(0, 0);
+  for (const e of document.querySelectorAll('*')) { e.scrollTop = 0; e.scrollLeft = 0; }
+};
+// Whether what scrollIntoView scrolled a hand can scroll too (overflow hidden only a script can).
+const byHand = (e, axis) => !/hidden|clip/.test(getComputedStyle(e)['overflow' + axis]);
+const handScrolled = () => {
+  for (const e of document.querySelectorAll('*')) {
+    if (e === root) continue;
+    if ((e.scrollTop && !byHand(e, 'Y')) || (e.scrollLeft && !byHand(e, 'X'))) return false;
+  }
+  const v = document.scrollingElement;
+  return !(v.scrollTop && !(byHand(root, 'Y') && byHand(body, 'Y'))) &&
+         !(v.scrollLeft && !(byHand(root, 'X') && byHand(body, 'X')));
+};
+const shown = [...document.querySelectorAll('button')].filter(b => b.offsetParent !== null);
+const out = [];
+for (const b of shown) {
+  reset();
+  b.scrollIntoView({block: 'nearest', inline: 'nearest'});
+  const r = b.getBoundingClientRect();
+  const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+  // In view, by scrolling a hand can do, large enough, the one under its middle, its text whole.
+  const whole = r.left >= 0 && r.top >= 0 && r.right <= innerWidth + 0.5 &&
+                r.bottom <= innerHeight + 0.5 && b.scrollHeight <= b.clientHeight + 1 &&
+                b.scrollWidth <= b.clientWidth + 1;
+  out.push([b.dataset.key || b.id,
+            whole && handScrolled() && r.width >= 24 && r.height >= 20 && !!hit && b.contains(hit),
+            [r.left, r.top, r.width, r.height].map(Math.round)]);
+}
+reset();
+// No two buttons on each other.
+for (const a of shown) for (const b of shown) {
+  const p = a.getBoundingClientRect(), q = b.getBoundingClientRect();
+  if (a !== b && p.left < q.right - 0.5 && q.left < p.right - 0.5 && p.top < q.bottom - 0.5 &&
+      q.top < p.bottom - 0.5)
+    out.push([(a.dataset.key || a.id) + ' over ' + (b.dataset.key || b.id), false, []]);
+}
+const c = document.getElementById('screen').getBoundingClientRect();
+return [out, [c.left, c.top, c.width, c.height]];
+"""
+
+
+def check_small_layouts(driver, url):
+    """On screens too small for everything at once, every button can be scrolled to and tapped,
+    and the picture is at least 160 CSS pixels wide, 4:3, in view at the start."""
+    try:
+        for width, height, ratio, touched in SMALL_LAYOUTS:
+            where = f"{width}x{height}@{ratio}{' touch' if touched else ''}"
+            driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": width, "height": height, "deviceScaleFactor": ratio,
+                "mobile": touched})
+            driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                   {"enabled": touched, "maxTouchPoints": 5})
+            driver.get(url)
+            wait_for(driver, "Module.okPage.waiting", 30, f"the menu at {where}")
+            buttons, picture = driver.execute_script(REACH)
+            if VERBOSE:
+                print(where, picture, buttons)
+            out_of_reach = [f"{name} at {box}" for name, reached, box in buttons if not reached]
+            assert not out_of_reach, f"{where}: buttons out of reach: {out_of_reach}"
+            assert len(buttons) >= (36 if touched else 12), f"{where}: buttons {buttons}"
+            left, top, w, h = picture
+            assert w >= 160 and abs(w * 3 - h * 4) < 4, f"{where}: picture {picture}"
+            assert left >= 0 and top >= 0 and left + w <= width + 0.5 and \
+                top + h <= height + 0.5, f"{where}: picture {picture} out of view"
             checked(driver, None, where)
     finally:
         driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
@@ -601,45 +698,102 @@ def check_capture_measured(url, node_program, workdir):
                 assert f.read() == want[suffix], f"capture: {name} differs from the node table"
 
 
-def check_offline(site):
-    """Served once, the page is installable and opens again with the server stopped."""
-    server = Server(site)
-    with chromium() as (driver, _):
-        driver.get(server.url + "index.html")
-        wait_for(driver, "Module.okPage.waiting", 30, "the menu")
-        manifest = driver.execute_async_script("""
-            const done = arguments[arguments.length - 1];
-            (async () => {
-              const link = document.querySelector('link[rel="manifest"]');
-              const m = await (await fetch(link.href)).json();
-              const sizes = [];
-              for (const icon of m.icons) {
-                const image = new Image();
-                image.src = new URL(icon.src, link.href);
-                await image.decode();
-                sizes.push([icon.sizes, image.naturalWidth, image.naturalHeight]);
-              }
-              await navigator.serviceWorker.ready;
-              for (let i = 0; i < 100 && !navigator.serviceWorker.controller; ++i)
-                await new Promise(r => setTimeout(r, 50));
-              done([m, sizes, !!navigator.serviceWorker.controller]);
-            })().catch(e => done(String(e)));
-        """)
-        assert isinstance(manifest, list), f"manifest: {manifest}"
-        m, sizes, controlled = manifest
-        for field in ("name", "short_name", "start_url", "theme_color", "background_color"):
-            assert m.get(field), f"manifest: no {field}"
-        assert m["display"] == "standalone", m
-        assert ["192x192", 192, 192] in sizes and ["512x512", 512, 512] in sizes, sizes
-        assert controlled, "the service worker does not control the page"
-        checked(driver, server, "installable page")
+def with_custom_section(wasm):
+    """The module with one more custom section: valid, and not the same bytes."""
+    def leb(n):
+        out = b""
+        while True:
+            byte, n = n & 0x7F, n >> 7
+            out += bytes([byte | (0x80 if n else 0)])
+            if not n:
+                return out
+    name = b"ortskurven-test"
+    body = leb(len(name)) + name + b"a newer build" * 100
+    return wasm + b"\0" + leb(len(body)) + body
+
+
+def check_offline(site, workdir):
+    """Served once, the page is installable and keeps its files: a wasm replaced on the server
+    is used at the next reload, though the browser's HTTP cache would call the old one fresh
+    (the files are days old); a server that takes the requests and never answers gets the kept
+    copy after a few seconds; with the server stopped the page, and the one file, open again."""
+    folder = tempfile.mkdtemp(dir=workdir)
+    served = os.path.join(folder, "site")
+    shutil.copytree(site, served)
+    days_ago = time.time() - 3 * 86400
+    for name in os.listdir(served):
+        os.utime(os.path.join(served, name), (days_ago, days_ago))
+    server = Server(served)
+    try:
+        with chromium() as (driver, _):
+            driver.set_page_load_timeout(30)
+            driver.get(server.url + "index.html")
+            wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+            manifest = driver.execute_async_script("""
+                const done = arguments[arguments.length - 1];
+                (async () => {
+                  const link = document.querySelector('link[rel="manifest"]');
+                  const m = await (await fetch(link.href)).json();
+                  const sizes = [];
+                  for (const icon of m.icons) {
+                    const image = new Image();
+                    image.src = new URL(icon.src, link.href);
+                    await image.decode();
+                    sizes.push([icon.sizes, image.naturalWidth, image.naturalHeight]);
+                  }
+                  done([m, sizes]);
+                })().catch(e => done(String(e)));
+            """)
+            assert isinstance(manifest, list), f"manifest: {manifest}"
+            m, sizes = manifest
+            for field in ("name", "short_name", "start_url", "theme_color", "background_color"):
+                assert m.get(field), f"manifest: no {field}"
+            assert m["display"] == "standalone", m
+            assert ["192x192", 192, 192] in sizes and ["512x512", 512, 512] in sizes, sizes
+            assert driver.execute_async_script(CONTROLLED) is True, \
+                "the service worker does not control the page"
+            driver.refresh()  # opened once more as the service worker's page
+            wait_for(driver, "Module.okPage.waiting", 30, "the menu again")
+            checked(driver, server, "installable page")
+
+            wasm = os.path.join(served, "ortskurven.wasm")
+            with open(wasm, "rb") as f:
+                newer = with_custom_section(f.read())
+            with open(wasm + ".new", "wb") as f:
+                f.write(newer)
+            os.replace(wasm + ".new", wasm)
+            server.answered[:] = []
+            driver.refresh()
+            wait_for(driver, "Module.okPage.waiting", 30, "the menu with the new wasm")
+            asked = [code for path, code in server.answered if path == "/ortskurven.wasm"]
+            assert 200 in asked, f"the replaced wasm was not fetched: {server.answered}"
+            kept = driver.execute_async_script(KEPT_SIZE, "ortskurven.wasm")
+            assert kept == len(newer), f"kept wasm of {kept} bytes, the new one has {len(newer)}"
+            checked(driver, server, "replaced wasm")
+
+            server.hang.set()
+            started = time.monotonic()
+            try:
+                driver.refresh()
+                wait_for(driver, "Module.okPage.waiting", 30, "the menu from a server that hangs")
+            except TimeoutException:
+                raise AssertionError("the page hangs with a server that never answers")
+            took = time.monotonic() - started
+            if VERBOSE:
+                print(f"the menu from a server that never answers in {took:.1f} s")
+            assert took < 15, f"the menu took {took:.1f} s with a server that never answers"
+            checked(driver, None, "hanging server")
+            server.stop()
+
+            for page in ("index.html", "ortskurven.html"):
+                driver.get(server.url + page)
+                wait_for(driver, "Module.okPage.waiting", 30, f"{page} offline")
+                ActionChains(driver).send_keys_to_element(
+                    driver.find_element(By.TAG_NAME, "body"), "f").perform()
+                wait_for(driver, "Module.okPage.taken >= 1", 30, f"a key in {page} offline")
+                checked(driver, None, f"{page} offline")
+    finally:
         server.stop()
-        driver.refresh()
-        wait_for(driver, "Module.okPage.waiting", 30, "the menu offline")
-        ActionChains(driver).send_keys_to_element(driver.find_element(By.TAG_NAME, "body"),
-                                                  "f").perform()
-        wait_for(driver, "Module.okPage.taken >= 1", 30, "a key offline")
-        checked(driver, None, "offline")
 
 
 def check_keys_during_sweep(driver, url):
@@ -796,6 +950,88 @@ def check_pointer_values(driver, url):
     assert driver.execute_script(READ_CANVAS)[2] == before, "the pointer changed the picture"
 
 
+FINGER_WATCH = """
+window.cancels = 0;
+document.getElementById('screen').addEventListener('pointercancel', () => ++window.cancels);
+"""
+
+
+def finger(driver, path, lift=True):
+    """A finger put on picture point path[0], moved through the others and lifted; the values
+    line after each point (while the finger is down)."""
+    lines = []
+    for n, (x, y) in enumerate(path):
+        cx, cy = client_point(driver, x, y)
+        driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+            "type": "touchStart" if n == 0 else "touchMove",
+            "touchPoints": [{"x": cx, "y": cy}]})
+        lines.append(driver.find_element(By.ID, "pointer-values").get_attribute("textContent"))
+    if lift:
+        driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+    return lines
+
+
+def check_finger_values(driver, url):
+    """On a touch screen, a finger moved over the plane after a sweep reads the values of the
+    points under it and is no key; during a sweep the browser does not take the drag as a pan;
+    a tap without moving stays the screen's key. In the menu a touch still chooses at once."""
+    touch(driver, True)
+    try:
+        driver.get(url)
+        wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+        driver.execute_script(FINGER_WATCH)
+        style = "return getComputedStyle(document.getElementById('screen')).touchAction;"
+        assert driver.execute_script(style) != "none", "no touch action in the menu"
+        body = driver.find_element(By.TAG_NAME, "body")
+        before = "1" "1\nk\n" "100\nn\n" "j"
+        ActionChains(driver).send_keys_to_element(body, before).perform()
+        wait_for(driver, f"Module.okPage.taken >= {len(before)} && Module.okPage.waiting", 30,
+                 "the speed choice")
+        # During a slow sweep: the finger goes back and forth across the plane.
+        ActionChains(driver).send_keys_to_element(body, "l").perform()
+        sent = len(before) + 1
+        wait_for(driver, f"Module.okPage.taken >= {sent}", 10, "the slow sweep")
+        time.sleep(2)
+        assert driver.execute_script(style) == "none", "the plane lets the browser pan a sweep"
+        zigzag = [(x, y) for y in range(236, 420, 46) for x in range(40, 620, 12)]
+        lines = finger(driver, zigzag)
+        cancels = driver.execute_script("return window.cancels;")
+        assert cancels == 0, f"the drag during the sweep became a pan ({cancels} pointercancel)"
+        assert any(lines), "no values during the sweep"
+        ActionChains(driver).send_keys_to_element(body, Keys.F12).perform()
+        sent += 1
+        wait_for(driver, f"Module.okPage.taken >= {sent} && Module.okPage.waiting", 60,
+                 "the end of the sweep")
+        # After it: a reading along the half circle (R = 1 kΩ: from x = 40 to 440 below the
+        # axis at y = 240), no key.
+        picture = driver.execute_script(READ_CANVAS)[2]
+        circle = [(round(240 + 200 * math.cos(t / 20)), round(240 + 200 * math.sin(t / 20)))
+                  for t in range(2, 61)]
+        lines = finger(driver, circle)
+        shown = [line for line in lines if line]
+        assert len(shown) > len(lines) // 2, f"values along the curve: {lines}"
+        pattern = re.compile(r"f = \S+ Hz, Re = \S+ Ω, Im = -\S+ Ω, \|Z\| = \S+ Ω, phi = -\S+°")
+        assert all(pattern.fullmatch(line) for line in shown), shown
+        time.sleep(0.3)
+        taken = driver.execute_script("return Module.okPage.taken;")
+        assert taken == sent, f"the reading was taken as {taken - sent} key(s)"
+        assert driver.execute_script("return Module.okPage.waiting;"), "the screen went on"
+        assert driver.execute_script(READ_CANVAS)[2] == picture, "the reading changed the picture"
+        assert driver.execute_script("return window.cancels;") == 0, "the reading became a pan"
+        # Taps: the screen's "any key", twice, which leads back to the menu.
+        for n in (1, 2):
+            wait_for(driver, f"Module.okPage.taken >= {sent} && Module.okPage.waiting", 30,
+                     f"the wait for tap {n}")
+            tap(driver, 300, 300)
+            sent += 1
+            wait_for(driver, f"Module.okPage.taken >= {sent}", 10, f"tap {n} as the key")
+        wait_for(driver, "Module.okPage.waiting && Module.okPage.screenLines.some("
+                 "l => l.includes('Auswahl'))", 30, "the menu after the taps")
+        assert driver.execute_script(style) != "none", "no touch action back in the menu"
+    finally:
+        touch(driver, False)
+
+
 def check_index_as_file(driver, site):
     """index.html opened as a file says why it cannot run and names the one file."""
     driver.get("file://" + os.path.join(site, "index.html"))
@@ -872,18 +1108,22 @@ def main():
                                         checked(driver, server, "scaling")))
             attempt("layouts", lambda: (check_layouts(driver, served),
                                         checked(driver, server, "layouts")))
+            attempt("small_layouts", lambda: (check_small_layouts(driver, served),
+                                              checked(driver, server, "small_layouts")))
             attempt("keys_during_sweep", lambda: (check_keys_during_sweep(driver, served),
                                                   checked(driver, server, "keys_during_sweep")))
             attempt("accessibility", lambda: (check_accessibility(driver, served),
                                               checked(driver, server, "accessibility")))
             attempt("pointer_values", lambda: (check_pointer_values(driver, served),
                                                checked(driver, server, "pointer_values")))
+            attempt("finger_values", lambda: (check_finger_values(driver, served),
+                                              checked(driver, server, "finger_values")))
             attempt("index_as_file", check_index_as_file, driver, site)
             attempt("capture", check_capture, served, args.native,
                     os.path.join(os.path.abspath(args.web_dir), "node", "ortskurven.js"), workdir)
             attempt("capture_measured", check_capture_measured, served,
                     os.path.join(os.path.abspath(args.web_dir), "node", "ortskurven.js"), workdir)
-            attempt("offline", check_offline, site)
+            attempt("offline", check_offline, site, workdir)
     finally:
         server.stop()
     return 1 if failures else 0

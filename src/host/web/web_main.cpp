@@ -333,6 +333,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ok_pointer_values(int x, int y) {
     return line.c_str();
 }
 
+// Whether the screen shows a plane with a swept curve, where a finger reads values.
+extern "C" EMSCRIPTEN_KEEPALIVE int ok_plane_shown() {
+    return ok::theSweep.OnScreen() && ok::theSweep.quantity != ok::SweptQuantity::PassBand ? 1 : 0;
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE void ok_pointer_move(int x, int y) {
     std::optional<ok::PicturePoint> at;
     if (ok::Surface::Inside(x, y)) at = ok::PicturePoint{x, y};

@@ -111,8 +111,10 @@
   }
 
   // Upright, the picture spans the width above the buttons; they keep the room they need at
-  // least (every button in view, none scrolled to).
+  // least (every button in view, none scrolled to), unless that would leave the picture less
+  // than kLeastWidth CSS pixels wide: then their panel scrolls.
   var kPanelRows = 10, kKeypadRowHeight = 34, kPlainPanelHeight = 96;
+  var kLeastWidth = 160;
 
   function layout() {
     var stage = document.getElementById('stage');
@@ -123,7 +125,8 @@
       var keypad = document.body.classList.contains('keypad');
       var panel = keypad ? kPanelRows * kKeypadRowHeight : kPlainPanelHeight;
       room = document.documentElement.clientWidth;
-      roomHeight = Math.max(0, document.documentElement.clientHeight - panel);
+      roomHeight = Math.max(kLeastWidth * kHeight / kWidth,
+                            document.documentElement.clientHeight - panel);
     } else {
       stage.style.height = '';
       room = stage.clientWidth;
@@ -238,6 +241,7 @@
         imageAt = rgba;
       }
       context.putImageData(image, 0, 0, x, y, w, h);
+      updateTouchAction();  // before a finger comes: the browser reads it as the touch begins
     },
 
     tone: function (hz, ticks) {
@@ -317,6 +321,7 @@
     pictureCoordinates: pictureCoordinates,
 
     status: function (waiting, ended) {
+      updateTouchAction();
       if (waiting && !this.waiting) ++this.looks;
       this.waiting = waiting;
       if (ended && !this.ended) {
@@ -347,21 +352,24 @@
     if (typeof Module['_' + name] !== 'function') return;
     Module.ccall(name, null, ['number', 'number'], at ? [at.x, at.y] : [-1, -1]);
   }
-  // No double-tap zoom on the picture: two quick taps are two choices.
-  canvas.style.touchAction = 'manipulation';
-  canvas.addEventListener('pointerdown', function (e) {
-    if (!e.isPrimary || e.button !== 0) return;
-    e.preventDefault();  // the canvas takes no focus: the keys stay the program's
-    startSound();
-    pointerTo('ok_pointer_press', pictureCoordinates(e));
-  });
-  // A touch lets the sound start only when the finger is lifted.
-  canvas.addEventListener('pointerup', startSound);
+  // A finger on a plane with a curve reads the values under it as it moves; only a tap that
+  // does not move is the screen's choice there. The browser takes no drag there as a pan (which
+  // would end the reading), and no double tap anywhere as a zoom: two quick taps are two choices.
+  // The mouse, and a finger elsewhere, choose at once.
+  var kTapMoves = 10;  // CSS pixels a tap may move
+  var finger = null;   // the touch on a plane: {x, y} where it began, `at` its picture point
+  function planeShown() {
+    return typeof Module._ok_plane_shown === 'function' && Module._ok_plane_shown() !== 0;
+  }
+  var touchAction = '';
+  function updateTouchAction() {
+    var wanted = planeShown() ? 'none' : 'manipulation';
+    if (wanted !== touchAction) canvas.style.touchAction = touchAction = wanted;
+  }
+  updateTouchAction();
   var pointerValues = document.getElementById('pointer-values');
-  canvas.addEventListener('pointermove', function (e) {
-    var at = pictureCoordinates(e);
-    pointerTo('ok_pointer_move', at);
-    // The values of the swept point under the pointer, in the line beside the picture.
+  // The values of the swept point under the pointer, in the line beside the picture.
+  function showValues(at) {
     var line = '';
     if (at && typeof Module._ok_pointer_values === 'function') {
       var text = Module._ok_pointer_values(at.x, at.y), end = text;
@@ -369,6 +377,34 @@
       line = new TextDecoder().decode(HEAPU8.slice(text, end));
     }
     pointerValues.textContent = line;
+  }
+  canvas.addEventListener('pointerdown', function (e) {
+    if (!e.isPrimary || e.button !== 0) return;
+    e.preventDefault();  // the canvas takes no focus: the keys stay the program's
+    var at = pictureCoordinates(e);
+    if (e.pointerType !== 'mouse' && planeShown()) {
+      finger = {x: e.clientX, y: e.clientY, at: at, moved: false};
+      showValues(at);
+      return;
+    }
+    startSound();
+    pointerTo('ok_pointer_press', at);
+  });
+  canvas.addEventListener('pointerup', function (e) {
+    // A touch lets the sound start only when the finger is lifted.
+    startSound();
+    if (!finger || !e.isPrimary) return;
+    var tap = !finger.moved, at = finger.at;
+    finger = null;
+    if (tap) pointerTo('ok_pointer_press', at);
+  });
+  canvas.addEventListener('pointercancel', function () { finger = null; });
+  canvas.addEventListener('pointermove', function (e) {
+    if (finger && Math.hypot(e.clientX - finger.x, e.clientY - finger.y) > kTapMoves)
+      finger.moved = true;
+    var at = pictureCoordinates(e);
+    pointerTo('ok_pointer_move', at);
+    showValues(at);
   });
   canvas.addEventListener('pointerleave', function () {
     pointerTo('ok_pointer_move', null);
