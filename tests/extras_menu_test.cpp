@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <complex>
 #include <string>
 
 #include "e2e.h"
+#include "locus/measured_marks.h"
+#include "program/colour_schemes.h"
 
 namespace ok {
 namespace {
@@ -59,7 +62,7 @@ TEST(ExtrasMenu, EveryWaitGoesOnExactlyAsBefore) {
 
 TEST(ExtrasMenu, ItsScreenItsKeysAndNoMenuInsideItself) {
     const test::Run open = test::RunKeys("{Extras}");
-    EXPECT_EQ(open.TextDrawnAt(420, 37), "Auswahl");
+    EXPECT_EQ(open.TextDrawnAt(480, 37), "Auswahl");
     // A second extras key inside it is taken and does nothing; an unknown key neither.
     const test::Run twice = test::RunKeys("{Extras}{Extras}q{Esc}");
     EXPECT_EQ(twice.Ops("interlude").size(), 1u);
@@ -73,6 +76,43 @@ TEST(ExtrasMenu, ItsScreenItsKeysAndNoMenuInsideItself) {
     for (const std::string& line : en.trace)
         back = back || line.find("Esc / RETURN = back") != std::string::npos;
     EXPECT_TRUE(back);
+}
+
+}  // namespace
+}  // namespace ok
+
+namespace ok {
+namespace {
+
+// Its line "m" draws the curve of the values fitted to the measured points over them, from the
+// next locus on, and the line says whether it is on.
+TEST(ExtrasMenu, TheFittedCurveIsSwitchedOnForTheNextLocusAndOffAgain) {
+    MeasuredPoints measured;
+    measured.file = "bench.csv";
+    measured.quantity = SweptQuantity::Impedance;
+    // R/C parallel, R = 1 kΩ, C = 100 nF, measured exactly from 200 Hz to 5 kHz.
+    for (double f : {200.0, 500.0, 1000.0, 1591.5, 3000.0, 5000.0}) {
+        const std::complex<double> y(1e-3, 2 * 3.141592653589793 * f * 100e-9);
+        measured.points.push_back({f, 1.0 / y});
+    }
+    const std::string locus = "11{Enter}k{Enter}100{Enter}n{Enter}js";
+    auto colourPixels = [&](const std::string& script) {
+        const HeadlessResult r = RunHeadless(script, "", {}, {}, Language::German, measured);
+        EXPECT_EQ(r.status, 0) << r.error;
+        const int colour = MeasuredColour(SchemeColours(SchemeId::ColourOnWhite));
+        int n = 0;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) n += r.screen.Get(x, y) == colour;
+        return n;
+    };
+    const int plain = colourPixels(locus);
+    const int curve = colourPixels("{Extras}m{Esc}" + locus);
+    const int offAgain = colourPixels("{Extras}m{Esc}{Extras}m{Esc}" + locus);
+    EXPECT_GT(curve, plain + 100);  // a curve across the points, not a few pixels
+    EXPECT_EQ(offAgain, plain);
+    const test::Run on = test::RunKeys("{Extras}m");
+    EXPECT_EQ(on.TextDrawnAt(360, 37), "(an)");
+    EXPECT_EQ(test::RunKeys("{Extras}").TextDrawnAt(360, 37), "(aus)");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/surface.h"
 #include "program/measured_points.h"
 #include "program/program.h"
+#include "program/quantities.h"
 
 namespace ok {
 
@@ -59,6 +60,9 @@ class HostSession {
     std::string TakeMeasured(const MeasuredLoad& load);
     // The page's button that removes them; the answer to show.
     std::string RemoveMeasured();
+
+    // Whether the screen shows a plane with a swept curve on it (where the pointer reads values).
+    bool PlaneShown() const { return swept_.OnScreen() && QuantityOf(swept_.quantity).phasor; }
 
     // The values of the swept point nearest to the pointer at `at`, if one is near.
     std::optional<std::string> PointerValues(PicturePoint at);

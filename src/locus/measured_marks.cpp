@@ -369,8 +369,19 @@ void DrawMeasuredPoints(Program& p, SweptQuantity quantity, PlanePoint toScreen,
         NoteBox(noteAt, std::max(width(count), width(outsideText)), kNotePitch + lineHeight);
     // The fitted values, on the screen of a circuit 1 to 6.
     FitNote fit;
-    if (quantity == SweptQuantity::Impedance && HasFitModel(circuit))
-        fit = PlaceFitNote(p, FitCircuit(circuit, measured.points), countNote, lineHeight, width);
+    const bool fits = quantity == SweptQuantity::Impedance && HasFitModel(circuit);
+    const CircuitFit circuitFit = fits ? FitCircuit(circuit, measured.points) : CircuitFit{};
+    if (fits) fit = PlaceFitNote(p, circuitFit, countNote, lineHeight, width);
+    // The curve of the fitted values across the points' frequencies, when the extras menu asked
+    // for it; the labels then keep clear of it.
+    if (fits && p.showFittedCurve && !measured.points.empty()) {
+        double lowest = measured.points.front().f, highest = lowest;
+        for (const MeasuredPoint& point : measured.points) {
+            lowest = std::min(lowest, point.f);
+            highest = std::max(highest, point.f);
+        }
+        DrawFittedCurve(p, circuitFit, toScreen, lowest, highest);
+    }
     PlaneRoom room(p);
     room.Take(countNote);
     for (size_t i = 0; i < fit.lines.size(); ++i) {

@@ -138,6 +138,9 @@ struct Program : ScreenState {
     // The student's measured points, drawn over every locus they belong to until others are
     // loaded or they are removed; the menu keeps them.
     MeasuredPoints measured;
+    // The curve of the values fitted to them drawn over them too (the extras menu's choice, kept
+    // until it is chosen again).
+    bool showFittedCurve = false;
 };
 
 // A sweep screen of `circuit` starts: from now on the observer also hears of what its sweep

@@ -400,7 +400,9 @@ constexpr TextPair kEnglish[] = {
     {"Wert  Dimension: M - k - m - u - n - p", "Value  Unit: M - k - m - u - n - p"},
     {"Auswahl", "Choice"},
     {"Zusätzliche Ortskurven und Hilfen:", "More loci and tools:"},
-    {"(noch keine Zusätze)", "(nothing here yet)"},
+    {"Messpunkte: angepasste Kurve", "measured points: fitted curve"},
+    {"(an)", "(on)"},
+    {"(aus)", "(off)"},
     {"Esc / RETURN = zurück", "Esc / RETURN = back"},
     // overview.cpp
     {"Wählen Sie eine Schaltung 1 .... 7", "Choose a circuit 1 .... 7"},

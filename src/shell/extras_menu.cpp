@@ -14,17 +14,22 @@ namespace {
 
 // The lines of the menu, each a key beyond the classic program's additions; new kinds of locus,
 // lessons and settings add theirs here.
+// The curve of the values fitted to the measured points, over them: on or off from the next
+// locus on.
+void ToggleFittedCurve(Program& p) {
+    p.showFittedCurve = !p.showFittedCurve;
+}
+
 constexpr ExtrasLine kExtrasLines[] = {
-    {"", "", nullptr},  // keeps the table a table while it has no line yet
+    {"m", "Messpunkte: angepasste Kurve", ToggleFittedCurve,
+     [](const Program& p) { return p.showFittedCurve; }},
 };
 
 constexpr float kLineX = 38, kKeyX = 330, kFirstLineY = 37, kLinePitch = 14;
-constexpr float kPromptX = 420, kPromptY = 37, kMarkX = 440, kMarkY = 51;
+constexpr float kPromptX = 480, kPromptY = 37, kMarkX = 500, kMarkY = 51;
 
 std::span<const ExtrasLine> Lines() {
-    std::span<const ExtrasLine> lines(kExtrasLines);
-    while (!lines.empty() && lines.back().run == nullptr) lines = lines.first(lines.size() - 1);
-    return lines;
+    return kExtrasLines;
 }
 
 void DrawExtras(Program& p) {
@@ -44,9 +49,10 @@ void DrawExtras(Program& p) {
     for (const ExtrasLine& line : Lines()) {
         Text(p, kLineX, y, c.frameColor, font::kScreen, 1, line.text);
         Text(p, kKeyX, y, c.frameColor, font::kScreen, 1, "= " + std::string(line.key));
+        if (line.on)
+            Text(p, kKeyX + 30, y, c.promptColor, font::kScreen, 1, line.on(p) ? "(an)" : "(aus)");
         y += kLinePitch;
     }
-    if (Lines().empty()) Text(p, kLineX, y, c.frameColor, font::kScreen, 1, "(noch keine Zusätze)");
     Text(p, kPromptX, kPromptY, c.promptColor, font::kScreen, 1, "Auswahl");
     Text(p, 5, 466, c.frameColor, font::kScreen, 1, "Esc / RETURN = zurück");
     DrawVersionTag(p);

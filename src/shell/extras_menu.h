@@ -17,6 +17,8 @@ struct ExtrasLine {
     std::string_view key;
     std::string_view text;
     void (*run)(Program&);
+    // For a line that switches something on or off: whether it is on (shown beside the key).
+    bool (*on)(const Program&) = nullptr;
 };
 
 // The lines the menu shows, in order.

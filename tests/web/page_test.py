@@ -47,6 +47,8 @@ from chromium import chromium, console_errors  # noqa: E402
 # name, key script; {button:K} clicks the page's button for K (the native run takes {K}).
 CASES = [
     ("menu", ""),
+    ("extras_button", "{button:Extras}"),
+    ("extras_and_back", "1{button:Extras}{Esc}1{Enter}k{Enter}100{Enter}n{Enter}js"),
     ("fast_sweep", "1" "1{Enter}k{Enter}" "100{Enter}n{Enter}" "js"),
     ("slow_sweep_f12_button", "3" "150{Enter}{Enter}" "1{Enter}u{Enter}" "jl{wait:2}{button:F12}"),
     ("colour_scheme", "fc"),
@@ -271,6 +273,36 @@ def shows(driver, expected, what):
             return
         time.sleep(0.05)
     raise AssertionError(f"{what}: canvas differs from the native screenshot")
+
+
+def check_extras_pointer(driver, url, binary, workdir):
+    """A right click on the picture and a long press on a touch screen are the extras key, Esc
+    goes back: the pictures of the native runs with {Extras} and {Extras}{Esc}; a short tap on
+    the menu stays the key of its line."""
+    extras = native(binary, "{Extras}", workdir)[0]
+    back = native(binary, "{Extras}{Esc}", workdir)[0]
+    driver.get(url)
+    wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+    canvas = driver.find_element(By.ID, "screen")
+    ActionChains(driver).context_click(canvas).perform()
+    shows(driver, extras, "right click")
+    ActionChains(driver).send_keys_to_element(driver.find_element(By.TAG_NAME, "body"),
+                                              Keys.ESCAPE).perform()
+    shows(driver, back, "Esc after the right click")
+    touch(driver, True)
+    try:
+        driver.get(url)
+        wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+        cx, cy = client_point(driver, 400, 300)
+        driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+            "type": "touchStart", "touchPoints": [{"x": cx, "y": cy}]})
+        time.sleep(0.9)
+        driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+        shows(driver, extras, "long press")
+        taken = driver.execute_script("return Module.okPage.taken;")
+        assert taken == 1, f"long press: {taken} keys taken, not the extras key alone"
+    finally:
+        touch(driver, False)
 
 
 def check_language_button(driver, url, binary, workdir):
@@ -1104,6 +1136,9 @@ def main():
                                          checked(driver, server, "measured")))
             attempt("language_button", check_language_button, driver, served, args.native,
                     workdir)
+            attempt("extras_pointer", lambda: (check_extras_pointer(driver, served, args.native,
+                                                                    workdir),
+                                               checked(driver, server, "extras_pointer")))
             attempt("scaling", lambda: (check_scaling(driver, served),
                                         checked(driver, server, "scaling")))
             attempt("layouts", lambda: (check_layouts(driver, served),

@@ -6,7 +6,7 @@ here=$(dirname "$0")
 "$BIN" --headless --keys '{Extras}' --screenshot "$WORK/extras.png" || fail "headless run failed"
 "$BIN" --headless --keys '' --screenshot "$WORK/menu.png" || fail "headless run failed"
 menu_blink=(255 90 285 115)
-extras_blink=(430 45 460 70)
+extras_blink=(490 45 520 70)
 
 start_xvfb
 start_program --mute --scale 2

@@ -51,6 +51,7 @@
     'Backspace': [null, 'Backspace'],
     'measured': ['Measured', 'Lay measured points from a CSV file over the locus (or drop the file on the page)'],
     'measured-off': ['Measured off', 'Remove the measured points'],
+    'Extras': ['Extras', 'More loci and tools (Ctrl+E, a right click, a long press)'],
   };
   var kMuteText = {de: ['Ton aus', 'Ton an'], en: ['Sound off', 'Sound on']};
 
@@ -357,7 +358,10 @@
   // would end the reading), and no double tap anywhere as a zoom: two quick taps are two choices.
   // The mouse, and a finger elsewhere, choose at once.
   var kTapMoves = 10;  // CSS pixels a tap may move
-  var finger = null;   // the touch on a plane: {x, y} where it began, `at` its picture point
+  var kLongPressMillis = 600;  // a touch held this long without moving is the extras key
+  // The touch under way: {x, y} where it began, `at` its picture point, whether it moved, its
+  // long-press timer, and whether it was long (then it is no tap).
+  var finger = null;
   function planeShown() {
     return typeof Module._ok_plane_shown === 'function' && Module._ok_plane_shown() !== 0;
   }
@@ -382,23 +386,40 @@
     if (!e.isPrimary || e.button !== 0) return;
     e.preventDefault();  // the canvas takes no focus: the keys stay the program's
     var at = pictureCoordinates(e);
-    if (e.pointerType !== 'mouse' && planeShown()) {
-      finger = {x: e.clientX, y: e.clientY, at: at, moved: false};
-      showValues(at);
+    if (e.pointerType !== 'mouse') {
+      // A touch chooses when it is lifted: held, it is the extras key; moved over a plane with a
+      // curve, it reads the values under it.
+      var touch = {x: e.clientX, y: e.clientY, at: at, moved: false, long: false, timer: 0};
+      touch.timer = setTimeout(function () {
+        if (finger !== touch || touch.moved) return;
+        touch.long = true;
+        press('Extras');
+      }, kLongPressMillis);
+      finger = touch;
+      if (planeShown()) showValues(at);
       return;
     }
     startSound();
     pointerTo('ok_pointer_press', at);
   });
+  // A right click on the picture is the extras key; the browser's own menu does not come.
+  canvas.addEventListener('contextmenu', function (e) {
+    e.preventDefault();
+    if (!finger) press('Extras');
+  });
   canvas.addEventListener('pointerup', function (e) {
     // A touch lets the sound start only when the finger is lifted.
     startSound();
     if (!finger || !e.isPrimary) return;
-    var tap = !finger.moved, at = finger.at;
+    clearTimeout(finger.timer);
+    var tap = !finger.moved && !finger.long, at = finger.at;
     finger = null;
     if (tap) pointerTo('ok_pointer_press', at);
   });
-  canvas.addEventListener('pointercancel', function () { finger = null; });
+  canvas.addEventListener('pointercancel', function () {
+    if (finger) clearTimeout(finger.timer);
+    finger = null;
+  });
   canvas.addEventListener('pointermove', function (e) {
     if (finger && Math.hypot(e.clientX - finger.x, e.clientY - finger.y) > kTapMoves)
       finger.moved = true;
