@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "program/measured_points.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -302,8 +304,9 @@ TEST_F(Cli, ABadMeasuredTableIsStatus2InOneLineAndWritesNothing) {
         {"zero.csv", header + "0,1,2\n", ":2: column 1 (f in Hz) is not above 0 Hz"},
         {"short.csv", header + "100,1\n", ":2: a short row: 2 cells, the header names 3"},
         {"noheader.csv", "100,1,2\n",
-         ":1: no header: the first line names the columns, e.g. \"f in Hz,Re Z in Ohm,Im Z in "
-         "Ohm\""},
+         std::string(":1: no header: the first line names the columns, e.g. \"f in Hz,Re Z in "
+                     "Ohm,Im Z in Ohm\"; ") +
+             ok::kMeasuredFormsRead},
         {"many.csv", tooMany, ":10002: more than 10000 points"},
     };
     fs::create_directories(Path("folder.csv"));

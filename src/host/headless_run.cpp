@@ -61,7 +61,8 @@ void RunOn(HeadlessHost& host, const std::string& captureFolder, Language langua
     SweptPoints swept;
     program.sweepObserver = &swept;
     host.OnCapture([&machine, &program, &swept, &captureFolder] {
-        return CaptureNow(machine.surface(), swept, program.measured, captureFolder);
+        return CaptureNow(machine.surface(), swept,
+                          WithU1(program.measured, AsDecimal(program.values.U1)), captureFolder);
     });
     try {
         StartUp(program);

@@ -606,7 +606,8 @@ int WindowMain(int scale, bool mute, const std::string& captureFolder, Language 
         WindowCaptures captures(captureFolder);
         host->OnCapture(
             [&machine, &program, &swept, &captures] {
-                return captures.Take(machine.surface(), swept, program.measured);
+                return captures.Take(machine.surface(), swept,
+                                     WithU1(program.measured, AsDecimal(program.values.U1)));
             },
             &captures);
         PointerReadout readout;

@@ -112,7 +112,8 @@ int MeasuredColour(const ColorScheme& c) {
 void DrawMeasuredPoints(Program& p, SweptQuantity quantity, PlanePoint toScreen) {
     if (!p.measured.Loaded()) return;
     // A copy: a file dropped while the marks are drawn replaces the program's points, not these.
-    const MeasuredPoints measured = p.measured;
+    // A gain U2/U1 is drawn as U2 for the entered U1.
+    const MeasuredPoints measured = WithU1(p.measured, AsDecimal(p.values.U1));
     const int colour = MeasuredColour(p.colours);
     const Font* font = FontForSlot(kLabelFont);
     const int lineHeight = font ? font->lineHeight : 8;
