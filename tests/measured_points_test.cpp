@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <complex>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -523,6 +526,22 @@ TEST(MeasuredPoints, FrequenciesAreReadWhereTheFormulasCarryThem) {
     ASSERT_TRUE(edges.ok) << edges.fault;
     EXPECT_EQ(edges.points.points[0].f, kLeastMeasuredHz);
     EXPECT_EQ(edges.points.points[1].f, kMostMeasuredHz);
+}
+
+// The fuzzer starts from a file of every form read: each reads (but the one that shows an
+// ambiguous number), so the seeds stay what they stand for.
+TEST(MeasuredPoints, TheFuzzersSeedsAreFilesOfEveryForm) {
+    size_t files = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(OK_SOURCE_DIR) + "/fuzz/measured_seeds")) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        const std::string name = entry.path().filename().string();
+        const MeasuredRead read = ReadMeasuredPoints(text, name);
+        EXPECT_EQ(read.ok, !name.starts_with("ambiguous")) << name << ": " << read.fault;
+        ++files;
+    }
+    EXPECT_GE(files, 20u);
 }
 
 }  // namespace
