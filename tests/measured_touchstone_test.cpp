@@ -103,6 +103,10 @@ TEST(Touchstone, WithoutAnOptionLineItIsGhzSMaR50) {
         ReadMeasuredPoints("! NanoVNA export\n# Hz S RI R 50\n1000 0.2 0\n", "export.txt");
     ASSERT_TRUE(nano.ok) << nano.fault;
     EXPECT_NEAR(nano.points.points[0].value.real(), 75, 1e-12);
+    // A table's comments are no option line.
+    for (const char* text : {"#\nf in Hz,Re Z in Ohm,Im Z in Ohm\n100,1,2\n",
+                             "# Digilent WaveForms\nf in Hz,R in Ohm,X in Ohm\n100,1,2\n"})
+        EXPECT_TRUE(ReadMeasuredPoints(text, "bench.csv").ok) << text;
 }
 
 TEST(Touchstone, ABadFileSaysItsLineAndWhatIsWrong) {

@@ -437,7 +437,7 @@ CellMarks Classify(std::string_view cell, char separator) {
 // separators do not group the integer digits by threes.
 std::optional<std::string> Normalized(std::string_view cell, Mark decimal, char separator) {
     const char d = MarkChar(decimal);
-    const char g = decimal == Mark::Comma ? '.' : separator == ';' ? 0 : ',';
+    const char g = decimal == Mark::Comma ? '.' : separator == ';' ? '\0' : ',';
     const size_t exponent = std::min(cell.find_first_of("eE"), cell.size());
     const std::string_view mantissa = cell.substr(0, exponent);
     const size_t at = mantissa.find(d);
@@ -688,8 +688,8 @@ MeasuredPoints WithU1(const MeasuredPoints& measured, double U1) {
     return out;
 }
 
-MeasuredRead ReadMeasuredPoints(std::string_view bytes, std::string_view name) {
-    const TableText decoded = DecodeTableText(bytes);
+MeasuredRead ReadMeasuredPoints(std::string_view text, std::string_view name) {
+    const TableText decoded = DecodeTableText(text);
     if (decoded.fault) {
         MeasuredRead r = Fail(decoded.fault->line, decoded.fault->fault);
         r.empty = decoded.empty;

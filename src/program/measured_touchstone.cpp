@@ -117,7 +117,8 @@ bool StartsAsTouchstone(std::string_view text) {
     while (lines.Next(line)) {
         const std::string_view content = Content(line);
         if (content.empty()) continue;
-        if (!content.starts_with('#')) return false;
+        // A bare "#" is more likely a table's comment than an option line of defaults only.
+        if (!content.starts_with('#') || Words(content.substr(1)).empty()) return false;
         Options o;
         return !ReadOptions(content.substr(1), o);
     }
