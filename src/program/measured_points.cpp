@@ -153,7 +153,8 @@ const ColumnName* Known(std::string_view name) {
 
 bool Admittance(std::string_view name) {
     const std::string key = Key(name);
-    return std::ranges::find(kAdmittanceKeys, key) != std::end(kAdmittanceKeys);
+    return std::find(std::begin(kAdmittanceKeys), std::end(kAdmittanceKeys), key) !=
+           std::end(kAdmittanceKeys);
 }
 
 struct HeaderColumn {
@@ -559,7 +560,8 @@ MeasuredRead ReadCsv(std::string_view text) {
     Says quantity = Says::Z;
     for (const HeaderColumn& c : columns)
         if (!c.ignored && c.quantity != Says::Any) quantity = c.quantity;
-    const bool captureForm = std::ranges::find(kCaptureHeaders, row) != kCaptureHeaders.end();
+    const bool captureForm =
+        std::find(kCaptureHeaders.begin(), kCaptureHeaders.end(), row) != kCaptureHeaders.end();
 
     // Which mark each column, and the whole table, takes for its decimal mark.
     std::vector<MarkCount> marks(columns.size());
