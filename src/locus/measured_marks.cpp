@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -141,6 +142,12 @@ void DrawMeasuredPoints(Program& p, SweptQuantity quantity, PlanePoint toScreen)
     std::vector<Placed> placed;
     size_t outside = 0;
     for (const MeasuredPoint& point : measured.points) {
+        // A value beyond every float lies far off the plane (and has no float to map).
+        const double most = std::numeric_limits<float>::max();
+        if (!(std::fabs(point.value.real()) <= most && std::fabs(point.value.imag()) <= most)) {
+            ++outside;
+            continue;
+        }
         const Point at = toScreen(p, point.value);
         int x = 0, y = 0;
         if (!ToPixel(at.x, x) || !ToPixel(at.y, y) || x < kPlaneLeft || x > kPlaneRight ||
