@@ -362,7 +362,7 @@ TEST_F(Cli, ABadMeasuredTableIsStatus2InOneLineAndWritesNothing) {
         Run("--headless --keys 1 --measured '" + Path("capture.csv").string() + "'");
     EXPECT_EQ(thinned.status, 0) << thinned.err;
     EXPECT_EQ(thinned.err, "ortskurven: measured points from " + Path("capture.csv").string() +
-                               " (10000 points, evenly 10000 of its 10001)\n");
+                               " (10000 points, taken evenly from its 10001)\n");
 }
 
 // A standard descriptor the caller closed is none of the files the run writes: the screenshot,

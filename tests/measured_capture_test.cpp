@@ -261,7 +261,7 @@ TEST_F(MeasuredCapture, TheCapturesOwnTableReadsBackThinnedEvenly) {
     ASSERT_TRUE(load.ok) << load.message;
     EXPECT_TRUE(load.thinned);
     EXPECT_EQ(load.message,
-              "measured points from " + csv + " (10000 points, evenly 10000 of its 11131)");
+              "measured points from " + csv + " (10000 points, taken evenly from its 11131)");
     const std::vector<MeasuredPoint>& points = load.points.points;
     ASSERT_EQ(points.size(), kMaxMeasuredPoints);
     for (size_t i = 0; i < points.size(); ++i) {

@@ -31,8 +31,7 @@ MeasuredLoad LoadMeasuredText(const std::string& name, std::string_view text) {
     load.message = "measured points from " + Printable(name) + " (" + std::to_string(n) +
                    (n == 1 ? " point" : " points");
     if (read.thinnedFrom > 0)
-        load.message +=
-            ", evenly " + std::to_string(n) + " of its " + std::to_string(read.thinnedFrom);
+        load.message += ", taken evenly from its " + std::to_string(read.thinnedFrom);
     load.message += ")";
     load.thinned = read.thinnedFrom > 0;
     return load;

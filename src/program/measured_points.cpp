@@ -103,7 +103,8 @@ std::string Lower(std::string_view s) {
 std::optional<UnitKind> LinearUnit(std::string_view s) {
     const std::string lower = Lower(s);
     if (lower == "hz") return UnitKind::Hertz;
-    if (lower == "ohm" || lower == "ohms" || s == "Ω" || s == "Ω") return UnitKind::Ohm;
+    // The Greek capital omega and the ohm sign.
+    if (lower == "ohm" || lower == "ohms" || s == "\u03A9" || s == "\u2126") return UnitKind::Ohm;
     if (lower == "vpp" || lower == "vss") return UnitKind::Vpp;
     if (s == "F") return UnitKind::Farad;
     if (s == "H") return UnitKind::Henry;
