@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "program/measured_points.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -302,9 +304,15 @@ TEST_F(Cli, ABadMeasuredTableIsStatus2InOneLineAndWritesNothing) {
         {"zero.csv", header + "0,1,2\n", ":2: column 1 (f in Hz) is not above 0 Hz"},
         {"short.csv", header + "100,1\n", ":2: a short row: 2 cells, the header names 3"},
         {"noheader.csv", "100,1,2\n",
-         ":1: no header: the first line names the columns, e.g. \"f in Hz,Re Z in Ohm,Im Z in "
-         "Ohm\""},
+         std::string(":1: no header: the first line names the columns, e.g. \"f in Hz,Re Z in "
+                     "Ohm,Im Z in Ohm\"; ") +
+             ok::kMeasuredFormsRead},
         {"many.csv", tooMany, ":10002: more than 10000 points"},
+        {"open.s1p", "! an open port\n# Hz S RI R 50\n100 1 0\n",
+         ":3: S11 = 1 or near it, an open circuit: Z is too large for a number"},
+        {"thousands.csv", "f in Hz;Re Z in Ohm;Im Z in Ohm\r1.592;520;-480\r",
+         ":2: column 1 (f in Hz) \"1.592\" is ambiguous: no other number of the table says "
+         "whether \".\" is its decimal mark or a thousands separator"},
     };
     fs::create_directories(Path("folder.csv"));
     for (const Case& c : cases)
@@ -342,6 +350,19 @@ TEST_F(Cli, ABadMeasuredTableIsStatus2InOneLineAndWritesNothing) {
     const Result good = Run("--headless --keys 1 --measured '" + Path("good.csv").string() + "'");
     EXPECT_EQ(good.status, 0) << good.err;
     EXPECT_EQ(good.err, "");
+    Put("good.s1p", "# kHz Z MA R 50\n1.5 20 -45\n");
+    const Result s1p = Run("--headless --keys 1 --measured '" + Path("good.s1p").string() + "'");
+    EXPECT_EQ(s1p.status, 0) << s1p.err;
+    EXPECT_EQ(s1p.err, "");
+    // A capture's own table of more points than are drawn says that it is thinned.
+    std::string capture = "f in Hz,U2 in Vpp,phase in degrees\n";
+    for (int i = 1; i <= 10001; ++i) capture += std::to_string(i) + ",1,-1\n";
+    Put("capture.csv", capture);
+    const Result thinned =
+        Run("--headless --keys 1 --measured '" + Path("capture.csv").string() + "'");
+    EXPECT_EQ(thinned.status, 0) << thinned.err;
+    EXPECT_EQ(thinned.err, "ortskurven: measured points from " + Path("capture.csv").string() +
+                               " (10000 points, taken evenly from its 10001)\n");
 }
 
 // A standard descriptor the caller closed is none of the files the run writes: the screenshot,

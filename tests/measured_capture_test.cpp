@@ -17,7 +17,10 @@
 #include <vector>
 
 #include "host/headless/headless_run.h"
+#include "host/measured_file.h"
 #include "locus/locus_descriptor.h"
+#include "screen_rig.h"
+#include "wien/wien_network.h"
 
 namespace ok {
 namespace {
@@ -252,6 +255,119 @@ TEST_F(MeasuredCapture, AMessageSaysWhatWasWritten) {
     EXPECT_EQ(again.message, "saved it; the measured points not saved (the name is taken)");
     std::string header;
     EXPECT_EQ(Rows("-measured.csv", header).size(), 2u);
+}
+
+// No nan in the table, whatever the entered values, at every frequency the reader takes and for
+// every value it may give: the per cent column takes its limits where the division has none.
+TEST(MeasuredTable, HoldsNoNanForAnyValuesAtAnyFrequencyRead) {
+    const float parts[] = {1.4e-45f, 1e-30f, 1e-9f, 1, 1e9f, 3.4e38f};
+    const double frequencies[] = {kLeastMeasuredHz, 1e-3, 1, 1591.5, 1e6, 1e9, kMostMeasuredHz};
+    const double values[] = {0, 1e-300, 1, -1e300, 1.7976931348623157e308};
+    test::ScreenRig rig;
+    size_t rows = 0;
+    auto check = [&rows](const MeasuredPoints& measured, const SweptPoints& swept) {
+        const std::string table = MeasuredTable(measured, swept);
+        ASSERT_EQ(table.find("nan"), std::string::npos) << table;
+        for (size_t at = table.find('\n'); at + 1 < table.size(); at = table.find('\n', at + 1))
+            ++rows;
+    };
+    for (const float R : parts)
+        for (const float L : parts)
+            for (const float C : parts) {
+                ComponentValues v;
+                v.R = R, v.L = L, v.C = C, v.U1 = C;
+                rig.p.values = v;
+                rig.p.wien.R1 = R, rig.p.wien.C1 = C, rig.p.wien.R2 = L, rig.p.wien.C2 = L;
+                std::vector<std::function<void(Program&)>> screens;
+                for (int k = 1; k <= 6; ++k)
+                    screens.emplace_back([k, v](Program& p) {
+                        ReportSweepScreen(p, SweptQuantity::Impedance, [k, v](double f) {
+                            return LocusImpedance(static_cast<CircuitKind>(k), v, f);
+                        });
+                    });
+                screens.emplace_back(
+                    [](Program& p) { ReportWienSweep(p, SweptQuantity::OutputVoltage); });
+                for (const auto& start : screens) {
+                    SweptPoints swept;
+                    rig.p.sweepObserver = &swept;
+                    start(rig.p);
+                    rig.p.sweepObserver = nullptr;
+                    swept.bands = {{10, 1, 1}};
+                    MeasuredPoints measured;
+                    measured.quantity = swept.quantity;
+                    for (const double f : frequencies) {
+                        for (const double x : values) measured.points.push_back({f, Z(x, -x)});
+                        measured.points.push_back({f, swept.valueAt(f)});
+                    }
+                    check(measured, swept);
+                }
+            }
+    EXPECT_EQ(rows, 216u * 7 * 42);
+    // The limits: the same value where the formula gives 0, and a computed value beyond every
+    // number.
+    SweptPoints zero;
+    zero.SweepScreenStarts(SweptQuantity::Impedance, [](double) { return Z(0, 0); });
+    zero.bands = {{10, 1, 1}};
+    const std::string same = MeasuredTable(Points(SweptQuantity::Impedance, {{1, Z(0, 0)}}), zero);
+    EXPECT_TRUE(same.ends_with(" in %\n1,0,0,0,0,0,0\n")) << same;
+    SweptPoints infinite;
+    infinite.SweepScreenStarts(SweptQuantity::Impedance, [](double) {
+        return Z(1000, -std::numeric_limits<double>::infinity());
+    });
+    infinite.bands = {{10, 1, 1}};
+    const std::string limit =
+        MeasuredTable(Points(SweptQuantity::Impedance, {{1, Z(1, 0)}}), infinite);
+    EXPECT_TRUE(limit.ends_with(",inf,100\n")) << limit;
+}
+
+// The README's circuit-5 example captures 11,131 points; its table reads back, thinned evenly.
+TEST_F(MeasuredCapture, TheCapturesOwnTableReadsBackThinnedEvenly) {
+    const HeadlessResult run = RunHeadless(
+        "51{Enter}k{Enter}100{Enter}m{Enter}100{Enter}n{Enter}js{Print}", dir_.string());
+    ASSERT_EQ(run.status, 0);
+    std::string csv, header;
+    for (const std::string& name : Names())
+        if (name.ends_with(".csv")) csv = (dir_ / name).string();
+    const std::vector<std::vector<double>> rows = Rows(".csv", header);
+    ASSERT_EQ(rows.size(), 11131u);
+    const MeasuredLoad load = LoadMeasuredFile(csv);
+    ASSERT_TRUE(load.ok) << load.message;
+    EXPECT_TRUE(load.thinned);
+    EXPECT_EQ(load.message,
+              "measured points from " + csv + " (10000 points, taken evenly from its 11131)");
+    const std::vector<MeasuredPoint>& points = load.points.points;
+    ASSERT_EQ(points.size(), kMaxMeasuredPoints);
+    for (size_t i = 0; i < points.size(); ++i) {
+        const size_t row = (i * 11130 + 4999) / 9999;  // evenly, the first and the last kept
+        EXPECT_EQ(points[i].f, rows[row][0]) << i;
+        EXPECT_EQ(points[i].value.real(), rows[row][1]) << i;
+    }
+    EXPECT_EQ(points.back().f, rows.back()[0]);
+    // Another table of as many rows is refused, at its 10001st point.
+    std::string other = "f in Hz,Re Z in Ohm,Im Z in Ohm\n";
+    for (const auto& row : rows) other += DoubleText(row[0]) + ",1,2\n";
+    const MeasuredRead more = ReadMeasuredPoints(other);
+    EXPECT_EQ(more.line, 10002);
+    EXPECT_EQ(more.fault, "more than 10000 points");
+}
+
+// The gain U2/U1 of a network analyzer is tabled as U2 for the entered U1.
+TEST_F(MeasuredCapture, TheGainIsTabledAsU2ForTheEnteredU1) {
+    const MeasuredRead read = ReadMeasuredPoints(
+        "Frequency (Hz),Channel 1 Magnitude (dB),Channel 2 Magnitude (dB),Channel 2 Phase (deg)\n"
+        "1591.5,0,-9.5424250943932485,0\n");
+    ASSERT_TRUE(read.ok) << read.fault;
+    ASSERT_EQ(RunHeadless("71{Enter}k{Enter}100{Enter}n{Enter}1{Enter}k{Enter}100{Enter}n{Enter}10{"
+                          "Enter}jsjs{Print}",
+                          dir_.string(), {}, {}, Language::German, read.points)
+                  .status,
+              0);
+    std::string header;
+    const std::vector<std::vector<double>> rows = Rows("-measured.csv", header);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_NEAR(rows[0][1], 10.0 / 3, 1e-12);  // -9.54 dB of 10 Vss: a third
+    EXPECT_NEAR(rows[0][2], 0, 1e-12);
+    EXPECT_LT(rows[0][6], 0.01);  // the computed U2 at fo, within 0.01 %
 }
 
 }  // namespace

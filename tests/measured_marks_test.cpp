@@ -154,15 +154,19 @@ TEST(MeasuredMarks, BothColumnFormsGiveTheSamePicture) {
 
 TEST(MeasuredMarks, PointsOutsideThePlaneAreCountedAndSaid) {
     // Beyond the right edge (Re above 1 kΩ at 2.5 Ω per pixel), left of the origin, below the
-    // bottom edge, and one inside.
+    // bottom edge, beyond every 32-bit float (a file may hold any double), and one inside.
     const MeasuredPoints measured =
-        Points(SweptQuantity::Impedance,
-               {{10, Z(1050, -6)}, {20, Z(-30, -10)}, {30, Z(500, -600)}, {1591.5, Z(500, -500)}});
+        Points(SweptQuantity::Impedance, {{10, Z(1050, -6)},
+                                          {20, Z(-30, -10)},
+                                          {30, Z(500, -600)},
+                                          {40, Z(1e300, -1e300)},
+                                          {50, Z(1, -1.7976931348623157e308)},
+                                          {1591.5, Z(500, -500)}});
     const test::Run run = RunWith(kRcParallel, measured);
     const auto first = run.TextAt(342, 19), second = run.TextAt(342, 29);
     ASSERT_TRUE(first && second);
-    EXPECT_EQ(first->text, "4 Messpunkte");
-    EXPECT_EQ(second->text, "3 außerhalb");
+    EXPECT_EQ(first->text, "6 Messpunkte");
+    EXPECT_EQ(second->text, "5 außerhalb");
     EXPECT_EQ(first->color, kGreen);
     ExpectCrossAt(run, ImpedancePixel(Z(500, -500), 2.5f), kGreen, "the point inside");
 

@@ -30,7 +30,8 @@ const char kUsage[] =
     "Print or Ctrl+S saves the screen as ortskurven-YYYYMMDD-HHMMSS.png, and on a screen with a\n"
     "sweep its points so far as a .csv of the same name, in DIR (default: the pictures folder).\n"
     "--measured: a CSV table of measured points (header \"f in Hz,Re Z in Ohm,Im Z in Ohm\" or\n"
-    "\"f in Hz,|Z| in Ohm,phase in degrees\"; U2 in Vpp for the Wien network), drawn over each\n"
+    "\"f in Hz,|Z| in Ohm,phase in degrees\"; U2 in Vpp for the Wien network; an instrument's\n"
+    "units, names and gain in dB) or a Touchstone one-port file (.s1p), drawn over each\n"
     "locus; a capture then also writes them against the curve as -measured.csv. In the window a\n"
     "dropped file loads others, an empty one removes them.\n"
     "SCRIPT: keys as typed; {Enter} {Esc} {Backspace} {Left} {Right} {Up} {Down} {F1}..{F12};\n"
@@ -128,6 +129,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "ortskurven: %s\n", load.message.c_str());
             return 2;
         }
+        // A capture's table of more points than are drawn says which it took.
+        if (load.thinned) std::fprintf(stderr, "ortskurven: %s\n", load.message.c_str());
         measured = std::move(load.points);
     }
     if (headless) {

@@ -1,5 +1,6 @@
 #include "host/measured_capture.h"
 
+#include <cmath>
 #include <complex>
 
 #include "host/atomic_file.h"
@@ -28,6 +29,18 @@ bool MeasuredMatches(const MeasuredPoints& measured, const SweptPoints& swept) {
     return QuantityOf(swept.quantity).measuredAs == measured.quantity;
 }
 
+namespace {
+
+// |Δ| in per cent of the computed magnitude, its limits where the division has none: 0 where
+// the two agree (both 0), 100 where the computed value is infinite and the measured one not.
+double PerCent(double difference, double computed) {
+    if (difference == 0) return 0;
+    if (std::isinf(computed)) return std::isinf(difference) ? 100 : 0;
+    return difference / computed * 100;
+}
+
+}  // namespace
+
 std::string MeasuredTable(const MeasuredPoints& measured, const SweptPoints& swept) {
     const QuantityRow& row = QuantityOf(measured.quantity);
     const std::string q(row.symbol), unit = " in " + std::string(row.tableUnit);
@@ -49,7 +62,7 @@ std::string MeasuredTable(const MeasuredPoints& measured, const SweptPoints& swe
         const double difference = std::abs(point.value - computed);
         text += DoubleText(point.f);
         for (double v : {point.value.real(), point.value.imag(), computed.real(), computed.imag(),
-                         difference, difference / std::abs(computed) * 100})
+                         difference, PerCent(difference, std::abs(computed))})
             text += ',' + DoubleText(v);
         if (fitted) text += FittedCells(fit, point);
         text += '\n';

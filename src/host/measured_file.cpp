@@ -2,11 +2,18 @@
 
 #include "host/os.h"
 
+#include "program/measured_text.h"
+
 namespace ok {
 
 MeasuredLoad LoadMeasuredText(const std::string& name, std::string_view text) {
     MeasuredLoad load;
-    MeasuredRead read = ReadMeasuredPoints(text);
+    if (static_cast<long>(text.size()) > kMaxMeasuredFileBytes) {
+        load.message = Printable(name) + ": larger than " +
+                       std::to_string(kMaxMeasuredFileBytes >> 20) + " MiB";
+        return load;
+    }
+    MeasuredRead read = ReadMeasuredPoints(text, name);
     load.empty = read.empty;
     if (!read.ok) {
         load.message = MeasuredFaultLine(name, read);
@@ -16,15 +23,19 @@ MeasuredLoad LoadMeasuredText(const std::string& name, std::string_view text) {
     load.points = std::move(read.points);
     load.points.file = name;
     const size_t n = load.points.points.size();
-    load.message = "measured points from " + name + " (" + std::to_string(n) +
-                   (n == 1 ? " point)" : " points)");
+    load.message = "measured points from " + Printable(name) + " (" + std::to_string(n) +
+                   (n == 1 ? " point" : " points");
+    if (read.thinnedFrom > 0)
+        load.message += ", taken evenly from its " + std::to_string(read.thinnedFrom);
+    load.message += ")";
+    load.thinned = read.thinnedFrom > 0;
     return load;
 }
 
 MeasuredLoad LoadMeasuredFile(const std::string& path) {
     MeasuredLoad load;
     auto failed = [&](const std::string& why) {
-        load.message = path + ": " + why;
+        load.message = Printable(path) + ": " + why;
         return load;
     };
     using Fault = os::FileRead::Fault;

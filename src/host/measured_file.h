@@ -14,7 +14,8 @@ inline constexpr long kMaxMeasuredFileBytes = 16L << 20;
 
 struct MeasuredLoad {
     bool ok = false;
-    bool empty = false;  // the file has nothing in it
+    bool empty = false;    // the file has nothing in it
+    bool thinned = false;  // a capture's table of more points, evenly kMaxMeasuredPoints of them
     MeasuredPoints points;
     std::string message;  // the fault line ("FILE:LINE: what"), or what was loaded
 };

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -324,7 +325,8 @@ void DrawMeasuredPoints(Program& p, SweptQuantity quantity, PlanePoint toScreen,
                         CircuitKind circuit) {
     if (!p.measured.Loaded()) return;
     // A copy: a file dropped while the marks are drawn replaces the program's points, not these.
-    const MeasuredPoints measured = p.measured;
+    // A gain U2/U1 is drawn as U2 for the entered U1.
+    const MeasuredPoints measured = WithU1(p.measured, AsDecimal(p.values.U1));
     ReportMeasuredShown(p, measured);
     const int colour = MeasuredColour(p.colours);
     const Font* font = FontForSlot(kLabelFont);
@@ -352,6 +354,12 @@ void DrawMeasuredPoints(Program& p, SweptQuantity quantity, PlanePoint toScreen,
     std::vector<Placed> placed;
     size_t outside = 0;
     for (const MeasuredPoint& point : measured.points) {
+        // A value beyond every float lies far off the plane (and has no float to map).
+        const double most = std::numeric_limits<float>::max();
+        if (!(std::fabs(point.value.real()) <= most && std::fabs(point.value.imag()) <= most)) {
+            ++outside;
+            continue;
+        }
         const Point at = toScreen(p, point.value);
         int x = 0, y = 0;
         if (!ToPixel(at.x, x) || !ToPixel(at.y, y) || x < kPlaneLeft || x > kPlaneRight ||

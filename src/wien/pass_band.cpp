@@ -140,7 +140,7 @@ void ShowWienPassBand(Program& p) {
     const ColorScheme& c = p.colours;
     Erase(p, kPassBandPanel);
     ReportWienSweep(p, SweptQuantity::PassBand);
-    ReportMeasuredShown(p, p.measured);
+    ReportMeasuredShown(p, WithU1(p.measured, AsDecimal(p.values.U1)));
     Text(p, 200, 280, c.frameColor, font::kScreen, 0,
          "Durchlasskurve = Bode-Diagramm für das Wienglied");
     ChooseVoltsAxis(p);
