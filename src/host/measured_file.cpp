@@ -1,7 +1,6 @@
 #include "host/measured_file.h"
 
 #include "host/os.h"
-
 #include "program/measured_text.h"
 
 namespace ok {
