@@ -3,6 +3,7 @@
 #include <complex>
 
 #include "host/atomic_file.h"
+#include "platform/complex_arithmetic.h"
 
 namespace ok {
 
@@ -23,10 +24,10 @@ std::string MeasuredTable(const MeasuredPoints& measured, const SweptPoints& swe
     if (!MeasuredMatches(measured, swept)) return text;
     for (const MeasuredPoint& point : measured.points) {
         const std::complex<double> computed = swept.valueAt(point.f);
-        const double difference = std::abs(point.value - computed);
+        const double difference = Magnitude(point.value - computed);
         text += DoubleText(point.f);
         for (double v : {point.value.real(), point.value.imag(), computed.real(), computed.imag(),
-                         difference, difference / std::abs(computed) * 100})
+                         difference, difference / Magnitude(computed) * 100})
             text += ',' + DoubleText(v);
         text += '\n';
     }

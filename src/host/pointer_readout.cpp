@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "locus/measured_marks.h"
+#include "platform/complex_arithmetic.h"
 #include "wien/wien_locus.h"
 
 namespace ok {
@@ -29,12 +30,12 @@ std::optional<Point> PlaneAt(const Program& p, SweptQuantity quantity, std::comp
 std::string PointerLine(SweptQuantity quantity, float f, std::complex<double> v) {
     const double hz = AsDecimal(f);
     // As the capture table writes them: the phase of a vanishing value is +90°.
-    const double degrees = v == 0.0 ? 90 : std::arg(v) * 180 / std::numbers::pi;
+    const double degrees = v == 0.0 ? 90 : Argument(v) * 180 / std::numbers::pi;
     const bool voltage = quantity != SweptQuantity::Impedance;
     const char* unit = voltage ? " Vss" : " Ω";
     return "f = " + DoubleText(hz) + " Hz, Re = " + DoubleText(v.real()) + unit +
            ", Im = " + DoubleText(v.imag()) + unit + (voltage ? ", |U2| = " : ", |Z| = ") +
-           DoubleText(std::abs(v)) + unit + ", phi = " + DoubleText(degrees) + "°";
+           DoubleText(Magnitude(v)) + unit + ", phi = " + DoubleText(degrees) + "°";
 }
 
 void PointerReadout::PlaceNew(const Program& p, const SweptPoints& swept) {

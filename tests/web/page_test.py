@@ -515,15 +515,13 @@ def downloads(folder, count, seconds=30):
     raise AssertionError(f"downloads: {sorted(os.listdir(folder))}, wanted {count}")
 
 
-def check_capture(url, binary, node_program, workdir):
+def check_capture(url, binary, workdir):
     """Ctrl+S, Print and the page's button each save the picture and the table of a sweep as
     downloads named as the window names them: the picture as the native capture's (but for the
-    blinking mark, which may show either phase), the table as the capture of the same build
-    under node (the wasm's mathematics library rounds a few last digits otherwise); the
+    blinking mark, which may show either phase), the table byte for byte as the native one; the
     browser's "save page" does not come."""
     script = "1" "1{Enter}k{Enter}" "100{Enter}n{Enter}" "js"
-    png, _ = headless_capture([binary], script, workdir)
-    _, csv = headless_capture(["node", "--no-experimental-fetch", node_program], script, workdir)
+    png, csv = headless_capture([binary], script, workdir)
     want = png_pixels(png)[8:]
     folder = tempfile.mkdtemp(dir=workdir)
     with chromium(downloads=folder) as (driver, _):
@@ -839,8 +837,7 @@ def main():
             attempt("pointer_values", lambda: (check_pointer_values(driver, served),
                                                checked(driver, server, "pointer_values")))
             attempt("index_as_file", check_index_as_file, driver, site)
-            attempt("capture", check_capture, served, args.native,
-                    os.path.join(os.path.abspath(args.web_dir), "node", "ortskurven.js"), workdir)
+            attempt("capture", check_capture, served, args.native, workdir)
             attempt("offline", check_offline, site)
     finally:
         server.stop()
