@@ -6,11 +6,14 @@
 
 #include "locus/measured_marks.h"
 #include "platform/complex_arithmetic.h"
+#include "platform/float_text.h"
 #include "wien/wien_locus.h"
 
 namespace ok {
 
 namespace {
+
+constexpr int kDigits = 4;  // significant digits of the line's numbers
 
 // Where the value v stands on the screen's plane; none for the pass band, which has no plane.
 std::optional<Point> PlaneAt(const Program& p, SweptQuantity quantity, std::complex<double> v) {
@@ -32,10 +35,12 @@ std::string PointerLine(SweptQuantity quantity, float f, std::complex<double> v)
     // As the capture table writes them: the phase of a vanishing value is +90°.
     const double degrees = v == 0.0 ? 90 : Argument(v) * 180 / std::numbers::pi;
     const bool voltage = quantity != SweptQuantity::Impedance;
-    const char* unit = voltage ? " Vss" : " Ω";
-    return "f = " + DoubleText(hz) + " Hz, Re = " + DoubleText(v.real()) + unit +
-           ", Im = " + DoubleText(v.imag()) + unit + (voltage ? ", |U2| = " : ", |Z| = ") +
-           DoubleText(Magnitude(v)) + unit + ", phi = " + DoubleText(degrees) + "°";
+    const char* unit = voltage ? "Vss" : "Ω";
+    // A person reads 4 digits with the unit's prefix; the capture table keeps every digit.
+    auto number = [](double value, const char* u) { return PrefixedText(value, kDigits, u); };
+    return "f = " + number(hz, "Hz") + ", Re = " + number(v.real(), unit) +
+           ", Im = " + number(v.imag(), unit) + (voltage ? ", |U2| = " : ", |Z| = ") +
+           number(Magnitude(v), unit) + ", phi = " + SignificantText(degrees, kDigits) + "°";
 }
 
 void PointerReadout::PlaceNew(const Program& p, const SweptPoints& swept) {

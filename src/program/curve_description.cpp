@@ -1,5 +1,6 @@
 #include "program/curve_description.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace ok {
@@ -43,6 +44,10 @@ bool IsDigit(char c) {
 
 }  // namespace
 
+bool InSweptRange(float f, float first, float last) {
+    return f >= std::min(first, last) && f <= std::max(first, last);
+}
+
 std::string WithBlankBeforeUnit(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -62,6 +67,14 @@ std::string DescribeCurve(const CurveFacts& facts, Language language) {
     s += WithBlankBeforeUnit(facts.from);
     s += english ? " to " : " bis ";
     s += WithBlankBeforeUnit(facts.to);
+    if (!facts.markSwept) {
+        s += "; ";
+        s += facts.markName;
+        s += " = ";
+        s += WithBlankBeforeUnit(facts.markFrequency);
+        s += english ? " lies outside the range" : " liegt außerhalb des Bereichs";
+        return s;
+    }
     s += english ? "; at " : "; bei ";
     s += facts.markName;
     s += " = ";

@@ -60,7 +60,8 @@ std::string DescribeWienCurve(const Program& p, CurveShape shape, std::span<cons
                            "fo",
                            p.wien.foText,
                            "U2",
-                           p.wien.U2oText};
+                           p.wien.U2oText,
+                           InSweptRange(p.wien.fo, plan.front().start, plan.back().end)};
     return DescribeCurve(facts, p.language);
 }
 

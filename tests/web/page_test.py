@@ -747,7 +747,10 @@ def check_pointer_values(driver, url):
     lines = [move(x, y) for x in range(44, 440, 6) for y in (241, 246, 260, 280, 300)]
     shown = [line for line in lines if line]
     assert shown, "no values shown over the curve"
-    pattern = re.compile(r"f = \S+ Hz, Re = \S+ Ω, Im = -\S+ Ω, \|Z\| = \S+ Ω, phi = -\S+°")
+    # Each number with 4 significant digits and its unit's prefix: "|Z| = 1.000 kΩ".
+    number = r"-?(?:\d\.\d{3}|\d\d\.\d\d|\d\d\d\.\d) (?:k|M|m|µ)?"
+    pattern = re.compile(f"f = {number}Hz, Re = {number}Ω, Im = -{number[2:]}Ω, "
+                         f"\\|Z\\| = {number}Ω, phi = -[\\d.]+°")
     for line in shown:
         assert pattern.fullmatch(line), f"pointer line {line!r}"
     assert move(620, 30) == "", "values shown far from the curve"
