@@ -78,27 +78,70 @@ constexpr double Rounded(Twice a) {
 constexpr Twice kPi{3.141592653589793116, 1.2246467991473532e-16};
 constexpr Twice kHalfPi{1.5707963267948966192, 6.123233995736766e-17};
 
-// The series of atan about 0: 1, -1/3, 1/5, ... in twice the precision. After three halvings the
-// argument is at most tan(π/32) < 0.0985, so 18 terms leave less than 2^-110.
-constexpr int kAtanTerms = 18;
-constexpr std::array<Twice, kAtanTerms> kAtanSeries = [] {
-    std::array<Twice, kAtanTerms> c{};
-    for (int k = 0; k < kAtanTerms; ++k) {
+// The series of atan about 0: 1, -1/3, 1/5, ... in twice the precision.
+constexpr int kSeriesTerms = 18;
+constexpr std::array<Twice, kSeriesTerms> kAtanSeries = [] {
+    std::array<Twice, kSeriesTerms> c{};
+    for (int k = 0; k < kSeriesTerms; ++k) {
         const Twice term = Divide({1, 0}, {2.0 * k + 1, 0});
         c[static_cast<size_t>(k)] = k % 2 == 0 ? term : Negated(term);
     }
     return c;
 }();
 
-// atan(t) for 0 <= t <= 1: atan(t) = 2 atan(t / (1 + √(1 + t²))), three times, then the series.
-Twice Atan(Twice t) {
+// atan(u) by the first `terms` terms of its series.
+Twice AtanSeries(Twice u, int terms) {
+    const Twice u2 = Multiply(u, u);
+    Twice sum = kAtanSeries[static_cast<size_t>(terms - 1)];
+    for (int k = terms - 2; k >= 0; --k)
+        sum = Add(Multiply(sum, u2), kAtanSeries[static_cast<size_t>(k)]);
+    return Multiply(u, sum);
+}
+
+// atan(t) for 0 <= t <= 1 the slow way: atan(t) = 2 atan(t / (1 + √(1 + t²))), three times,
+// then the series (the argument is at most tan(π/32) < 0.0985: 18 terms leave less than 2^-110).
+Twice AtanByHalving(Twice t) {
     for (int i = 0; i < 3; ++i) t = Divide(t, Add({1, 0}, SquareRoot(Add({1, 0}, Multiply(t, t)))));
-    const Twice t2 = Multiply(t, t);
-    Twice sum = kAtanSeries.back();
-    for (int k = kAtanTerms - 2; k >= 0; --k)
-        sum = Add(Multiply(sum, t2), kAtanSeries[static_cast<size_t>(k)]);
-    const Twice a = Multiply(t, sum);
+    const Twice a = AtanSeries(t, kSeriesTerms);
     return {a.hi * 8, a.lo * 8};
+}
+
+// atan(k/64) for k = 0 ... 64, worked out once.
+constexpr int kAtanSteps = 64;
+const std::array<Twice, kAtanSteps + 1>& AtanTable() {
+    static const std::array<Twice, kAtanSteps + 1> table = [] {
+        std::array<Twice, kAtanSteps + 1> a{};
+        for (int k = 0; k <= kAtanSteps; ++k)
+            a[static_cast<size_t>(k)] = AtanByHalving({static_cast<double>(k) / kAtanSteps, 0});
+        return a;
+    }();
+    return table;
+}
+
+// atan(u) for |u| <= 1/128 by 9 terms of the series (less than 2^-110 left), those from u^9 on,
+// below 2^-56 of u, summed in plain doubles.
+Twice AtanOfSmall(Twice u) {
+    const Twice u2 = Multiply(u, u);
+    double tail = kAtanSeries[8].hi;
+    for (size_t k = 7; k >= 4; --k) tail = tail * u2.hi + kAtanSeries[k].hi;
+    Twice sum{tail, 0};
+    for (int k = 3; k >= 0; --k) sum = Add(Multiply(sum, u2), kAtanSeries[static_cast<size_t>(k)]);
+    return Multiply(u, sum);
+}
+
+// atan(t) for 0 <= t <= 1: atan(c) + atan((t - c) / (1 + t·c)) with c the nearest k/64, whose
+// quotient is at most 1/128.
+Twice Atan(Twice t) {
+    const int k = static_cast<int>(t.hi * kAtanSteps + 0.5);
+    const double c = static_cast<double>(k) / kAtanSteps;
+    const Twice u = Divide(Add(t, {-c, 0}), Add({1, 0}, Multiply(t, {c, 0})));
+    return Add(AtanTable()[static_cast<size_t>(k)], AtanOfSmall(u));
+}
+
+// Numbers whose products with numbers up to 2^60 times smaller and their rounding errors are all
+// normal and far from overflowing: the steps above need no scaling there.
+bool InSafeRange(double x) {
+    return x >= 0x1p-450 && x <= 0x1p450;
 }
 
 // Below this quotient of the smaller part by the larger one, √(1 + q²) and atan(q)/q round to 1.
@@ -143,9 +186,10 @@ double Magnitude(std::complex<double> v) {
     if (std::isnan(x) || std::isnan(y)) return x + y;
     if (x < y) std::swap(x, y);
     if (y == 0 || y < x * kNegligible) return x;
-    // Scaled by a power of two (exactly) so that x lies in [0.5, 1): no square overflows.
+    // Far from 1 scaled by a power of two (exactly) so that x lies in [0.5, 1): no square
+    // overflows, and no rounding error of one falls below the normal numbers.
     int e = 0;
-    (void)std::frexp(x, &e);
+    if (!InSafeRange(x)) (void)std::frexp(x, &e);
     const double sx = std::ldexp(x, -e), sy = std::ldexp(y, -e);
     const Twice sum = Add(TwoProduct(sx, sx), TwoProduct(sy, sy));
     const double r = std::sqrt(sum.hi);
@@ -170,6 +214,8 @@ double Argument(std::complex<double> v) {
     Twice a;
     if (small < large * kNegligible) {
         a = {small / large, 0};
+    } else if (InSafeRange(large)) {
+        a = Atan(Divide({small, 0}, {large, 0}));
     } else {
         int e = 0;
         (void)std::frexp(large, &e);

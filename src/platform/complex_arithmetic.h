@@ -19,7 +19,7 @@ std::complex<double> Quotient(std::complex<double> a, std::complex<double> b);
 std::complex<double> Reciprocal(std::complex<double> b);
 
 // |v| = √(re² + im²), correctly rounded (the residue of the square root is worked out in twice
-// the precision), without overflow or underflow between: what glibc's hypot gives.
+// the precision), without overflow or underflow between; as hypot, but for its last-place slips.
 double Magnitude(std::complex<double> v);
 
 // The angle of v in radians, in (-π, π], as atan2(im, re) (also for zeros, infinities and NaN),
