@@ -132,7 +132,7 @@ Twice AtanOfSmall(Twice u) {
 // atan(t) for 0 <= t <= 1: atan(c) + atan((t - c) / (1 + t·c)) with c the nearest k/64, whose
 // quotient is at most 1/128.
 Twice Atan(Twice t) {
-    const int k = static_cast<int>(t.hi * kAtanSteps + 0.5);
+    const int k = static_cast<int>(std::lround(t.hi * kAtanSteps));
     const double c = static_cast<double>(k) / kAtanSteps;
     const Twice u = Divide(Add(t, {-c, 0}), Add({1, 0}, Multiply(t, {c, 0})));
     return Add(AtanTable()[static_cast<size_t>(k)], AtanOfSmall(u));
