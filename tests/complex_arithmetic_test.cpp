@@ -98,8 +98,36 @@ TEST(ComplexArithmetic, ZerosInfinitiesAndNanAsAtan2AndHypot) {
     EXPECT_EQ(Magnitude({1.7e308, 1.7e308}), kInf);
 }
 
+TEST(ComplexArithmetic, PolarFromDegreesCorrectlyRounded) {
+    struct Case {
+        double magnitude, degrees;
+        C want;
+    } const cases[] = {
+        {1, 0, {1, 0}},
+        {1, 90, {6.123233995736766e-17, 1}},
+        {1, -90, {6.123233995736766e-17, -1}},
+        {1, 180, {-1, 1.2246467991473532e-16}},
+        {1, 270, {-1.8369701987210297e-16, -1}},
+        {1, 45, {0.7071067811865476, 0.7071067811865475}},
+        {1, 390, {0.8660254037844387, 0.49999999999999994}},  // a whole turn off exactly
+        {1, 1e10, {0.17364817766692997, -0.9848077530122081}},
+        // Measured points whose parts one library or the other rounds wrong.
+        {72.5094, -13.370, {70.54418409641099, -16.766966885268065}},
+        {627.0216, -35.417, {510.9949421066924, -363.37343877605866}},
+        {569.6887, 41.861, {424.2847475509128, 380.16794696995197}},
+        {310.7067, -49.388, {202.24931407441665, -235.8683284829016}},
+    };
+    for (const Case& c : cases) {
+        const C got = PolarDegrees(c.magnitude, c.degrees);
+        EXPECT_EQ(got.real(), c.want.real()) << c.magnitude << " at " << c.degrees << "°";
+        EXPECT_EQ(got.imag(), c.want.imag()) << c.magnitude << " at " << c.degrees << "°";
+    }
+    EXPECT_TRUE(std::isnan(PolarDegrees(1, kInf).real()));
+}
+
 // Over every quadrant and many sizes: never further than one unit from the C library's answer
-// (which is itself within a unit of the exact one), so no branch takes a wrong turn.
+// (which is itself within a unit of the exact one), so no branch takes a wrong turn; the same
+// for cos and sin within a turn and beyond.
 TEST(ComplexArithmetic, WithinAUnitOfHypotAndAtan2Everywhere) {
     for (int e = -1070; e <= 1020; e += 13) {
         for (int k = 0; k < 720; ++k) {
@@ -109,6 +137,14 @@ TEST(ComplexArithmetic, WithinAUnitOfHypotAndAtan2Everywhere) {
             ASSERT_LE(UlpsApart(Magnitude(v), std::hypot(v.real(), v.imag())), 1) << v;
             ASSERT_LE(UlpsApart(Argument(v), std::atan2(v.imag(), v.real())), 1) << v;
         }
+    }
+    for (int k = -3600; k <= 3600; ++k) {
+        const double degrees = k * 0.1 + 1e-7;
+        const C p = PolarDegrees(1, degrees);
+        const double turn = std::fabs(degrees) >= 360 ? std::fmod(degrees, 360.0) : degrees;
+        const double x = turn * std::numbers::pi / 180;
+        ASSERT_LE(std::fabs(p.real() - std::cos(x)), 2.3e-16) << degrees;
+        ASSERT_LE(std::fabs(p.imag() - std::sin(x)), 2.3e-16) << degrees;
     }
 }
 

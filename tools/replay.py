@@ -111,7 +111,8 @@ def scripts():
 
 # Sweeps whose capture tables `--tables` compares byte for byte: every circuit, the R/L/C ones with
 # tens of thousands of rows, the Wien network's pass band and locus, and measured points tabled
-# against a curve (MEASURED, loaded with --measured).
+# against a curve (each of MEASURED, loaded with --measured: real and imaginary parts, and 200
+# magnitudes and phases).
 TABLE_SCRIPTS = [
     "1" + R_VALUES[0] + C_VALUES[0] + "js", "1" + R_VALUES[4] + C_VALUES[3] + "js",
     "2" + R_VALUES[1] + L_VALUES[1] + "js", "3" + R_VALUES[2] + C_VALUES[2] + "js",
@@ -124,8 +125,11 @@ TABLE_SCRIPTS = [
 ]
 MEASURED_SCRIPTS = ["1" + R_VALUES[0] + C_VALUES[0] + "js",
                     "5" + R_VALUES[0] + L_VALUES[0] + C_VALUES[0] + "js"]
-MEASURED = ("f in Hz,Re Z in Ohm,Im Z in Ohm\n100,990,-70\n1591.5,520.5,-480.25\n"
-            "503.3,995.1,12.5\n2e4,3.1,-79.7\n")
+MEASURED = [("bench.csv", "f in Hz,Re Z in Ohm,Im Z in Ohm\n100,990,-70\n1591.5,520.5,-480.25\n"
+                          "503.3,995.1,12.5\n2e4,3.1,-79.7\n"),
+            ("polar.csv", "f in Hz,|Z| in Ohm,phase in degrees\n" + "".join(
+                f"{37 * i + 10},{i * 7919 % 1000 + 0.5},{i * 104729 % 17800 / 100 - 89}\n"
+                for i in range(1, 201)))]
 
 
 def capture_tables(binary, runner, script, workdir, index, measured):
@@ -152,10 +156,12 @@ def table_differences(old, new, runner, jobs):
     """The capture tables of TABLE_SCRIPTS (and MEASURED_SCRIPTS with MEASURED) from both
     binaries: a line for each that differs, with its first differing row."""
     with tempfile.TemporaryDirectory() as workdir:
-        measured = os.path.join(workdir, "bench.csv")
-        with open(measured, "w", encoding="utf-8") as f:
-            f.write(MEASURED)
-        runs = [(s, None) for s in TABLE_SCRIPTS] + [(s, measured) for s in MEASURED_SCRIPTS]
+        runs = [(s, None) for s in TABLE_SCRIPTS]
+        for name, text in MEASURED:
+            measured = os.path.join(workdir, name)
+            with open(measured, "w", encoding="utf-8") as f:
+                f.write(text)
+            runs += [(s, measured) for s in MEASURED_SCRIPTS]
         with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
             got = [[pool.submit(capture_tables, binary, r, s, workdir, f"{side}{i}", m)
                     for i, (s, m) in enumerate(runs)]
@@ -163,7 +169,7 @@ def table_differences(old, new, runner, jobs):
             got = [[f.result() for f in side] for side in got]
     out = []
     for (script, m), a, b in zip(runs, *got):
-        where = script + (" --measured" if m else "")
+        where = script + (" --measured " + os.path.basename(m) if m else "")
         if not a or sorted(a) != sorted(b):
             out.append(f"tables of {where!r}: old wrote {sorted(a)}, new {sorted(b)}")
             continue

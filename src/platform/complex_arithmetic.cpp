@@ -138,6 +138,30 @@ Twice Atan(Twice t) {
     return Add(AtanTable()[static_cast<size_t>(k)], AtanOfSmall(u));
 }
 
+// 1/k! for k = 0 ... 29, in twice the precision: the series of sin and cos.
+constexpr int kFactorials = 30;
+constexpr std::array<Twice, kFactorials> kInverseFactorials = [] {
+    std::array<Twice, kFactorials> c{};
+    c[0] = {1, 0};
+    for (size_t k = 1; k < c.size(); ++k) c[k] = Divide(c[k - 1], {static_cast<double>(k), 0});
+    return c;
+}();
+
+// The series of sin (odd = 1) or cos (odd = 0) at |r| <= π/4 + a little: 15 terms leave less
+// than 2^-110.
+Twice SinOrCos(Twice r, size_t odd) {
+    const Twice r2 = Multiply(r, r);
+    Twice sum = kInverseFactorials[28 + odd];
+    for (size_t k = 14; k-- > 0;) {
+        const Twice c = kInverseFactorials[2 * k + odd];
+        sum = Add(Multiply(sum, r2), k % 2 == 0 ? c : Negated(c));
+    }
+    return odd ? Multiply(sum, r) : sum;
+}
+
+// The third part of π/2 beyond kHalfPi: for reducing an angle near a multiple of it.
+constexpr double kHalfPiTail = -1.4973849048591698e-33;
+
 // Numbers whose products with numbers up to 2^60 times smaller and their rounding errors are all
 // normal and far from overflowing: the steps above need no scaling there.
 bool InSafeRange(double x) {
@@ -174,6 +198,37 @@ std::complex<double> Quotient(std::complex<double> a, std::complex<double> b) {
         }
     }
     return {x, y};
+}
+
+std::complex<double> PolarDegrees(double magnitude, double degrees) {
+    if (!std::isfinite(degrees)) return {std::nan(""), std::nan("")};
+    // A whole turn off exactly (fmod is exact); then the radians as written.
+    const double d = std::fabs(degrees) >= 360 ? std::fmod(degrees, 360.0) : degrees;
+    const double x = d * std::numbers::pi / 180;
+    // x = n·π/2 + r with |r| <= π/4 (and a little), r in twice the precision.
+    const double n = std::nearbyint(x / kHalfPi.hi);
+    Twice r =
+        Add(Add({x, 0}, Negated(TwoProduct(n, kHalfPi.hi))), Negated(TwoProduct(n, kHalfPi.lo)));
+    r = Add(r, {-n * kHalfPiTail, 0});
+    const double sinR = Rounded(SinOrCos(r, 1)), cosR = Rounded(SinOrCos(r, 0));
+    double c = cosR, s = sinR;
+    switch ((static_cast<int>(n) % 4 + 4) % 4) {
+        case 1:
+            c = -sinR;
+            s = cosR;
+            break;
+        case 2:
+            c = -cosR;
+            s = -sinR;
+            break;
+        case 3:
+            c = sinR;
+            s = -cosR;
+            break;
+        default:
+            break;
+    }
+    return {magnitude * c, magnitude * s};
 }
 
 std::complex<double> Reciprocal(std::complex<double> b) {

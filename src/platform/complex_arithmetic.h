@@ -1,8 +1,8 @@
 // Complex arithmetic of the double-precision values (the capture table, the point under the
 // pointer, the measured points' deviations) in steps written out here, so that every build gives
 // the same digits. The C++ libraries divide complex numbers each in their own way, and the C
-// libraries' hypot and atan2 round differently in the last place (glibc nearly always correctly,
-// the browser build's less often): what the page saves would differ from the window's table.
+// libraries' hypot, atan2, cos and sin round differently in the last place (glibc nearly always
+// correctly, the browser build's less often): what the page saves would differ from the window's.
 // Only +, -, *, / and sqrt are used, which IEEE 754 rounds the same everywhere (the build keeps
 // the compiler from fusing them).
 #pragma once
@@ -25,5 +25,10 @@ double Magnitude(std::complex<double> v);
 // The angle of v in radians, in (-π, π], as atan2(im, re) (also for zeros, infinities and NaN),
 // correctly rounded: worked out in twice the precision.
 double Argument(std::complex<double> v);
+
+// magnitude · (cos φ + j sin φ) for the angle φ in degrees (as degrees · π / 180 in radians, a
+// whole turn taken off exactly first), its cosine and sine correctly rounded: as std::polar,
+// but for the last-place slips of the libraries' cos and sin.
+std::complex<double> PolarDegrees(double magnitude, double degrees);
 
 }  // namespace ok

@@ -4,8 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <numbers>
 #include <optional>
+
+#include "platform/complex_arithmetic.h"
 
 namespace ok {
 
@@ -369,7 +370,8 @@ MeasuredRead ReadMeasuredPoints(std::string_view text) {
             if (magnitude < 0)
                 return fail(line, "column " + std::to_string(magCol + 1) + " (" +
                                       (*columns)[magCol].title + ") is below 0");
-            point.value = std::polar(magnitude, values[phaseCol] * std::numbers::pi / 180);
+            // The same digits in every build (no library's cos and sin).
+            point.value = PolarDegrees(magnitude, values[phaseCol]);
         }
         points.points.push_back(point);
     }
