@@ -29,6 +29,11 @@ TEST(CurveDescription, SaysShapeRangeAndCharacteristicPointInBothLanguages) {
          "Hz, U2 = 2.00 Vss",
          "Circle of the output voltage U2 through the origin from 10 Hz to 1 MHz; at fo = 159.2 "
          "Hz, U2 = 2.00 Vss"},
+        {{CurveShape::LineAbove, "10Hz", "10Hz", "fg", "17.7Hz", "Z", "0.14kΩ", false},
+         "Gerade bei R oberhalb der reellen Achse, von der Achse weg von 10 Hz bis 10 Hz; fg = "
+         "17.7 Hz liegt außerhalb des Bereichs",
+         "Straight line at R above the real axis, away from the axis from 10 Hz to 10 Hz; fg = "
+         "17.7 Hz lies outside the range"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DescribeCurve(c.facts, Language::German), c.german);

@@ -311,5 +311,58 @@ TEST(FloatText, AgreesWithTheLibraryWhereItHasTheConversions) {
 }
 #endif
 
+// The numbers a person reads: rounded once (half to even on the exact value), with the prefix of
+// the rounded number's power of a thousand, so 999.96 becomes 1.000 k, not 1000 or 999.9.
+TEST(FloatText, RoundedTextsForReadersWithPrefixSignificantDigitsOrExponent) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Prefixed {
+        double value;
+        const char* text;
+    } const prefixed[] = {
+        {497.35222342032876, "497.4 Ω"},
+        {1591.5, "1.592 kΩ"},
+        {999.96, "1.000 kΩ"},
+        {-6.911173698833826e-3, "-6.911 mΩ"},
+        {100, "100.0 Ω"},
+        {0, "0 Ω"},
+        {-0.0, "0 Ω"},
+        {2.5e-5, "25.00 µΩ"},
+        {1.0005, "1.000 Ω"},
+        {1.0015, "1.002 Ω"},
+        {999.95e6, "1.000 GΩ"},
+        {3.4028234663852886e38, "3.403e+38 Ω"},
+        {1e-20, "1.000e-20 Ω"},
+        {1e-15, "1.000 fΩ"},
+        {999.94e12, "999.9 TΩ"},
+        {inf, "∞ Ω"},
+        {-inf, "-∞ Ω"},
+    };
+    for (const Prefixed& c : prefixed) EXPECT_EQ(PrefixedText(c.value, 4, "Ω"), c.text) << c.value;
+    EXPECT_EQ(PrefixedText(1591.5, 3, "Hz"), "1.59 kHz");
+
+    struct Plain {
+        double value;
+        int significant;
+        const char* significantText;
+        const char* exponentText;
+    } const plain[] = {
+        {-45.000001, 4, "-45.00", "-4.5e1"},
+        {0.39599369, 4, "0.3960", "3.96e-1"},
+        {90, 4, "90.00", "9e1"},
+        {1e-5, 4, "1.000e-05", "1e-5"},
+        {0.3, 3, "0.300", "3e-1"},
+        {3.5e38, 3, "3.50e+38", "3.5e38"},
+        {1591.5, 3, "1.59e+03", "1.59e3"},
+        {0, 4, "0", "0"},
+        {-1234.5, 4, "-1234", "-1.234e3"},
+        {9999.6, 4, "1.000e+04", "1e4"},
+    };
+    for (const Plain& c : plain) {
+        EXPECT_EQ(SignificantText(c.value, c.significant), c.significantText) << c.value;
+        EXPECT_EQ(ExponentText(c.value, c.significant), c.exponentText) << c.value;
+    }
+    EXPECT_EQ(SignificantText(-inf, 4), "-∞");
+}
+
 }  // namespace
 }  // namespace ok

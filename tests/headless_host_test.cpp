@@ -38,6 +38,10 @@ TEST(KeyScript, MalformedPiecesAreNamed) {
           Case{"{Click:5}", "{Click:5}"}, Case{"{Click:-1,2}", "{Click:-1,2}"},
           Case{"{Click:1,2,3}", "{Click:1,2,3}"}, Case{"{Click:,}", "{Click:,}"},
           Case{"{Click: 1,2}", "{Click: 1,2}"}, Case{"{Click:00001,2}", "{Click:00001,2}"},
+          // One rule for leading zeros, however many digits: none.
+          Case{"{Click:0639,0479}", "{Click:0639,0479}"},
+          Case{"{Click:00000,0}", "{Click:00000,0}"}, Case{"{Click:5,07}", "{Click:5,07}"},
+          Case{"{Click:99999999999,1}", "{Click:99999999999,1}"},
           Case{"{click:1,2}", "{click:1,2}"}, Case{"{Click:1,2}{wait:1}", "wait"},
           // Bytes that are no UTF-8: overlong, stray continuation, truncated, surrogate, too large.
           Case{"\xc0\xaf", "byte 0xc0 at 0 is not UTF-8"},

@@ -19,7 +19,7 @@ TEST(Languages, EachRowByItsCodeWithItsCatalogAndKeys) {
         EXPECT_EQ(LanguageForCode(row.code), row.language) << row.code;
         EXPECT_EQ(&EditionOf(row.language), &row) << row.code;
         const std::string locale = std::string(row.code) + "_XX.UTF-8";
-        EXPECT_EQ(LanguageFromLocale(nullptr, nullptr, locale.c_str()), row.language);
+        EXPECT_EQ(LanguageFromLocale(nullptr, nullptr, nullptr, locale.c_str()), row.language);
         for (const TextPair& pair : row.texts())
             EXPECT_EQ(Translate(row.language, pair.german), pair.translation) << pair.german;
         EXPECT_EQ(Translate(row.language, "fo = 1.59kHz"), "fo = 1.59kHz");  // no pair: as it is

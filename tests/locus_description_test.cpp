@@ -47,10 +47,19 @@ TEST(CurveDescription, EachFinishedSweepIsToldOnce) {
          Language::English,
          {"Straight line at R from below the real axis to above it from 280 Hz to 9.03 kHz; at "
           "fres = 1.59 kHz, Z = 1.0 kΩ"}},
+        // fg below the plotted part: named as lying outside, without a value there.
         {"31{Enter}k{Enter}100{Enter}n{Enter}js",
          Language::English,
          {"Straight line at R below the real axis, towards the axis from 2.96 kHz to 1.00 MHz; "
-          "at fg = 1.59 kHz, Z = 1.41 kΩ"}},
+          "fg = 1.59 kHz lies outside the range"}},
+        {"31{Enter}k{Enter}100{Enter}n{Enter}js",
+         Language::German,
+         {"Gerade bei R unterhalb der reellen Achse, zur Achse hin von 2.96 kHz bis 1.00 MHz; "
+          "fg = 1.59 kHz liegt außerhalb des Bereichs"}},
+        {"347{Enter}{Enter}2.2{Enter}u{Enter}js",
+         Language::English,
+         {"Straight line at R below the real axis, towards the axis from 1.35 kHz to 1.00 MHz; "
+          "at fg = 1.54 kHz, Z = 0.07 kΩ"}},
         // The pass band, "weiter zur Ortskurve", then the locus with its speed asked again.
         {"71{Enter}k{Enter}100{Enter}n{Enter}1{Enter}k{Enter}100{Enter}n{Enter}10{Enter}jsjs{wait:"
          "5000}x",

@@ -346,6 +346,11 @@ TEST_F(Cli, ABadMeasuredTableIsStatus2InOneLineAndWritesNothing) {
 
     const Result help = Run("--help");
     EXPECT_NE(help.out.find("[--measured FILE.csv]"), std::string::npos) << help.out;
+    // Which language the locale's variables give, and what C gives.
+    EXPECT_NE(help.out.find("follows LANGUAGE, then the locale (LC_ALL, LC_MESSAGES, LANG)"),
+              std::string::npos)
+        << help.out;
+    EXPECT_NE(help.out.find("The C and POSIX locales give German"), std::string::npos) << help.out;
     Put("good.csv", header + "100,1,2\n");
     const Result good = Run("--headless --keys 1 --measured '" + Path("good.csv").string() + "'");
     EXPECT_EQ(good.status, 0) << good.err;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <numbers>
 #include <set>
 #include <sstream>
@@ -19,6 +20,7 @@
 #include "host/headless/headless_run.h"
 #include "host/measured_file.h"
 #include "locus/locus_descriptor.h"
+#include "program/measured_points.h"
 #include "screen_rig.h"
 #include "wien/wien_network.h"
 
@@ -214,6 +216,43 @@ TEST_F(MeasuredCapture, TheFittedCurveAndEachPointsResidualStandBesideIt) {
     const std::string none =
         MeasuredTable(Points(SweptQuantity::Impedance, {{100, Z(1010, -15900)}}), swept);
     EXPECT_TRUE(none.ends_with(",,,,\n")) << none;
+}
+
+// The code blocks of the README's section on measured points, each block's text.
+std::vector<std::string> ReadmeMeasuredBlocks() {
+    std::ifstream in(std::string(OK_SOURCE_DIR) + "/README.md");
+    std::vector<std::string> blocks;
+    bool inSection = false, inBlock = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("### ")) inSection = line == "### Measured points over the locus";
+        if (!inSection) continue;
+        if (line == "```") {
+            if (!inBlock) blocks.emplace_back();
+            inBlock = !inBlock;
+        } else if (inBlock) {
+            blocks.back() += line + "\n";
+        }
+    }
+    return blocks;
+}
+
+TEST_F(MeasuredCapture, TheReadmesExampleIsWhatTheProgramWrites) {
+    // Its first table, loaded over R = 1 kΩ and C = 100 nF in parallel, gives its last block.
+    const std::vector<std::string> blocks = ReadmeMeasuredBlocks();
+    ASSERT_GE(blocks.size(), 3u);
+    const MeasuredRead read = ReadMeasuredPoints(blocks.front());
+    ASSERT_TRUE(read.ok) << read.fault;
+    ASSERT_EQ(RunHeadless("11{Enter}k{Enter}100{Enter}n{Enter}js{Print}", dir_.string(), {}, {},
+                          Language::German, read.points)
+                  .status,
+              0);
+    std::string written;
+    for (const std::string& name : Names()) {
+        if (!name.ends_with("-measured.csv")) continue;
+        std::ifstream in(dir_ / name);
+        written.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    EXPECT_EQ(written, blocks.back());
 }
 
 TEST_F(MeasuredCapture, NoTableWithoutPointsOfTheScreensQuantityOrWithoutASweep) {

@@ -219,6 +219,29 @@ TEST(MeasuredMarks, LabelsWhereThereIsRoomOnly) {
     EXPECT_TRUE(run.Drew("30.0kHz"));
 }
 
+TEST(MeasuredMarks, LabelsNameTheFrequencyInRangeAndOutside) {
+    // Points far apart on the plane, each with room for its label right of the cross.
+    struct Case {
+        double f;
+        Z value;
+        const char* label;
+    } const cases[] = {
+        {0.3, Z(100, -100), "3e-1Hz"},      {0.7, Z(300, -100), "7e-1Hz"},
+        {1, Z(500, -100), " 1Hz"},          {1591.5, Z(700, -100), "1.59kHz"},
+        {9.9e8, Z(100, -250), "990MHz"},    {999.6e6, Z(300, -250), "1e9Hz"},
+        {3.5e38, Z(500, -250), "3.5e38Hz"}, {1.7976931348623157e308, Z(700, -250), "1.8e308Hz"},
+    };
+    std::vector<MeasuredPoint> points;
+    for (const Case& c : cases) points.push_back({c.f, c.value});
+    const test::Run run = RunWith(kRcParallel, Points(SweptQuantity::Impedance, points));
+    for (const Case& c : cases) {
+        const Pixel a = ImpedancePixel(c.value, 2.5f);
+        const auto label = run.TextAt(a.x + 4, a.y + 1);
+        ASSERT_TRUE(label) << c.f;
+        EXPECT_EQ(label->text, c.label) << c.f;
+    }
+}
+
 TEST(MeasuredMarks, TheNoteTakesAFreePlaceOnEveryLocusScreen) {
     // Circuits 1 to 6 and the Wien locus, and the series circuits with R = 80 Ω, whose line
     // runs through the strip above the plane (R/L) or below it (R/C): where the note stands, the

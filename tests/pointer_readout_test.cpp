@@ -1,9 +1,10 @@
-// The point under the pointer: the line of values of the nearest swept point, the same numbers
-// as its row of the capture table.
+// The point under the pointer: the line of values of the nearest swept point, the numbers of its
+// row of the capture table rounded to 4 significant digits with their units' prefixes.
 #include "host/pointer_readout.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <regex>
@@ -28,21 +29,52 @@ struct SweptRun {
     SweptPoints swept;
 };
 
-// The line's numbers as a row of the table: "f,Re,Im,|Z|,phase".
-std::string AsRow(const std::string& line) {
-    static const std::regex kLine(
-        "f = (\\S+) Hz, Re = (\\S+) (?:Ω|Vss), Im = (\\S+) (?:Ω|Vss), \\|(?:Z|U2)\\| = (\\S+) "
-        "(?:Ω|Vss), phi = (\\S+)°");
-    std::smatch m;
-    if (!std::regex_match(line, m, kLine)) return "not a line of values: " + line;
-    return m[1].str() + "," + m[2].str() + "," + m[3].str() + "," + m[4].str() + "," + m[5].str();
+// A number of the line with its prefix ("1.592 k") in units: 1592.
+double Prefixed(const std::string& number, const std::string& prefix) {
+    static const std::pair<const char*, double> kPrefixes[] = {
+        {"", 1}, {"m", 1e-3}, {"µ", 1e-6}, {"n", 1e-9}, {"k", 1e3}, {"M", 1e6}, {"G", 1e9}};
+    for (const auto& [name, scale] : kPrefixes)
+        if (prefix == name) return std::strtod(number.c_str(), nullptr) * scale;
+    return NAN;
 }
 
-bool TableHasRow(const SweptPoints& swept, const std::string& row) {
+// The line's five numbers: f, Re, Im, |Z| and the phase; none when the line is not one of values
+// with 4 significant digits each.
+std::optional<std::array<double, 5>> LineNumbers(const std::string& line) {
+    static const std::string kNumber =
+        "(-?(?:\\d\\.\\d{3}|\\d\\d\\.\\d\\d|\\d\\d\\d\\.\\d|0)) ((?:k|M|G|m|µ|n)?)";  // µ is two
+                                                                                      // bytes: no
+                                                                                      // bracket
+    static const std::regex kLine(
+        "f = " + kNumber + "Hz, Re = " + kNumber + "(?:Ω|Vss), Im = " + kNumber +
+        "(?:Ω|Vss), \\|(?:Z|U2)\\| = " + kNumber + "(?:Ω|Vss), phi = (-?\\d[\\d.]*)°");
+    std::smatch m;
+    if (!std::regex_match(line, m, kLine)) return std::nullopt;
+    std::array<double, 5> v{};
+    for (size_t i = 0; i < 4; ++i) v[i] = Prefixed(m[2 * i + 1].str(), m[2 * i + 2].str());
+    v[4] = std::strtod(m[9].str().c_str(), nullptr);
+    return v;
+}
+
+// The frequency of the row of the table that, rounded to 4 significant digits, gives the line's
+// numbers; none when no row does.
+std::optional<double> RowOf(const SweptPoints& swept, const std::array<double, 5>& shown) {
     std::istringstream table(SweptTable(swept));
-    for (std::string line; std::getline(table, line);)
-        if (line == row) return true;
-    return false;
+    std::string line;
+    std::getline(table, line);  // the header
+    while (std::getline(table, line)) {
+        std::array<double, 5> row{};
+        std::istringstream cells(line);
+        for (double& cell : row) {
+            cells >> cell;
+            cells.ignore(1);
+        }
+        bool same = true;
+        for (size_t i = 0; i < 5 && same; ++i)
+            same = std::fabs(row[i] - shown[i]) <= 5.0001e-4 * std::fabs(row[i]) + 1e-300;
+        if (same) return row[0];
+    }
+    return std::nullopt;
 }
 
 TEST(PointerReadout, TheNearestSweptPointsValuesAreItsTableRow) {
@@ -71,11 +103,12 @@ TEST(PointerReadout, TheNearestSweptPointsValuesAreItsTableRow) {
                                     static_cast<int>(std::lround(at.y)) - 2};
             const std::optional<std::string> line = readout.LineAt(run.rig.p, run.swept, near);
             ASSERT_TRUE(line) << c.keys << " at " << f << " Hz";
-            const std::string row = AsRow(*line);
-            EXPECT_TRUE(TableHasRow(run.swept, row)) << c.keys << ": " << *line;
+            const std::optional<std::array<double, 5>> shown = LineNumbers(*line);
+            ASSERT_TRUE(shown) << c.keys << ": " << *line;
+            const std::optional<double> row = RowOf(run.swept, *shown);
+            ASSERT_TRUE(row) << c.keys << ": " << *line;
             // And it is the nearest: no farther from the pointer than the point aimed at.
-            const double told = std::strtod(row.c_str(), nullptr);
-            const Point there = c.plane(run.rig.p, run.swept.valueAt(told));
+            const Point there = c.plane(run.rig.p, run.swept.valueAt(*row));
             const auto distance = [&near](Point q) {
                 return std::hypot(std::nearbyint(q.x) - near.x, std::nearbyint(q.y) - near.y);
             };
@@ -86,6 +119,33 @@ TEST(PointerReadout, TheNearestSweptPointsValuesAreItsTableRow) {
         // Far from every point: nothing.
         EXPECT_FALSE(readout.LineAt(run.rig.p, run.swept, {639, 479})) << c.keys;
     }
+}
+
+TEST(PointerReadout, FourSignificantDigitsWithTheUnitsPrefix) {
+    struct Case {
+        SweptQuantity quantity;
+        float f;
+        std::complex<double> v;
+        const char* line;
+    } const cases[] = {
+        {SweptQuantity::Impedance,
+         1591.5f,
+         {497.35222342032876, -499.99999975883713},
+         "f = 1.592 kHz, Re = 497.4 Ω, Im = -500.0 Ω, |Z| = 705.2 Ω, phi = -45.15°"},
+        {SweptQuantity::Impedance,
+         10,
+         {999.9605231408796, -6.283},
+         "f = 10.00 Hz, Re = 1.000 kΩ, Im = -6.283 Ω, |Z| = 1.000 kΩ, phi = -0.3600°"},
+        {SweptQuantity::OutputVoltage,
+         1.25e6f,
+         {0.06282317306436398, -2.5e-5},
+         "f = 1.250 MHz, Re = 62.82 mVss, Im = -25.00 µVss, |U2| = 62.82 mVss, phi = -0.02280°"},
+        {SweptQuantity::Impedance,
+         35,
+         {1498369.5882621247, 0},
+         "f = 35.00 Hz, Re = 1.498 MΩ, Im = 0 Ω, |Z| = 1.498 MΩ, phi = 0°"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PointerLine(c.quantity, c.f, c.v), c.line) << c.line;
 }
 
 TEST(PointerReadout, NothingWithoutAPlaneAndAfreshOnANewScreen) {

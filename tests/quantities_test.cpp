@@ -16,20 +16,20 @@ TEST(Quantities, TheTablesHeadersAndTheReadoutsWordsComeFromTheRow) {
     struct Case {
         SweptQuantity quantity;
         const char* header;
-        const char* readout;  // at 50 Hz, 3 - 4j
+        const char* readout;  // at 50 Hz, 3 - 4j, to 4 significant digits
     };
     for (const Case& c : {
              Case{SweptQuantity::Impedance,
                   "f in Hz,Re Z in Ohm,Im Z in Ohm,|Z| in Ohm,phase in degrees",
-                  "f = 50 Hz, Re = 3 Ω, Im = -4 Ω, |Z| = 5 Ω, phi = "},
+                  "f = 50.00 Hz, Re = 3.000 Ω, Im = -4.000 Ω, |Z| = 5.000 Ω, phi = "},
              Case{SweptQuantity::OutputVoltage,
                   "f in Hz,Re U2 in Vpp,Im U2 in Vpp,|U2| in Vpp,phase in degrees",
-                  "f = 50 Hz, Re = 3 Vss, Im = -4 Vss, |U2| = 5 Vss, phi = "},
+                  "f = 50.00 Hz, Re = 3.000 Vss, Im = -4.000 Vss, |U2| = 5.000 Vss, phi = "},
              Case{SweptQuantity::PassBand, "f in Hz,U2 in Vpp,phase in degrees",
-                  "f = 50 Hz, Re = 3 Vss, Im = -4 Vss, |U2| = 5 Vss, phi = "},
+                  "f = 50.00 Hz, Re = 3.000 Vss, Im = -4.000 Vss, |U2| = 5.000 Vss, phi = "},
              Case{SweptQuantity::Admittance,
                   "f in Hz,Re Y in S,Im Y in S,|Y| in S,phase in degrees",
-                  "f = 50 Hz, Re = 3 S, Im = -4 S, |Y| = 5 S, phi = "},
+                  "f = 50.00 Hz, Re = 3.000 S, Im = -4.000 S, |Y| = 5.000 S, phi = "},
          }) {
         EXPECT_EQ(QuantityOf(c.quantity).quantity, c.quantity);
         EXPECT_EQ(SweptTableHeader(c.quantity, kFrequency), c.header);

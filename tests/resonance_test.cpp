@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -11,6 +12,8 @@
 #include "design/hints.h"
 #include "design_screens.h"
 #include "e2e.h"
+#include "platform/cp437.h"
+#include "platform/fonts.h"
 #include "platform/number_text.h"
 #include "program/confirmation.h"
 #include "program/value_text.h"
@@ -181,6 +184,42 @@ TEST(ResonanceScreen, HighQWarningsParallelAndSeries) {
         RunScreen("j", Values(1, " 1Ω", 0.1f, "100mH", 100e-9f, "100nF"), ShowResonanceSeries);
     EXPECT_EQ(ser.At(415, 295).text, "nicht zu erreichen. R wird durch den in Reihe zu");
     EXPECT_EQ(ser.At(415, 305).text, "L liegenen Verlustwiderstand Rv von L vergrößert.");
+}
+
+// The classic program's four lines of the Q > 70 warning start at x 400 and 415 in font 32, and
+// its two last lines run past the screen's right edge (x 652 and 667 on circuit 5, 655 and 664
+// on circuit 6): they are drawn as far as the screen goes, and nothing else breaks.
+TEST(ResonanceScreen, HighQWarningRunsPastTheScreenAsTheClassicDraws) {
+    const Font* font = FontForSlot(32);
+    ASSERT_NE(font, nullptr);
+    struct Case {
+        std::function<void(Program&)> screen;
+        ComponentValues values;
+        std::array<int, 4> ends;  // the right end of each line, from the top
+    };
+    const Case cases[] = {
+        {ShowResonanceParallel,
+         Values(1e6f, "1.0MΩ", 0.1f, "100mH", 100e-9f, "100nF"),
+         {600, 611, 652, 667}},
+        {ShowResonanceSeries,
+         Values(1, " 1Ω", 0.1f, "100mH", 100e-9f, "100nF"),
+         {600, 611, 655, 664}},
+    };
+    for (const Case& c : cases) {
+        auto s = RunScreen("j", c.values, c.screen);
+        const int prompt = s.colours.promptColor & 15;
+        for (size_t i = 0; i < 4; ++i) {
+            const int x = i == 0 ? 400 : 415, y = 275 + 10 * static_cast<int>(i);
+            const TraceText line = s.At(x, y);
+            EXPECT_EQ(x + FontTextWidth(*font, 0, Utf8ToCp437(line.text)), c.ends[i]) << line.text;
+            // The long lines' glyphs stand up to the last columns.
+            bool edge = false;
+            for (int row = y; row < y + 10; ++row)
+                for (int column = 634; column < 640; ++column)
+                    edge = edge || s.run.Pixel(column, row) == prompt;
+            EXPECT_EQ(edge, c.ends[i] > 640) << line.text;
+        }
+    }
 }
 
 TEST(ResonanceScreen, ParallelLowQTextAndPosition) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "e2e.h"
+#include "host/capture.h"
 #include "host/headless/headless_host.h"
 #include "locus/locus_descriptor.h"
 #include "locus/rc_series.h"
@@ -20,6 +21,7 @@
 #include "program/value_text.h"
 #include "screen_rig.h"
 #include "series_screen_rig.h"
+#include "shell/main_menu.h"
 
 namespace ok {
 namespace {
@@ -71,6 +73,35 @@ TEST(RlSeriesPlan, StepsAndEndsFollowFend) {
             EXPECT_EQ(plan[i].end, c.ends[i]) << c.fend << " decade " << i + 1;
             EXPECT_EQ(Frequencies(plan[i]).size(), c.counts[i]) << c.fend << " decade " << i + 1;
         }
+    }
+}
+
+// The classic program's plan starts at 10 Hz and ends at fend, where the curve leaves the
+// picture. With R = 100 Ω (0.25 Ω a pixel) and L above 855 mH, XL passes 215 pixels below
+// 10 Hz: the range reads "10Hz........10Hz" (fend 9.5 Hz) and no point is swept, although the
+// hint for that R suggests L from 100 mH to 1 H. At 850 mH fend is just above 10 Hz: one point.
+TEST(RlSeriesPlan, AboveTheFrameAtTenHertzNoPointIsSwept) {
+    struct Case {
+        const char* keys;
+        long points;
+        const char* range;
+    } const cases[] = {
+        {"4100{Enter}{Enter}900{Enter}m{Enter}js", 0, "10Hz........10Hz"},
+        {"4100{Enter}{Enter}1{Enter}{Enter}js", 0, "10Hz........ 9Hz"},
+        {"4100{Enter}{Enter}850{Enter}m{Enter}js", 1, "10Hz........10Hz"},
+    };
+    for (const Case& c : cases) {
+        test::ScreenRig rig(c.keys);
+        SweptPoints swept;
+        rig.p.sweepObserver = &swept;
+        rig.Call(MainMenu);
+        EXPECT_EQ(swept.Points(), c.points) << c.keys;
+        const test::Run run = rig.AsRun();
+        EXPECT_TRUE(
+            run.Drew("  Wenn Sie L zwischen 100mH und 1H wählen, => dann ist die "
+                     "Grenzfrequenz fg = 159Hz ..... 16Hz"))
+            << c.keys;
+        EXPECT_TRUE(run.Drew(std::string("Darstellungsbereich:  ") + c.range)) << c.keys;
     }
 }
 

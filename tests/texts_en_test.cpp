@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -246,23 +248,55 @@ TEST(LanguageChoice, FromTheOptionAndTheLocale) {
         EXPECT_EQ(ParseLanguage(bad), std::nullopt) << bad;
 
     struct Case {
-        const char *lcAll, *lcMessages, *lang;
+        const char *language, *lcAll, *lcMessages, *lang;
         Language expected;
     };
     const Case cases[] = {
-        {nullptr, nullptr, nullptr, Language::German},
-        {nullptr, nullptr, "en_US.UTF-8", Language::English},
-        {nullptr, nullptr, "de_DE.UTF-8", Language::German},
-        {nullptr, "en_GB.UTF-8", "de_DE.UTF-8", Language::English},
-        {"de_AT.UTF-8", "en_GB.UTF-8", "en_US", Language::German},  // LC_ALL decides first
-        {"", "", "en", Language::English},                          // empty is unset
-        {"C", nullptr, "en_US", Language::German},                  // C is not English
-        {"fr_FR", nullptr, nullptr, Language::German},
+        {nullptr, nullptr, nullptr, nullptr, Language::German},
+        {nullptr, nullptr, nullptr, "en_US.UTF-8", Language::English},
+        {nullptr, nullptr, nullptr, "de_DE.UTF-8", Language::German},
+        {nullptr, nullptr, "en_GB.UTF-8", "de_DE.UTF-8", Language::English},
+        {nullptr, "de_AT.UTF-8", "en_GB.UTF-8", "en_US", Language::German},  // LC_ALL first
+        {nullptr, "", "", "en", Language::English},                          // empty is unset
+        {nullptr, "C", nullptr, "en_US", Language::German},                  // C is not English
+        {nullptr, nullptr, nullptr, "fr_FR", Language::German},
+        // LANGUAGE comes first, its first entry of ours decides.
+        {"en", nullptr, nullptr, "de_DE.UTF-8", Language::English},
+        {"de", "en_US.UTF-8", nullptr, nullptr, Language::German},
+        {"fr:en_GB:de", nullptr, nullptr, "fr_FR.UTF-8", Language::English},
+        {"sv:de", nullptr, nullptr, "en_US.UTF-8", Language::German},
+        {"fr:it", nullptr, nullptr, "en_US.UTF-8", Language::English},  // none of ours: locale
+        {"", nullptr, nullptr, "en_US.UTF-8", Language::English},
+        // In the C locale gettext passes LANGUAGE by: the program's own German.
+        {"en", nullptr, nullptr, "C.UTF-8", Language::German},
+        {"en", "POSIX", nullptr, "en_US.UTF-8", Language::German},
+        {"en", nullptr, nullptr, nullptr, Language::German},
+        {nullptr, nullptr, nullptr, "C.UTF-8", Language::German},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(LanguageFromLocale(c.lcAll, c.lcMessages, c.lang), c.expected)
-            << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-") << " "
-            << (c.lang ? c.lang : "-");
+        EXPECT_EQ(LanguageFromLocale(c.language, c.lcAll, c.lcMessages, c.lang), c.expected)
+            << (c.language ? c.language : "-") << " " << (c.lcAll ? c.lcAll : "-") << " "
+            << (c.lcMessages ? c.lcMessages : "-") << " " << (c.lang ? c.lang : "-");
+
+    // The process's own variables, LANGUAGE among them (put back as they were afterwards).
+    const char* names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::optional<std::string>> saved;
+    for (const char* name : names) {
+        const char* value = std::getenv(name);
+        saved.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+        ::unsetenv(name);
+    }
+    ::setenv("LANG", "de_DE.UTF-8", 1);
+    ::setenv("LANGUAGE", "en", 1);
+    EXPECT_EQ(LanguageFromEnvironment(), Language::English);
+    ::setenv("LANG", "C.UTF-8", 1);
+    EXPECT_EQ(LanguageFromEnvironment(), Language::German);
+    for (size_t i = 0; i < saved.size(); ++i) {
+        if (saved[i])
+            ::setenv(names[i], saved[i]->c_str(), 1);
+        else
+            ::unsetenv(names[i]);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
     tools/replay.py digest BINARY [-o FILE]     status and SHA-256 of screenshot and trace per script
     tools/replay.py compare OLD NEW             both binaries over every script; lists differences
     tools/replay.py check BINARY FILE           the binary against the digests kept in FILE
+    tools/replay.py compare OLD NEW --tables    and the capture tables of a few sweeps, byte for byte
 
 Screenshots are compared by their decoded pixels, traces byte for byte.
 A restructuring or a speed-up must leave every digest as it was: build the old commit, build the
@@ -114,6 +115,78 @@ def scripts():
                + "js{Enter}{Enter}{Enter}j")
     out.append("fw5" + R_VALUES[4] + L_VALUES[0] + C_VALUES[0] + "js{Enter}{Enter}w{Enter}a3{Enter}")
     return out
+
+
+# Sweeps whose capture tables `--tables` compares byte for byte: every circuit, the R/L/C ones with
+# tens of thousands of rows, the Wien network's pass band and locus, and measured points tabled
+# against a curve (each of MEASURED, loaded with --measured: real and imaginary parts, and 200
+# magnitudes and phases).
+TABLE_SCRIPTS = [
+    "1" + R_VALUES[0] + C_VALUES[0] + "js", "1" + R_VALUES[4] + C_VALUES[3] + "js",
+    "2" + R_VALUES[1] + L_VALUES[1] + "js", "3" + R_VALUES[2] + C_VALUES[2] + "js",
+    "4" + R_VALUES[3] + L_VALUES[3] + "js",
+    "5" + R_VALUES[0] + L_VALUES[0] + C_VALUES[0] + "js",
+    "5470{Enter}{Enter}10{Enter}m{Enter}2.2{Enter}u{Enter}js",
+    "6" + R_VALUES[0] + L_VALUES[0] + C_VALUES[0] + "js",
+    "7" + "1{Enter}k{Enter}100{Enter}n{Enter}1{Enter}k{Enter}100{Enter}n{Enter}10{Enter}" + "js",
+    "7" + "10{Enter}k{Enter}10{Enter}n{Enter}4.7{Enter}k{Enter}22{Enter}n{Enter}5{Enter}" + "jsjs",
+]
+MEASURED_SCRIPTS = ["1" + R_VALUES[0] + C_VALUES[0] + "js",
+                    "5" + R_VALUES[0] + L_VALUES[0] + C_VALUES[0] + "js"]
+MEASURED = [("bench.csv", "f in Hz,Re Z in Ohm,Im Z in Ohm\n100,990,-70\n1591.5,520.5,-480.25\n"
+                          "503.3,995.1,12.5\n2e4,3.1,-79.7\n"),
+            ("polar.csv", "f in Hz,|Z| in Ohm,phase in degrees\n" + "".join(
+                f"{37 * i + 10},{i * 7919 % 1000 + 0.5},{i * 104729 % 17800 / 100 - 89}\n"
+                for i in range(1, 201)))]
+
+
+def capture_tables(binary, runner, script, workdir, index, measured):
+    """The CSV files a capture at the end of `script` writes, by name without its time stamp."""
+    folder = os.path.join(workdir, f"tables{index}")
+    os.mkdir(folder)
+    cmd = (runner.split() if runner else []) + [binary, "--headless", "--keys", script + "{Print}",
+                                                "--capture-dir", folder]
+    if measured:
+        cmd += ["--measured", measured]
+    subprocess.run(cmd, capture_output=True, timeout=600)
+    tables = {}
+    for name in sorted(os.listdir(folder)):
+        path = os.path.join(folder, name)
+        if name.endswith(".csv"):
+            with open(path, "rb") as f:
+                tables[name[len("ortskurven-YYYYMMDD-HHMMSS"):]] = f.read()
+        os.remove(path)
+    os.rmdir(folder)
+    return tables
+
+
+def table_differences(old, new, runner, jobs):
+    """The capture tables of TABLE_SCRIPTS (and MEASURED_SCRIPTS with MEASURED) from both
+    binaries: a line for each that differs, with its first differing row."""
+    with tempfile.TemporaryDirectory() as workdir:
+        runs = [(s, None) for s in TABLE_SCRIPTS]
+        for name, text in MEASURED:
+            measured = os.path.join(workdir, name)
+            with open(measured, "w", encoding="utf-8") as f:
+                f.write(text)
+            runs += [(s, measured) for s in MEASURED_SCRIPTS]
+        with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
+            got = [[pool.submit(capture_tables, binary, r, s, workdir, f"{side}{i}", m)
+                    for i, (s, m) in enumerate(runs)]
+                   for side, binary, r in (("old", old, ""), ("new", new, runner))]
+            got = [[f.result() for f in side] for side in got]
+    out = []
+    for (script, m), a, b in zip(runs, *got):
+        where = script + (" --measured " + os.path.basename(m) if m else "")
+        if not a or sorted(a) != sorted(b):
+            out.append(f"tables of {where!r}: old wrote {sorted(a)}, new {sorted(b)}")
+            continue
+        for name in a:
+            if a[name] != b[name]:
+                rows = [(x, y) for x, y in zip(a[name].splitlines(), b[name].splitlines()) if x != y]
+                first = rows[0] if rows else ("(length)", "(length)")
+                out.append(f"table {name} of {where!r} differs: old {first[0]!r}, new {first[1]!r}")
+    return out, len(runs)
 
 
 def read_scripts(path):
@@ -276,6 +349,8 @@ def main():
     ap.add_argument("--args", default="", help="more arguments for every run, as one string")
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
     ap.add_argument("-o", "--output", help="digest: write here instead of stdout")
+    ap.add_argument("--tables", action="store_true",
+                    help="compare: also the capture tables of a few sweeps, byte for byte")
     args = ap.parse_args()
     script_list = read_scripts(args.scripts)
     extra = shlex.split(args.args)
@@ -313,7 +388,13 @@ def main():
         print(f"differs: {s!r}\n  old {a}\n  new {b}")
     print(f"{len(script_list) - len(differing)} of {len(script_list)} scripts identical "
           "(exit status, screenshot, trace)")
-    return 1 if differing else 0
+    tables = []
+    if args.tables:
+        tables, runs = table_differences(args.binaries[0], args.binaries[1], args.runner, args.jobs)
+        for line in tables:
+            print(line)
+        print(f"{runs - len(tables)} of {runs} captures' tables identical")
+    return 1 if differing or tables else 0
 
 
 if __name__ == "__main__":

@@ -12,6 +12,7 @@
 #include "host/atomic_file.h"
 #include "host/os.h"
 #include "host/png_encode.h"
+#include "platform/complex_arithmetic.h"
 #include "platform/float_text.h"
 #include "program/quantities.h"
 
@@ -70,7 +71,7 @@ constexpr size_t kTablePiece = size_t{1} << 20;  // bytes of the table handed on
 // series blocks the Wien network's output: from there it rises as jω, so its phase is +90°. An
 // infinite part (a capacitor in series at 0 Hz) makes the magnitude infinite and the phase ±90°.
 void AppendRow(std::string& text, SweptQuantity quantity, double hz, std::complex<double> v) {
-    const double degrees = v == 0.0 ? 90 : std::arg(v) * 180 / std::numbers::pi;
+    const double degrees = v == 0.0 ? 90 : Argument(v) * 180 / std::numbers::pi;
     AppendShortestText(text, hz);
     if (QuantityOf(quantity).phasor) {
         text += ',';
@@ -79,7 +80,7 @@ void AppendRow(std::string& text, SweptQuantity quantity, double hz, std::comple
         AppendShortestText(text, v.imag());
     }
     text += ',';
-    AppendShortestText(text, std::abs(v));
+    AppendShortestText(text, Magnitude(v));
     text += ',';
     AppendShortestText(text, degrees);
     text += '\n';

@@ -4,6 +4,7 @@
 #include <complex>
 
 #include "host/atomic_file.h"
+#include "platform/complex_arithmetic.h"
 #include "program/circuit_fit.h"
 #include "program/quantities.h"
 
@@ -59,10 +60,10 @@ std::string MeasuredTable(const MeasuredPoints& measured, const SweptPoints& swe
     const CircuitFit fit = fitted ? FitCircuit(swept.circuit, measured.points) : CircuitFit{};
     for (const MeasuredPoint& point : measured.points) {
         const std::complex<double> computed = swept.valueAt(point.f);
-        const double difference = std::abs(point.value - computed);
+        const double difference = Magnitude(point.value - computed);
         text += DoubleText(point.f);
         for (double v : {point.value.real(), point.value.imag(), computed.real(), computed.imag(),
-                         difference, PerCent(difference, std::abs(computed))})
+                         difference, PerCent(difference, Magnitude(computed))})
             text += ',' + DoubleText(v);
         if (fitted) text += FittedCells(fit, point);
         text += '\n';

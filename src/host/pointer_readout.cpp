@@ -5,12 +5,16 @@
 #include <numbers>
 
 #include "locus/measured_marks.h"
+#include "platform/complex_arithmetic.h"
+#include "platform/float_text.h"
 #include "program/quantities.h"
 #include "wien/wien_locus.h"
 
 namespace ok {
 
 namespace {
+
+constexpr int kDigits = 4;  // significant digits of the line's numbers
 
 // Where the value v stands on the screen's plane; none for the pass band, which has no plane.
 std::optional<Point> PlaneAt(const Program& p, SweptQuantity quantity, std::complex<double> v) {
@@ -31,13 +35,17 @@ std::optional<Point> PlaneAt(const Program& p, SweptQuantity quantity, std::comp
 std::string PointerLine(SweptQuantity quantity, float f, std::complex<double> v) {
     const double hz = AsDecimal(f);
     // As the capture table writes them: the phase of a vanishing value is +90°.
-    const double degrees = v == 0.0 ? 90 : std::arg(v) * 180 / std::numbers::pi;
+    const double degrees = v == 0.0 ? 90 : Argument(v) * 180 / std::numbers::pi;
     const QuantityRow& row = QuantityOf(quantity);
-    const std::string unit = " " + std::string(row.screenUnit);
-    return std::string(kFrequency.symbol) + " = " + DoubleText(hz) + " " +
-           std::string(kFrequency.unit) + ", Re = " + DoubleText(v.real()) + unit +
-           ", Im = " + DoubleText(v.imag()) + unit + ", |" + std::string(row.symbol) +
-           "| = " + DoubleText(std::abs(v)) + unit + ", phi = " + DoubleText(degrees) + "°";
+    const std::string unit(row.screenUnit);
+    // A person reads 4 digits with the unit's prefix; the capture table keeps every digit.
+    auto number = [](double value, const std::string& u) {
+        return PrefixedText(value, kDigits, u.c_str());
+    };
+    return std::string(kFrequency.symbol) + " = " + number(hz, std::string(kFrequency.unit)) +
+           ", Re = " + number(v.real(), unit) + ", Im = " + number(v.imag(), unit) + ", |" +
+           std::string(row.symbol) + "| = " + number(Magnitude(v), unit) +
+           ", phi = " + SignificantText(degrees, kDigits) + "°";
 }
 
 void PointerReadout::PlaceNew(const Program& p, const SweptPoints& swept) {

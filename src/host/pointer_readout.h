@@ -19,7 +19,7 @@ class PointerReadout {
     static constexpr int kReach = 8;
 
     // The line for the pointer at `at` over the screen `p` shows, whose sweep `swept` has plotted
-    // what it has so far: "f = 1591.5 Hz, Re = 500 Ω, ..."; none off the plane's points, on a
+    // what it has so far: "f = 1.592 kHz, Re = 500.0 Ω, ..."; none off the plane's points, on a
     // screen without a sweep, or on the pass band (no plane).
     std::optional<std::string> LineAt(const Program& p, const SweptPoints& swept, PicturePoint at);
 
@@ -34,7 +34,8 @@ class PointerReadout {
     float f_ = 0;
 };
 
-// The values of the swept point at f hertz with its value v, as the line says them.
+// The values of the swept point at f hertz with its value v, as the line says them: each rounded
+// to 4 significant digits with its unit's prefix ("|Z| = 1.592 kΩ", "phi = -45.00°").
 std::string PointerLine(SweptQuantity quantity, float f, std::complex<double> v);
 
 }  // namespace ok

@@ -118,7 +118,9 @@ void ShowLocus(Program& p, const LocusDescriptor& d) {
 CurveFacts CurveFactsOf(const Program& p, const LocusDescriptor& d, const LocusValues& values,
                         std::span<const SweepBand> plan) {
     CurveFacts facts{d.shape, "", "", "", "", QuantityOf(d.quantity).symbol, ""};
-    auto cutoff = [&facts](const std::string& fgText, float Zg) {
+    float mark = 0;
+    auto cutoff = [&facts, &mark](float fg, const std::string& fgText, float Zg) {
+        mark = fg;
         facts.markName = "fg";
         facts.markFrequency = fgText;
         facts.value = ZgText(Zg);
@@ -128,16 +130,18 @@ CurveFacts CurveFactsOf(const Program& p, const LocusDescriptor& d, const LocusV
             using V = std::decay_t<decltype(v)>;
             if constexpr (std::is_base_of_v<ResonanceValues, V>) {
                 // At resonance the reactances cancel: Z is R.
+                mark = v.fres;
                 facts.markName = "fres";
                 facts.markFrequency = v.fresText;
                 facts.value = p.values.RText;
             } else {
-                cutoff(v.fgText, v.Zg);
+                cutoff(v.fg, v.fgText, v.Zg);
             }
         },
         values);
     facts.from = FrequencyText(plan.front().start);
     facts.to = FrequencyText(plan.back().end);
+    facts.markSwept = InSweptRange(mark, plan.front().start, plan.back().end);
     return facts;
 }
 

@@ -30,6 +30,7 @@
 #include "locus/rlc_parallel.h"
 #include "locus/rlc_series.h"
 #include "locus/sweep.h"
+#include "platform/complex_arithmetic.h"
 #include "program/curve_description.h"
 #include "program/program.h"
 
@@ -46,12 +47,11 @@ struct ExactParts {
 };
 ExactParts AsExactParts(const ComponentValues& values);
 
-// The parts' impedances at f hertz: jωL and 1/(jωC).
-inline std::complex<double> CoilImpedance(double L, double f) {
-    return {0, 2 * std::numbers::pi * f * L};
-}
-inline std::complex<double> CapacitorImpedance(double C, double f) {
-    return 1.0 / std::complex<double>(0, 2 * std::numbers::pi * f * C);
+// ω = 2πf. The parts at f hertz are jωL and 1/(jωC) = -j/(ωC); their admittances 1/(jωL) =
+// -j/(ωL) and jωC. The impedances are worked out from these parts with the arithmetic of
+// platform/complex_arithmetic.h (no library's complex division), the same digits in every build.
+inline double AngularFrequency(double f) {
+    return 2 * std::numbers::pi * f;
 }
 
 // The steps a locus screen is drawn in. Each draws one piece of the descriptor.

@@ -12,6 +12,7 @@
 #include "locus/locus_screen.h"
 #include "locus/plot_frame.h"
 #include "platform/cp437.h"
+#include "platform/float_text.h"
 #include "platform/fonts.h"
 #include "platform/number_text.h"
 #include "program/quantities.h"
@@ -238,8 +239,19 @@ std::string_view UnitOf(Component c) {
 
 struct Placed {
     int x, y;  // the pixel of the cross's centre
-    float f;
+    double f;
 };
+
+// A measured point's frequency as its label: the screens' own frequency text where it shows the
+// frequency (from 1 Hz on, up to where "###MHz" would overflow to "%"), else a plain exponent:
+// "3e-1Hz", "3.5e38Hz" (" 0Hz" and "%∞MHz" would tell nothing).
+std::string FrequencyLabel(double f) {
+    if (f >= 1 && f < 1e9) {
+        std::string text = FrequencyText(static_cast<float>(f));
+        if (text.find('%') == std::string::npos) return text;
+    }
+    return ExponentText(f, 3) + "Hz";
+}
 
 std::string Count(const Program& p, size_t n) {
     return std::to_string(n) + Tr(p, n == 1 ? " Messpunkt" : " Messpunkte");
@@ -367,7 +379,7 @@ void DrawMeasuredPoints(Program& p, SweptQuantity quantity, PlanePoint toScreen,
             ++outside;
             continue;
         }
-        placed.push_back({x, y, static_cast<float>(point.f)});
+        placed.push_back({x, y, point.f});
     }
     // The note's place and the room for labels are found on the screen as the curve left it.
     const std::string outsideText =
@@ -404,7 +416,7 @@ void DrawMeasuredPoints(Program& p, SweptQuantity quantity, PlanePoint toScreen,
         room.Take({c.x - kCrossArm, c.y - kCrossArm, c.x + kCrossArm, c.y + kCrossArm});
     }
     for (const Placed& c : placed) {
-        const std::string label = FrequencyText(c.f);
+        const std::string label = FrequencyLabel(c.f);
         if (label.empty() || !font) continue;
         const int w = width(label);
         const int h = lineHeight;

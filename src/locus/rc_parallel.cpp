@@ -137,7 +137,7 @@ constexpr LocusDescriptor kRcParallelLocus{
     .impedance =
         [](const ExactParts& z, double f) {
             return f == 0 ? std::complex<double>(z.R, 0)
-                          : 1.0 / (1.0 / z.R + 1.0 / CapacitorImpedance(z.C, f));
+                          : Reciprocal({1.0 / z.R, AngularFrequency(f) * z.C});
         },
     .steps = kSteps,
 };

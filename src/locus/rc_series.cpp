@@ -200,7 +200,7 @@ constexpr LocusDescriptor kRcSeriesLocus{
     .impedance =
         [](const ExactParts& z, double f) {
             return f == 0 ? std::complex<double>(z.R, -std::numeric_limits<double>::infinity())
-                          : z.R + CapacitorImpedance(z.C, f);
+                          : std::complex<double>(z.R, -1.0 / (AngularFrequency(f) * z.C));
         },
     .steps = kSteps,
 };

@@ -139,7 +139,7 @@ constexpr LocusDescriptor kRlParallelLocus{
     .impedance =
         [](const ExactParts& z, double f) {
             return f == 0 ? std::complex<double>(0, 0)
-                          : 1.0 / (1.0 / z.R + 1.0 / CoilImpedance(z.L, f));
+                          : Reciprocal({1.0 / z.R, -1.0 / (AngularFrequency(f) * z.L)});
         },
     .steps = kSteps,
 };

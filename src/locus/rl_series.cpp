@@ -204,7 +204,8 @@ constexpr LocusDescriptor kRlSeriesLocus{
         [](const LocusValues& v) { return RlSeriesSweepPlan(std::get<RlSeriesValues>(v).fend); },
     .sweep = SweepLocus<RlSeriesValues, [](const Program& p, const RlSeriesValues&,
                                            float f) { return RlSeriesPoint(p, f); }>,
-    .impedance = [](const ExactParts& z, double f) { return z.R + CoilImpedance(z.L, f); },
+    .impedance = [](const ExactParts& z,
+                    double f) { return std::complex<double>(z.R, AngularFrequency(f) * z.L); },
     .steps = kSteps,
 };
 static_assert(IsWholeLocusScreen(kRlSeriesLocus));

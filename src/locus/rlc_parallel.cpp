@@ -203,9 +203,9 @@ constexpr LocusDescriptor kRlcParallelLocus{
     .impedance =
         [](const ExactParts& z, double f) {
             // At 0 Hz the coil shorts: Z is 0.
+            const double omega = AngularFrequency(f);
             return f == 0 ? std::complex<double>(0, 0)
-                          : 1.0 / (1.0 / z.R + 1.0 / CoilImpedance(z.L, f) +
-                                   1.0 / CapacitorImpedance(z.C, f));
+                          : Reciprocal({1.0 / z.R, -1.0 / (omega * z.L) + omega * z.C});
         },
     .steps = kSteps,
 };

@@ -229,7 +229,8 @@ constexpr LocusDescriptor kRlcSeriesLocus{
     .impedance =
         [](const ExactParts& z, double f) {
             return f == 0 ? std::complex<double>(z.R, -std::numeric_limits<double>::infinity())
-                          : z.R + CoilImpedance(z.L, f) + CapacitorImpedance(z.C, f);
+                          : std::complex<double>(z.R, AngularFrequency(f) * z.L +
+                                                          -1.0 / (AngularFrequency(f) * z.C));
         },
     .steps = kSteps,
 };

@@ -1,7 +1,10 @@
 #include "platform/float_text.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #define FMT_HEADER_ONLY
 #include <fmt/compile.h>
@@ -114,6 +117,79 @@ double ShortestDecimal(float value) {
     const int fixedLength = d.pointAt - (roundedUp ? 1 : 0);
     const int scientificLength = count + (count > 1 ? 1 : 0) + 4;  // "e+" and two digits
     return fixedLength <= scientificLength ? double{value} : shortest;
+}
+
+namespace {
+
+// |value| (finite, not 0) rounded once to `significant` digits: the digits without the point,
+// and the power of ten of the first one.
+struct RoundedDigits {
+    std::string digits;
+    int exponent = 0;
+};
+
+RoundedDigits RoundTo(double value, int significant) {
+    char text[64];
+    const char* end = fmt::format_to(text, FMT_COMPILE("{:.{}e}"), std::fabs(value),
+                                     std::clamp(significant, 1, 17) - 1);
+    const std::string_view written(text, static_cast<size_t>(end - text));
+    const size_t e = written.find('e');
+    RoundedDigits r;
+    for (const char c : written.substr(0, e))
+        if (c != '.') r.digits += c;
+    std::from_chars(written.data() + e + 1 + (written[e + 1] == '+'),
+                    written.data() + written.size(), r.exponent);
+    return r;
+}
+
+// The digits with the point after the first `before` of them (all of them when there are fewer).
+std::string WithPoint(const std::string& digits, int before) {
+    const size_t n = static_cast<size_t>(before);
+    if (n >= digits.size()) return digits + std::string(n - digits.size(), '0');
+    return digits.substr(0, n) + "." + digits.substr(n);
+}
+
+std::string Sign(double value) {
+    return std::signbit(value) ? "-" : "";
+}
+
+}  // namespace
+
+std::string PrefixedText(double value, int significant, std::string_view unit) {
+    const std::string tail = " " + std::string(unit);
+    if (std::isnan(value)) return "nan" + tail;
+    if (std::isinf(value)) return Sign(value) + "∞" + tail;
+    if (value == 0) return "0" + tail;
+    static constexpr std::string_view kPrefixes[] = {"f", "p", "n", "µ", "m",
+                                                     "",  "k", "M", "G", "T"};
+    constexpr int kLowest = -5;  // f: 10^-15
+    const RoundedDigits r = RoundTo(value, significant);
+    const int thousands = (r.exponent >= 0 ? r.exponent : r.exponent - 2) / 3;
+    if (thousands < kLowest || thousands >= kLowest + static_cast<int>(std::size(kPrefixes)))
+        return Sign(value) + WithPoint(r.digits, 1) + "e" + (r.exponent < 0 ? "-" : "+") +
+               (std::abs(r.exponent) < 10 ? "0" : "") + std::to_string(std::abs(r.exponent)) + tail;
+    return Sign(value) + WithPoint(r.digits, r.exponent - 3 * thousands + 1) + " " +
+           std::string(kPrefixes[thousands - kLowest]) + std::string(unit);
+}
+
+std::string SignificantText(double value, int significant) {
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return Sign(value) + "∞";
+    if (value == 0) return "0";
+    const RoundedDigits r = RoundTo(value, significant);
+    if (r.exponent < -4 || r.exponent >= significant)
+        return Sign(value) + WithPoint(r.digits, 1) + "e" + (r.exponent < 0 ? "-" : "+") +
+               (std::abs(r.exponent) < 10 ? "0" : "") + std::to_string(std::abs(r.exponent));
+    if (r.exponent >= 0) return Sign(value) + WithPoint(r.digits, r.exponent + 1);
+    return Sign(value) + "0." + std::string(static_cast<size_t>(-r.exponent - 1), '0') + r.digits;
+}
+
+std::string ExponentText(double value, int significant) {
+    if (value == 0) return "0";
+    const RoundedDigits r = RoundTo(value, significant);
+    std::string digits = r.digits;
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    return Sign(value) + WithPoint(digits, 1) + "e" + std::to_string(r.exponent);
 }
 
 void AppendShortestText(std::string& out, double value) {

@@ -45,4 +45,18 @@ double ShortestDecimal(float value);
 // "1.5603425793323074e+20"); "inf", "-inf", "nan".
 void AppendShortestText(std::string& out, double value);
 
+// `value` rounded once to `significant` digits (1 to 17) and written with the SI prefix of its
+// power of a thousand, from f to T, a blank before it, then `unit`, as a person reads a value:
+// with 4 digits "497.4 Ω", "1.592 kΩ", "-6.911 mΩ", "100.0 Ω", "62.82 mVss"; 0 is "0 Ω".
+// Beyond the prefixes an exponent: "3.403e+38 Ω"; infinities are "∞ Ω" and "-∞ Ω".
+std::string PrefixedText(double value, int significant, std::string_view unit);
+
+// `value` rounded once to `significant` digits: plain from 0.0001 up to below 10^significant
+// ("-45.00", "0.3960", "90.00"), an exponent outside ("1.000e-05"); 0 is "0"; "∞", "-∞".
+std::string SignificantText(double value, int significant);
+
+// `value` (finite) rounded once to `significant` digits in a plain exponent form without
+// trailing zeros, a "+" or leading zeros in the exponent: "3.5e38", "3e-1", "1.59e3".
+std::string ExponentText(double value, int significant);
+
 }  // namespace ok

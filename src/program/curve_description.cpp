@@ -1,5 +1,6 @@
 #include "program/curve_description.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "program/languages.h"
@@ -37,6 +38,10 @@ bool IsDigit(char c) {
 
 }  // namespace
 
+bool InSweptRange(float f, float first, float last) {
+    return f >= std::min(first, last) && f <= std::max(first, last);
+}
+
 std::string WithBlankBeforeUnit(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -54,6 +59,14 @@ std::string DescribeCurve(const CurveFacts& facts, Language language) {
     s += WithBlankBeforeUnit(facts.from);
     s += Translate(language, " bis ");
     s += WithBlankBeforeUnit(facts.to);
+    if (!facts.markSwept) {
+        s += "; ";
+        s += facts.markName;
+        s += " = ";
+        s += WithBlankBeforeUnit(facts.markFrequency);
+        s += Translate(language, " liegt außerhalb des Bereichs");
+        return s;
+    }
     s += Translate(language, "; bei ");
     s += facts.markName;
     s += " = ";

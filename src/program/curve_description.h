@@ -28,11 +28,17 @@ struct CurveFacts {
     std::string markFrequency;   // its text
     std::string_view valueName;  // the quantity's symbol: "Z", "U2"
     std::string value;           // the value there, as the screen writes it
+    bool markSwept = true;       // whether the mark's frequency lies in the swept range
 };
 
-// E.g. "Half circle below the real axis from 10 Hz to 1 MHz; at fg = 1.59 kHz, Z = 0.71 kΩ".
+// E.g. "Half circle below the real axis from 10 Hz to 1 MHz; at fg = 1.59 kHz, Z = 0.71 kΩ". A
+// mark outside the range is named as such ("...; fg = 1.59 kHz lies outside the range"): the
+// sentence tells only of what was plotted.
 // The screen's texts get a blank between number and unit, as a reader speaks them.
 std::string DescribeCurve(const CurveFacts& facts, Language language);
+
+// Whether f lies between the sweep's first and last frequency (in either order), both included.
+bool InSweptRange(float f, float first, float last);
 
 // "1.59kHz" -> "1.59 kHz": a blank before the unit that follows a number.
 std::string WithBlankBeforeUnit(std::string_view text);

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <optional>
 
+#include "platform/complex_arithmetic.h"
 #include "program/measured_text.h"
 #include "program/measured_touchstone.h"
 
@@ -654,8 +655,9 @@ MeasuredRead ReadCsv(std::string_view text) {
                 else if (magnitude < 0)
                     return Fail(line, where(magCol) + " is below 0");
                 const double phase = values[phaseCol];
-                point.value = std::polar(
-                    magnitude, columns[phaseCol].radians ? phase : phase * std::numbers::pi / 180);
+                // The same digits in every build (no library's cos and sin).
+                point.value = PolarDegrees(
+                    magnitude, columns[phaseCol].radians ? phase * 180 / std::numbers::pi : phase);
                 break;
             }
             case Form::Capacitor:

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/complex_arithmetic.h"
 #include "platform/float_text.h"
 #include "program/measured_text.h"
 
@@ -184,9 +185,10 @@ MeasuredRead ReadTouchstone(std::string_view text) {
             if (options.format == Format::MA && a < 0)
                 return fail(n, "the magnitude " + Quoted(words[1]) + " is below 0");
             const double magnitude = options.format == Format::DB ? std::pow(10.0, a / 20) : a;
-            const double angle = b * std::numbers::pi / 180;
-            a = magnitude * std::cos(angle);
-            b = magnitude * std::sin(angle);
+            // The same digits in every build (no library's cos and sin).
+            const std::complex<double> polar = PolarDegrees(magnitude, b);
+            a = polar.real();
+            b = polar.imag();
         }
         const std::optional<std::complex<double>> z =
             ImpedanceOf(options.parameter, a, b, options.R);

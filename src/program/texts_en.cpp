@@ -27,6 +27,7 @@ constexpr TextPair kEnglish[] = {
     {" von ", " from "},
     {" bis ", " to "},
     {"; bei ", "; at "},
+    {" liegt außerhalb des Bereichs", " lies outside the range"},
     // screen_frame.cpp
     {"ein »Zeigerfix\x0d« -Programm", "a »Zeigerfix\x0d« program"},
     {"= zum Menü", "= to menu"},

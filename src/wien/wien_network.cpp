@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "locus/locus_screen.h"
+#include "platform/complex_arithmetic.h"
 #include "platform/number_text.h"
 #include "program/quantities.h"
 
@@ -44,10 +45,12 @@ void ReportWienSweep(Program& p, SweptQuantity quantity) {
     ReportSweepScreen(p, quantity, [=](double f) {
         // At 0 Hz C1 blocks: no output (its phase, rising from there as jω, is +90°).
         if (f == 0) return Z(0, 0);
+        // With the arithmetic of platform/complex_arithmetic.h: the same digits in every build.
         const double omega = 2 * std::numbers::pi * f;
-        const Z Z1 = R1 + 1.0 / Z(0, omega * C1);
-        const Z Z2 = 1.0 / (1.0 / R2 + Z(0, omega * C2));
-        return U1 * Z2 / (Z1 + Z2);
+        const Z Z1(R1, -1.0 / (omega * C1));
+        const Z Z2 = Reciprocal({1.0 / R2, omega * C2});
+        return Quotient({U1 * Z2.real(), U1 * Z2.imag()},
+                        {Z1.real() + Z2.real(), Z1.imag() + Z2.imag()});
     });
 }
 
@@ -58,7 +61,8 @@ std::string DescribeWienCurve(const Program& p, CurveShape shape, std::span<cons
                            "fo",
                            p.wien.foText,
                            QuantityOf(SweptQuantity::OutputVoltage).symbol,
-                           p.wien.U2oText};
+                           p.wien.U2oText,
+                           InSweptRange(p.wien.fo, plan.front().start, plan.back().end)};
     return DescribeCurve(facts, p.language);
 }
 

@@ -644,15 +644,13 @@ def downloads(folder, count, seconds=30):
     raise AssertionError(f"downloads: {sorted(os.listdir(folder))}, wanted {count}")
 
 
-def check_capture(url, binary, node_program, workdir):
+def check_capture(url, binary, workdir):
     """Ctrl+S, Print and the page's button each save the picture and the table of a sweep as
     downloads named as the window names them: the picture as the native capture's (but for the
-    blinking mark, which may show either phase), the table as the capture of the same build
-    under node (the wasm's mathematics library rounds a few last digits otherwise); the
+    blinking mark, which may show either phase), the table byte for byte as the native one; the
     browser's "save page" does not come."""
     script = "1" "1{Enter}k{Enter}" "100{Enter}n{Enter}" "js"
-    png, _ = headless_capture([binary], script, workdir)
-    _, csv = headless_capture(["node", "--no-experimental-fetch", node_program], script, workdir)
+    png, csv = headless_capture([binary], script, workdir)
     want = png_pixels(png)[8:]
     folder = tempfile.mkdtemp(dir=workdir)
     with chromium(downloads=folder) as (driver, _):
@@ -975,7 +973,10 @@ def check_pointer_values(driver, url):
     lines = [move(x, y) for x in range(44, 440, 6) for y in (241, 246, 260, 280, 300)]
     shown = [line for line in lines if line]
     assert shown, "no values shown over the curve"
-    pattern = re.compile(r"f = \S+ Hz, Re = \S+ Ω, Im = -\S+ Ω, \|Z\| = \S+ Ω, phi = -\S+°")
+    # Each number with 4 significant digits and its unit's prefix: "|Z| = 1.000 kΩ".
+    number = r"-?(?:\d\.\d{3}|\d\d\.\d\d|\d\d\d\.\d) (?:k|M|m|µ)?"
+    pattern = re.compile(f"f = {number}Hz, Re = {number}Ω, Im = -{number[2:]}Ω, "
+                         f"\\|Z\\| = {number}Ω, phi = -[\\d.]+°")
     for line in shown:
         assert pattern.fullmatch(line), f"pointer line {line!r}"
     assert move(620, 30) == "", "values shown far from the curve"
@@ -1154,8 +1155,7 @@ def main():
             attempt("finger_values", lambda: (check_finger_values(driver, served),
                                               checked(driver, server, "finger_values")))
             attempt("index_as_file", check_index_as_file, driver, site)
-            attempt("capture", check_capture, served, args.native,
-                    os.path.join(os.path.abspath(args.web_dir), "node", "ortskurven.js"), workdir)
+            attempt("capture", check_capture, served, args.native, workdir)
             attempt("capture_measured", check_capture_measured, served,
                     os.path.join(os.path.abspath(args.web_dir), "node", "ortskurven.js"), workdir)
             attempt("offline", check_offline, site, workdir)

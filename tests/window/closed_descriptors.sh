@@ -10,9 +10,9 @@ for closing in "2" "0 1 2"; do
     pictures=$WORK/pictures
     rm -rf "$pictures" && mkdir -p "$pictures"
     case $closing in
-        2) env --default-signal=INT -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 "$BIN" --mute --capture-dir "$pictures" \
+        2) env --default-signal=INT -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 "$BIN" --mute --capture-dir "$pictures" \
                </dev/null >"$WORK/program.out" 2>&- & ;;
-        *) env --default-signal=INT -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 "$BIN" --mute --capture-dir "$pictures" <&- >&- 2>&- & ;;
+        *) env --default-signal=INT -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 "$BIN" --mute --capture-dir "$pictures" <&- >&- 2>&- & ;;
     esac
     PROG_PID=$!
     await_window

@@ -57,7 +57,7 @@ start_xvfb() {
 # The window follows the locale: it runs in PROGRAM_LANG (default C.UTF-8, German) whatever the
 # user's is, and is found by its title WINDOW_TITLE (a regular expression).
 start_program() {
-    env --default-signal=INT -u LC_ALL -u LC_MESSAGES LANG="${PROGRAM_LANG:-C.UTF-8}" \
+    env --default-signal=INT -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="${PROGRAM_LANG:-C.UTF-8}" \
         "$BIN" "$@" >"$WORK/program.out" 2>"$WORK/program.err" &
     PROG_PID=$!
     await_window

@@ -34,15 +34,16 @@ bool ParseSeconds(std::string_view text, int64_t& micros) {
     return true;
 }
 
-// A whole number from 0 to `max`, in plain digits (at most four, no sign).
+// A whole number from 0 to `max` as a pixel's number is written: plain digits, no sign, no leading
+// zero ("0" itself, "7", "639"; not "07" nor "0639").
 bool ParseCoordinate(std::string_view text, int max, int& out) {
-    if (text.empty() || text.size() > 4) return false;
+    if (text.empty() || (text.size() > 1 && text.front() == '0')) return false;
     int v = 0;
     for (char c : text) {
         if (c < '0' || c > '9') return false;
         v = v * 10 + (c - '0');
+        if (v > max) return false;
     }
-    if (v > max) return false;
     out = v;
     return true;
 }
@@ -118,7 +119,7 @@ std::optional<std::vector<ScriptKey>> ParseKeyScript(std::string_view script, st
         if (name.substr(0, 6) == "Click:") {
             const std::optional<PicturePoint> at = ParseClick(name.substr(6));
             if (!at) {
-                error = "key script: bad " + piece + " (X 0..639, Y 0..479)";
+                error = "key script: bad " + piece + " (X 0..639, Y 0..479, no leading zero)";
                 return std::nullopt;
             }
             keys.push_back({"", (wait >= 0 ? wait : 500000), false, at});
