@@ -1,5 +1,6 @@
 #include "platform/float_text.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -102,8 +103,14 @@ double ShortestDecimal(float value) {
     if (!std::isfinite(value)) return value;
     Buffer text;
     char* end = fmt::format_to(text, FMT_COMPILE("{}"), value);
+    double shortest = 0;
+#if defined(__cpp_lib_to_chars)
+    // Rounded as strtod rounds (correctly), a good deal faster: a capture reads back millions.
+    std::from_chars(text, end, shortest);
+#else
     *end = '\0';
-    const double shortest = std::strtod(text, nullptr);
+    shortest = std::strtod(text, nullptr);
+#endif
     if (std::fabs(value) < 16777216.0f) return shortest;
     // From 2^24 on every float is whole, and ShortestFloatText writes it with all its digits
     // (the float exactly) when that is not longer than its shortest digits with an exponent.
