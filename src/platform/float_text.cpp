@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #define FMT_HEADER_ONLY
+// No locale: the texts never group digits, and the locale would bring all of its facets along.
+#define FMT_STATIC_THOUSANDS_SEPARATOR ','
 #include <fmt/compile.h>
 #include <fmt/format.h>
 
