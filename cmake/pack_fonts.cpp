@@ -38,11 +38,12 @@ bool ReadSource(const std::string& arg, Source& source) {
 
 void WriteFont(std::ostream& out, const Source& source, const ok::ParsedFont& parsed) {
     const ok::Font& font = parsed.font;
-    const std::string bits = source.name + "Bits", glyphs = source.name + "Glyphs";
+    const std::string bits = source.name + "Rows", glyphs = source.name + "Glyphs";
     out << "namespace {\n\nconstexpr uint8_t " << bits << "[] = {";
     for (std::size_t i = 0; i < parsed.bits.size(); ++i) {
         out << (i % 16 == 0 ? "\n    " : " ") << static_cast<int>(parsed.bits[i]) << ",";
     }
+    if (parsed.bits.empty()) out << " 0,";  // no array of no elements
     out << "\n};\n\nconstexpr Glyph " << glyphs << "[" << parsed.glyphs.size() << "] = {\n";
     for (const ok::Glyph& g : parsed.glyphs) {
         if (!g.present) {
@@ -50,7 +51,7 @@ void WriteFont(std::ostream& out, const Source& source, const ok::ParsedFont& pa
             continue;
         }
         out << "    {" << g.width << ", " << g.height << ", GlyphRows(" << bits << ", "
-            << g.rows.First() << ", " << g.rows.Columns() << ", " << g.height << "), true},\n";
+            << g.rows.First() << ", " << g.rows.Bytes() << ", " << g.height << "), true},\n";
     }
     out << "};\n\n}  // namespace\n\nextern const Font " << source.name
         << ";\nconstinit const Font " << source.name << "{" << font.slot << ", " << font.lineHeight

@@ -97,32 +97,31 @@ ReadGlyph BuildGlyph(const PendingGlyph& g, int ascent, std::string_view& text) 
     return glyph;
 }
 
-// The rows of every glyph packed into `font.bits`, as many columns a row as reach its last
+// The rows of every glyph packed into `font.bits`: as many bytes a row as reach the glyph's last
 // pixel column that is ever set.
 void Pack(const std::vector<ReadGlyph>& read, ParsedFont& font) {
-    std::vector<uint32_t> firsts(read.size()), columns(read.size());
-    std::size_t bit = 0;
+    std::vector<uint32_t> firsts(read.size()), bytes(read.size());
+    std::size_t size = 0;
     for (std::size_t code = 0; code < read.size(); ++code) {
         uint32_t ink = 0;
         for (const uint32_t row : read[code].rows) ink |= row;
-        columns[code] = ink ? 32u - static_cast<uint32_t>(std::countr_zero(ink)) : 0u;
-        firsts[code] = static_cast<uint32_t>(bit);
-        bit += columns[code] * read[code].rows.size();
+        const uint32_t columns = ink ? 32u - static_cast<uint32_t>(std::countr_zero(ink)) : 0u;
+        bytes[code] = (columns + 7) / 8;
+        firsts[code] = static_cast<uint32_t>(size);
+        size += bytes[code] * read[code].rows.size();
     }
-    font.bits.assign((bit + 7) / 8 + 4, 0);  // four bytes to spare: a row is read as five
+    font.bits.assign(size, 0);
     font.glyphs.assign(read.size(), Glyph{});
     for (std::size_t code = 0; code < read.size(); ++code) {
         const ReadGlyph& g = read[code];
         std::size_t at = firsts[code];
         for (const uint32_t row : g.rows) {
-            for (uint32_t i = 0; i < columns[code]; ++i, ++at) {
-                if ((row >> (31 - i)) & 1)
-                    font.bits[at / 8] |= static_cast<uint8_t>(0x80u >> (at % 8));
-            }
+            for (uint32_t i = 0; i < bytes[code]; ++i)
+                font.bits[at++] = static_cast<uint8_t>(row >> (24 - 8 * i));
         }
         font.glyphs[code] = {
             g.width, g.height,
-            GlyphRows(font.bits.data(), firsts[code], static_cast<int>(columns[code]), g.height),
+            GlyphRows(font.bits.data(), firsts[code], static_cast<int>(bytes[code]), g.height),
             g.present};
     }
     font.font.glyphs = font.glyphs;

@@ -14,29 +14,36 @@
 
 namespace ok {
 
-// The rows of one glyph, packed: `columns` bits a row (the leftmost pixel first, from the high
-// bit of a byte down), row after row from bit `first` of `bits` on. Read as words whose bit
-// (31 - i) is pixel column i. `bits` has four bytes to spare after the last row.
+// The rows of one glyph, packed: `bytes` bytes a row (the leftmost pixel in the high bit of the
+// first), row after row from byte `first` of `bits` on. Read as words whose bit (31 - i) is pixel
+// column i.
 class GlyphRows {
   public:
     constexpr GlyphRows() = default;
-    constexpr GlyphRows(const uint8_t* bits, uint32_t first, int columns, int count)
+    constexpr GlyphRows(const uint8_t* bits, uint32_t first, int bytes, int count)
         : bits_(bits),
           first_(first),
-          columns_(static_cast<uint8_t>(columns)),
+          bytes_(static_cast<uint8_t>(bytes)),
           count_(static_cast<uint8_t>(count)) {}
 
     std::size_t size() const { return count_; }
     uint32_t operator[](std::size_t row) const {
-        const std::size_t bit = first_ + row * columns_;
-        const uint8_t* at = bits_ + bit / 8;
-        const uint64_t forty = uint64_t{at[0]} << 32 | uint64_t{at[1]} << 24 |
-                               uint64_t{at[2]} << 16 | uint64_t{at[3]} << 8 | at[4];
-        const auto word = static_cast<uint32_t>((forty << (24 + bit % 8)) >> 32);
-        return columns_ >= 32 ? word : word & ~(~0u >> columns_);
+        const uint8_t* at = bits_ + first_ + row * bytes_;
+        switch (bytes_) {
+            case 0:
+                return 0;
+            case 1:
+                return uint32_t{at[0]} << 24;
+            case 2:
+                return uint32_t{at[0]} << 24 | uint32_t{at[1]} << 16;
+            case 3:
+                return uint32_t{at[0]} << 24 | uint32_t{at[1]} << 16 | uint32_t{at[2]} << 8;
+            default:
+                return uint32_t{at[0]} << 24 | uint32_t{at[1]} << 16 | uint32_t{at[2]} << 8 | at[3];
+        }
     }
     uint32_t First() const { return first_; }
-    int Columns() const { return columns_; }
+    int Bytes() const { return bytes_; }
 
     struct Iterator {
         const GlyphRows* rows;
@@ -54,7 +61,7 @@ class GlyphRows {
   private:
     const uint8_t* bits_ = nullptr;
     uint32_t first_ = 0;
-    uint8_t columns_ = 0;
+    uint8_t bytes_ = 0;
     uint8_t count_ = 0;
 };
 
