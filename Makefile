@@ -5,8 +5,8 @@
 # make asan   the tests under AddressSanitizer and UndefinedBehaviorSanitizer
 # make fuzz   the key fuzzer (clang, libFuzzer) for FUZZ_SECONDS (600) in FUZZ_JOBS (1) processes;
 #             what it finds is kept in build/fuzz/run/findings, its corpus in build/fuzz/run/corpus
-# make bench  the benchmarks (headless run, idle CPU, first frame, Delay in a window)
-# make bench-web  the page in headless Chromium: its CPU share idle, the 6M-point sweep beside node
+# make bench  the benchmarks (headless run, idle CPU, first frame, 6M capture, window Delay)
+# make bench-web  the page in headless Chromium: first load, CPU share idle, the 6M sweep beside node
 # make deb    the Debian package in build/deb, checked (lintian, validators, install, run)
 # make deb-chroot  install that package into a fresh debootstrap chroot and run it (root, network)
 # make deps   only install the Debian packages (as root) or say which are missing

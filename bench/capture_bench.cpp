@@ -40,17 +40,23 @@ void Bytes(benchmark::State& state, long long bytes) {
                                                     benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// On state.range(0) threads (0: as many as the capture takes).
 void TableInMemory(benchmark::State& state) {
     Circuit5Table c;
     if (c.swept.Points() != 6039210) state.SkipWithError("the sweep did not plot its points");
+    const int threads = state.range(0) > 0 ? static_cast<int>(state.range(0)) : ok::TableThreads();
     long long bytes = 0;
     for (auto _ : state) {
         bytes = 0;
-        ok::WriteSweptTable(c.swept, [&bytes](std::string_view piece) {
-            benchmark::DoNotOptimize(piece.data());
-            bytes += static_cast<long long>(piece.size());
-        });
+        ok::WriteSweptTable(
+            c.swept,
+            [&bytes](std::string_view piece) {
+                benchmark::DoNotOptimize(piece.data());
+                bytes += static_cast<long long>(piece.size());
+            },
+            threads);
     }
+    state.counters["threads"] = threads;
     state.counters["points"] = static_cast<double>(c.swept.Points());
     Bytes(state, bytes);
 }
@@ -75,7 +81,16 @@ void TableSaved(benchmark::State& state) {
     Bytes(state, bytes);
 }
 
-BENCHMARK(TableInMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(TableSaved)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(TableInMemory)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Arg(0);
+BENCHMARK(TableSaved)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace

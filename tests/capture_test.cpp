@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <csignal>
@@ -403,6 +404,57 @@ TEST_F(Capture, TheZeroHertzRowHoldsTheLimits) {
         const std::string table = SweptTable(swept);
         EXPECT_EQ(table.substr(table.find('\n') + 1), c.row);
     }
+}
+
+// A table of many pieces is the same text on one thread as on many, in the order of the sweep;
+// a writer that gives up (a cancelled capture) stops the threads at once.
+TEST(CaptureTable, IsTheSameOnAnyNumberOfThreads) {
+    SweptPoints swept;
+    swept.quantity = SweptQuantity::Impedance;
+    swept.valueAt = [](double f) { return std::complex<double>(1000, -1e6 / (f + 1)); };
+    // Bands of odd lengths, one empty, one from 0 Hz, one whose float additions round.
+    swept.bands = {{10, 0.5f, 30001}, {0, 3, 0}, {0, 7, 9000}, {1e6f, 0.1f, 25000}};
+    std::string one;
+    WriteSweptTable(
+        swept, [&](std::string_view piece) { one += piece; }, 1);
+    std::istringstream rows(one);
+    std::string row;
+    std::getline(rows, row);
+    EXPECT_EQ(row, "f in Hz,Re Z in Ohm,Im Z in Ohm,|Z| in Ohm,phase in degrees");
+    long count = 0;
+    swept.ForEachFrequency([&](float f) {
+        ASSERT_TRUE(std::getline(rows, row));
+        ASSERT_EQ(row.substr(0, row.find(',')), DoubleText(AsDecimal(f))) << count;
+        ++count;
+    });
+    EXPECT_EQ(count, swept.Points());
+    EXPECT_FALSE(std::getline(rows, row));
+
+    for (const int threads : {2, 3, 16}) {
+        std::string many;
+        size_t largest = 0;
+        WriteSweptTable(
+            swept,
+            [&](std::string_view piece) {
+                many += piece;
+                largest = std::max(largest, piece.size());
+            },
+            threads);
+        EXPECT_EQ(many, one) << threads;
+        EXPECT_LT(largest, size_t{1} << 20) << threads;  // a cancel waits at most a piece
+    }
+
+    struct GivenUp {};
+    int pieces = 0;
+    EXPECT_THROW(WriteSweptTable(
+                     swept,
+                     [&](std::string_view) {
+                         if (++pieces == 3) throw GivenUp{};
+                     },
+                     8),
+                 GivenUp);
+    EXPECT_EQ(pieces, 3);
+    EXPECT_GE(TableThreads(), 1);
 }
 
 TEST_F(Capture, NamesNeverReplaceAFile) {

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -332,25 +334,61 @@ TEST(Fonts, DrawCellIsOpaque) {
     }
 }
 
+// The program's fonts are packed at build time; they are exactly what their BDF sources say.
+TEST(Fonts, TheBuiltInFontsAreTheirBdfSources) {
+    struct Case {
+        const Font* font;
+        const char* file;
+    };
+    for (const Case& c : {Case{FontForSlot(31), "font31"}, Case{FontForSlot(32), "font32"},
+                          Case{FontForSlot(34), "font34"}, Case{FontForSlot(35), "font35"},
+                          Case{FontForSlot(2), "fixed14"}, Case{&CellFont(), "cell16"}}) {
+        ASSERT_NE(c.font, nullptr) << c.file;
+        std::ifstream in(std::string(OK_SOURCE_DIR) + "/fonts/" + c.file + ".bdf");
+        const std::string text{std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>()};
+        ASSERT_GT(text.size(), 1000u) << c.file;
+        const ParsedFont parsed = ParseBdf(text, c.font->slot);
+        const Font& want = parsed.font;
+        EXPECT_EQ(c.font->lineHeight, want.lineHeight) << c.file;
+        EXPECT_EQ(c.font->firstCode, want.firstCode) << c.file;
+        EXPECT_EQ(c.font->lastCode, want.lastCode) << c.file;
+        ASSERT_EQ(c.font->glyphs.size(), want.glyphs.size()) << c.file;
+        for (std::size_t code = 0; code < want.glyphs.size(); ++code) {
+            const Glyph& g = c.font->glyphs[code];
+            const Glyph& w = want.glyphs[code];
+            EXPECT_EQ(g.present, w.present) << c.file << " code " << code;
+            EXPECT_EQ(g.width, w.width) << c.file << " code " << code;
+            ASSERT_EQ(g.height, w.height) << c.file << " code " << code;
+            ASSERT_EQ(g.rows.size(), w.rows.size()) << c.file << " code " << code;
+            for (std::size_t r = 0; r < w.rows.size(); ++r)
+                EXPECT_EQ(g.rows[r], w.rows[r]) << c.file << " code " << code << " row " << r;
+        }
+    }
+}
+
 TEST(Fonts, ParseBdfSurvivesDamagedText) {
-    const Font empty = ParseBdf("", 31);
+    const ParsedFont parsedEmpty = ParseBdf("", 31);
+    const Font& empty = parsedEmpty.font;
     EXPECT_EQ(empty.glyphs.size(), 256u);
     EXPECT_EQ(empty.Find('A'), nullptr);
 
-    const Font damaged = ParseBdf(
+    const ParsedFont parsedDamaged = ParseBdf(
         "STARTFONT 2.1\nFONT_ASCENT 10\nFONT_DESCENT 2\n"
         "STARTCHAR a\nENCODING 65\nDWIDTH 5 0\nBBX 40 20 -3 -30\nBITMAP\nFFZZ\n",  // box ignored
         31);
+    const Font& damaged = parsedDamaged.font;
     ASSERT_NE(damaged.Find('A'), nullptr);
     EXPECT_EQ(damaged.Find('A')->width, 5);
     EXPECT_EQ(damaged.lineHeight, 12);
 
-    const Font clipped = ParseBdf(
+    const ParsedFont parsedClipped = ParseBdf(
         "FONT_ASCENT 4\nFONT_DESCENT 0\n"
         "STARTCHAR x\nENCODING 300\nDWIDTH 3 0\nBBX 2 1 0 0\nBITMAP\nC0\nENDCHAR\n"
         "STARTCHAR y\nENCODING 66\nDWIDTH 3 0\nBBX 8 6 30 0\nBITMAP\nFF\nFF\nFF\nFF\nFF\nFF\n"
         "ENDCHAR\n",
         32);
+    const Font& clipped = parsedClipped.font;
     EXPECT_EQ(clipped.lastCode, 66);  // 300 is no code page 437 code
     const Glyph* b = clipped.Find('B');
     ASSERT_NE(b, nullptr);

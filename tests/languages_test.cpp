@@ -18,6 +18,7 @@ TEST(Languages, EachRowByItsCodeWithItsCatalogAndKeys) {
     for (const LanguageEdition& row : Languages()) {
         EXPECT_EQ(LanguageForCode(row.code), row.language) << row.code;
         EXPECT_EQ(&EditionOf(row.language), &row) << row.code;
+        ASSERT_TRUE(row.texts) << row.code << " has no catalog";
         const std::string locale = std::string(row.code) + "_XX.UTF-8";
         EXPECT_EQ(LanguageFromLocale(nullptr, nullptr, nullptr, locale.c_str()), row.language);
         for (const TextPair& pair : row.texts())

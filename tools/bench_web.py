@@ -8,6 +8,10 @@ Idle: opens WEB_DIR/site/index.html, waits for the menu, and counts the CPU time
 Chromium process over S seconds: once a few seconds after loading, once after a key (which
 starts the sound, as a first key does). Target: at most 2.5 % of a core.
 
+Load: the bytes of the first load (index.html, ortskurven.js, ortskurven.wasm; raw and gzipped),
+and the time from the navigation to the main menu waiting for a key, the first time and then on
+a warm cache (the median of a few reloads). Target: at most 200 KB gzipped, at most 50 ms warm.
+
 Sweep: circuit 5 with R = 100 Ω, L = 1 H, C = 100 pF, fast. In the page, from the key that
 starts it to the key wait that follows it, with the frames the page showed meanwhile; under node
 (WEB_DIR/node/ortskurven.js), the whole run less the same run without the sweep. Target: the
@@ -16,6 +20,7 @@ page within twice node's time, showing the curve at the display's rate.
 
 import argparse
 import functools
+import gzip
 import http.server
 import os
 import statistics
@@ -103,6 +108,30 @@ def wait_for(driver, condition, seconds, what):
         time.sleep(0.02)
 
 
+FIRST_LOAD = ["index.html", "ortskurven.js", "ortskurven.wasm"]
+
+
+def first_load_bytes(site):
+    raw = packed = 0
+    for name in FIRST_LOAD:
+        with open(os.path.join(site, name), "rb") as f:
+            data = f.read()
+        raw += len(data)
+        packed += len(gzip.compress(data, 9))
+    return raw, packed
+
+
+def time_to_menu(driver, url):
+    """Milliseconds from the navigation to the menu waiting for a key (polled every few ms)."""
+    driver.get(url)
+    return driver.execute_async_script("""
+        const done = arguments[arguments.length - 1];
+        (function look() {
+          if (window.Module && Module.okPage && Module.okPage.waiting) done(performance.now());
+          else setTimeout(look, 1);
+        })();""")
+
+
 def page_sweep(driver, url):
     """Seconds of the page's sweep and the frames it showed meanwhile."""
     driver.get(url)
@@ -131,7 +160,7 @@ def main():
     ap.add_argument("web_dir", nargs="?", default="build/web")
     ap.add_argument("--seconds", type=float, default=10)
     ap.add_argument("--runs", type=int, default=3)
-    ap.add_argument("--only", choices=["idle", "sweep"])
+    ap.add_argument("--only", choices=["load", "idle", "sweep"])
     args = ap.parse_args()
     web_dir = os.path.abspath(args.web_dir)
 
@@ -141,7 +170,17 @@ def main():
     url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
     try:
         with chromium() as (driver, service):
-            if args.only != "sweep":
+            if args.only in (None, "load"):
+                raw, packed = first_load_bytes(os.path.join(web_dir, "site"))
+                print(f"first load ({', '.join(FIRST_LOAD)}): {raw / 1000:.1f} KB, "
+                      f"{packed / 1000:.1f} KB gzipped")
+                driver.set_script_timeout(30)
+                first = time_to_menu(driver, url)
+                warm = [time_to_menu(driver, url) for _ in range(max(5, args.runs))]
+                print(f"navigation to the menu: {first:.0f} ms the first time, warm "
+                      f"{statistics.median(warm):.0f} ms (median of {len(warm)}: "
+                      f"{' '.join(f'{t:.0f}' for t in warm)})")
+            if args.only in (None, "idle"):
                 driver.get(url)
                 wait_for(driver, "Module.okPage.waiting", 30, "the menu")
                 time.sleep(5)  # the engine's second compilation of the wasm is done by then
@@ -154,7 +193,7 @@ def main():
                 after_key = share(root, args.seconds)
                 print(f"idle in the main menu: {idle:.1f} % of a core before any key, "
                       f"{after_key:.1f} % with the sound started ({args.seconds:g} s each)")
-            if args.only != "idle":
+            if args.only in (None, "sweep"):
                 node_js = os.path.join(web_dir, "node", "ortskurven.js")
                 page, nodes = [], []
                 for _ in range(args.runs):

@@ -5,6 +5,9 @@
 #  - the fast sweep of circuit 5 with R = 100 Ω, L = 1 H, C = 100 pF (6,039,210 points): whole
 #    process headless (target: 0.2 s) and, in the window, from the key "s" to the end of the
 #    sweep (target: at most twice the headless time),
+#  - the capture of that sweep's 507 MB table (target: at most 3 times the sweep): headless, the
+#    run with {Print} beside the run without; in the window, from the key Print until the title
+#    says it is saved, and how soon the title answers the key meanwhile,
 #  - circuit 5 with the worked example and --screenshot, whole process (target: 6 ms),
 #  - the Google benchmarks, among them Delay(0.2) on the window host's tick clock
 #    (target: 4 ticks = 219.7 ms, within 10 ms), a headless run "start, then exit", the sweep's
@@ -12,12 +15,12 @@
 # With a second program given, the sweeps and the screenshot are timed for both, side by side.
 # usage: tools/bench_window.sh [BUILD_DIR [OTHER_PROGRAM]]
 #        SECTIONS="sweep screenshot" tools/bench_window.sh ...   only these of
-#        idle frame sweep screenshot benchmarks
+#        idle frame sweep capture screenshot benchmarks
 set -euo pipefail
 
 BUILD=${1:-build/default}
 OTHER=${2:-}
-SECTIONS=${SECTIONS:-idle frame sweep screenshot benchmarks}
+SECTIONS=${SECTIONS:-idle frame sweep capture screenshot benchmarks}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../tests/window/common.bash" "$BUILD/ortskurven"
 want() { [[ " $SECTIONS " == *" $1 "* ]]; }
@@ -112,6 +115,49 @@ for p in "${PROGRAMS[@]}"; do
     times=()
     for ((i = 0; i < runs; i++)); do times+=("$(window_sweep_ms "$p")"); done
     echo "  in the window, key s to the end of the sweep: ${times[*]} ms  ($p)"
+done
+fi
+
+# The window capture: from the key Print until the title says what was saved; and how long the
+# title took to say that it is being saved (the window answers while the table is written).
+window_capture_ms() {
+    local bin=$1 pictures=$WORK/pictures t0 t1 t2 title
+    rm -rf "$pictures" && mkdir -p "$pictures"
+    BIN=$bin start_program --mute --capture-dir "$pictures"
+    press 1.5 5
+    press 0.3 1 0 0 Return Return
+    press 0.3 1 Return Return
+    press 0.3 1 0 0 Return p Return
+    press 1.5 j
+    press 3 s
+    t0=$(date +%s%N)
+    xdotool key --clearmodifiers Print
+    t1=
+    for ((i = 0; i < 3000; i++)); do
+        title=$(xdotool getwindowname "$WID")
+        [[ -z $t1 && $title == *"saving"* ]] && t1=$(date +%s%N)
+        [[ $title == *"saved "* ]] && break
+        sleep 0.005
+    done
+    t2=$(date +%s%N)
+    [[ $title == *"saved "* ]] || fail "the capture was not saved: $title"
+    kill "$PROG_PID"
+    wait_exit 5
+    rm -rf "$pictures"
+    echo "$(((t2 - t0) / 1000000)) ms (the title answered the key after $(((${t1:-$t2} - t0) / 1000000)) ms)"
+}
+
+if want capture; then
+echo "== capture of the 6,039,210-point sweep (507 MB table)"
+cmds=()
+for p in "${PROGRAMS[@]}"; do
+    cmds+=("$p --headless --keys '$RLC_KEYS'" "$p --headless --keys '$RLC_KEYS{Print}' --capture-dir $WORK/cap")
+done
+hyperfine -w 1 -r 5 --prepare "rm -rf $WORK/cap; mkdir -p $WORK/cap" "${cmds[@]}" |
+    grep -E 'Benchmark|Time|±' || true
+rm -rf "$WORK/cap"
+for p in "${PROGRAMS[@]}"; do
+    for i in 1 2; do echo "  in the window, Print to saved: $(window_capture_ms "$p")  ($p)"; done
 done
 fi
 

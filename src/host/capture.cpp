@@ -1,13 +1,18 @@
 #include "host/capture.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <mutex>
 #include <numbers>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include "host/atomic_file.h"
 #include "host/os.h"
@@ -63,8 +68,6 @@ std::optional<std::string> PicturesDirIn(const std::string& file, const std::str
     return found;
 }
 
-constexpr size_t kTablePiece = size_t{1} << 20;  // bytes of the table handed on at a time
-
 // One row of the table: each number the shortest text that reads back as its double
 // (AppendShortestText: plain decimals from 0.0001 up to below 1e16, an exponent outside).
 // A value that vanishes does so only at 0 Hz, where a coil shorts the circuit or a capacitor in
@@ -85,6 +88,131 @@ void AppendRow(std::string& text, SweptQuantity quantity, double hz, std::comple
     AppendShortestText(text, degrees);
     text += '\n';
 }
+
+// The table is formatted in chunks of this many rows (some 700 KB of text), each on whichever
+// thread is free, and handed on in order: the rows do not depend on one another, the text of a
+// few million of them takes seconds on one core.
+constexpr long kChunkPoints = 8192;
+constexpr std::size_t kRowBytes = 96;      // about the longest row's text, to reserve for
+constexpr unsigned kMaxTableThreads = 32;  // more would only wait for the disk
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kThreads = false;  // the page has one thread
+#else
+constexpr bool kThreads = true;
+#endif
+constexpr std::size_t kChunksPerThread = 2;  // chunks formatted ahead of the writing, a thread
+
+// `points` rows of one band from the frequency `f` on.
+struct TableChunk {
+    const SweptBand* band = nullptr;
+    float f = 0;
+    long points = 0;
+};
+
+// The table's chunks in order. Each starts at the frequency the sweep reached there, by the same
+// float additions as ForEachFrequency.
+std::vector<TableChunk> Chunks(const SweptPoints& swept) {
+    std::vector<TableChunk> chunks;
+    for (const SweptBand& band : swept.bands) {
+        float f = band.start;
+        for (long done = 0; done < band.points;) {
+            const long points = std::min(kChunkPoints, band.points - done);
+            chunks.push_back({&band, f, points});
+            for (long i = 0; i < points; ++i) f = f + band.step;
+            done += points;
+        }
+    }
+    return chunks;
+}
+
+void FormatChunk(const SweptPoints& swept, const TableChunk& chunk, std::string& text) {
+    float f = chunk.f;
+    for (long i = 0; i < chunk.points; ++i, f = f + chunk.band->step) {
+        // The frequency as the readout would name it, and the value exactly there.
+        const double hz = AsDecimal(f);
+        AppendRow(text, swept.quantity, hz, swept.valueAt(hz));
+    }
+}
+
+// Threads that format the chunks of one table, at most a few chunks ahead of the one written,
+// so that the text in memory stays a few megabytes however long the table is.
+class TablePool {
+  public:
+    TablePool(const SweptPoints& swept, const std::vector<TableChunk>& chunks, int threads)
+        : swept_(swept),
+          chunks_(chunks),
+          slots_(kChunksPerThread * static_cast<std::size_t>(threads)),
+          ready_(chunks.size(), false) {
+        for (std::string& slot : slots_) slot.reserve(kChunkPoints * kRowBytes);
+        workers_.reserve(static_cast<std::size_t>(threads));
+        for (int i = 0; i < threads; ++i) workers_.emplace_back([this] { Work(); });
+    }
+    // Also when `out` threw: the threads stop after the chunk they are at.
+    ~TablePool() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& worker : workers_) worker.join();
+    }
+    TablePool(const TablePool&) = delete;
+    TablePool& operator=(const TablePool&) = delete;
+
+    void WriteInOrder(const std::function<void(std::string_view)>& out) {
+        for (std::size_t i = 0; i < chunks_.size(); ++i) {
+            std::string& slot = slots_[i % slots_.size()];
+            {
+                std::unique_lock lock(mutex_);
+                done_.wait(lock, [&] { return ready_[i] || failure_; });
+                if (failure_) std::rethrow_exception(failure_);
+            }
+            out(slot);  // the slot is not touched until it is given back
+            {
+                const std::lock_guard lock(mutex_);
+                slot.clear();
+                written_ = i + 1;
+            }
+            wake_.notify_all();
+        }
+    }
+
+  private:
+    void Work() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] {
+                return stopping_ || next_ >= chunks_.size() || next_ < written_ + slots_.size();
+            });
+            if (stopping_ || next_ >= chunks_.size()) return;
+            const std::size_t i = next_++;
+            lock.unlock();
+            std::exception_ptr failed;
+            try {
+                FormatChunk(swept_, chunks_[i], slots_[i % slots_.size()]);
+            } catch (...) {
+                failed = std::current_exception();
+            }
+            lock.lock();
+            ready_[i] = true;
+            if (failed && !failure_) failure_ = failed;
+            done_.notify_all();
+        }
+    }
+
+    const SweptPoints& swept_;
+    const std::vector<TableChunk>& chunks_;
+    std::vector<std::string> slots_;  // chunk i is formatted into slot i % slots_.size()
+    std::mutex mutex_;
+    std::condition_variable wake_;  // a slot was given back, or the end
+    std::condition_variable done_;  // a chunk is formatted
+    std::vector<bool> ready_;       // by chunk
+    std::size_t next_ = 0;          // the next chunk to format
+    std::size_t written_ = 0;       // the chunks handed on
+    bool stopping_ = false;
+    std::exception_ptr failure_;
+    std::vector<std::thread> workers_;
+};
 
 // Thrown out of the table's writing when the capture is cancelled.
 struct TableCancelled {};
@@ -121,23 +249,32 @@ std::string PicturesFolder() {
     return home;
 }
 
-void WriteSweptTable(const SweptPoints& swept, const std::function<void(std::string_view)>& out) {
-    std::string text;
-    text.reserve(kTablePiece + 256);
-    text += SweptTableHeader(swept.quantity, swept.variable);
-    text += '\n';
-    if (swept.valueAt) {
-        swept.ForEachFrequency([&](float f) {
-            // The frequency as the readout would name it, and the value exactly there.
-            const double hz = AsDecimal(f);
-            AppendRow(text, swept.quantity, hz, swept.valueAt(hz));
-            if (text.size() >= kTablePiece) {
-                out(text);
-                text.clear();
-            }
-        });
+int TableThreads() {
+    if (!kThreads) return 1;
+    const unsigned cores = std::thread::hardware_concurrency();  // 0: not known
+    return static_cast<int>(std::clamp(cores, 1u, kMaxTableThreads));
+}
+
+void WriteSweptTable(const SweptPoints& swept, const std::function<void(std::string_view)>& out,
+                     int threads) {
+    std::string head = SweptTableHeader(swept.quantity, swept.variable) + "\n";
+    std::vector<TableChunk> chunks;
+    if (swept.valueAt) chunks = Chunks(swept);
+    if (!kThreads || threads <= 1 || chunks.size() <= 1) {
+        // One thread: the chunks one after another, the head in front of the first.
+        std::string text = std::move(head);
+        text.reserve(kChunkPoints * kRowBytes);
+        for (const TableChunk& chunk : chunks) {
+            FormatChunk(swept, chunk, text);
+            out(text);
+            text.clear();
+        }
+        if (chunks.empty()) out(text);
+        return;
     }
-    out(text);
+    out(head);
+    TablePool pool(swept, chunks, std::min(threads, static_cast<int>(chunks.size())));
+    pool.WriteInOrder(out);
 }
 
 std::string SweptTable(const SweptPoints& swept) {

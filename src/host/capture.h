@@ -116,9 +116,15 @@ struct SweptPoints : SweepObserver {
 // none.
 std::string PicturesFolder();
 
+// The threads a table is formatted on: the machine's cores (one on a machine of one core, and in
+// the page, which has no threads).
+int TableThreads();
+
 // The CSV text of the points swept so far: a header line, then one line per point. Written
-// piece by piece to `out` (a sweep may have millions of points), or returned whole.
-void WriteSweptTable(const SweptPoints& swept, const std::function<void(std::string_view)>& out);
+// piece by piece to `out`, in order (a sweep may have millions of points, formatted on `threads`
+// threads; the text is the same on any number), or returned whole.
+void WriteSweptTable(const SweptPoints& swept, const std::function<void(std::string_view)>& out,
+                     int threads = TableThreads());
 std::string SweptTable(const SweptPoints& swept);
 
 // The shortest decimal that reads back to `v`, as the table writes its numbers.

@@ -7,6 +7,8 @@
 #include <iterator>
 
 #define FMT_HEADER_ONLY
+// No locale: the texts never group digits, and the locale would bring all of its facets along.
+#define FMT_STATIC_THOUSANDS_SEPARATOR ','
 #include <fmt/compile.h>
 #include <fmt/format.h>
 
@@ -105,8 +107,14 @@ double ShortestDecimal(float value) {
     if (!std::isfinite(value)) return value;
     Buffer text;
     char* end = fmt::format_to(text, FMT_COMPILE("{}"), value);
+    double shortest = 0;
+#if defined(__cpp_lib_to_chars)
+    // Rounded as strtod rounds (correctly), a good deal faster: a capture reads back millions.
+    std::from_chars(text, end, shortest);
+#else
     *end = '\0';
-    const double shortest = std::strtod(text, nullptr);
+    shortest = std::strtod(text, nullptr);
+#endif
     if (std::fabs(value) < 16777216.0f) return shortest;
     // From 2^24 on every float is whole, and ShortestFloatText writes it with all its digits
     // (the float exactly) when that is not longer than its shortest digits with an exponent.

@@ -1,9 +1,12 @@
 // The built-in bitmap fonts: the four proportional fonts of slots 31, 32, 34 and 35, the 8 x 14
-// fixed font of slot 2 and the 8 x 16 fixed font of the text cells. They come from BDF files in
-// fonts/, embedded at build time and parsed once.
+// fixed font of slot 2 and the 8 x 16 fixed font of the text cells. Their sources are the BDF
+// files in fonts/; the build reads them (ParseBdf) and packs their bitmaps into constant tables
+// of the program, so that nothing is read or parsed at start-up.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -11,11 +14,62 @@
 
 namespace ok {
 
+// The rows of one glyph, packed: `bytes` bytes a row (the leftmost pixel in the high bit of the
+// first), row after row from byte `first` of `bits` on. Read as words whose bit (31 - i) is pixel
+// column i.
+class GlyphRows {
+  public:
+    constexpr GlyphRows() = default;
+    constexpr GlyphRows(const uint8_t* bits, uint32_t first, int bytes, int count)
+        : bits_(bits),
+          first_(first),
+          bytes_(static_cast<uint8_t>(bytes)),
+          count_(static_cast<uint8_t>(count)) {}
+
+    std::size_t size() const { return count_; }
+    uint32_t operator[](std::size_t row) const {
+        const uint8_t* at = bits_ + first_ + row * bytes_;
+        switch (bytes_) {
+            case 0:
+                return 0;
+            case 1:
+                return uint32_t{at[0]} << 24;
+            case 2:
+                return uint32_t{at[0]} << 24 | uint32_t{at[1]} << 16;
+            case 3:
+                return uint32_t{at[0]} << 24 | uint32_t{at[1]} << 16 | uint32_t{at[2]} << 8;
+            default:
+                return uint32_t{at[0]} << 24 | uint32_t{at[1]} << 16 | uint32_t{at[2]} << 8 | at[3];
+        }
+    }
+    uint32_t First() const { return first_; }
+    int Bytes() const { return bytes_; }
+
+    struct Iterator {
+        const GlyphRows* rows;
+        std::size_t row;
+        uint32_t operator*() const { return (*rows)[row]; }
+        Iterator& operator++() {
+            ++row;
+            return *this;
+        }
+        bool operator!=(const Iterator& other) const { return row != other.row; }
+    };
+    Iterator begin() const { return {this, 0}; }
+    Iterator end() const { return {this, count_}; }
+
+  private:
+    const uint8_t* bits_ = nullptr;
+    uint32_t first_ = 0;
+    uint8_t bytes_ = 0;
+    uint8_t count_ = 0;
+};
+
 struct Glyph {
-    int width = 0;               // advance in pixels, spacing not included
-    int height = 0;              // rows stored, drawn from the text's top line down
-    std::vector<uint32_t> rows;  // one word per row; bit (31 - i) is pixel column i
-    bool present = false;        // false: the code is outside the font (no pixels, no advance)
+    int width = 0;         // advance in pixels, spacing not included
+    int height = 0;        // rows stored, drawn from the text's top line down
+    GlyphRows rows;        // `height` rows; bit (31 - i) of a row is pixel column i
+    bool present = false;  // false: the code is outside the font (no pixels, no advance)
 };
 
 struct Font {
@@ -23,18 +77,32 @@ struct Font {
     int lineHeight = 0;
     int firstCode = 0;
     int lastCode = 255;
-    std::vector<Glyph> glyphs;  // indexed by code, size 256
+    std::span<const Glyph> glyphs;  // indexed by code, 256 of them
 
     const Glyph* Find(uint8_t code) const {
         return code < glyphs.size() && glyphs[code].present ? &glyphs[code] : nullptr;
     }
 };
 
+// A font read from BDF text, with the glyphs and bits its Font points into (moved, they stay
+// where they are; not copied).
+struct ParsedFont {
+    Font font;
+    std::vector<Glyph> glyphs;
+    std::vector<uint8_t> bits;
+
+    ParsedFont() = default;
+    ParsedFont(ParsedFont&&) = default;
+    ParsedFont& operator=(ParsedFont&&) = default;
+    ParsedFont(const ParsedFont&) = delete;
+    ParsedFont& operator=(const ParsedFont&) = delete;
+};
+
 // Reads the BDF text of one font (the properties FONT_ASCENT and FONT_DESCENT and each glyph's
 // ENCODING, DWIDTH, BBX and BITMAP; codes 0..255). Rows count from the line's top, which lies
 // FONT_ASCENT above the baseline; the line height is FONT_ASCENT + FONT_DESCENT. Damaged parts
-// are skipped, never trusted.
-Font ParseBdf(std::string_view text, int slot);
+// are skipped, never trusted. (The build's font packer reads the fonts with it.)
+ParsedFont ParseBdf(std::string_view text, int slot);
 
 // The font slots by what they are for.
 namespace font {

@@ -27,7 +27,9 @@ consteval bool RowsAreWhole() {
         const LanguageEdition& row = rows[i];
         if (row.language.row != static_cast<int>(i)) return false;
         if (row.code.empty() || row.name.empty() || row.windowTitle.empty()) return false;
-        if (row.yesKeys.empty() || row.noKeys.empty() || !row.texts) return false;
+        // (Not the catalog's address: the sanitizer build does not take the address of a
+        // function of another file as a constant. The languages' test holds every row's.)
+        if (row.yesKeys.empty() || row.noKeys.empty()) return false;
         for (char yes : row.yesKeys)
             if (row.noKeys.find(yes) != std::string_view::npos) return false;
         for (size_t j = 0; j < i; ++j)
