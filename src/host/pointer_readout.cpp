@@ -4,6 +4,7 @@
 #include <complex>
 #include <numbers>
 
+#include "locus/admittance.h"
 #include "locus/measured_marks.h"
 #include "program/quantities.h"
 #include "wien/wien_locus.h"
@@ -19,8 +20,9 @@ std::optional<Point> PlaneAt(const Program& p, SweptQuantity quantity, std::comp
             return ImpedancePlanePoint(p, v);
         case SweptQuantity::OutputVoltage:
             return WienPlanePoint(p, v);
+        case SweptQuantity::Admittance:
+            return AdmittancePlanePoint(p, v);
         case SweptQuantity::PassBand:
-        case SweptQuantity::Admittance:  // no screen plots it yet
             break;
     }
     return std::nullopt;

@@ -18,9 +18,9 @@ namespace {
 // The head of the screen, and from now on the observer hears what its sweep plots.
 void DrawHead(Program& p, const LocusDescriptor& d) {
     DrawLocusScreenHead(p, d.title);
-    ReportSweepScreen(p, d.quantity, [parts = AsExactParts(p.values), z = d.impedance](double f) {
-        return z(parts, f);
-    });
+    ReportSweepScreen(p, d.quantity,
+                      [parts = AsExactParts(p.values),
+                       z = d.valueOf ? d.valueOf : d.impedance](double f) { return z(parts, f); });
 }
 
 void DrawValueLabels(Program& p, std::span<const ValueLabel> labels) {
@@ -72,7 +72,13 @@ void ShowLocus(Program& p, const LocusDescriptor& d) {
                      d.rangeCaption(p, values));
                 break;
             case LocusStep::PlotFrame:
-                DrawPlotFrame(p, d.axisLabels);
+                if (d.drawPlane)
+                    d.drawPlane(p, values);
+                else
+                    DrawPlotFrame(p, d.axisLabels);
+                break;
+            case LocusStep::Construction:
+                d.drawConstruction(p, values);
                 break;
             case LocusStep::ResistanceLine:
                 DrawResistanceLine(p, d.resistanceLabelY);
@@ -110,7 +116,7 @@ void ShowLocus(Program& p, const LocusDescriptor& d) {
         }
     }
     // Measured points go over the finished curve and its marks.
-    DrawMeasuredPoints(p, d.quantity, ImpedancePlanePoint);
+    DrawMeasuredPoints(p, d.quantity, d.planePoint);
     if (!swept.empty()) p.m.Describe(DescribeCurve(CurveFactsOf(p, d, values, swept), p.language));
 }
 
@@ -125,7 +131,11 @@ CurveFacts CurveFactsOf(const Program& p, const LocusDescriptor& d, const LocusV
     std::visit(
         [&](const auto& v) {
             using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_base_of_v<ResonanceValues, V>) {
+            if constexpr (std::is_same_v<AdmittanceValues, V>) {
+                facts.markName = v.markName;
+                facts.markFrequency = v.markText;
+                facts.value = PrefixedText(std::abs(v.yMark), "S");
+            } else if constexpr (std::is_base_of_v<ResonanceValues, V>) {
                 // At resonance the reactances cancel: Z is R.
                 facts.markName = "fres";
                 facts.markFrequency = v.fresText;

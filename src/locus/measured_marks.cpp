@@ -113,7 +113,16 @@ int MeasuredColour(const ColorScheme& c) {
 void DrawMeasuredPoints(Program& p, SweptQuantity quantity, PlanePoint toScreen) {
     if (!p.measured.Loaded()) return;
     // A copy: a file dropped while the marks are drawn replaces the program's points, not these.
-    const MeasuredPoints measured = p.measured;
+    // Points of the quantity this one is the inverse of are drawn inverted (Z on the plane of Y).
+    const MeasuredPoints measured = [&p, quantity] {
+        MeasuredPoints points = p.measured;
+        const QuantityRow& row = QuantityOf(quantity);
+        if (row.reciprocal && points.quantity == *row.reciprocal) {
+            points.quantity = row.measuredAs;
+            for (MeasuredPoint& point : points.points) point.value = 1.0 / point.value;
+        }
+        return points;
+    }();
     ReportMeasuredShown(p, measured);
     const int colour = MeasuredColour(p.colours);
     const Font* font = FontForSlot(kLabelFont);

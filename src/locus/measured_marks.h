@@ -31,8 +31,9 @@ inline constexpr int kPlaneLeft = 40, kPlaneTop = 40, kPlaneRight = 440, kPlaneB
 // plane, or in one of the plane's corners.
 
 // Draws p.measured over the plane of a screen that shows `quantity` (Impedance or
-// OutputVoltage), with `toScreen` its mapping, and the note. Points of the other quantity are
-// not drawn; the note says so.
+// OutputVoltage, Admittance), with `toScreen` its mapping, and the note. Points of the quantity
+// it is the inverse of (Z on the plane of Y) are drawn inverted; points of another quantity are
+// not drawn, the note says so.
 void DrawMeasuredPoints(Program& p, SweptQuantity quantity, PlanePoint toScreen);
 
 }  // namespace ok

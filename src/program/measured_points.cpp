@@ -22,6 +22,7 @@ struct ColumnName {
 
 constexpr SweptQuantity kZ = SweptQuantity::Impedance;
 constexpr SweptQuantity kU2 = SweptQuantity::OutputVoltage;
+constexpr SweptQuantity kY = SweptQuantity::Admittance;
 
 const ColumnName kColumnNames[] = {
     {"f", Column::Frequency, {}},        {"frequency", Column::Frequency, {}},
@@ -31,7 +32,10 @@ const ColumnName kColumnNames[] = {
     {"z", Column::Magnitude, kZ},        {"reu2", Column::Real, kU2},
     {"re(u2)", Column::Real, kU2},       {"imu2", Column::Imag, kU2},
     {"im(u2)", Column::Imag, kU2},       {"|u2|", Column::Magnitude, kU2},
-    {"u2", Column::Magnitude, kU2},      {"phase", Column::Phase, {}},
+    {"u2", Column::Magnitude, kU2},      {"rey", Column::Real, kY},
+    {"re(y)", Column::Real, kY},         {"imy", Column::Imag, kY},
+    {"im(y)", Column::Imag, kY},         {"|y|", Column::Magnitude, kY},
+    {"y", Column::Magnitude, kY},        {"phase", Column::Phase, {}},
     {"phi", Column::Phase, {}},          {"φ", Column::Phase, {}},
 };
 
@@ -43,11 +47,14 @@ struct UnitNames {
 const UnitNames kHertz{{"Hz", "hz"}};
 const UnitNames kOhms{{"Ohm", "ohm", "ohms", "Ω"}};
 const UnitNames kVoltsPp{{"Vpp", "vpp", "vss"}};
+// Y's units as the quantity table names them.
+const UnitNames kSiemens{QuantityOf(SweptQuantity::Admittance).real.units};
 const UnitNames kDegrees{{"degrees", "degrees", "degree", "deg", "°"}};
 
 const UnitNames& UnitsOf(Column column, std::optional<SweptQuantity> quantity) {
     if (column == Column::Frequency) return kHertz;
     if (column == Column::Phase) return kDegrees;
+    if (quantity == kY) return kSiemens;
     return quantity == kU2 ? kVoltsPp : kOhms;
 }
 

@@ -30,7 +30,7 @@ struct MeasuredPoint {
 };
 
 struct MeasuredPoints {
-    // Impedance (Z) or OutputVoltage (the Wien network's U2); never PassBand.
+    // Impedance (Z), Admittance (Y) or OutputVoltage (the Wien network's U2); never PassBand.
     SweptQuantity quantity = SweptQuantity::Impedance;
     std::vector<MeasuredPoint> points;  // in the order of the file
     std::string file;                   // the name it was loaded from, for messages

@@ -17,7 +17,8 @@ constexpr QuantityRow kQuantities[] = {
      SweptQuantity::Impedance,
      {{"rez", "re(z)"}, {"Ohm", "ohm", "ohms", "Ω"}},
      {{"imz", "im(z)"}, {"Ohm", "ohm", "ohms", "Ω"}},
-     {{"|z|", "z"}, {"Ohm", "ohm", "ohms", "Ω"}}},
+     {{"|z|", "z"}, {"Ohm", "ohm", "ohms", "Ω"}},
+     SweptQuantity::Admittance},
     {SweptQuantity::OutputVoltage,
      "U2",
      "Vpp",
@@ -27,10 +28,11 @@ constexpr QuantityRow kQuantities[] = {
      SweptQuantity::OutputVoltage,
      {{"reu2", "re(u2)"}, {"Vpp", "vpp", "vss"}},
      {{"imu2", "im(u2)"}, {"Vpp", "vpp", "vss"}},
-     {{"|u2|", "u2"}, {"Vpp", "vpp", "vss"}}},
+     {{"|u2|", "u2"}, {"Vpp", "vpp", "vss"}},
+     std::nullopt},
     // The pass band's points are U2's: the reader takes them as the output voltage's.
     {SweptQuantity::PassBand, "U2", "Vpp", "Vss", "V", false, SweptQuantity::OutputVoltage,
-     kNoColumn, kNoColumn, kNoColumn},
+     kNoColumn, kNoColumn, kNoColumn, std::nullopt},
     {SweptQuantity::Admittance,
      "Y",
      "S",
@@ -40,7 +42,8 @@ constexpr QuantityRow kQuantities[] = {
      SweptQuantity::Admittance,
      {{"rey", "re(y)"}, {"S", "s"}},
      {{"imy", "im(y)"}, {"S", "s"}},
-     {{"|y|", "y"}, {"S", "s"}}},
+     {{"|y|", "y"}, {"S", "s"}},
+     SweptQuantity::Impedance},
 };
 
 // Each quantity has its row at its index, with its symbol and units; no two quantities read
