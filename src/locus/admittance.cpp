@@ -130,7 +130,8 @@ constexpr float kInsetLeft = 455, kInsetTop = 185, kInsetRight = 630, kInsetBott
 constexpr float kInsetOriginX = 458, kInsetOriginY = 260;
 
 Point InsetPoint(const Program& p, std::complex<double> z) {
-    const float scale = p.ohmsPerPixel * 400 / (kInsetRight - kInsetOriginX - 2);
+    // The impedance plane's ±200 pixels in the inset's height.
+    const float scale = p.ohmsPerPixel * 200 / (kInsetOriginY - kInsetTop - 2);
     return {kInsetOriginX + static_cast<float>(z.real()) / scale,
             kInsetOriginY - static_cast<float>(z.imag()) / scale};
 }
