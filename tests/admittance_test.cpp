@@ -16,8 +16,12 @@
 #include <string>
 
 #include "e2e.h"
+#include "host/capture.h"
+#include "host/pointer_readout.h"
 #include "locus/locus_descriptor.h"
+#include "locus/measured_marks.h"
 #include "locus/plot_scale.h"
+#include "program/measured_points.h"
 #include "screen_rig.h"
 
 namespace ok {
@@ -309,6 +313,65 @@ TEST(AdmittanceLocus, EnglishAndEveryColourScheme) {
                 curve = run.Pixel(x, yy) != run.Pixel(41, 41);
         EXPECT_TRUE(curve);
     }
+}
+
+TEST(AdmittanceLocus, MeasuredPointsInSiemensOrAsZInverted) {
+    // The reader takes Re Y/Im Y and |Y|/phase in S; another unit is refused.
+    const MeasuredRead parts =
+        ReadMeasuredPoints("f in Hz,Re Y in S,Im Y in S\n1591.5,5e-4,5e-4\n");
+    ASSERT_TRUE(parts.ok) << parts.fault;
+    EXPECT_EQ(parts.points.quantity, SweptQuantity::Admittance);
+    const MeasuredRead polar =
+        ReadMeasuredPoints("f in Hz,|Y| in S,phase in degrees\n100,1e-3,45\n");
+    ASSERT_TRUE(polar.ok) << polar.fault;
+    EXPECT_NEAR(polar.points.points[0].value.imag(), 1e-3 / std::sqrt(2.0), 1e-15);
+    const MeasuredRead ohms = ReadMeasuredPoints("f in Hz,Re Y in Ohm,Im Y in Ohm\n1,1,1\n");
+    EXPECT_FALSE(ohms.ok);
+    EXPECT_NE(ohms.fault.find("the unit must be S"), std::string::npos) << ohms.fault;
+
+    // Circuit 3 on the 2 mS plane: Y = 0.5 mS + j0.5 mS at (140, 140), and Z = 1/Y there too.
+    const std::string keys = "{Extras}13" + std::string("1{Enter}k{Enter}100{Enter}n{Enter}js");
+    const int green = MeasuredColour(SchemeColours(SchemeId::ColourOnWhite));
+    MeasuredPoints asY;
+    asY.quantity = SweptQuantity::Admittance;
+    asY.points = {{1591.5, {5e-4, 5e-4}}};
+    MeasuredPoints asZ;
+    asZ.quantity = SweptQuantity::Impedance;
+    asZ.points = {{1591.5, {1000, -1000}}};
+    for (const MeasuredPoints& m : {asY, asZ}) {
+        const test::Run run{RunHeadless(keys, "", {}, {}, Language::German, m)};
+        ASSERT_EQ(run.result.status, 0);
+        for (const auto& [dx, dy] : {std::pair{0, 0}, {-2, 0}, {2, 0}, {0, -2}, {0, 2}})
+            EXPECT_EQ(run.Pixel(140 + dx, 140 + dy), green) << dx << "," << dy;
+    }
+}
+
+TEST(AdmittanceLocus, ThePointerReadsYAndTheReaderHearsTheShape) {
+    Entered rig(CircuitKind::RcSeries);
+    SweptPoints swept;
+    rig.p.sweepObserver = &swept;
+    rig.Show([](Program& p) { ShowAdmittanceLocus<CircuitKind::RcSeries>(p); });
+    ASSERT_TRUE(swept.OnScreen());
+    EXPECT_EQ(SweptTable(swept).substr(0, 54),
+              "f in Hz,Re Y in S,Im Y in S,|Y| in S,phase in degrees\n");
+    // The top of the half circle, fg: Y = 0.5 mS + j0.5 mS at (140, 140).
+    PointerReadout readout;
+    const std::optional<std::string> line = readout.LineAt(rig.p, swept, {141, 139});
+    ASSERT_TRUE(line);
+    EXPECT_NE(line->find("|Y| = 0.0007"), std::string::npos) << *line;
+    EXPECT_NE(line->find(" S, phi = 4"), std::string::npos) << *line;
+
+    const LocusDescriptor& d = *AdmittanceDescriptorFor(CircuitKind::RcSeries);
+    const LocusValues values = d.compute(rig.p);
+    const std::string sentence =
+        DescribeCurve(CurveFactsOf(rig.p, d, values, d.plan(values)), Language::German);
+    EXPECT_NE(sentence.find("Halbkreis oberhalb der reellen Achse vom Ursprung nach G = 1/R"),
+              std::string::npos)
+        << sentence;
+    EXPECT_NE(sentence.find("fg = 1.59 kHz, Y = 707 µS"), std::string::npos) << sentence;
+    EXPECT_NE(DescribeCurve(CurveFactsOf(rig.p, d, values, d.plan(values)), Language::English)
+                  .find("Half circle above the real axis from the origin"),
+              std::string::npos);
 }
 
 }  // namespace

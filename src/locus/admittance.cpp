@@ -77,6 +77,11 @@ const AdmittanceCircuit& CircuitOf(CircuitKind circuit) {
     return kCircuits[i >= 0 && i < 6 ? i : 0];
 }
 
+// The real axis's tick labels go below it where the curve lies above it only.
+bool LabelsBelow(Image image) {
+    return image == Image::LineAbove || image == Image::CircleAbove;
+}
+
 bool IsLine(Image image) {
     return image == Image::LineAbove || image == Image::LineBelow || image == Image::LineThrough;
 }
@@ -199,7 +204,11 @@ void DrawPlaneMark(Program& p, const AdmittanceValues& v, const AdmittanceMark& 
     const float width =
         font ? static_cast<float>(FontTextWidth(*font, 0, Utf8ToCp437(mark.label))) : 0;
     const float x = at.x + 5 + width < 438 ? at.x + 5 : at.x - 5 - width;
-    DrawMark(p, at, colour, {x, at.y - 4}, mark.label);
+    // On the axis (fres at G) the label goes to the side the tick labels leave free.
+    float y = at.y - 4;
+    if (std::fabs(at.y - kPlotOriginY) < 12)
+        y = LabelsBelow(CircuitOf(v.circuit).image) ? kPlotOriginY - 12 : kPlotOriginY + 3;
+    DrawMark(p, at, colour, {x, y}, mark.label);
 }
 
 void DrawMarks(Program& p, const LocusValues& values) {
@@ -232,13 +241,13 @@ void DrawConstruction(Program& p, const LocusValues& values) {
         else
             m.DrawCircle(cx, kPlotOriginY, r, colour);
     }
-    // The diameter 1/R along the real axis, named.
+    // The diameter 1/R along the real axis, named at its middle on the side of the axis its
+    // tick labels leave free, as the impedance screens name R.
     m.DrawLine(kPlotOriginX, kPlotOriginY + 1, g.x, kPlotOriginY + 1, colour);
     m.DrawCircle(g.x, kPlotOriginY, 2, colour);
-    // Beside G, on the side of the axis its tick labels leave free.
-    const bool labelsBelow = image == Image::LineAbove || image == Image::CircleAbove;
-    Text(p, g.x + 4, labelsBelow ? kPlotOriginY - 18 : kPlotOriginY + 12, colour, font::kSmall, 0,
-         "G = 1/R");
+    const float middle = kPlotOriginX + (g.x - kPlotOriginX) / 2 - 9;
+    Text(p, middle, LabelsBelow(image) ? kPlotOriginY - 12 : kPlotOriginY + 3, colour, font::kSmall,
+         0, "1/R");
 }
 
 template <CircuitKind K>
@@ -270,8 +279,7 @@ constexpr LocusDescriptor Describe(const LocusDescriptor& z) {
         .circuit = K,
         .title = a.title,
         .shape = a.shape,
-        .axisLabels = IsLine(a.image) && a.image == Image::LineAbove ? AxisLabelSide::BelowAxis
-                                                                     : AxisLabelSide::AboveAxis,
+        .axisLabels = LabelsBelow(a.image) ? AxisLabelSide::BelowAxis : AxisLabelSide::AboveAxis,
         .schematicOrigin = z.schematicOrigin,
         .drawSchematic = z.drawSchematic,
         .drawPhasors = nullptr,
@@ -296,11 +304,10 @@ constexpr LocusDescriptor Describe(const LocusDescriptor& z) {
         .valueOf = ValueOf<K>,
         .drawPlane =
             [](Program& p, const LocusValues& v) {
-                const AdmittanceCircuit& c = kCircuits[static_cast<int>(K) - 1];
                 p.plane = ValuesOf(v).scale;  // measured points and the pointer take it
                 DrawQuantityPlane(p, ValuesOf(v).scale,
                                   QuantityOf(SweptQuantity::Admittance).planeUnit, "G", "B",
-                                  c.image == Image::LineAbove || c.image == Image::CircleAbove
+                                  LabelsBelow(kCircuits[static_cast<int>(K) - 1].image)
                                       ? AxisLabelSide::BelowAxis
                                       : AxisLabelSide::AboveAxis);
             },
