@@ -1,5 +1,6 @@
 #include "locus/quantity_plane.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -128,7 +129,9 @@ void DrawQuantityPlane(Program& p, const PlaneScale& scale, std::string_view uni
     const std::string units = std::string(PrefixOf(scale.prefixPower)) + std::string(unit);
     const std::string caption = Tr(p, "Realteil ") + std::string(real) + " in " + units + "  -\x1a";
     const float captionX = static_cast<float>(437 - TextWidth(font::kSmall, caption));
-    p.m.FillBox(captionX - 3, captionRow, 439, captionRow + 10, p.colours.backgroundColor);
+    // The same box in every language, so that a longer caption takes no more of the grid.
+    p.m.FillBox(std::min(300.0f, captionX - 3), captionRow, 439, captionRow + 10,
+                p.colours.backgroundColor);
     Text(p, captionX, captionRow, frame, font::kSmall, 0, caption);
 
     const std::string up = "+j" + std::string(imag), down = "-j" + std::string(imag);
