@@ -315,6 +315,39 @@ std::string NotShortest(const std::string& cell) {
     return "";
 }
 
+TEST_F(Capture, TheAdmittanceTableHoldsOneOverZCellByCell) {
+    // Circuits 1 and 3 from the extras menu: Re Y, Im Y, |Y| in S and the phase, each cell the
+    // shortest text of Y worked out here from R = 1 kΩ and C = 100 nF.
+    constexpr double R = 1000, C = 100e-9;
+    struct Case {
+        std::string keys;
+        std::complex<double> (*y)(double w);
+    };
+    for (const Case& c :
+         {Case{std::string("{Extras}1") + kRc + "js{Print}",
+               [](double w) { return std::complex<double>(1 / R, w * C); }},
+          Case{std::string("{Extras}13") + std::string(kRc).substr(1) + "js{Print}",
+               [](double w) { return 1.0 / std::complex<double>(R, -1 / (w * C)); }}}) {
+        Clear();
+        ASSERT_EQ(RunHeadless(c.keys, Dir()).status, 0) << c.keys;
+        const std::string csv = Only(".csv");
+        const Table table = ReadTable(csv);
+        EXPECT_EQ(table.header, "f in Hz,Re Y in S,Im Y in S,|Y| in S,phase in degrees");
+        ASSERT_GT(table.rows.size(), 1000u) << c.keys;
+        const auto cells = Cells(csv);
+        for (size_t i = 0; i < table.rows.size(); ++i) {
+            const std::vector<double>& row = table.rows[i];
+            ASSERT_EQ(row.size(), 5u);
+            const std::complex<double> want = c.y(2 * std::numbers::pi * row[0]);
+            EXPECT_NEAR(row[1], want.real(), 1e-12 * std::abs(want)) << row[0];
+            EXPECT_NEAR(row[2], want.imag(), 1e-12 * std::abs(want)) << row[0];
+            EXPECT_NEAR(row[3], std::abs(want), 1e-12 * std::abs(want)) << row[0];
+            EXPECT_NEAR(row[4], std::arg(want) * 180 / std::numbers::pi, 1e-9) << row[0];
+            for (const std::string& cell : cells[i]) EXPECT_EQ(NotShortest(cell), "") << cell;
+        }
+    }
+}
+
 TEST_F(Capture, EveryCellIsTheShortestTextOfItsDouble) {
     // Circuit 3 with C = 1e-24 F: |Z| about 1e20 (once written from a buffer never filled);
     // the Wien locus with U1 = 1e30 V; circuit 5 from 10 Hz, whose frequencies are 10, 20, ...

@@ -111,8 +111,8 @@ TEST(ExtrasMenu, TheFittedCurveIsSwitchedOnForTheNextLocusAndOffAgain) {
     EXPECT_GT(curve, plain + 100);  // a curve across the points, not a few pixels
     EXPECT_EQ(offAgain, plain);
     const test::Run on = test::RunKeys("{Extras}m");
-    EXPECT_EQ(on.TextDrawnAt(360, 37), "(an)");
-    EXPECT_EQ(test::RunKeys("{Extras}").TextDrawnAt(360, 37), "(aus)");
+    EXPECT_TRUE(on.Drew("(an)"));
+    EXPECT_TRUE(test::RunKeys("{Extras}").Drew("(aus)"));
 }
 
 }  // namespace

@@ -140,7 +140,8 @@ TEST(MeasuredPoints, ABadTableSaysItsLineAndWhatIsWrong) {
         {"f in Hz,|Z| in Ohm,phase in gon\n", 1, "the unit must be degrees"},
         {"f in Hz,Re Z in Ohm,Re Z in Ohm,Im Z in Ohm\n", 1,
          "column 3 \"Re Z in Ohm\" holds what column 2 holds"},
-        {"f in Hz,Re Z in Ohm,Im U2 in Vpp\n", 1, "a table holds either Z or U2, not both"},
+        {"f in Hz,Re Z in Ohm,Im U2 in Vpp\n", 1, "a table holds one of Z, U2 and Y, not two"},
+        {"f in Hz,Re Y in S,Im Z in Ohm\n", 1, "a table holds one of Z, U2 and Y, not two"},
         {"Re Z in Ohm,Im Z in Ohm\n1,2\n", 1, "the header names no frequency column"},
         {"f in Hz,Re Z in Ohm,phase in degrees\n", 1, "the header names neither"},
         {"f in Hz,,Im Z in Ohm\n", 1, "column 2 has no name"},
@@ -488,9 +489,8 @@ TEST(MeasuredPoints, FormsNotReadSaySoAndWhatIsRead) {
         std::string fault;
     };
     const Case cases[] = {
-        {"f in Hz,Re Y in S,Im Y in S\n",
-         "column 2 \"Re Y in S\" is an admittance, which is not "
-         "read: there is no admittance locus yet"},
+        // A siemens column under another quantity's name (Y is read since the admittance locus).
+        {"f in Hz,Re Z in S,Im Z in S\n", "the unit must be Ohm"},
         {"f in Hz,Temperatur\n", kMeasuredFormsRead},
         {"f in Hz,Cs in nF\n", "nor Rs with Cs or Ls; read are"},
         {"1,2,3\n", "no header"},

@@ -70,6 +70,15 @@ const std::vector<std::string> kScreens = [] {
     s.push_back(wien + "10{Enter}js");
     s.push_back(wien + "10{Enter}jsjs");
     s.push_back(wien + "10{Enter}jl{wait:1}");
+    // The extras menu, its choice of circuit and the admittance screens.
+    s.push_back("{Extras}");
+    s.push_back("{Extras}1");
+    for (const char* c : {"1", "3"})
+        s.push_back(std::string("{Extras}1") + c + r + "100{Enter}n{Enter}js");
+    for (const char* c : {"2", "4"})
+        s.push_back(std::string("{Extras}1") + c + r + "10{Enter}m{Enter}js");
+    s.push_back("{Extras}1" + rlc + "1{Enter}u{Enter}js");
+    s.push_back("{Extras}1" + rlcSeries + "1{Enter}u{Enter}js");
     return s;
 }();
 

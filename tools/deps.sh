@@ -29,6 +29,7 @@ ALL=(
     clang libclang-rt-dev            # the key fuzzer: libFuzzer and the sanitizers of clang
     libgtest-dev libbenchmark-dev    # tests and benchmarks (GoogleTest's sources also for wasm)
     hyperfine                        # whole-process timings of make bench
+    ngspice                          # the admittance loci against a circuit simulator's AC analysis
     libpng-dev zlib1g-dev            # the tests read screenshots back with them
     xvfb xauth xfonts-base xdotool python3 # the window tests: a private X server (with its
                                            # default fonts), typing, checks

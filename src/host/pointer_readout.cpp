@@ -4,6 +4,7 @@
 #include <complex>
 #include <numbers>
 
+#include "locus/admittance.h"
 #include "locus/measured_marks.h"
 #include "platform/complex_arithmetic.h"
 #include "platform/float_text.h"
@@ -23,8 +24,9 @@ std::optional<Point> PlaneAt(const Program& p, SweptQuantity quantity, std::comp
             return ImpedancePlanePoint(p, v);
         case SweptQuantity::OutputVoltage:
             return WienPlanePoint(p, v);
+        case SweptQuantity::Admittance:
+            return AdmittancePlanePoint(p, v);
         case SweptQuantity::PassBand:
-        case SweptQuantity::Admittance:  // no screen plots it yet
             break;
     }
     return std::nullopt;

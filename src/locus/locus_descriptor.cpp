@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "locus/measured_marks.h"
+#include "platform/complex_arithmetic.h"
 #include "program/quantities.h"
 #include "program/screen_frame.h"
 #include "program/sweep_observer.h"
@@ -20,7 +21,9 @@ void DrawHead(Program& p, const LocusDescriptor& d) {
     DrawLocusScreenHead(p, d.title);
     ReportSweepScreen(
         p, d.quantity,
-        [parts = AsExactParts(p.values), z = d.impedance](double f) { return z(parts, f); },
+        [parts = AsExactParts(p.values), z = d.valueOf ? d.valueOf : d.impedance](double f) {
+            return z(parts, f);
+        },
         d.circuit);
 }
 
@@ -73,7 +76,13 @@ void ShowLocus(Program& p, const LocusDescriptor& d) {
                      d.rangeCaption(p, values));
                 break;
             case LocusStep::PlotFrame:
-                DrawPlotFrame(p, d.axisLabels);
+                if (d.drawPlane)
+                    d.drawPlane(p, values);
+                else
+                    DrawPlotFrame(p, d.axisLabels);
+                break;
+            case LocusStep::Construction:
+                d.drawConstruction(p, values);
                 break;
             case LocusStep::ResistanceLine:
                 DrawResistanceLine(p, d.resistanceLabelY);
@@ -111,7 +120,7 @@ void ShowLocus(Program& p, const LocusDescriptor& d) {
         }
     }
     // Measured points go over the finished curve and its marks.
-    DrawMeasuredPoints(p, d.quantity, ImpedancePlanePoint, d.circuit);
+    DrawMeasuredPoints(p, d.quantity, d.planePoint, d.circuit);
     if (!swept.empty()) p.m.Describe(DescribeCurve(CurveFactsOf(p, d, values, swept), p.language));
 }
 
@@ -128,7 +137,12 @@ CurveFacts CurveFactsOf(const Program& p, const LocusDescriptor& d, const LocusV
     std::visit(
         [&](const auto& v) {
             using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_base_of_v<ResonanceValues, V>) {
+            if constexpr (std::is_same_v<AdmittanceValues, V>) {
+                mark = v.fMark;
+                facts.markName = v.markName;
+                facts.markFrequency = v.markText;
+                facts.value = PrefixedText(Magnitude(v.yMark), "S");
+            } else if constexpr (std::is_base_of_v<ResonanceValues, V>) {
                 // At resonance the reactances cancel: Z is R.
                 mark = v.fres;
                 facts.markName = "fres";

@@ -23,7 +23,9 @@
 #include <string_view>
 #include <variant>
 
+#include "locus/admittance.h"
 #include "locus/locus_screen.h"
+#include "locus/measured_marks.h"
 #include "locus/plot_frame.h"
 #include "locus/rc_series.h"
 #include "locus/rl_series.h"
@@ -37,9 +39,9 @@
 namespace ok {
 
 // What a screen works out once before it draws, one type per kind of screen: the two parallel
-// circuits share CutoffValues.
-using LocusValues =
-    std::variant<CutoffValues, RcSeriesValues, RlSeriesValues, RlcParallelValues, RlcSeriesValues>;
+// circuits share CutoffValues, the admittance screens AdmittanceValues.
+using LocusValues = std::variant<CutoffValues, RcSeriesValues, RlSeriesValues, RlcParallelValues,
+                                 RlcSeriesValues, AdmittanceValues>;
 
 // The entered values in double precision (AsDecimal), as the sweep observer's impedance uses them.
 struct ExactParts {
@@ -62,7 +64,8 @@ enum class LocusStep {
     ValueLabels,         // the entered values beside the schematic
     Readings,            // the cutoff or resonance values beside the plane
     RangeCaption,        // "Darstellungsbereich: ..."
-    PlotFrame,           // frame, grid, axis labels on the descriptor's side
+    PlotFrame,           // frame, grid, axis labels on the descriptor's side (or its drawPlane)
+    Construction,        // how the curve comes from another one (drawConstruction)
     ResistanceLine,      // R on the real axis
     ReactanceArrow,      // the reactance's name and arrow along a series curve
     SpeedLegend,         // status line cleared, speed legend; whether the sweep starts slow
@@ -110,6 +113,15 @@ struct LocusDescriptor {
     // Z in ohms at f hertz, complex, the imaginary part positive when inductive.
     std::complex<double> (*impedance)(const ExactParts&, double f) = nullptr;
     std::span<const LocusStep> steps;
+    // A screen whose curve is not Z: what it plots at f in its quantity's unit, in double
+    // precision (the admittance: 1/Z), as the observer and the capture take it.
+    std::complex<double> (*valueOf)(const ExactParts&, double f) = nullptr;
+    // The plane of a quantity other than Z (its own axes and scale), drawn in place of the
+    // impedance plane's frame; and where that plane puts a measured value.
+    void (*drawPlane)(Program&, const LocusValues&) = nullptr;
+    PlanePoint planePoint = ImpedancePlanePoint;
+    // What the Construction step draws.
+    void (*drawConstruction)(Program&, const LocusValues&) = nullptr;
 };
 
 // The sweep of a screen whose values are a V, with the point formula PointOf(p, v, f) called
@@ -132,6 +144,15 @@ inline constexpr const LocusDescriptor* kLocusScreens[] = {
     nullptr,         &kRcParallelLocus,  &kRlParallelLocus, &kRcSeriesLocus,
     &kRlSeriesLocus, &kRlcParallelLocus, &kRlcSeriesLocus,  nullptr,
 };
+
+// The admittance screens of circuits 1 to 6 (locus/admittance.cpp), by CircuitKind's value.
+extern const LocusDescriptor kAdmittanceLoci[6];
+
+// The descriptor of a circuit's admittance screen; nullptr for a kind without one.
+inline const LocusDescriptor* AdmittanceDescriptorFor(CircuitKind circuit) {
+    const int i = static_cast<int>(circuit) - 1;
+    return i >= 0 && i < 6 ? &kAdmittanceLoci[i] : nullptr;
+}
 
 // The descriptor of a circuit's locus screen; nullptr for a kind without one.
 constexpr const LocusDescriptor* LocusDescriptorFor(CircuitKind circuit) {
@@ -168,6 +189,8 @@ consteval bool StepHasItsFunction(const LocusDescriptor& d, LocusStep step) {
             return d.plan != nullptr && d.sweep != nullptr;
         case LocusStep::EndMarkers:
             return d.drawEndMarkers != nullptr;
+        case LocusStep::Construction:
+            return d.drawConstruction != nullptr;
         case LocusStep::Head:
         case LocusStep::ValueLabels:
         case LocusStep::PlotFrame:
@@ -208,6 +231,12 @@ template <CircuitKind Circuit>
 void ShowLocus(Program& p) {
     static_assert(LocusDescriptorFor(Circuit) != nullptr, "a locus screen without its descriptor");
     ShowLocus(p, *LocusDescriptorFor(Circuit));
+}
+
+// The admittance screen of a circuit as the last step of its sequence.
+template <CircuitKind Circuit>
+void ShowAdmittanceLocus(Program& p) {
+    if (const LocusDescriptor* d = AdmittanceDescriptorFor(Circuit)) ShowLocus(p, *d);
 }
 
 }  // namespace ok

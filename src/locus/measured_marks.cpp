@@ -11,6 +11,7 @@
 
 #include "locus/locus_screen.h"
 #include "locus/plot_frame.h"
+#include "platform/complex_arithmetic.h"
 #include "platform/cp437.h"
 #include "platform/float_text.h"
 #include "platform/fonts.h"
@@ -337,8 +338,17 @@ void DrawMeasuredPoints(Program& p, SweptQuantity quantity, PlanePoint toScreen,
                         CircuitKind circuit) {
     if (!p.measured.Loaded()) return;
     // A copy: a file dropped while the marks are drawn replaces the program's points, not these.
-    // A gain U2/U1 is drawn as U2 for the entered U1.
-    const MeasuredPoints measured = WithU1(p.measured, AsDecimal(p.values.U1));
+    // A gain U2/U1 is drawn as U2 for the entered U1; points of the quantity this one is the
+    // inverse of are drawn inverted (Z on the plane of Y).
+    const MeasuredPoints measured = [&p, quantity] {
+        MeasuredPoints points = WithU1(p.measured, AsDecimal(p.values.U1));
+        const QuantityRow& row = QuantityOf(quantity);
+        if (row.reciprocal && points.quantity == *row.reciprocal) {
+            points.quantity = row.measuredAs;
+            for (MeasuredPoint& point : points.points) point.value = Reciprocal(point.value);
+        }
+        return points;
+    }();
     ReportMeasuredShown(p, measured);
     const int colour = MeasuredColour(p.colours);
     const Font* font = FontForSlot(kLabelFont);

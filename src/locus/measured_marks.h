@@ -39,8 +39,9 @@ inline constexpr int kPlaneLeft = 40, kPlaneTop = 40, kPlaneRight = 440, kPlaneB
 // a line wherever the plane has room.
 
 // Draws p.measured over the plane of a screen that shows `quantity` (Impedance or
-// OutputVoltage), with `toScreen` its mapping, and the notes. Points of the other quantity are
-// not drawn; the note says so. `circuit` is the screen's (None: no values fitted).
+// OutputVoltage, Admittance), with `toScreen` its mapping, and the notes. Points of the quantity
+// it is the inverse of (Z on the plane of Y) are drawn inverted; points of another quantity are
+// not drawn, the note says so. `circuit` is the screen's (None: no values fitted).
 void DrawMeasuredPoints(Program& p, SweptQuantity quantity, PlanePoint toScreen,
                         CircuitKind circuit = CircuitKind::None);
 

@@ -28,6 +28,21 @@ std::string_view WordsFor(CurveShape shape) {
             return "Kreis der Ausgangsspannung U2 durch den Ursprung";
         case CurveShape::PassBand:
             return "Durchlasskurve der Ausgangsspannung U2";
+        case CurveShape::AdmittanceLineAbove:
+            return "Gerade bei G = 1/R oberhalb der reellen Achse, von der Achse weg";
+        case CurveShape::AdmittanceLineBelow:
+            return "Gerade bei G = 1/R unterhalb der reellen Achse, zur Achse hin";
+        case CurveShape::AdmittanceLineUpwards:
+            return "Gerade bei G = 1/R von unterhalb der reellen Achse nach oberhalb";
+        case CurveShape::AdmittanceHalfCircleAbove:
+            return "Halbkreis oberhalb der reellen Achse vom Ursprung nach G = 1/R, Durchmesser "
+                   "1/R";
+        case CurveShape::AdmittanceHalfCircleBelow:
+            return "Halbkreis unterhalb der reellen Achse von G = 1/R zum Ursprung, Durchmesser "
+                   "1/R";
+        case CurveShape::AdmittanceCircle:
+            return "Kreis durch den Ursprung und G = 1/R, von oberhalb der reellen Achse nach "
+                   "unterhalb";
     }
     return "";
 }

@@ -19,6 +19,13 @@ enum class CurveShape {
     LineUpwards,      // R, L and C in series: the line at R from below the real axis to above it
     VoltageCircle,    // the Wien network's U2: a circle through the origin
     PassBand,         // the Wien network's U2 over the frequency
+    // The admittance Y = 1/Z of circuits 1 to 6.
+    AdmittanceLineAbove,        // R and C in parallel: the half-line at G = 1/R, upwards
+    AdmittanceLineBelow,        // R and L in parallel: the half-line at G from below, to the axis
+    AdmittanceLineUpwards,      // R, L and C in parallel: the line at G from below to above
+    AdmittanceHalfCircleAbove,  // R and C in series: through the origin, diameter 1/R
+    AdmittanceHalfCircleBelow,  // R and L in series
+    AdmittanceCircle,           // R, L and C in series: the whole circle through the origin
 };
 
 struct CurveFacts {

@@ -16,14 +16,15 @@ namespace ok {
 const char* const kMeasuredFormsRead =
     "read are CSV tables whose first line names the columns (f in Hz with Re Z and Im Z in Ohm, "
     "R and X, Rs and Xs, |Z| and phase, or Rs with Cs or Ls; for the Wien network U2 in Vpp, or "
-    "the gain U2/U1 in dB with the phase) and Touchstone one-port files (.s1p)";
+    "the gain U2/U1 in dB with the phase; for the admittance locus Re Y and Im Y in S, or |Y| "
+    "and phase) and Touchstone one-port files (.s1p)";
 
 namespace {
 
 enum class Column { Frequency, Real, Imag, Magnitude, Phase, Capacitance, Inductance };
 
 // The quantity a column's name says: Any where its unit decides.
-enum class Says { Any, Z, U2, Gain };
+enum class Says { Any, Z, U2, Gain, Y };
 
 // What a column holds, by the names its header may give it (lower case, blanks removed).
 struct ColumnName {
@@ -57,6 +58,17 @@ const ColumnName kColumnNames[] = {
     {"xs", Column::Imag, Says::Z},
     {"imu2", Column::Imag, Says::U2},
     {"im(u2)", Column::Imag, Says::U2},
+    // The admittance Y in siemens (the admittance locus); G and B of a parallel equivalent.
+    {"rey", Column::Real, Says::Y},
+    {"re(y)", Column::Real, Says::Y},
+    {"g", Column::Real, Says::Y},
+    {"gp", Column::Real, Says::Y},
+    {"imy", Column::Imag, Says::Y},
+    {"im(y)", Column::Imag, Says::Y},
+    {"b", Column::Imag, Says::Y},
+    {"bp", Column::Imag, Says::Y},
+    {"|y|", Column::Magnitude, Says::Y},
+    {"y", Column::Magnitude, Says::Y},
     {"|z|", Column::Magnitude, Says::Z},
     {"z", Column::Magnitude, Says::Z},
     {"|u2|", Column::Magnitude, Says::U2},
@@ -83,10 +95,7 @@ const ColumnName kColumnNames[] = {
 };
 
 // Columns of the admittance Y, which no screen shows yet.
-const std::string_view kAdmittanceKeys[] = {"rey", "re(y)", "imy", "im(y)", "|y|",
-                                            "y",   "g",     "b",   "gp",    "bp"};
-
-enum class UnitKind { None, Hertz, Ohm, Vpp, Degree, Radian, Decibel, Farad, Henry };
+enum class UnitKind { None, Hertz, Ohm, Vpp, Siemens, Degree, Radian, Decibel, Farad, Henry };
 
 struct Unit {
     UnitKind kind = UnitKind::None;
@@ -107,6 +116,7 @@ std::optional<UnitKind> LinearUnit(std::string_view s) {
     // The Greek capital omega and the ohm sign.
     if (lower == "ohm" || lower == "ohms" || s == "\u03A9" || s == "\u2126") return UnitKind::Ohm;
     if (lower == "vpp" || lower == "vss") return UnitKind::Vpp;
+    if (s == "S" || lower == "siemens") return UnitKind::Siemens;
     if (s == "F") return UnitKind::Farad;
     if (s == "H") return UnitKind::Henry;
     return std::nullopt;
@@ -153,12 +163,6 @@ const ColumnName* Known(std::string_view name) {
     return nullptr;
 }
 
-bool Admittance(std::string_view name) {
-    const std::string key = Key(name);
-    return std::find(std::begin(kAdmittanceKeys), std::end(kAdmittanceKeys), key) !=
-           std::end(kAdmittanceKeys);
-}
-
 struct HeaderColumn {
     Column column = Column::Frequency;
     Says quantity = Says::Any;  // Z, U2 or Gain for the values; Any for f and the phase
@@ -187,7 +191,8 @@ std::string UnitsFor(Column column, Says says) {
     if (says == Says::Z) return "Ohm (or mOhm, kOhm, MOhm)";
     if (says == Says::U2) return "Vpp (or mVpp)";
     if (says == Says::Gain) return "dB (or none, for the ratio)";
-    return column == Column::Magnitude ? "Ohm, Vpp or dB" : "Ohm or Vpp";
+    if (says == Says::Y) return "S (or mS, µS)";
+    return column == Column::Magnitude ? "Ohm, Vpp, S or dB" : "Ohm, Vpp or S";
 }
 
 // The column of a header cell with its unit, or what is wrong with them.
@@ -236,11 +241,7 @@ std::optional<HeaderColumn> ColumnOf(std::string_view cell, size_t index, std::s
         }
         if (!name.empty()) known = Known(name);
         if (!known) {
-            if (Admittance(t) || (!name.empty() && Admittance(name)))
-                fault = where +
-                        " is an admittance, which is not read: there is no admittance locus yet";
-            else
-                fault = where + " is none of the columns read here; " + kMeasuredFormsRead;
+            fault = where + " is none of the columns read here; " + kMeasuredFormsRead;
             return std::nullopt;
         }
     }
@@ -286,6 +287,10 @@ std::optional<HeaderColumn> ColumnOf(std::string_view cell, size_t index, std::s
             if (says != Says::Any && says != Says::U2) return wrongUnit();
             h.quantity = Says::U2;
             return h;
+        case UnitKind::Siemens:
+            if (says != Says::Any && says != Says::Y) return wrongUnit();
+            h.quantity = Says::Y;
+            return h;
         case UnitKind::Decibel:
             if (known->column != Column::Magnitude || (says != Says::Any && says != Says::Gain))
                 return wrongUnit();
@@ -328,7 +333,7 @@ std::optional<std::vector<HeaderColumn>> ReadHeader(const std::vector<std::strin
             if (a != Says::Any && b != Says::Any && a != b) {
                 fault = where + ((a == Says::Gain || b == Says::Gain)
                                      ? ": a table holds one of Z, U2 and the gain U2/U1, not two"
-                                     : ": a table holds either Z or U2, not both");
+                                     : ": a table holds one of Z, U2 and Y, not two");
                 return std::nullopt;
             }
         }
@@ -585,7 +590,9 @@ MeasuredRead ReadCsv(std::string_view text) {
     }
 
     MeasuredPoints points;
-    points.quantity = quantity == Says::Z ? SweptQuantity::Impedance : SweptQuantity::OutputVoltage;
+    points.quantity = quantity == Says::Z   ? SweptQuantity::Impedance
+                      : quantity == Says::Y ? SweptQuantity::Admittance
+                                            : SweptQuantity::OutputVoltage;
     points.perU1 = quantity == Says::Gain;
     int line = headerLine;
     std::vector<double> values(columns.size());

@@ -44,7 +44,7 @@ struct MeasuredPoint {
 };
 
 struct MeasuredPoints {
-    // Impedance (Z) or OutputVoltage (the Wien network's U2); never PassBand.
+    // Impedance (Z), Admittance (Y) or OutputVoltage (the Wien network's U2); never PassBand.
     SweptQuantity quantity = SweptQuantity::Impedance;
     // The values are the gain U2/U1 (OutputVoltage only): U2 is each times the entered U1.
     bool perU1 = false;

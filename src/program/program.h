@@ -110,6 +110,14 @@ struct Point {
     float x = 0, y = 0;
 };
 
+// The scale of a plane that is not the impedance plane (the admittance plane): how much of its
+// quantity's unit one pixel is, and the power of ten of the prefix its labels are written in
+// (-3 for mS). Chosen by the screen as it starts, from the curve it shows.
+struct PlaneScale {
+    float unitsPerPixel = 0;
+    int prefixPower = 0;
+};
+
 // What the screens hand on to each other: the circuit, the colours, the plot scale, the values.
 // A screen opened from a key wait (the extras menu) keeps a copy and puts it back when it ends,
 // so that the screen it came from goes on as if nothing had happened.
@@ -121,6 +129,7 @@ struct ScreenState {
     float sweepDelaySeconds = 0;
     int scaleIndex = 0;
     float ohmsPerPixel = 0;
+    PlaneScale plane;
     ComponentValues values;
     // The power of ten of the unit letter each entry took last (3 for "k", -9 for "n"), none
     // before its first entry.

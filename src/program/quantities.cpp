@@ -13,18 +13,21 @@ constexpr QuantityRow kQuantities[] = {
     {SweptQuantity::Impedance, "Z", "Ohm", "Ω", "Ω", true, SweptQuantity::Impedance,
      {{"rez", "re(z)"}, {"Ohm", "ohm", "ohms", "Ω"}},
      {{"imz", "im(z)"}, {"Ohm", "ohm", "ohms", "Ω"}},
-     {{"|z|", "z"}, {"Ohm", "ohm", "ohms", "Ω"}}},
+     {{"|z|", "z"}, {"Ohm", "ohm", "ohms", "Ω"}},
+     SweptQuantity::Admittance},
     {SweptQuantity::OutputVoltage, "U2", "Vpp", "Vss", "V", true, SweptQuantity::OutputVoltage,
      {{"reu2", "re(u2)"}, {"Vpp", "vpp", "vss"}},
      {{"imu2", "im(u2)"}, {"Vpp", "vpp", "vss"}},
-     {{"|u2|", "u2"}, {"Vpp", "vpp", "vss"}}},
+     {{"|u2|", "u2"}, {"Vpp", "vpp", "vss"}},
+     std::nullopt},
     // The pass band's points are U2's: the reader takes them as the output voltage's.
     {SweptQuantity::PassBand, "U2", "Vpp", "Vss", "V", false, SweptQuantity::OutputVoltage,
-     kNoColumn, kNoColumn, kNoColumn},
+     kNoColumn, kNoColumn, kNoColumn, std::nullopt},
     {SweptQuantity::Admittance, "Y", "S", "S", "S", true, SweptQuantity::Admittance,
      {{"rey", "re(y)"}, {"S", "s"}},
      {{"imy", "im(y)"}, {"S", "s"}},
-     {{"|y|", "y"}, {"S", "s"}}},
+     {{"|y|", "y"}, {"S", "s"}},
+     SweptQuantity::Impedance},
 };
 // clang-format on
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,7 +17,7 @@ enum class SweptQuantity {
     Impedance,      // Z in ohms (circuits 1 to 6)
     OutputVoltage,  // the Wien network's U2 in volts peak-to-peak, as a phasor (its locus)
     PassBand,       // the same U2 over the swept variable (its Bode diagram)
-    Admittance,     // Y in siemens, as a phasor: no screen plots it yet
+    Admittance,     // Y = 1/Z in siemens, as a phasor (the admittance screens of circuits 1 to 6)
 };
 
 // Names a CSV header may give a column (lower case, blanks removed) and the units it may name
@@ -39,6 +40,8 @@ struct QuantityRow {
     SweptQuantity measuredAs;
     // The measured reader's columns: real part, imaginary part, magnitude ("rez", "re(z)", ...).
     ColumnNames real, imaginary, magnitude;
+    // The quantity whose inverse this one is (Y = 1/Z): its measured points are drawn inverted.
+    std::optional<SweptQuantity> reciprocal;
 };
 
 // The row of a quantity.

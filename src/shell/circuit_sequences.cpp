@@ -159,6 +159,25 @@ void DrawValueText(Program& p, const SequenceStep& step) {
          ValueText(p.values, *step.value));
 }
 
+// The steps of a sequence, the last one (its locus screen) replaced by `locus` unless null.
+void RunSteps(Program& p, const Sequence& seq, Screen locus) {
+    Erase(p, kSchematicArea);
+    p.schematicOrigin = seq.origin;
+    size_t last = 0;
+    for (size_t i = 0; i < seq.steps.size(); ++i)
+        if (seq.steps[i].run || seq.steps[i].value) last = i;
+    for (size_t i = 0; i <= last; ++i) {
+        const SequenceStep& step = seq.steps[i];
+        if (i == last && locus)
+            locus(p);
+        else if (step.run)
+            step.run(p);
+        else if (step.value)
+            DrawValueText(p, step);
+    }
+    CloseSequence(p);
+}
+
 }  // namespace
 
 void RunCircuitSequence(Program& p, CircuitKind circuit) {
@@ -166,19 +185,13 @@ void RunCircuitSequence(Program& p, CircuitKind circuit) {
         RunWienSequence(p);  // draws and closes on its own
         return;
     }
-    for (const Sequence& seq : kSequences) {
-        if (seq.circuit != circuit) continue;
-        Erase(p, kSchematicArea);
-        p.schematicOrigin = seq.origin;
-        for (const SequenceStep& step : seq.steps) {
-            if (step.run)
-                step.run(p);
-            else if (step.value)
-                DrawValueText(p, step);
-        }
-        CloseSequence(p);
-        return;
-    }
+    for (const Sequence& seq : kSequences)
+        if (seq.circuit == circuit) return RunSteps(p, seq, nullptr);
+}
+
+void RunCircuitSequence(Program& p, CircuitKind circuit, Screen locus) {
+    for (const Sequence& seq : kSequences)
+        if (seq.circuit == circuit) return RunSteps(p, seq, locus);
 }
 
 }  // namespace ok

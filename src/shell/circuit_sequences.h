@@ -10,4 +10,9 @@ namespace ok {
 // Returns when the sequence is complete; an abandoned sequence throws BackToMenu.
 void RunCircuitSequence(Program& p, CircuitKind circuit);
 
+// The same sequence of circuits 1 to 6 with its last step, the locus screen, replaced by
+// `locus` (another locus of the same circuit after the same entries, hints, design screen and
+// speed choice). Nothing for the Wien network or a kind without a sequence.
+void RunCircuitSequence(Program& p, CircuitKind circuit, void (*locus)(Program&));
+
 }  // namespace ok

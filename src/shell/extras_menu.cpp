@@ -7,6 +7,7 @@
 #include "program/key_wait.h"
 #include "program/screen_frame.h"
 #include "program/text.h"
+#include "shell/admittance_extra.h"
 
 namespace ok {
 
@@ -21,6 +22,7 @@ void ToggleFittedCurve(Program& p) {
 }
 
 constexpr ExtrasLine kExtrasLines[] = {
+    {"1", "Admittanz-Ortskurve Y", RunAdmittanceExtra},
     {"m", "Messpunkte: angepasste Kurve", ToggleFittedCurve,
      [](const Program& p) { return p.showFittedCurve; }},
 };

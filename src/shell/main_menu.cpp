@@ -99,7 +99,9 @@ constexpr int kTrapsOn[] = {trap::F1, trap::F2};
 constexpr int kTrapsOff[] = {5,        6,          7,           8,          9,        10,
                              trap::Up, trap::Left, trap::Right, trap::Down, trap::F12};
 
-void DrawMenu(Program& p) {
+}  // namespace
+
+void DrawMainMenu(Program& p) {
     Machine& m = p.m;
     const ColorScheme& c = p.colours;
     for (int key : kTrapsOn) m.SetKeyTrap(key, true);
@@ -135,6 +137,12 @@ void DrawMenu(Program& p) {
     m.SetKeyHandler(trap::F2, [&p] { ShowPrintingHints(p); });
     Text(p, 245, 84, c.promptColor, font::kScreen, 1, "Auswahl");
 }
+
+std::span<const PointerRegion> CircuitLineRegions() {
+    return std::span(kMenuRegions).subspan(2, 6);
+}
+
+namespace {
 
 // The blinking wait for the menu key; F1 and F2 open their pages inside it. The key stays
 // visible next to "Auswahl".
@@ -203,7 +211,7 @@ void MainMenu(Program& p) {
     // Every path ends here and starts again from a freshly drawn menu.
     for (;;) {
         try {
-            DrawMenu(p);
+            DrawMainMenu(p);
             Dispatch(p, WaitForMenuKey(p));
         } catch (const BackToMenu&) {
         }
