@@ -33,6 +33,7 @@
 #include "locus/rlc_series.h"
 #include "locus/sweep.h"
 #include "platform/complex_arithmetic.h"
+#include "platform/table_check.h"
 #include "program/curve_description.h"
 #include "program/program.h"
 
@@ -167,7 +168,7 @@ consteval bool EveryCircuitHasItsLocusScreen() {
         if ((LocusDescriptorFor(c) == nullptr) != (c == CircuitKind::Wien)) return false;
     return LocusDescriptorFor(CircuitKind::None) == nullptr;
 }
-static_assert(EveryCircuitHasItsLocusScreen(), "a circuit without its place in kLocusScreens");
+OK_TABLE_CHECK(EveryCircuitHasItsLocusScreen(), "a circuit without its place in kLocusScreens");
 
 // Whether the function a step draws with is there.
 consteval bool StepHasItsFunction(const LocusDescriptor& d, LocusStep step) {
@@ -205,7 +206,7 @@ consteval bool StepHasItsFunction(const LocusDescriptor& d, LocusStep step) {
 
 // A descriptor stands at its circuit's place in kLocusScreens, works out its values, has its
 // formula, and every one of its steps has the function it draws with. Each descriptor's file
-// checks its own: `static_assert(IsWholeLocusScreen(kRcSeriesLocus));`.
+// checks its own: `OK_TABLE_CHECK(IsWholeLocusScreen(kRcSeriesLocus));`.
 consteval bool IsWholeLocusScreen(const LocusDescriptor& d) {
     if (LocusDescriptorFor(d.circuit) != &d) return false;
     if (d.compute == nullptr || d.impedance == nullptr || d.steps.empty()) return false;
@@ -229,7 +230,7 @@ void ShowLocus(Program& p, const LocusDescriptor& d);
 // without a locus screen does not compile).
 template <CircuitKind Circuit>
 void ShowLocus(Program& p) {
-    static_assert(LocusDescriptorFor(Circuit) != nullptr, "a locus screen without its descriptor");
+    OK_TABLE_CHECK(LocusDescriptorFor(Circuit) != nullptr, "a locus screen without its descriptor");
     ShowLocus(p, *LocusDescriptorFor(Circuit));
 }
 

@@ -141,6 +141,6 @@ constexpr LocusDescriptor kRcParallelLocus{
         },
     .steps = kSteps,
 };
-static_assert(IsWholeLocusScreen(kRcParallelLocus));
+OK_TABLE_CHECK(IsWholeLocusScreen(kRcParallelLocus));
 
 }  // namespace ok

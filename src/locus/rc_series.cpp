@@ -204,6 +204,6 @@ constexpr LocusDescriptor kRcSeriesLocus{
         },
     .steps = kSteps,
 };
-static_assert(IsWholeLocusScreen(kRcSeriesLocus));
+OK_TABLE_CHECK(IsWholeLocusScreen(kRcSeriesLocus));
 
 }  // namespace ok

@@ -143,6 +143,6 @@ constexpr LocusDescriptor kRlParallelLocus{
         },
     .steps = kSteps,
 };
-static_assert(IsWholeLocusScreen(kRlParallelLocus));
+OK_TABLE_CHECK(IsWholeLocusScreen(kRlParallelLocus));
 
 }  // namespace ok

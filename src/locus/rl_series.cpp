@@ -208,6 +208,6 @@ constexpr LocusDescriptor kRlSeriesLocus{
                     double f) { return std::complex<double>(z.R, AngularFrequency(f) * z.L); },
     .steps = kSteps,
 };
-static_assert(IsWholeLocusScreen(kRlSeriesLocus));
+OK_TABLE_CHECK(IsWholeLocusScreen(kRlSeriesLocus));
 
 }  // namespace ok

@@ -209,6 +209,6 @@ constexpr LocusDescriptor kRlcParallelLocus{
         },
     .steps = kSteps,
 };
-static_assert(IsWholeLocusScreen(kRlcParallelLocus));
+OK_TABLE_CHECK(IsWholeLocusScreen(kRlcParallelLocus));
 
 }  // namespace ok

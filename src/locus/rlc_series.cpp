@@ -234,6 +234,6 @@ constexpr LocusDescriptor kRlcSeriesLocus{
         },
     .steps = kSteps,
 };
-static_assert(IsWholeLocusScreen(kRlcSeriesLocus));
+OK_TABLE_CHECK(IsWholeLocusScreen(kRlcSeriesLocus));
 
 }  // namespace ok

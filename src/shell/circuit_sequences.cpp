@@ -13,6 +13,7 @@
 #include "locus/plot_scale.h"
 #include "locus/schematics.h"
 #include "locus/sweep_speed.h"
+#include "platform/table_check.h"
 #include "program/key_wait.h"
 #include "program/screen_frame.h"
 #include "program/text.h"
@@ -140,7 +141,7 @@ consteval bool EveryCircuitHasItsSequence() {
     }
     return std::size(kSequences) + 1 == std::size(kCircuits);
 }
-static_assert(EveryCircuitHasItsSequence(), "a circuit without its sequence, or a null step");
+OK_TABLE_CHECK(EveryCircuitHasItsSequence(), "a circuit without its sequence, or a null step");
 
 std::string ValueText(const ComponentValues& v, Component c) {
     switch (c) {

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "platform/table_check.h"
 #include "program/key_wait.h"
 #include "program/screen_frame.h"
 #include "program/text.h"
@@ -54,7 +55,7 @@ constexpr PointerRegion kMenuRegions[] = {
     {30, 217, 240, 230, kScanKeyView<scan::F1 + 1>},
     {30, 231, 240, 244, "\r"},
 };
-static_assert(OffersEveryCircuit(kMenuRegions), "a circuit without its menu line");
+OK_TABLE_CHECK(OffersEveryCircuit(kMenuRegions), "a circuit without its menu line");
 
 // The value panel the entries fill in, one text-cell row each from row 4 on, every other row.
 constexpr std::string_view kValuePanel[] = {

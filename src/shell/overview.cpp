@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "locus/schematics.h"
+#include "platform/table_check.h"
 #include "program/figure.h"
 #include "program/key_wait.h"
 #include "program/screen_frame.h"
@@ -42,7 +43,7 @@ constexpr PointerRegion kCellRegions[] = {
     {481, 191, 638, 319, "4"}, {1, 321, 159, 462, "5"},    {161, 321, 319, 462, "6"},
     {321, 321, 479, 462, "7"}, {448, 464, 550, 478, "\r"},
 };
-static_assert(OffersEveryCircuit(kCellRegions), "a circuit without its cell's region");
+OK_TABLE_CHECK(OffersEveryCircuit(kCellRegions), "a circuit without its cell's region");
 
 // Every circuit has its cell, numbered with its key, and a schematic drawn in it.
 consteval bool EveryCircuitHasItsCell() {
@@ -55,7 +56,7 @@ consteval bool EveryCircuitHasItsCell() {
     }
     return true;
 }
-static_assert(EveryCircuitHasItsCell(), "a circuit without its cell in the overview");
+OK_TABLE_CHECK(EveryCircuitHasItsCell(), "a circuit without its cell in the overview");
 
 constexpr FigureStep kGridLines[] = {
     Line(1, 190, 638, 190, role::kFrame),   Line(1, 320, 638, 320, role::kFrame),
