@@ -284,7 +284,7 @@ constexpr LocusDescriptor Describe(const LocusDescriptor& z) {
         .drawSchematic = z.drawSchematic,
         .drawPhasors = nullptr,
         .valueLabels =
-            z.valueLabels.empty() ? std::span<const ValueLabel>(kNoValueLabels, 0) : z.valueLabels,
+            z.valueLabels.empty() ? std::span<const ValueLabel>(kNoValueLabels).first(0) : z.valueLabels,
         .resistanceLabelY = 0,
         .compute = Compute<K>,
         .drawReadings = DrawReadings,

@@ -742,6 +742,38 @@ def with_custom_section(wasm):
     return wasm + b"\0" + leb(len(body)) + body
 
 
+CONTROLLED = """
+    const done = arguments[arguments.length - 1];
+    (async () => {
+      await navigator.serviceWorker.ready;
+      for (let i = 0; i < 100 && !navigator.serviceWorker.controller; ++i)
+        await new Promise(r => setTimeout(r, 50));
+      done(!!navigator.serviceWorker.controller);
+    })().catch(e => done(String(e)));
+"""
+
+# The bytes the service worker keeps of a file, or null.
+KEPT_SIZE = """
+    const done = arguments[arguments.length - 1];
+    caches.match(arguments[0]).then(r => r ? r.arrayBuffer() : null)
+        .then(b => done(b ? b.byteLength : null), e => done(String(e)));
+"""
+
+
+def with_custom_section(wasm):
+    """The module with one more custom section: valid, and not the same bytes."""
+    def leb(n):
+        out = b""
+        while True:
+            byte, n = n & 0x7F, n >> 7
+            out += bytes([byte | (0x80 if n else 0)])
+            if not n:
+                return out
+    name = b"ortskurven-test"
+    body = leb(len(name)) + name + b"a newer build" * 100
+    return wasm + b"\0" + leb(len(body)) + body
+
+
 def check_offline(site, workdir):
     """Served once, the page is installable and keeps its files: a wasm replaced on the server
     is used at the next reload, though the browser's HTTP cache would call the old one fresh
