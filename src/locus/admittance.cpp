@@ -283,8 +283,8 @@ constexpr LocusDescriptor Describe(const LocusDescriptor& z) {
         .schematicOrigin = z.schematicOrigin,
         .drawSchematic = z.drawSchematic,
         .drawPhasors = nullptr,
-        .valueLabels =
-            z.valueLabels.empty() ? std::span<const ValueLabel>(kNoValueLabels).first(0) : z.valueLabels,
+        .valueLabels = z.valueLabels.empty() ? std::span<const ValueLabel>(kNoValueLabels).first(0)
+                                             : z.valueLabels,
         .resistanceLabelY = 0,
         .compute = Compute<K>,
         .drawReadings = DrawReadings,
