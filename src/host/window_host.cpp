@@ -12,17 +12,20 @@
 #include <cstring>
 #include <deque>
 #include <optional>
+#include <utility>
 
 #include "host/capture.h"
 #include "host/headless_host.h"  // TicksAt, TickStartMicros: the one tick arithmetic
 #include "host/measured_file.h"
 #include "host/pointer_readout.h"
 #include "host/tone_synth.h"
+#include "host/window_events.h"
 #include "host/window_keys.h"
 #include "host/window_sdl.h"
 #include "host/window_x11_errors.h"
 #include "platform/machine.h"
 #include "program/program.h"
+#include "program/sweep_observer.h"
 #include "shell/startup.h"
 
 namespace ok {
@@ -81,6 +84,25 @@ bool NoRealDisplay() {
     return virtualDriver && !(asked && std::strcmp(asked, driver) == 0);
 }
 
+// Hands the sweep screens' reports on to the record of swept points and tells the watcher, if
+// any, as each band of a sweep starts: from then on the sweep computes its points.
+class ToldSweeps final : public SweepObserver {
+  public:
+    ToldSweeps(SweepObserver& kept, WindowHost& host) : kept_(kept), host_(host) {}
+    void SweepScreenStarts(SweptQuantity quantity, SweptValueAt valueAt) override {
+        kept_.SweepScreenStarts(quantity, std::move(valueAt));
+    }
+    void SweepScreenEnds() override { kept_.SweepScreenEnds(); }
+    long* BandStarts(float start, float step) override {
+        host_.Tell("band");
+        return kept_.BandStarts(start, step);
+    }
+
+  private:
+    SweepObserver& kept_;
+    WindowHost& host_;
+};
+
 }  // namespace
 
 struct WindowHost::Impl {
@@ -91,6 +113,7 @@ struct WindowHost::Impl {
     int scale = 0;
     SDL_AudioDeviceID audio = 0;
     ToneSynth synth{kSampleRate};
+    bool sounding = false;  // tones were queued since the speaker last fell silent
 
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     std::deque<KeyString> keys;
@@ -110,6 +133,7 @@ struct WindowHost::Impl {
     int64_t lastFrame = -kFrameMicros;
     int64_t lastPump = -kPumpMicros;
     bool reportFirstFrame = std::getenv("OK_REPORT_FIRST_FRAME") != nullptr;
+    WindowEvents events;  // for a watcher from outside, if there is one
     bool presentedOnce = false;
     SDL_TimerID lookTimer = 0;
     std::atomic<bool> frameDue{true};  // a look is owed a Present
@@ -138,8 +162,14 @@ struct WindowHost::Impl {
     }
 
     static void AudioCallback(void* user, Uint8* stream, int len) {
-        static_cast<Impl*>(user)->synth.Render(reinterpret_cast<int16_t*>(stream),
-                                               static_cast<size_t>(len) / sizeof(int16_t));
+        Impl& h = *static_cast<Impl*>(user);
+        h.synth.Render(reinterpret_cast<int16_t*>(stream),
+                       static_cast<size_t>(len) / sizeof(int16_t));
+        // Told while the device is locked, so that it never comes after a tone queued later.
+        if (h.sounding && h.synth.Idle()) {
+            h.sounding = false;
+            h.events.Line("quiet");
+        }
     }
 
     void OpenAudio() {
@@ -193,7 +223,12 @@ struct WindowHost::Impl {
         if (pointerAt) line = pointerValues(*pointerAt);
         if (line == valuesShown) return;
         valuesShown = line;
-        sdl::SDL_SetWindowTitle(window, (line ? title + " - " + *line : title).c_str());
+        SetWindowTitle(line ? title + " - " + *line : title);
+    }
+
+    void SetWindowTitle(const std::string& text) const {
+        sdl::SDL_SetWindowTitle(window, text.c_str());
+        if (events.On()) events.Line("title " + text);
     }
 
     // Takes one event in; true if it brought a key.
@@ -203,6 +238,10 @@ struct WindowHost::Impl {
                 pointerAt = PointAt(e.motion.x, e.motion.y);
                 ShowPointer();
                 ShowPointerValues();
+                if (events.On())
+                    events.Line(pointerAt ? "pointer " + std::to_string(pointerAt->x) + " " +
+                                                std::to_string(pointerAt->y)
+                                          : "pointer none");
                 return false;
             case SDL_MOUSEBUTTONDOWN: {
                 // A touch comes as the left button too.
@@ -270,7 +309,7 @@ struct WindowHost::Impl {
 
     // The title says `answer` for a few seconds.
     void Answer(const std::string& answer) {
-        sdl::SDL_SetWindowTitle(window, (title + " - " + answer).c_str());
+        SetWindowTitle(title + " - " + answer);
         titleUntil = Micros() + kTitleMicros;
     }
 
@@ -284,7 +323,7 @@ struct WindowHost::Impl {
             if (std::optional<std::string> answer = background->Finished()) Answer(*answer);
         }
         if (titleUntil >= 0 && lastPump >= titleUntil && !(background && background->Busy())) {
-            sdl::SDL_SetWindowTitle(window, title.c_str());
+            SetWindowTitle(title);
             titleUntil = -1;
         }
         return key;
@@ -367,6 +406,8 @@ struct WindowHost::Impl {
             sdl::SDL_UpdateWindowSurfaceRects(window, &to, 1);
         exposed = false;
         lastFrame = t;
+        if (whole && events.On())
+            events.Line("shown " + std::to_string(out->w) + " " + std::to_string(out->h));
         if (reportFirstFrame && !presentedOnce) {
             const auto wall = std::chrono::system_clock::now().time_since_epoch();
             std::fprintf(stderr, "ortskurven: first frame at %.6f s (%.1f ms after start-up)\n",
@@ -488,8 +529,13 @@ void WindowHost::FoundNoKey(const Surface& screen) {
     WantPoll(true);  // for the keys the wait brings
     h.Show(screen, true);
     h.CheckClosed();
+    h.events.FoundNoKey();
     if (h.keys.empty()) h.WaitForEvent(kKeyWaitMillis);
     h.CheckClosed();
+}
+
+void WindowHost::KeyTaken(const KeyString& key) {
+    if (impl_->events.On()) impl_->events.KeyTaken(KeyNotation(key));
 }
 
 void WindowHost::Present(const Surface& screen) {
@@ -503,11 +549,13 @@ void WindowHost::PlayTone(int hz, int ticks) {
     if (!h.audio) return;
     sdl::SDL_LockAudioDevice(h.audio);
     h.synth.Push({hz, ticks});
+    h.sounding = true;
     sdl::SDL_UnlockAudioDevice(h.audio);
 }
 
 void WindowHost::Finish(const Surface& screen) {
     impl_->Show(screen, true);
+    impl_->events.Ended();
 }
 
 void WindowHost::PointerChoicesChanged() {
@@ -525,7 +573,7 @@ void WindowHost::OnCapture(std::function<std::string()> capture, WindowCaptures*
 
 void WindowHost::SetTitle(const std::string& title) {
     impl_->title = title;
-    if (impl_->window) sdl::SDL_SetWindowTitle(impl_->window, title.c_str());
+    if (impl_->window) impl_->SetWindowTitle(title);
 }
 
 void WindowHost::OnPointerValues(
@@ -556,6 +604,10 @@ std::string DropMeasuredFile(MeasuredPoints& measured, const std::string& path) 
     }
     std::fprintf(stderr, "ortskurven: %s\n", answer.c_str());
     return answer;
+}
+
+void WindowHost::Tell(std::string_view line) const {
+    impl_->events.Line(line);
 }
 
 bool WindowHost::Closed() const {
@@ -602,7 +654,8 @@ int WindowMain(int scale, bool mute, const std::string& captureFolder, Language 
         if (language == Language::English) host->SetTitle(kEnglishTitle);
         program.measured = measured;
         SweptPoints swept;
-        program.sweepObserver = &swept;
+        ToldSweeps told(swept, *host);
+        program.sweepObserver = &told;
         WindowCaptures captures(captureFolder);
         host->OnCapture(
             [&machine, &program, &swept, &captures] {
