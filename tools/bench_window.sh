@@ -69,16 +69,25 @@ fi
 RLC_KEYS='5100{Enter}{Enter}1{Enter}{Enter}100{Enter}p{Enter}js'
 WORKED_KEYS='51{Enter}k{Enter}10{Enter}m{Enter}1{Enter}u{Enter}js'
 
+# Types keys (xdotool names), then waits `pause` seconds.
+paced() {
+    local pause=$1
+    shift
+    xdotool key --clearmodifiers "$@"
+    sleep "$pause"
+}
+
 # The window sweep: from the key "s" until the program stops using the processor (sampled every
 # 10 ms; the sweep is all computing).
 window_sweep_ms() {
     local bin=$1 begin last ticks busy_until quiet=0
     BIN=$bin start_program --mute
-    press 1.5 5
-    press 0.3 1 0 0 Return Return
-    press 0.3 1 Return Return
-    press 0.3 1 0 0 Return p Return
-    press 1.5 j
+    # Paced by the clock, not by the program's events: the other program may tell none.
+    paced 1.5 5
+    paced 0.3 1 0 0 Return Return
+    paced 0.3 1 Return Return
+    paced 0.3 1 0 0 Return p Return
+    paced 1.5 j
     xdotool key --clearmodifiers s
     # Busy in three samples in a row: the sweep, not the drawing of the screen before it.
     local rising=0 was now

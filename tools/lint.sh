@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # Folders not held to shellcheck yet; take one out once its scripts pass.
-NOT_YET=(tests/window)
+NOT_YET=()
 
 need() {
     command -v "$1" >/dev/null || {
@@ -28,7 +28,7 @@ shell_scripts() {
     local file dir skip
     while IFS= read -r file; do
         skip=
-        for dir in "${NOT_YET[@]}"; do [[ $file == "$dir"/* ]] && skip=1; done
+        for dir in "${NOT_YET[@]+"${NOT_YET[@]}"}"; do [[ $file == "$dir"/* ]] && skip=1; done
         [[ -n $skip ]] && continue
         if [[ $file == *.sh || $file == *.bash ]] ||
             head -n1 "$file" 2>/dev/null | grep -Eq '^#!(/usr)?/bin/(env )?(ba)?sh\b'; then
@@ -43,7 +43,7 @@ case "${1:-}" in
         mapfile -t scripts < <(shell_scripts)
         # -x and the scripts' own folders: a sourced file is read for what it defines.
         shellcheck -x -P SCRIPTDIR "${scripts[@]}"
-        echo "shellcheck: ${#scripts[@]} scripts clean (not yet checked: ${NOT_YET[*]})"
+        echo "shellcheck: ${#scripts[@]} scripts clean"
         ;;
     javascript)
         need eslint

@@ -49,6 +49,7 @@ struct SweptPoints : SweepObserver {
         CircuitKind circuit;
     };
     std::vector<Kept> kept;
+    std::function<void()> bandStarts;  // told as each band of a sweep starts, if set
 
     void SweepScreenStarts(SweptQuantity q, SweptValueAt v,
                            CircuitKind c = CircuitKind::None) override {
@@ -69,6 +70,7 @@ struct SweptPoints : SweepObserver {
     }
     long* BandStarts(float start, float step) override {
         if (!OnScreen()) return nullptr;
+        if (bandStarts) bandStarts();
         bands.push_back({start, step, 0});
         return &bands.back().points;
     }

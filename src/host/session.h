@@ -61,6 +61,10 @@ class HostSession {
     // The page's button that removes them; the answer to show.
     std::string RemoveMeasured();
 
+    // `tell` runs as each band of a sweep starts (for a watcher of the program: from then on the
+    // sweep computes its points).
+    void OnSweepBand(std::function<void()> tell) { swept_.bandStarts = std::move(tell); }
+
     // Whether the screen shows a plane with a swept curve on it (where the pointer reads values).
     bool PlaneShown() const { return swept_.OnScreen() && QuantityOf(swept_.quantity).phasor; }
 

@@ -1,13 +1,16 @@
+#!/bin/bash
 # The speaker through SDL's disk audio driver: Enter in the main menu, then "j". The file must
 # hold the square waves of the exit question (F5, A4, C6 for 3, 3, 5 ticks) and then the farewell
 # tones (C6, A4, F5 = 1046, 440, 698 Hz for 3, 3, 5 ticks), each within 3 % of its frequency.
+# shellcheck source=common.bash
 source "$(dirname "$0")/common.bash"
 
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/audio.raw"
 start_xvfb
 start_program
-press 1.5 Return
-press 0 j
+await_wait
+press Return
+send j
 wait_exit 10
 [[ $STATUS == 0 ]] || fail "exit status $STATUS, expected 0"
 [[ -s $WORK/audio.raw ]] || fail "no audio was written"

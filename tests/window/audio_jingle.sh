@@ -1,16 +1,22 @@
+#!/bin/bash
 # The end jingle through SDL's disk audio driver: "w" opens the explanations page, which closes
 # like a circuit sequence with the jingle C5, G5, C5, E5 (523, 784, 523, 659 Hz, 5 ticks each);
 # two keys bring the menu back, Enter and "j" end the program with its exit tones.
+# shellcheck source=common.bash
 source "$(dirname "$0")/common.bash"
 
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/audio.raw"
 start_xvfb
 start_program
-press 2.5 w
-press 1.0 x
-press 1.5 y
-press 1.5 Return
-press 0 j
+await_wait
+press w
+# The page closes with the jingle and waits; the exit question's tones must not follow on without
+# a pause, or they could not be told apart from the jingle's.
+await "the jingle did not end" quiet
+press x
+press y
+press Return
+send j
 wait_exit 10
 [[ $STATUS == 0 ]] || fail "exit status $STATUS, expected 0"
 [[ -s $WORK/audio.raw ]] || fail "no audio was written"

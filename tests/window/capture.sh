@@ -1,3 +1,4 @@
+#!/bin/bash
 # The capture key in the window. With no --capture-dir the pictures go to the user's pictures
 # folder (XDG user-dirs). Print in the menu saves the menu's picture (the headless screenshot's
 # pixels, blinking mark aside); Print and Ctrl+S in the middle of a slow sweep save the picture
@@ -5,6 +6,7 @@
 # points, the table's values are the impedance worked out independently. The title says what was
 # saved, the screen and the run go on as before. Then, in a folder that cannot take the files,
 # the title and stderr say why, and the program goes on.
+# shellcheck source=common.bash
 source "$(dirname "$0")/common.bash"
 
 here=$(dirname "$0")
@@ -15,40 +17,48 @@ blink=(255 90 285 115)
 export HOME=$WORK/home XDG_CONFIG_HOME=$WORK/config
 pictures=$HOME/Bilder
 mkdir -p "$pictures" "$XDG_CONFIG_HOME"
+# shellcheck disable=SC2016  # the file names $HOME itself
 echo 'XDG_PICTURES_DIR="$HOME/Bilder"' >"$XDG_CONFIG_HOME/user-dirs.dirs"
 "$BIN" --headless --keys '' --screenshot "$WORK/menu.png" || fail "headless run failed"
 
 start_xvfb
 start_program --mute
-sleep 2
-pngs() { find "$pictures" -name 'ortskurven-*.png' | sort; }
-csvs() { find "$pictures" -name 'ortskurven-*.csv' | sort; }
+await_wait
+# The files in the order they were saved.
+saved() { find "$pictures" -name "ortskurven-*.$1" -printf '%T@ %p\n' | sort -n | cut -d' ' -f2-; }
+pngs() { saved png; }
+csvs() { saved csv; }
 
-press 1 Print
+press_window_key Print "Ortskurven - saved *"
 [[ $(pngs | wc -l) == 1 && $(csvs | wc -l) == 0 ]] || fail "Print in the menu saved: $(ls "$pictures")"
 menu=$(pngs)
 [[ $(basename "$menu") =~ ^ortskurven-[0-9]{8}-[0-9]{6}\.png$ ]] || fail "named $(basename "$menu")"
 check same "$WORK/menu.png" "$menu" "${blink[@]}" || fail "the menu's capture is not the menu"
 title=$(xdotool getwindowname "$WID")
 [[ $title == "Ortskurven - saved $menu" ]] || fail "title: $title"
-sleep 4.5
+# The answer stays a few seconds; then the title is the menu's again.
+EVENT_SECONDS=10 await_title "Ortskurven - Ctrl+E: Extras"
 [[ $(xdotool getwindowname "$WID") == "Ortskurven - Ctrl+E: Extras" ]] ||
     fail "the title did not come back to the menu's"
 # Ctrl+S saves as well, and types no "s": the menu would take that for its colour choice.
-press 1 ctrl+s
+press_window_key ctrl+s "Ortskurven - saved *"
 [[ $(pngs | wc -l) == 2 ]] || fail "Ctrl+S in the menu saved: $(ls "$pictures")"
-eval "$(xdotool getwindowgeometry --shell "$WID")"
-python3 "$here/compare_picture.py" "$WORK/fb/Xvfb_screen0" "$X" "$Y" "$WIDTH" "$HEIGHT" \
-    "$WORK/menu.png" "${blink[@]}" || fail "the menu changed after Ctrl+S"
+expect_no_key "Ctrl+S in the menu"
+compare_window "the menu after Ctrl+S" "$WORK/menu.png" "${blink[@]}"
 
-# A slow sweep: two captures while it runs, Print and Ctrl+S, then F12 finishes it fast.
-press 1.5 1
-press 0.3 1 Return k Return
-press 0.3 1 0 0 Return n Return
-press 1.5 j
-press 3 l
-press 1.5 Print
-press 1.5 ctrl+s
+# A slow sweep: two captures while it runs, Print and Ctrl+S, then F12 finishes it fast. The
+# sweep plots a point a tick: the pauses let it plot some 40 points, then some 20 more.
+press 1
+press 1 Return k Return
+press 1 0 0 Return n Return
+press j
+send l
+sleep 2.5
+press_window_key Print "Ortskurven - saved *"
+sleep 1.2
+press_window_key ctrl+s "Ortskurven - saved *"
+take_events
+((!WAITING)) || fail "the slow sweep ended before its captures"
 mapfile -t tables < <(csvs)
 [[ ${#tables[@]} == 2 && $(pngs | wc -l) == 4 ]] || fail "the sweep's captures saved: $(ls "$pictures")"
 first=$(check rows "${tables[0]}")
@@ -77,24 +87,24 @@ headless_capture() { # POINTS PICTURE
 headless_capture "$first" "${tables[0]%.csv}.png" || fail "the first sweep capture is not the screen of its moment"
 headless_capture "$second" "${tables[1]%.csv}.png" || fail "the second sweep capture is not the screen of its moment"
 
-press 1.5 F12
-press 1.0 x
-press 1.5 y
-press 1.5 Return
-press 0 j
+press F12
+press x
+press y
+press Return
+send j
 wait_exit 10
 [[ $STATUS == 0 ]] || fail "exit status $STATUS, expected 0"
 
 # A folder that is not there: nothing is saved, the title and stderr say why, the program goes on.
 start_program --mute --capture-dir "$WORK/missing"
-sleep 2
-press 1 Print
+await_wait
+press_window_key Print "Ortskurven - not saved *"
 title=$(xdotool getwindowname "$WID")
 [[ $title == "Ortskurven - not saved in $WORK/missing (no such folder)" ]] || fail "title: $title"
 grep -qx "ortskurven: capture not saved in $WORK/missing (no such folder); going on" \
     "$WORK/program.err" || fail "stderr: $(cat "$WORK/program.err")"
-press 1.5 Return
-press 0 j
+press Return
+send j
 wait_exit 10
 [[ $STATUS == 0 ]] || fail "exit status $STATUS, expected 0"
 [[ ! -e $WORK/missing ]] || fail "the missing folder was made"

@@ -1,44 +1,34 @@
+#!/bin/bash
 # A capture of millions of points in the window: circuit 5 with R = 100 Ω, L = 1 H, C = 100 pF
 # sweeps 6,039,210 points, a table of about 500 MB. The table is written beside the program: the
 # title says at once that it is being saved and later what was saved, with the table's size, and
 # the window goes on taking its events meanwhile (the later answer comes through them). Closed
 # while the table is written, the program ends at once and leaves no file behind.
+# shellcheck source=common.bash
 source "$(dirname "$0")/common.bash"
 
 pictures=$WORK/pictures
 mkdir -p "$pictures"
 title() { xdotool getwindowname "$WID"; }
 
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$PROG_PID/stat"; }
-
-# From the main menu to the end of the fast sweep: until the program stops using the processor
-# (it waits for a key then).
+# From the main menu to the end of the fast sweep, when the program waits for a key.
 sweep() {
-    press 1.5 5
-    press 0.3 1 0 0 Return Return
-    press 0.3 1 Return Return
-    press 0.3 1 0 0 Return p Return
-    press 1.5 j
-    press 0.5 s
-    local last quiet=0 ticks
-    last=$(cpu_ticks)
-    while ((quiet < 30)); do
-        sleep 0.01
-        ticks=$(cpu_ticks)
-        if ((ticks != last)); then last=$ticks quiet=0; else quiet=$((quiet + 1)); fi
-    done
+    await_wait
+    press 5
+    press 1 0 0 Return Return
+    press 1 Return Return
+    press 1 0 0 Return p Return
+    press j
+    EVENT_SECONDS=60 press s
 }
 
 start_xvfb
 start_program --mute --capture-dir "$pictures"
 sweep
-press 0.3 Print
+press_window_key Print "Ortskurven - saving *"
 [[ $(title) == "Ortskurven - saving the picture and the table of 6039210 points in $pictures ..." ]] ||
     fail "title after Print: $(title)"
-for ((i = 0; i < 600; i++)); do
-    [[ $(title) == *"saved "* ]] && break
-    sleep 0.1
-done
+EVENT_SECONDS=60 await_title "*saved *"
 answer=$(title)
 table=$(find "$pictures" -name 'ortskurven-*.csv')
 [[ -n $table && $answer == "Ortskurven - saved ${table%.csv}.png and $(basename "$table") (6039210 points, "*" MB)" ]] ||
@@ -46,10 +36,10 @@ table=$(find "$pictures" -name 'ortskurven-*.csv')
 echo "$answer"
 [[ $(wc -l <"$table") == 6039211 ]] || fail "the table has $(wc -l <"$table") lines"
 [[ $(find "$pictures" -type f | wc -l) == 2 ]] || fail "the folder holds: $(ls -a "$pictures")"
-press 1 x
-press 1.5 y
-press 1.5 Return
-press 0 j
+press x
+press y
+press Return
+send j
 wait_exit 10
 [[ $STATUS == 0 ]] || fail "exit status $STATUS, expected 0"
 
@@ -57,7 +47,7 @@ wait_exit 10
 rm -f "$pictures"/*
 start_program --mute --capture-dir "$pictures"
 sweep
-press 0.2 Print
+press_window_key Print "Ortskurven - saving *"
 sent=$(python3 "$(dirname "$0")/wm_close.py" "$WID") || fail "cannot send the close request"
 timeout 20 tail --pid="$PROG_PID" -f -s 0.001 /dev/null || fail "the program did not end in 20 s"
 ended=$(date +%s%N)

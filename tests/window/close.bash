@@ -1,11 +1,13 @@
+#!/bin/bash
 # Shared by the close tests: on each screen in the table, the program is ended from outside and
 # must end at once with status 0. Sourced after common.bash; `close_every_screen HOW` runs them.
 
 CLOSE_LIMIT_MS=2000  # "at once": generous for a loaded machine, far below what a slow sweep lasts
 
-# Keys from the main menu to each screen, as xdotool names; "," pauses 0.3 s (the program draws
-# the next prompt), "+" 1.5 s (a sweep runs on). Circuit 5 with R = 100 Ω, L = 1 H, C = 100 pF
-# sweeps millions of points.
+# Keys from the main menu to each screen, as xdotool names, typed ahead up to a "," or a "+" and
+# then taken by the program; "," waits until the program waits for a key (it has drawn the next
+# prompt, or a fast sweep has run to its end), "+" lets a slow sweep run on for a second. Circuit
+# 5 with R = 100 Ω, L = 1 H, C = 100 pF sweeps millions of points.
 RLC="5 , 1 0 0 Return Return , 1 Return Return , 1 0 0 Return p Return , j ,"
 WIEN="7 , 1 Return k Return , 1 0 0 Return n Return , 1 Return k Return , 1 0 0 Return n Return ,
       1 0 Return ,"
@@ -17,23 +19,25 @@ CLOSE_SCREENS=(
     "fast sweep of millions of points|$RLC s"
     "Wien fo screen|$WIEN"
     "Wien pass band, slow|$WIEN j , l +"
-    "Wien locus, slow|$WIEN j , s + + j , l +"
+    "Wien locus, slow|$WIEN j , s , j , l +"
 )
 
 # Types a key list of the table.
 type_keys() {
-    local key
-    for key in $1; do
+    local key group=()
+    for key in $1 .; do
         case $key in
-            ,) sleep 0.3 ;;
-            +) sleep 1.5 ;;
-            *) xdotool key --clearmodifiers "$key" ;;
+            [,+.])
+                ((${#group[@]} == 0)) || send "${group[@]}"
+                group=()
+                ;;&
+            ,) await_wait ;;
+            +) sleep 1 ;;
+            .) ;;
+            *) group+=("$key") ;;
         esac
     done
 }
-
-# CPU ticks the program has used so far.
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$PROG_PID/stat"; }
 
 # Ends the program as `how` says: "wm" the window manager's close request, "destroy" another
 # client destroying the window, TERM or INT that signal. Waits for the end; sets STATUS and
@@ -62,12 +66,15 @@ close_program() {
 # Puts this shell and all it starts (the X server, the program) on one processor core. Then the
 # X server takes the requests of the program's two connections in the order the processes are
 # scheduled, not as they were written: a close that leaves a request of one connection behind
-# the other's shows up within a few tries.
+# the other's shows up within a few tries. Tests running side by side take different cores.
 one_core() {
-    local cpus
-    cpus=$(taskset -cp $$) || return 0
-    cpus=${cpus##*: }
-    taskset -cp "${cpus%%[-,]*}" $$ >/dev/null
+    local list range cores=() n
+    list=$(taskset -cp $$) || return 0
+    list=${list##*: }
+    for range in ${list//,/ }; do
+        for ((n = ${range%-*}; n <= ${range#*-}; n++)); do cores+=("$n"); done
+    done
+    taskset -cp "${cores[$$ % ${#cores[@]}]}" $$ >/dev/null
 }
 
 # Checks how one close ended.
@@ -80,25 +87,19 @@ check_close() {
 }
 
 close_every_screen() {
-    local how=$1 entry name keys busy was i
+    local how=$1 entry name keys i
     one_core
     start_xvfb
     for entry in "${CLOSE_SCREENS[@]}"; do
         name=${entry%%|*}
         keys=${entry#*|}
         start_program --mute
-        sleep 1.5  # the menu draws itself
+        await_wait  # the menu draws itself
         type_keys "$keys"
         if [[ $name == fast* ]]; then
-            # The fast sweep lasts well under a second: the close goes out as soon as the program
-            # is seen computing it, busy in three samples in a row.
-            busy=0
-            for ((i = 0; i < 1000 && busy < 3; i++)); do
-                was=$(cpu_ticks)
-                sleep 0.01
-                if (($(cpu_ticks) > was)); then busy=$((busy + 1)); else busy=0; fi
-            done
-            ((busy >= 3)) || fail "$name: the sweep did not start"
+            # The fast sweep lasts well under a second: the close goes out as soon as it computes
+            # its points.
+            await "$name: the sweep did not start" band_after 0
         fi
         close_program "$how"
         check_close "$name"

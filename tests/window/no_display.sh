@@ -1,3 +1,4 @@
+#!/bin/bash
 # Without a display the window start says so in one line, names the headless way, status 2.
 set -euo pipefail
 BIN=$1

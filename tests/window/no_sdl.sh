@@ -1,3 +1,4 @@
+#!/bin/bash
 # SDL and Xlib are loaded only when a window opens: the program links neither, a headless run and
 # --version load neither, and a window start that cannot load SDL says so in one line, status 2.
 set -euo pipefail

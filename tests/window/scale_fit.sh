@@ -1,6 +1,8 @@
+#!/bin/bash
 # --scale on a 1280 x 1024 desktop: a scale that fits is taken as asked; one too large for the
 # desktop takes the largest that fits (2: 1280 x 960, wholly on the desktop) and says so in one
 # line on stderr; without --scale that largest one is taken silently.
+# shellcheck source=common.bash
 source "$(dirname "$0")/common.bash"
 
 start_xvfb
@@ -15,7 +17,7 @@ for entry in "${CASES[@]}"; do
     IFS='|' read -r args width height said <<<"$entry"
     # shellcheck disable=SC2086 # the options split into words
     start_program --mute $args
-    eval "$(xdotool getwindowgeometry --shell "$WID")"
+    geometry
     echo "${args:-no --scale}: window ${WIDTH}x$HEIGHT at $X,$Y"
     [[ $WIDTH == "$width" && $HEIGHT == "$height" ]] ||
         fail "${args:-no --scale}: window is ${WIDTH}x$HEIGHT, expected ${width}x$height"
@@ -26,7 +28,7 @@ for entry in "${CASES[@]}"; do
     [[ $STATUS == 0 ]] || fail "${args:-no --scale}: exit status $STATUS, expected 0"
     lines=$(grep -c "scale" "$WORK/program.err" || true)
     if [[ -n $said ]]; then
-        [[ $lines == 1 ]] && grep -qxF "ortskurven: $said" "$WORK/program.err" ||
+        { [[ $lines == 1 ]] && grep -qxF "ortskurven: $said" "$WORK/program.err"; } ||
             fail "$args: expected the one line \"ortskurven: $said\""
     else
         [[ $lines == 0 ]] || fail "${args:-no --scale}: said something about the scale"

@@ -1,12 +1,14 @@
+#!/bin/bash
 # The main menu in a window, as the eye sees it: in the first colour scheme the title bar is light
 # blue (#5555FF) and the bottom bar white; the picture fills the largest whole-number scale that
 # fits the desktop (1280 x 1024 here: twice, 1280 x 960).
+# shellcheck source=common.bash
 source "$(dirname "$0")/common.bash"
 
 start_xvfb
 start_program --mute
-sleep 2  # the menu draws itself
-eval "$(xdotool getwindowgeometry --shell "$WID")"
+await_wait  # the menu draws itself
+geometry
 [[ $WIDTH == 1280 && $HEIGHT == 960 ]] || fail "window is ${WIDTH}x$HEIGHT, expected 1280x960"
 
 # Inside the frame line: rows 1..15 of the title bar, rows 464..478 of the bottom bar.
@@ -22,8 +24,8 @@ python3 -c "import sys; sys.exit(0 if float('$title') >= 0.6 else 1)" ||
 python3 -c "import sys; sys.exit(0 if float('$bottom') >= 0.6 else 1)" ||
     fail "bottom bar is not white (share $bottom)"
 
-press 1.5 Return
-press 0 j
+press Return
+send j
 wait_exit 10
 [[ $STATUS == 0 ]] || fail "exit status $STATUS, expected 0"
 echo "ok"

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <deque>
 #include <optional>
+#include <utility>
 
 #include "host/capture.h"
 #include "host/host_entries.h"
@@ -16,6 +17,7 @@
 #include "host/os.h"
 #include "host/session.h"
 #include "host/tone_synth.h"
+#include "host/window/window_events.h"
 #include "host/window/window_keys.h"
 #include "host/window/window_sdl.h"
 #include "host/window/window_x11_errors.h"
@@ -63,6 +65,7 @@ struct WindowHost::Impl {
     int scale = 0;
     SDL_AudioDeviceID audio = 0;
     ToneSynth synth{kSampleRate};
+    bool sounding = false;  // tones were queued since the speaker last fell silent
 
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     std::deque<KeyString> keys;
@@ -86,6 +89,7 @@ struct WindowHost::Impl {
     int64_t lastFrame = -kFrameMicros;
     int64_t lastPump = -kPumpMicros;
     bool reportFirstFrame = std::getenv("OK_REPORT_FIRST_FRAME") != nullptr;
+    WindowEvents events;  // for a watcher from outside, if there is one
     bool presentedOnce = false;
     SDL_TimerID lookTimer = 0;
     std::atomic<bool> frameDue{true};  // a look is owed a Present
@@ -114,8 +118,14 @@ struct WindowHost::Impl {
     }
 
     static void AudioCallback(void* user, Uint8* stream, int len) {
-        static_cast<Impl*>(user)->synth.Render(reinterpret_cast<int16_t*>(stream),
-                                               static_cast<size_t>(len) / sizeof(int16_t));
+        Impl& h = *static_cast<Impl*>(user);
+        h.synth.Render(reinterpret_cast<int16_t*>(stream),
+                       static_cast<size_t>(len) / sizeof(int16_t));
+        // Told while the device is locked, so that it never comes after a tone queued later.
+        if (h.sounding && h.synth.Idle()) {
+            h.sounding = false;
+            h.events.Line("quiet");
+        }
     }
 
     void OpenAudio() {
@@ -169,7 +179,12 @@ struct WindowHost::Impl {
         if (pointerAt) line = pointerValues(*pointerAt);
         if (line == valuesShown) return;
         valuesShown = line;
-        sdl::SDL_SetWindowTitle(window, (line ? title + " - " + *line : PlainTitle()).c_str());
+        SetWindowTitle(line ? title + " - " + *line : PlainTitle());
+    }
+
+    void SetWindowTitle(const std::string& text) const {
+        sdl::SDL_SetWindowTitle(window, text.c_str());
+        if (events.On()) events.Line("title " + text);
     }
 
     // Takes one event in; true if it brought a key.
@@ -179,6 +194,10 @@ struct WindowHost::Impl {
                 pointerAt = PointAt(e.motion.x, e.motion.y);
                 ShowPointer();
                 ShowPointerValues();
+                if (events.On())
+                    events.Line(pointerAt ? "pointer " + std::to_string(pointerAt->x) + " " +
+                                                std::to_string(pointerAt->y)
+                                          : "pointer none");
                 return false;
             case SDL_MOUSEBUTTONDOWN: {
                 // A right click on the picture is the extras key.
@@ -251,7 +270,7 @@ struct WindowHost::Impl {
 
     // The title says `answer` for a few seconds.
     void Answer(const std::string& answer) {
-        sdl::SDL_SetWindowTitle(window, (title + " - " + answer).c_str());
+        SetWindowTitle(title + " - " + answer);
         titleUntil = Micros() + kTitleMicros;
     }
 
@@ -265,7 +284,7 @@ struct WindowHost::Impl {
             if (std::optional<std::string> answer = background->Finished()) Answer(*answer);
         }
         if (titleUntil >= 0 && lastPump >= titleUntil && !(background && background->Busy())) {
-            sdl::SDL_SetWindowTitle(window, PlainTitle().c_str());
+            SetWindowTitle(PlainTitle());
             titleUntil = -1;
         }
         return key;
@@ -348,6 +367,8 @@ struct WindowHost::Impl {
             sdl::SDL_UpdateWindowSurfaceRects(window, &to, 1);
         exposed = false;
         lastFrame = t;
+        if (whole && events.On())
+            events.Line("shown " + std::to_string(out->w) + " " + std::to_string(out->h));
         if (reportFirstFrame && !presentedOnce) {
             const auto wall = std::chrono::system_clock::now().time_since_epoch();
             std::fprintf(stderr, "ortskurven: first frame at %.6f s (%.1f ms after start-up)\n",
@@ -469,8 +490,13 @@ void WindowHost::FoundNoKey(const Surface& screen) {
     WantPoll(true);  // for the keys the wait brings
     h.Show(screen, true);
     h.CheckClosed();
+    h.events.FoundNoKey();
     if (h.keys.empty()) h.WaitForEvent(kKeyWaitMillis);
     h.CheckClosed();
+}
+
+void WindowHost::KeyTaken(const KeyString& key) {
+    if (impl_->events.On()) impl_->events.KeyTaken(KeyNotation(key));
 }
 
 void WindowHost::Present(const Surface& screen) {
@@ -484,11 +510,13 @@ void WindowHost::PlayTone(int hz, int ticks) {
     if (!h.audio) return;
     sdl::SDL_LockAudioDevice(h.audio);
     h.synth.Push({hz, ticks});
+    h.sounding = true;
     sdl::SDL_UnlockAudioDevice(h.audio);
 }
 
 void WindowHost::Finish(const Surface& screen) {
     impl_->Show(screen, true);
+    impl_->events.Ended();
 }
 
 void WindowHost::PointerChoicesChanged() {
@@ -509,13 +537,12 @@ void WindowHost::Hint(std::string_view hint) {
     if (hint == h.hint) return;
     h.hint = hint;
     // An answer or a point's values keep the title until they go.
-    if (h.window && h.titleUntil < 0 && !h.valuesShown)
-        sdl::SDL_SetWindowTitle(h.window, h.PlainTitle().c_str());
+    if (h.window && h.titleUntil < 0 && !h.valuesShown) h.SetWindowTitle(h.PlainTitle());
 }
 
 void WindowHost::SetTitle(const std::string& title) {
     impl_->title = title;
-    if (impl_->window) sdl::SDL_SetWindowTitle(impl_->window, impl_->PlainTitle().c_str());
+    if (impl_->window) impl_->SetWindowTitle(impl_->PlainTitle());
 }
 
 void WindowHost::OnPointerValues(
@@ -530,6 +557,10 @@ void WindowHost::OnDrop(std::function<std::string(const std::string& path)> drop
 std::string WindowHost::Title() const {
     const char* title = sdl::SDL_GetWindowTitle(impl_->window);
     return title ? title : "";
+}
+
+void WindowHost::Tell(std::string_view line) const {
+    impl_->events.Line(line);
 }
 
 bool WindowHost::Closed() const {
@@ -572,6 +603,8 @@ int WindowMain(int scale, bool mute, const std::string& captureFolder, Language 
     {
         HostSession session(*host, {language, measured});
         host->SetTitle(session.WindowTitle());
+        // A watcher hears of each band a sweep starts.
+        session.OnSweepBand([&host] { host->Tell("band"); });
         WindowCaptures captures(captureFolder);
         host->OnCapture(
             [&session, &captures] {

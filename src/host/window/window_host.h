@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "host/window/window_capture.h"
 #include "platform/host.h"
@@ -31,7 +32,7 @@ class WindowHost : public Host {
     void WaitTick(uint64_t tick, const Surface& screen) override;
     std::optional<KeyString> PollKey() override;
     void FoundNoKey(const Surface& screen) override;
-    void KeyTaken(const KeyString&) override {}
+    void KeyTaken(const KeyString& key) override;
     void Present(const Surface& screen) override;
     void PlayTone(int hz, int ticks) override;
     void Finish(const Surface& screen) override;
@@ -52,6 +53,9 @@ class WindowHost : public Host {
     void OnPointerValues(std::function<std::optional<std::string>(PicturePoint at)> values);
     // What the title bar says now.
     std::string Title() const;
+
+    // A line for whoever watches the program from outside, if anyone (host/window/window_events.h).
+    void Tell(std::string_view line) const;
 
     // True once the user has closed the window.
     bool Closed() const;
