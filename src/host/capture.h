@@ -50,10 +50,11 @@ struct SweptPoints : SweepObserver {
     };
     std::vector<Kept> kept;
 
-    void SweepScreenStarts(SweptQuantity q, SweptValueAt v,
-                           CircuitKind c = CircuitKind::None) override {
+    void SweepScreenStarts(SweptQuantity q, SweptValueAt v, CircuitKind c = CircuitKind::None,
+                           const SweptVariable& over = kFrequency) override {
         ++screens;
         quantity = q;
+        variable = over;
         valueAt = std::move(v);
         circuit = c;
         bands.clear();
@@ -62,6 +63,7 @@ struct SweptPoints : SweepObserver {
     void SweepScreenEnds() override {
         ++screens;
         quantity = SweptQuantity::Impedance;
+        variable = kFrequency;
         valueAt = nullptr;
         circuit = CircuitKind::None;
         bands.clear();

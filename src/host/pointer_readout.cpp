@@ -4,6 +4,7 @@
 #include <complex>
 #include <numbers>
 
+#include "locus/admittance_plane.h"
 #include "locus/measured_marks.h"
 #include "program/quantities.h"
 #include "wien/wien_locus.h"
@@ -19,8 +20,10 @@ std::optional<Point> PlaneAt(const Program& p, SweptQuantity quantity, std::comp
             return ImpedancePlanePoint(p, v);
         case SweptQuantity::OutputVoltage:
             return WienPlanePoint(p, v);
+        case SweptQuantity::Admittance:
+            if (p.siemensPerPixel > 0) return AdmittancePlanePoint(p, v);
+            break;
         case SweptQuantity::PassBand:
-        case SweptQuantity::Admittance:  // no screen plots it yet
             break;
     }
     return std::nullopt;
@@ -28,14 +31,15 @@ std::optional<Point> PlaneAt(const Program& p, SweptQuantity quantity, std::comp
 
 }  // namespace
 
-std::string PointerLine(SweptQuantity quantity, float f, std::complex<double> v) {
+std::string PointerLine(SweptQuantity quantity, float f, std::complex<double> v,
+                        const SweptVariable& variable) {
     const double hz = AsDecimal(f);
     // As the capture table writes them: the phase of a vanishing value is +90°.
     const double degrees = v == 0.0 ? 90 : std::arg(v) * 180 / std::numbers::pi;
     const QuantityRow& row = QuantityOf(quantity);
     const std::string unit = " " + std::string(row.screenUnit);
-    return std::string(kFrequency.symbol) + " = " + DoubleText(hz) + " " +
-           std::string(kFrequency.unit) + ", Re = " + DoubleText(v.real()) + unit +
+    return std::string(variable.symbol) + " = " + DoubleText(hz) + " " +
+           std::string(variable.unit) + ", Re = " + DoubleText(v.real()) + unit +
            ", Im = " + DoubleText(v.imag()) + unit + ", |" + std::string(row.symbol) +
            "| = " + DoubleText(std::abs(v)) + unit + ", phi = " + DoubleText(degrees) + "°";
 }
@@ -65,7 +69,7 @@ std::optional<std::string> PointerReadout::LineAt(const Program& p, const SweptP
     PlaceNew(p, swept);
     const std::optional<float> f = grid_.Nearest(at.x, at.y, kReach);
     if (!f) return std::nullopt;
-    return PointerLine(swept.quantity, *f, swept.valueAt(AsDecimal(*f)));
+    return PointerLine(swept.quantity, *f, swept.valueAt(AsDecimal(*f)), swept.variable);
 }
 
 }  // namespace ok

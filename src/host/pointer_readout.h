@@ -34,7 +34,9 @@ class PointerReadout {
     float f_ = 0;
 };
 
-// The values of the swept point at f hertz with its value v, as the line says them.
-std::string PointerLine(SweptQuantity quantity, float f, std::complex<double> v);
+// The values of the swept point at f hertz (or f of the variable the sweep runs over) with its
+// value v, as the line says them: "f = 1000 Hz, Re = ...", "R = 470 Ohm, Re = ...".
+std::string PointerLine(SweptQuantity quantity, float f, std::complex<double> v,
+                        const SweptVariable& variable = kFrequency);
 
 }  // namespace ok

@@ -18,6 +18,10 @@ namespace {
 // The head of the screen, and from now on the observer hears what its sweep plots.
 void DrawHead(Program& p, const LocusDescriptor& d) {
     DrawLocusScreenHead(p, d.title);
+    if (d.valueAt) {
+        ReportSweepScreen(p, d.quantity, d.valueAt(p), d.circuit, *d.variable);
+        return;
+    }
     ReportSweepScreen(
         p, d.quantity,
         [parts = AsExactParts(p.values), z = d.impedance](double f) { return z(parts, f); },
@@ -73,7 +77,10 @@ void ShowLocus(Program& p, const LocusDescriptor& d) {
                      d.rangeCaption(p, values));
                 break;
             case LocusStep::PlotFrame:
-                DrawPlotFrame(p, d.axisLabels);
+                if (d.drawPlane)
+                    d.drawPlane(p, values);
+                else
+                    DrawPlotFrame(p, d.axisLabels);
                 break;
             case LocusStep::ResistanceLine:
                 DrawResistanceLine(p, d.resistanceLabelY);
@@ -111,12 +118,13 @@ void ShowLocus(Program& p, const LocusDescriptor& d) {
         }
     }
     // Measured points go over the finished curve and its marks.
-    DrawMeasuredPoints(p, d.quantity, ImpedancePlanePoint, d.circuit);
+    DrawMeasuredPoints(p, d.quantity, d.planePoint ? d.planePoint : ImpedancePlanePoint, d.circuit);
     if (!swept.empty()) p.m.Describe(DescribeCurve(CurveFactsOf(p, d, values, swept), p.language));
 }
 
 CurveFacts CurveFactsOf(const Program& p, const LocusDescriptor& d, const LocusValues& values,
                         std::span<const SweepBand> plan) {
+    if (d.curveFacts) return d.curveFacts(p, values, plan);
     CurveFacts facts{d.shape, "", "", "", "", QuantityOf(d.quantity).symbol, ""};
     auto cutoff = [&facts](const std::string& fgText, float Zg) {
         facts.markName = "fg";
@@ -126,7 +134,9 @@ CurveFacts CurveFactsOf(const Program& p, const LocusDescriptor& d, const LocusV
     std::visit(
         [&](const auto& v) {
             using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_base_of_v<ResonanceValues, V>) {
+            if constexpr (std::is_same_v<V, ComponentLocusValues>) {
+                // Its own facts (curveFacts above).
+            } else if constexpr (std::is_base_of_v<ResonanceValues, V>) {
                 // At resonance the reactances cancel: Z is R.
                 facts.markName = "fres";
                 facts.markFrequency = v.fresText;

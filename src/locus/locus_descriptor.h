@@ -23,6 +23,7 @@
 #include <string_view>
 #include <variant>
 
+#include "locus/component_locus.h"
 #include "locus/locus_screen.h"
 #include "locus/plot_frame.h"
 #include "locus/rc_series.h"
@@ -37,8 +38,8 @@ namespace ok {
 
 // What a screen works out once before it draws, one type per kind of screen: the two parallel
 // circuits share CutoffValues.
-using LocusValues =
-    std::variant<CutoffValues, RcSeriesValues, RlSeriesValues, RlcParallelValues, RlcSeriesValues>;
+using LocusValues = std::variant<CutoffValues, RcSeriesValues, RlSeriesValues, RlcParallelValues,
+                                 RlcSeriesValues, ComponentLocusValues>;
 
 // The entered values in double precision (AsDecimal), as the sweep observer's impedance uses them.
 struct ExactParts {
@@ -110,6 +111,16 @@ struct LocusDescriptor {
     // Z in ohms at f hertz, complex, the imaginary part positive when inductive.
     std::complex<double> (*impedance)(const ExactParts&, double f) = nullptr;
     std::span<const LocusStep> steps;
+    // A locus over another variable than the frequency (a component at a fixed frequency) says
+    // what it runs over and the value at a point of its sweep (instead of `impedance`), may draw
+    // a plane of its own (instead of the impedance plane's frame) and tells its reader its own
+    // facts. Left empty: the frequency, the impedance plane and CurveFactsOf's facts.
+    const SweptVariable* variable = &kFrequency;
+    SweptValueAt (*valueAt)(const Program&) = nullptr;
+    void (*drawPlane)(Program&, const LocusValues&) = nullptr;
+    Point (*planePoint)(const Program&, std::complex<double>) = nullptr;
+    CurveFacts (*curveFacts)(const Program&, const LocusValues&,
+                             std::span<const SweepBand> plan) = nullptr;
 };
 
 // The sweep of a screen whose values are a V, with the point formula PointOf(p, v, f) called
@@ -190,6 +201,21 @@ consteval bool IsWholeLocusScreen(const LocusDescriptor& d) {
         if (!StepHasItsFunction(d, step)) return false;
     return true;
 }
+
+// A locus over a component stands at no circuit's place: it has its value at a point of the
+// sweep, its plane and its facts, and every one of its steps has the function it draws with.
+consteval bool IsWholeComponentLocusScreen(const LocusDescriptor& d) {
+    if (d.circuit != CircuitKind::None || d.compute == nullptr || d.valueAt == nullptr ||
+        d.drawPlane == nullptr || d.planePoint == nullptr || d.curveFacts == nullptr ||
+        d.steps.empty())
+        return false;
+    for (const LocusStep step : d.steps)
+        if (!StepHasItsFunction(d, step)) return false;
+    return true;
+}
+
+// The locus of `quantity` (Z or Y) over the component `varying` at a fixed frequency.
+const LocusDescriptor& ComponentLocusDescriptor(Component varying, SweptQuantity quantity);
 
 // What a reader is told of the finished curve of `d` swept by `plan`: its shape and range, and its
 // cutoff (fg, Zg) or resonance (fres, where Z is R).

@@ -27,6 +27,14 @@ std::string_view WordsFor(CurveShape shape) {
             return "Kreis der Ausgangsspannung U2 durch den Ursprung";
         case CurveShape::PassBand:
             return "Durchlasskurve der Ausgangsspannung U2";
+        case CurveShape::LineAlongRealAxis:
+            return "Gerade parallel zur reellen Achse";
+        case CurveShape::LineAlongImaginaryAxis:
+            return "Gerade parallel zur imaginären Achse";
+        case CurveShape::ArcThroughOrigin:
+            return "Kreisbogen durch den Ursprung, Mittelpunkt auf der imaginären Achse";
+        case CurveShape::ArcOnRealAxis:
+            return "Kreisbogen durch den Ursprung, Mittelpunkt auf der reellen Achse";
     }
     return "";
 }

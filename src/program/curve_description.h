@@ -19,6 +19,11 @@ enum class CurveShape {
     LineUpwards,      // R, L and C in series: the line at R from below the real axis to above it
     VoltageCircle,    // the Wien network's U2: a circle through the origin
     PassBand,         // the Wien network's U2 over the frequency
+    // The loci over a component at a fixed frequency, and their inversions:
+    LineAlongRealAxis,       // Z of a series circuit over R, Y of a parallel one
+    LineAlongImaginaryAxis,  // Z of a series circuit over L or C, Y of a parallel one
+    ArcThroughOrigin,        // the inversion of a line along the real axis
+    ArcOnRealAxis,           // the inversion of a line along the imaginary axis
 };
 
 struct CurveFacts {

@@ -110,6 +110,15 @@ struct Point {
     float x = 0, y = 0;
 };
 
+// The locus over a component at a fixed frequency: which component varies, the frequency and the
+// range of the varying one, as entered (value, display text, the unit power each entry took last).
+struct ComponentSweep {
+    Component varying = Component::Resistance;
+    float frequency = 0, from = 0, to = 0;
+    std::string frequencyText, fromText, toText;
+    std::optional<int> frequencyUnitPower, rangeUnitPower;
+};
+
 // What the screens hand on to each other: the circuit, the colours, the plot scale, the values.
 // A screen opened from a key wait (the extras menu) keeps a copy and puts it back when it ends,
 // so that the screen it came from goes on as if nothing had happened.
@@ -126,6 +135,9 @@ struct ScreenState {
     // before its first entry.
     std::optional<int> rUnitPower, lUnitPower, cUnitPower;
     WienValues wien;
+    // The scale of the admittance plane (siemens per pixel), chosen by the screen that draws it.
+    float siemensPerPixel = 0;
+    ComponentSweep componentSweep;
 };
 
 struct Program : ScreenState {
@@ -143,8 +155,10 @@ struct Program : ScreenState {
 // A sweep screen of `circuit` starts: from now on the observer also hears of what its sweep
 // plots.
 inline void ReportSweepScreen(Program& p, SweptQuantity quantity, SweptValueAt valueAt,
-                              CircuitKind circuit = CircuitKind::None) {
-    if (p.sweepObserver) p.sweepObserver->SweepScreenStarts(quantity, std::move(valueAt), circuit);
+                              CircuitKind circuit = CircuitKind::None,
+                              const SweptVariable& variable = kFrequency) {
+    if (p.sweepObserver)
+        p.sweepObserver->SweepScreenStarts(quantity, std::move(valueAt), circuit, variable);
 }
 // The sweep screen shows `shown` over its curve (or tables them, on the pass band).
 inline void ReportMeasuredShown(Program& p, const MeasuredPoints& shown) {
