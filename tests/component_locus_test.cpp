@@ -357,11 +357,34 @@ TEST(ComponentLocus, FromTheExtrasMenuAndBack) {
         EXPECT_TRUE(run.result.screen.Pixels() == plain.result.screen.Pixels());
         EXPECT_EQ(run.result.stateLine, plain.result.stateLine);
     }
+    // Clicks on the extras line, the circuit's line and the component's do what their keys do.
+    const std::string rest = "10{Enter}m{Enter}1{Enter}k{Enter}10{Enter}{Enter}1{Enter}k{Enter}s";
+    EXPECT_TRUE(test::RunKeys("{Extras}{Click:100,40}{Click:100,83}{Click:100,375}" + rest)
+                    .result.screen.Pixels() ==
+                test::RunKeys("{Extras}24r" + rest).result.screen.Pixels());
     // Esc at the circuit's choice and at the component's goes back as well.
     for (const char* leave : {"{Esc}", "4{Esc}"}) {
         const test::Run run = test::RunKeys(std::string("{Extras}2") + leave + "{Esc}" + classic);
         EXPECT_TRUE(run.result.screen.Pixels() == test::RunKeys(classic).result.screen.Pixels());
     }
+}
+
+}  // namespace
+}  // namespace ok
+
+namespace ok {
+namespace {
+
+TEST(ComponentLocus, SlowSweepReadsOutTheComponent) {
+    test::ScreenRig rig(kRlOverR + "10{Enter}{Enter}100{Enter}{Enter}l");
+    rig.Call(RunComponentLocus);
+    EXPECT_TRUE(rig.Drew("laufender Wert"));
+    // The readout shows R with its prefix, the step in ohms.
+    const std::vector<std::string> readouts = rig.TextsAt(155, 466);
+    ASSERT_EQ(readouts.size(), 451u);
+    EXPECT_EQ(readouts.front(), "10.0Ω");
+    EXPECT_EQ(readouts.back(), "100Ω");
+    EXPECT_EQ(rig.TextAt(241, 466), "step200.0mΩ");
 }
 
 }  // namespace

@@ -68,6 +68,17 @@ const std::vector<std::string> kScreens = [] {
     s.push_back(wien + "10{Enter}js");
     s.push_back(wien + "10{Enter}jsjs");
     s.push_back(wien + "10{Enter}jl{wait:1}");
+    // The locus over R, L or C: its choices, entries, refusals, hints and both loci.
+    const std::string over = "{Extras}26l1{Enter}k{Enter}1{Enter}u{Enter}";
+    for (const std::string& keys :
+         {std::string("{Extras}"), std::string("{Extras}2"), std::string("{Extras}26"),
+          std::string("{Extras}26l"), over, over + "0{Enter}", over + "10{Enter}k{Enter}",
+          over + "10{Enter}k{Enter}5{Enter}m{Enter}1{Enter}m{Enter}",
+          over + "10{Enter}k{Enter}1{Enter}m{Enter}100{Enter}m{Enter}",
+          over + "10{Enter}k{Enter}1{Enter}m{Enter}100{Enter}m{Enter}s",
+          over + "10{Enter}k{Enter}1{Enter}m{Enter}100{Enter}m{Enter}sy",
+          over + "10{Enter}k{Enter}1{Enter}m{Enter}100{Enter}m{Enter}l{wait:1}"})
+        s.push_back(keys);
     return s;
 }();
 

@@ -15,7 +15,6 @@ namespace ok {
 
 namespace {
 
-constexpr std::string_view kQuotedEnter = "┘ '";
 constexpr int kNumberColumn = 52, kLetterColumn = 61;
 
 // The labels of the rows, per component: symbol and unit on the value panel.

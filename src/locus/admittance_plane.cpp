@@ -41,12 +41,14 @@ void DrawAdmittancePlane(Program& p, bool labelsBelowAxis) {
     const float row = labelsBelowAxis ? kPlotOriginY + 4 : kPlotOriginY - 12;
     for (int i = 1; i <= 4; ++i) {
         const float x = kPlotOriginX + 100.0f * static_cast<float>(i);
-        Text(p, x - 14, row, colour, font::kNotes, 0, SiemensText(100.0f * i * spp));
+        Text(p, x - 14, row, colour, font::kNotes, 0,
+             SiemensText(100.0f * static_cast<float>(i) * spp));
     }
     for (int i = -2; i <= 2; ++i) {
         if (i == 0) continue;
         const float y = kPlotOriginY - 100.0f * static_cast<float>(i);
-        Text(p, 2, y - 4, colour, font::kNotes, 0, SiemensText(100.0f * i * spp));
+        Text(p, 2, y - 4, colour, font::kNotes, 0,
+             SiemensText(100.0f * static_cast<float>(i) * spp));
     }
     Text(p, 400, labelsBelowAxis ? kPlotOriginY - 12 : kPlotOriginY + 4, colour, font::kNotes, 0,
          "Re Y");
