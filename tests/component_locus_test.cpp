@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <numbers>
@@ -107,9 +108,12 @@ TEST(ComponentLocus, CurvesFollowTheFormulasOnBothPlanes) {
             const ComponentLocusValues v = ComputeComponentLocusValues(rig.p, q);
             EXPECT_EQ(v.shape, q == SweptQuantity::Impedance ? c.zShape : c.yShape);
             long points = 0;
+            float reach = 0;  // how far the curve reaches into the plane, in its width
             for (const SweepBand& band : v.plan)
                 ForEachFrequency(band, [&](float x) {
                     ++points;
+                    const Point on = ComponentLocusPoint(rig.p, v, x);
+                    reach = std::max({reach, on.x - 40, 2 * std::abs(on.y - 240)});
                     const C z = TextbookZ(c.circuit, c.varying, AsDecimal(x));
                     const C want = q == SweptQuantity::Admittance ? 1.0 / z : z;
                     const C exact = ExactComponentLocusValue(rig.p, q, AsDecimal(x));
@@ -126,6 +130,9 @@ TEST(ComponentLocus, CurvesFollowTheFormulasOnBothPlanes) {
                     }
                 });
             EXPECT_GT(points, 100);
+            // The scale lets the curve fill the plane: more than the next finer one would hold.
+            EXPECT_GT(reach, 400 / 2.5f);
+            EXPECT_LE(reach, 401);
             EXPECT_EQ(points, CountSweepPoints(v.plan));
         }
     }

@@ -25,7 +25,7 @@ float AdmittanceScaleFor(float siemens) {
     const double decade = std::pow(10.0, std::floor(std::log10(static_cast<double>(siemens))));
     for (double d = decade / 10;; d *= 10)
         for (const double step : kSteps)
-            if (step * d >= siemens) return static_cast<float>(step * d / 400);
+            if (static_cast<float>(step * d) >= siemens) return static_cast<float>(step * d / 400);
 }
 
 Point AdmittancePlanePoint(const Program& p, std::complex<double> y) {
@@ -47,12 +47,12 @@ void DrawAdmittancePlane(Program& p, bool labelsBelowAxis) {
     for (int i = -2; i <= 2; ++i) {
         if (i == 0) continue;
         const float y = kPlotOriginY - 100.0f * static_cast<float>(i);
-        Text(p, 2, y - 4, colour, font::kNotes, 0,
+        Text(p, kPlotOriginX + 3, y + 2, colour, font::kNotes, 0,
              SiemensText(100.0f * static_cast<float>(i) * spp));
     }
     Text(p, 400, labelsBelowAxis ? kPlotOriginY - 12 : kPlotOriginY + 4, colour, font::kNotes, 0,
          "Re Y");
-    Text(p, kPlotOriginX + 4, 44, colour, font::kNotes, 0, "Im Y");
+    Text(p, kPlotOriginX + 60, 44, colour, font::kNotes, 0, "Im Y");
 }
 
 }  // namespace ok
