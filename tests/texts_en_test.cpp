@@ -71,7 +71,6 @@ const std::vector<std::string> kScreens = [] {
     s.push_back(wien + "10{Enter}jsjs");
     s.push_back(wien + "10{Enter}jl{wait:1}");
     // The extras menu, its choice of circuit and the admittance screens.
-    s.push_back("{Extras}");
     s.push_back("{Extras}1");
     for (const char* c : {"1", "3"})
         s.push_back(std::string("{Extras}1") + c + r + "100{Enter}n{Enter}js");
@@ -79,6 +78,17 @@ const std::vector<std::string> kScreens = [] {
         s.push_back(std::string("{Extras}1") + c + r + "10{Enter}m{Enter}js");
     s.push_back("{Extras}1" + rlc + "1{Enter}u{Enter}js");
     s.push_back("{Extras}1" + rlcSeries + "1{Enter}u{Enter}js");
+    // The locus over R, L or C: its choices, entries, refusals, hints and both loci.
+    const std::string over = "{Extras}26l1{Enter}k{Enter}1{Enter}u{Enter}";
+    for (const std::string& keys :
+         {std::string("{Extras}"), std::string("{Extras}2"), std::string("{Extras}26"),
+          std::string("{Extras}26l"), over, over + "0{Enter}", over + "10{Enter}k{Enter}",
+          over + "10{Enter}k{Enter}5{Enter}m{Enter}1{Enter}m{Enter}",
+          over + "10{Enter}k{Enter}1{Enter}m{Enter}100{Enter}m{Enter}",
+          over + "10{Enter}k{Enter}1{Enter}m{Enter}100{Enter}m{Enter}s",
+          over + "10{Enter}k{Enter}1{Enter}m{Enter}100{Enter}m{Enter}sy",
+          over + "10{Enter}k{Enter}1{Enter}m{Enter}100{Enter}m{Enter}l{wait:1}"})
+        s.push_back(keys);
     return s;
 }();
 

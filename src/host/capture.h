@@ -51,10 +51,11 @@ struct SweptPoints : SweepObserver {
     std::vector<Kept> kept;
     std::function<void()> bandStarts;  // told as each band of a sweep starts, if set
 
-    void SweepScreenStarts(SweptQuantity q, SweptValueAt v,
-                           CircuitKind c = CircuitKind::None) override {
+    void SweepScreenStarts(SweptQuantity q, SweptValueAt v, CircuitKind c = CircuitKind::None,
+                           const SweptVariable& over = kFrequency) override {
         ++screens;
         quantity = q;
+        variable = over;
         valueAt = std::move(v);
         circuit = c;
         bands.clear();
@@ -63,6 +64,7 @@ struct SweptPoints : SweepObserver {
     void SweepScreenEnds() override {
         ++screens;
         quantity = SweptQuantity::Impedance;
+        variable = kFrequency;
         valueAt = nullptr;
         circuit = CircuitKind::None;
         bands.clear();

@@ -4,7 +4,6 @@
 #include <complex>
 #include <numbers>
 
-#include "locus/admittance.h"
 #include "locus/measured_marks.h"
 #include "platform/complex_arithmetic.h"
 #include "platform/float_text.h"
@@ -19,13 +18,15 @@ constexpr int kDigits = 4;  // significant digits of the line's numbers
 
 // Where the value v stands on the screen's plane; none for the pass band, which has no plane.
 std::optional<Point> PlaneAt(const Program& p, SweptQuantity quantity, std::complex<double> v) {
+    // The plane the screen drew, when it says so (the planes of the extras' loci).
+    if (p.planeOf && QuantityOf(quantity).phasor) return p.planeOf(p, v);
     switch (quantity) {
         case SweptQuantity::Impedance:
             return ImpedancePlanePoint(p, v);
         case SweptQuantity::OutputVoltage:
             return WienPlanePoint(p, v);
         case SweptQuantity::Admittance:
-            return AdmittancePlanePoint(p, v);
+            break;
         case SweptQuantity::PassBand:
             break;
     }
@@ -34,7 +35,8 @@ std::optional<Point> PlaneAt(const Program& p, SweptQuantity quantity, std::comp
 
 }  // namespace
 
-std::string PointerLine(SweptQuantity quantity, float f, std::complex<double> v) {
+std::string PointerLine(SweptQuantity quantity, float f, std::complex<double> v,
+                        const SweptVariable& variable) {
     const double hz = AsDecimal(f);
     // As the capture table writes them: the phase of a vanishing value is +90°.
     const double degrees = v == 0.0 ? 90 : Argument(v) * 180 / std::numbers::pi;
@@ -44,7 +46,7 @@ std::string PointerLine(SweptQuantity quantity, float f, std::complex<double> v)
     auto number = [](double value, const std::string& u) {
         return PrefixedText(value, kDigits, u.c_str());
     };
-    return std::string(kFrequency.symbol) + " = " + number(hz, std::string(kFrequency.unit)) +
+    return std::string(variable.symbol) + " = " + number(hz, std::string(variable.unit)) +
            ", Re = " + number(v.real(), unit) + ", Im = " + number(v.imag(), unit) + ", |" +
            std::string(row.symbol) + "| = " + number(Magnitude(v), unit) +
            ", phi = " + SignificantText(degrees, kDigits) + "°";
@@ -75,7 +77,7 @@ std::optional<std::string> PointerReadout::LineAt(const Program& p, const SweptP
     PlaceNew(p, swept);
     const std::optional<float> f = grid_.Nearest(at.x, at.y, kReach);
     if (!f) return std::nullopt;
-    return PointerLine(swept.quantity, *f, swept.valueAt(AsDecimal(*f)));
+    return PointerLine(swept.quantity, *f, swept.valueAt(AsDecimal(*f)), swept.variable);
 }
 
 }  // namespace ok

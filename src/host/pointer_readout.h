@@ -34,8 +34,10 @@ class PointerReadout {
     float f_ = 0;
 };
 
-// The values of the swept point at f hertz with its value v, as the line says them: each rounded
-// to 4 significant digits with its unit's prefix ("|Z| = 1.592 kΩ", "phi = -45.00°").
-std::string PointerLine(SweptQuantity quantity, float f, std::complex<double> v);
+// The values of the swept point at f hertz (or f of the variable the sweep runs over) with its
+// value v, as the line says them: each rounded to 4 significant digits with its unit's prefix
+// ("|Z| = 1.592 kΩ", "phi = -45.00°"; "R = 470.0 Ω, Re = ...").
+std::string PointerLine(SweptQuantity quantity, float f, std::complex<double> v,
+                        const SweptVariable& variable = kFrequency);
 
 }  // namespace ok

@@ -337,7 +337,8 @@ AdmittanceValues ComputeAdmittanceValues(const Program& p, CircuitKind circuit) 
                 v.marks.push_back({values.fres, "fres = " + values.fresText, true});
                 if (values.fgu > 0) v.marks.push_back({values.fgu, "fgu", true});
                 v.marks.push_back({values.fgo, "fgo", true});
-            } else if constexpr (!std::is_same_v<AdmittanceValues, V>) {
+            } else if constexpr (!std::is_same_v<AdmittanceValues, V> &&
+                                 !std::is_same_v<ComponentLocusValues, V>) {
                 v.markName = "fg";
                 v.fMark = values.fg;
                 v.markText = values.fgText;

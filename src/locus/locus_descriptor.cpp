@@ -19,12 +19,17 @@ namespace {
 // The head of the screen, and from now on the observer hears what its sweep plots.
 void DrawHead(Program& p, const LocusDescriptor& d) {
     DrawLocusScreenHead(p, d.title);
-    ReportSweepScreen(
-        p, d.quantity,
-        [parts = AsExactParts(p.values), z = d.valueOf ? d.valueOf : d.impedance](double f) {
-            return z(parts, f);
-        },
-        d.circuit);
+    if (d.valueAt)
+        ReportSweepScreen(p, d.quantity, d.valueAt(p), d.circuit, *d.variable);
+    else
+        ReportSweepScreen(
+            p, d.quantity,
+            [parts = AsExactParts(p.values), z = d.valueOf ? d.valueOf : d.impedance](double f) {
+                return z(parts, f);
+            },
+            d.circuit);
+    // A plane of its own: the pointer finds the swept points on it.
+    if (d.drawPlane) p.planeOf = d.planePoint;
 }
 
 void DrawValueLabels(Program& p, std::span<const ValueLabel> labels) {
@@ -126,6 +131,7 @@ void ShowLocus(Program& p, const LocusDescriptor& d) {
 
 CurveFacts CurveFactsOf(const Program& p, const LocusDescriptor& d, const LocusValues& values,
                         std::span<const SweepBand> plan) {
+    if (d.curveFacts) return d.curveFacts(p, values, plan);
     CurveFacts facts{d.shape, "", "", "", "", QuantityOf(d.quantity).symbol, ""};
     float mark = 0;
     auto cutoff = [&facts, &mark](float fg, const std::string& fgText, float Zg) {
@@ -142,6 +148,8 @@ CurveFacts CurveFactsOf(const Program& p, const LocusDescriptor& d, const LocusV
                 facts.markName = v.markName;
                 facts.markFrequency = v.markText;
                 facts.value = PrefixedText(Magnitude(v.yMark), "S");
+            } else if constexpr (std::is_same_v<V, ComponentLocusValues>) {
+                // Its own facts (curveFacts above).
             } else if constexpr (std::is_base_of_v<ResonanceValues, V>) {
                 // At resonance the reactances cancel: Z is R.
                 mark = v.fres;

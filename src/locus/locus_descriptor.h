@@ -24,6 +24,7 @@
 #include <variant>
 
 #include "locus/admittance.h"
+#include "locus/component_locus.h"
 #include "locus/locus_screen.h"
 #include "locus/measured_marks.h"
 #include "locus/plot_frame.h"
@@ -40,9 +41,10 @@
 namespace ok {
 
 // What a screen works out once before it draws, one type per kind of screen: the two parallel
-// circuits share CutoffValues, the admittance screens AdmittanceValues.
+// circuits share CutoffValues, the admittance screens AdmittanceValues, the loci over a
+// component ComponentLocusValues.
 using LocusValues = std::variant<CutoffValues, RcSeriesValues, RlSeriesValues, RlcParallelValues,
-                                 RlcSeriesValues, AdmittanceValues>;
+                                 RlcSeriesValues, AdmittanceValues, ComponentLocusValues>;
 
 // The entered values in double precision (AsDecimal), as the sweep observer's impedance uses them.
 struct ExactParts {
@@ -117,12 +119,19 @@ struct LocusDescriptor {
     // A screen whose curve is not Z: what it plots at f in its quantity's unit, in double
     // precision (the admittance: 1/Z), as the observer and the capture take it.
     std::complex<double> (*valueOf)(const ExactParts&, double f) = nullptr;
+    // A locus over another variable than the frequency (a component at a fixed frequency) says
+    // what it runs over and the value at a point of its sweep (instead of `impedance`).
+    const SweptVariable* variable = &kFrequency;
+    SweptValueAt (*valueAt)(const Program&) = nullptr;
     // The plane of a quantity other than Z (its own axes and scale), drawn in place of the
-    // impedance plane's frame; and where that plane puts a measured value.
+    // impedance plane's frame; and where that plane puts a value (measured points, the pointer).
     void (*drawPlane)(Program&, const LocusValues&) = nullptr;
     PlanePoint planePoint = ImpedancePlanePoint;
     // What the Construction step draws.
     void (*drawConstruction)(Program&, const LocusValues&) = nullptr;
+    // A screen that tells its reader its own facts; empty: CurveFactsOf's.
+    CurveFacts (*curveFacts)(const Program&, const LocusValues&,
+                             std::span<const SweepBand> plan) = nullptr;
 };
 
 // The sweep of a screen whose values are a V, with the point formula PointOf(p, v, f) called
@@ -214,6 +223,21 @@ consteval bool IsWholeLocusScreen(const LocusDescriptor& d) {
         if (!StepHasItsFunction(d, step)) return false;
     return true;
 }
+
+// A locus over a component stands at no circuit's place: it has its value at a point of the
+// sweep, its plane and its facts, and every one of its steps has the function it draws with.
+consteval bool IsWholeComponentLocusScreen(const LocusDescriptor& d) {
+    if (d.circuit != CircuitKind::None || d.compute == nullptr || d.valueAt == nullptr ||
+        d.drawPlane == nullptr || d.planePoint == nullptr || d.curveFacts == nullptr ||
+        d.steps.empty())
+        return false;
+    for (const LocusStep step : d.steps)
+        if (!StepHasItsFunction(d, step)) return false;
+    return true;
+}
+
+// The locus of `quantity` (Z or Y) over the component `varying` at a fixed frequency.
+const LocusDescriptor& ComponentLocusDescriptor(Component varying, SweptQuantity quantity);
 
 // What a reader is told of the finished curve of `d` swept by `plan`: its shape and range, and its
 // cutoff (fg, Zg) or resonance (fres, where Z is R).

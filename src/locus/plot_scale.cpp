@@ -38,7 +38,10 @@ constexpr ScaleBand kBands[] = {
 }  // namespace
 
 void ChoosePlotScale(Program& p) {
-    const float R = p.values.R;
+    ChoosePlotScaleFor(p, p.values.R);
+}
+
+void ChoosePlotScaleFor(Program& p, float R) {
     // The first band has no lower bound: a negative or tiny R takes the finest scale.
     for (const ScaleBand& band : kBands) {
         if (R <= band.upperOhms) {

@@ -7,5 +7,7 @@ namespace ok {
 
 // Sets scaleIndex and ohmsPerPixel from R.
 void ChoosePlotScale(Program& p);
+// The same from the ohms the plane's width has to hold (R for the classic screens).
+void ChoosePlotScaleFor(Program& p, float R);
 
 }  // namespace ok

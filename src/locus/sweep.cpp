@@ -57,7 +57,9 @@ long* StartBand(Program& p, const SweepBand& band, float boxTop) {
     p.m.FillBox(241, boxTop, 294, 478, c.backgroundColor);
     if (IsSlowSweep(p))
         Text(p, 241, 466, c.promptColor, font::kNotes, 0,
-             "step" + FormatNumber(band.step, band.stepMask));
+             "step" + (band.stepPowerOfTen == 0
+                           ? FormatNumber(band.step, band.stepMask)
+                           : FormatNumberScaled(band.step, band.stepPowerOfTen, band.stepMask)));
     return p.sweepObserver ? p.sweepObserver->BandStarts(band.start, band.step) : nullptr;
 }
 

@@ -34,12 +34,14 @@
 
 namespace ok {
 
-// One run of the sweep. The "step" text shows `step` with the picture `stepMask`.
+// One run of the sweep. The "step" text shows `step` × 10^stepPowerOfTen with the picture
+// `stepMask` (a sweep over a capacitance shows its step in nF: "####nF" and 9).
 struct SweepBand {
     float start = 0;
     float end = 0;
     float step = 0;
     std::string_view stepMask = "#####Hz";
+    int stepPowerOfTen = 0;
 };
 
 using SweepPlan = std::vector<SweepBand>;
@@ -105,6 +107,8 @@ struct Sweep {
     // its point is set right after the first, in secondColour. NoSecondCurve: one curve.
     SecondPointOf secondPointOf = {};
     int secondColour = 0;
+    // The slow sweep's readout of the swept value (none: the frequency in kHz).
+    void (*showValue)(Program&, float) = nullptr;
 };
 // Spelled out for the compilers that deduce no aggregate's arguments themselves.
 template <class PointOf>
@@ -124,7 +128,8 @@ inline bool IsSlowSweep(const Program& p) {
 // slow, "step" + the step text is written at (241, 466), font 35, promptColor. Then for each
 // point, in this order:
 //   1. the readout box (155, boxTop)–(240, 478) is cleared (also when fast);
-//   2. when slow, f/1000 with "####.###kHz" at (155, 466), font 31, spacing 1, promptColor;
+//   2. when slow, f/1000 with "####.###kHz" at (155, 466), font 31, spacing 1, promptColor
+//      (or the sweep's own showValue);
 //   3. the pixel of pointOf(f) in curveColour (a point off the screen is skipped), then that
 //      of secondPointOf(f) in secondColour, if given;
 //   4. Delay(sweepDelaySeconds);
@@ -196,7 +201,12 @@ void RunSweep(Program& p, const Sweep<PointOf, SecondPointOf>& sweep) {
                 continue;
             }
             m.FillBox(155, sweep.boxTop, 240, 478, p.colours.backgroundColor);
-            if (IsSlowSweep(p)) sweep_detail::ShowFrequency(p, f);
+            if (IsSlowSweep(p)) {
+                if (sweep.showValue)
+                    sweep.showValue(p, f);
+                else
+                    sweep_detail::ShowFrequency(p, f);
+            }
             plot(f, std::false_type{});
             m.Delay(p.sweepDelaySeconds);
             m.SetKeyTrap(trap::F11, true);

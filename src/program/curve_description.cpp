@@ -43,6 +43,14 @@ std::string_view WordsFor(CurveShape shape) {
         case CurveShape::AdmittanceCircle:
             return "Kreis durch den Ursprung und G = 1/R, von oberhalb der reellen Achse nach "
                    "unterhalb";
+        case CurveShape::LineAlongRealAxis:
+            return "Gerade parallel zur reellen Achse";
+        case CurveShape::LineAlongImaginaryAxis:
+            return "Gerade parallel zur imaginären Achse";
+        case CurveShape::ArcThroughOrigin:
+            return "Kreisbogen durch den Ursprung, Mittelpunkt auf der imaginären Achse";
+        case CurveShape::ArcOnRealAxis:
+            return "Kreisbogen durch den Ursprung, Mittelpunkt auf der reellen Achse";
     }
     return "";
 }

@@ -26,6 +26,11 @@ enum class CurveShape {
     AdmittanceHalfCircleAbove,  // R and C in series: through the origin, diameter 1/R
     AdmittanceHalfCircleBelow,  // R and L in series
     AdmittanceCircle,           // R, L and C in series: the whole circle through the origin
+    // The loci over a component at a fixed frequency, and their inversions:
+    LineAlongRealAxis,       // Z of a series circuit over R, Y of a parallel one
+    LineAlongImaginaryAxis,  // Z of a series circuit over L or C, Y of a parallel one
+    ArcThroughOrigin,        // the inversion of a line along the real axis
+    ArcOnRealAxis,           // the inversion of a line along the imaginary axis
 };
 
 struct CurveFacts {

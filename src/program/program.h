@@ -2,6 +2,7 @@
 // starts from a fresh program.
 #pragma once
 
+#include <complex>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -118,6 +119,17 @@ struct PlaneScale {
     int prefixPower = 0;
 };
 
+// The locus over a component at a fixed frequency: which component varies, the frequency and the
+// range of the varying one, as entered (value, display text, the unit power each entry took last).
+struct ComponentSweep {
+    Component varying = Component::Resistance;
+    float frequency = 0, from = 0, to = 0;
+    std::string frequencyText, fromText, toText;
+    std::optional<int> frequencyUnitPower, rangeUnitPower;
+};
+
+struct Program;
+
 // What the screens hand on to each other: the circuit, the colours, the plot scale, the values.
 // A screen opened from a key wait (the extras menu) keeps a copy and puts it back when it ends,
 // so that the screen it came from goes on as if nothing had happened.
@@ -135,6 +147,13 @@ struct ScreenState {
     // before its first entry.
     std::optional<int> rUnitPower, lUnitPower, cUnitPower;
     WienValues wien;
+    // The scale of the admittance plane of the loci over a component (siemens per pixel), chosen
+    // by the screen that draws it.
+    float siemensPerPixel = 0;
+    // Where the plane a locus screen of the extras drew puts a value (for the pointer); none
+    // elsewhere: the classic screens' planes are known by their quantity.
+    Point (*planeOf)(const Program&, std::complex<double>) = nullptr;
+    ComponentSweep componentSweep;
 };
 
 struct Program : ScreenState {
@@ -155,8 +174,11 @@ struct Program : ScreenState {
 // A sweep screen of `circuit` starts: from now on the observer also hears of what its sweep
 // plots.
 inline void ReportSweepScreen(Program& p, SweptQuantity quantity, SweptValueAt valueAt,
-                              CircuitKind circuit = CircuitKind::None) {
-    if (p.sweepObserver) p.sweepObserver->SweepScreenStarts(quantity, std::move(valueAt), circuit);
+                              CircuitKind circuit = CircuitKind::None,
+                              const SweptVariable& variable = kFrequency) {
+    p.planeOf = nullptr;  // a screen with a plane of its own says so after this
+    if (p.sweepObserver)
+        p.sweepObserver->SweepScreenStarts(quantity, std::move(valueAt), circuit, variable);
 }
 // The sweep screen shows `shown` over its curve (or tables them, on the pass band).
 inline void ReportMeasuredShown(Program& p, const MeasuredPoints& shown) {

@@ -50,7 +50,7 @@ const QuantityRow& QuantityOf(SweptQuantity quantity);
 std::span<const QuantityRow> Quantities();
 
 // What a sweep runs over: its symbol and unit, and the names the measured reader takes for its
-// column. Today every sweep runs over the frequency; a sweep over R, L or C is another of these.
+// column: the frequency, or the component a locus at a fixed frequency runs over.
 struct SweptVariable {
     std::string_view symbol;  // "f"
     std::string_view unit;    // "Hz"
@@ -58,6 +58,13 @@ struct SweptVariable {
 };
 inline constexpr SweptVariable kFrequency = {
     "f", "Hz", {{"f", "frequency", "frequenz"}, {"Hz", "hz"}}};
+// The component a sweep at a fixed frequency runs over.
+inline constexpr SweptVariable kResistanceVariable = {
+    "R", "Ohm", {{"r", "resistance", "widerstand"}, {"Ohm", "ohm", "ohms", "Ω"}}};
+inline constexpr SweptVariable kInductanceVariable = {
+    "L", "H", {{"l", "inductance", "induktivität"}, {"H", "h"}}};
+inline constexpr SweptVariable kCapacitanceVariable = {
+    "C", "F", {{"c", "capacitance", "kapazität"}, {"F", "f"}}};
 // The phase column of the tables and of the measured reader.
 inline constexpr ColumnNames kPhaseColumn = {{"phase", "phi", "φ"},
                                              {"degrees", "degrees", "degree", "deg", "°"}};

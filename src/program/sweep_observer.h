@@ -28,9 +28,11 @@ class SweepObserver {
   public:
     virtual ~SweepObserver() = default;
     // A screen with a sweep starts: its curve shows `quantity` over the swept variable,
-    // valueAt(f) at f hertz, of `circuit` (none told: CircuitKind::None).
+    // valueAt(f) at f hertz (or at the value of the component the sweep runs over), of `circuit`
+    // (none told: CircuitKind::None).
     virtual void SweepScreenStarts(SweptQuantity quantity, SweptValueAt valueAt,
-                                   CircuitKind circuit = CircuitKind{}) = 0;
+                                   CircuitKind circuit = CircuitKind{},
+                                   const SweptVariable& variable = kFrequency) = 0;
     // The menu: no screen with a sweep is shown any more.
     virtual void SweepScreenEnds() = 0;
     // A band of the sweep starts: frequencies start, start + step, ... by 32-bit float addition.

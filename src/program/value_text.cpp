@@ -83,4 +83,20 @@ std::optional<std::string> FormatFrequency(float f) {
     return FormatNumber(f, kFrequencyBands[0].mask);
 }
 
+std::string FormatWithPrefix(float value, std::string_view unit) {
+    constexpr std::string_view kPrefixes[] = {"p", "n", "µ", "m", "", "k", "M", "G"};
+    constexpr int kFirstPower = -12;
+    if (!(value > 0) || !std::isfinite(value)) return "0" + std::string(unit);
+    int i = 0;
+    // The largest prefix whose thousand the value reaches, rounded as the picture rounds it.
+    const int last = static_cast<int>(std::size(kPrefixes)) - 1;
+    while (i < last &&
+           static_cast<double>(value) >= std::pow(10.0, kFirstPower + 3 * i + 3) * 0.9995)
+        ++i;
+    const int power = kFirstPower + 3 * i;
+    const double mantissa = static_cast<double>(value) / std::pow(10.0, power);
+    const std::string_view mask = mantissa < 9.995 ? "#.##" : mantissa < 99.95 ? "##.#" : "###";
+    return FormatNumberScaled(value, -power, mask) + std::string(kPrefixes[i]) + std::string(unit);
+}
+
 }  // namespace ok

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace ok {
 
@@ -13,5 +14,9 @@ std::optional<std::string> FormatResistance(float R);
 std::optional<std::string> FormatInductance(float L);
 std::optional<std::string> FormatCapacitance(float C);
 std::optional<std::string> FormatFrequency(float f);
+
+// Any value of `unit` with the SI prefix (p ... G) that leaves three digits or fewer before the
+// point: "2.20kΩ", "15.9mH", "250µS"; a value that is not a positive number as "0" and the unit.
+std::string FormatWithPrefix(float value, std::string_view unit);
 
 }  // namespace ok

@@ -8,6 +8,7 @@
 #include "program/screen_frame.h"
 #include "program/text.h"
 #include "shell/admittance_extra.h"
+#include "shell/component_locus_sequence.h"
 
 namespace ok {
 
@@ -23,6 +24,7 @@ void ToggleFittedCurve(Program& p) {
 
 constexpr ExtrasLine kExtrasLines[] = {
     {"1", "Admittanz-Ortskurve Y", RunAdmittanceExtra},
+    {"2", "Ortskurve über R, L oder C", RunComponentLocus},
     {"m", "Messpunkte: angepasste Kurve", ToggleFittedCurve,
      [](const Program& p) { return p.showFittedCurve; }},
 };
