@@ -68,6 +68,21 @@ const std::vector<std::string> kScreens = [] {
     s.push_back(wien + "10{Enter}js");
     s.push_back(wien + "10{Enter}jsjs");
     s.push_back(wien + "10{Enter}jl{wait:1}");
+    // The voltage dividers, behind the extras menu.
+    s.push_back("{Extras}");
+    s.push_back("{Extras}3");
+    for (const char* d : {"1", "2"}) {
+        const std::string rc = std::string("{Extras}3") + d + "1{Enter}k{Enter}100{Enter}n{Enter}";
+        s.push_back(rc);
+        s.push_back(rc + "js");
+        s.push_back(rc + "jsj");
+    }
+    for (const char* d : {"3", "4"}) {
+        const std::string rl = std::string("{Extras}3") + d + "1{Enter}k{Enter}10{Enter}m{Enter}";
+        s.push_back(rl);
+        s.push_back(rl + "js");
+        s.push_back(rl + "jsj");
+    }
     return s;
 }();
 

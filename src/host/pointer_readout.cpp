@@ -4,6 +4,7 @@
 #include <complex>
 #include <numbers>
 
+#include "locus/divider.h"
 #include "locus/measured_marks.h"
 #include "program/quantities.h"
 #include "wien/wien_locus.h"
@@ -19,7 +20,10 @@ std::optional<Point> PlaneAt(const Program& p, SweptQuantity quantity, std::comp
             return ImpedancePlanePoint(p, v);
         case SweptQuantity::OutputVoltage:
             return WienPlanePoint(p, v);
+        case SweptQuantity::VoltageRatio:
+            return DividerPlanePoint(p, v);
         case SweptQuantity::PassBand:
+        case SweptQuantity::RatioPassBand:
         case SweptQuantity::Admittance:  // no screen plots it yet
             break;
     }
@@ -33,7 +37,8 @@ std::string PointerLine(SweptQuantity quantity, float f, std::complex<double> v)
     // As the capture table writes them: the phase of a vanishing value is +90°.
     const double degrees = v == 0.0 ? 90 : std::arg(v) * 180 / std::numbers::pi;
     const QuantityRow& row = QuantityOf(quantity);
-    const std::string unit = " " + std::string(row.screenUnit);
+    // A ratio is a bare number.
+    const std::string unit = row.screenUnit.empty() ? "" : " " + std::string(row.screenUnit);
     return std::string(kFrequency.symbol) + " = " + DoubleText(hz) + " " +
            std::string(kFrequency.unit) + ", Re = " + DoubleText(v.real()) + unit +
            ", Im = " + DoubleText(v.imag()) + unit + ", |" + std::string(row.symbol) +

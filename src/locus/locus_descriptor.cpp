@@ -20,7 +20,9 @@ void DrawHead(Program& p, const LocusDescriptor& d) {
     DrawLocusScreenHead(p, d.title);
     ReportSweepScreen(
         p, d.quantity,
-        [parts = AsExactParts(p.values), z = d.impedance](double f) { return z(parts, f); },
+        [parts = AsExactParts(p.values), z = d.valueOf ? d.valueOf : d.impedance](double f) {
+            return z(parts, f);
+        },
         d.circuit);
 }
 
@@ -73,7 +75,10 @@ void ShowLocus(Program& p, const LocusDescriptor& d) {
                      d.rangeCaption(p, values));
                 break;
             case LocusStep::PlotFrame:
-                DrawPlotFrame(p, d.axisLabels);
+                if (d.drawPlane)
+                    d.drawPlane(p, values);
+                else
+                    DrawPlotFrame(p, d.axisLabels);
                 break;
             case LocusStep::ResistanceLine:
                 DrawResistanceLine(p, d.resistanceLabelY);
@@ -111,7 +116,10 @@ void ShowLocus(Program& p, const LocusDescriptor& d) {
         }
     }
     // Measured points go over the finished curve and its marks.
-    DrawMeasuredPoints(p, d.quantity, ImpedancePlanePoint, d.circuit);
+    if (d.planePoint)
+        DrawMeasuredPoints(p, d.quantity, d.planePoint, d.circuit);
+    else
+        ReportMeasuredShown(p, p.measured);
     if (!swept.empty()) p.m.Describe(DescribeCurve(CurveFactsOf(p, d, values, swept), p.language));
 }
 
@@ -126,7 +134,12 @@ CurveFacts CurveFactsOf(const Program& p, const LocusDescriptor& d, const LocusV
     std::visit(
         [&](const auto& v) {
             using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_base_of_v<ResonanceValues, V>) {
+            if constexpr (std::is_same_v<DividerValues, V>) {
+                // At the −3 dB frequency U2/U1 is 1/√2, 45° behind U1 or ahead of it.
+                facts.markName = "fg";
+                facts.markFrequency = v.fgText;
+                facts.value = std::string("0.707, phi = ") + (IsLowPass(v.kind) ? "-45°" : "+45°");
+            } else if constexpr (std::is_base_of_v<ResonanceValues, V>) {
                 // At resonance the reactances cancel: Z is R.
                 facts.markName = "fres";
                 facts.markFrequency = v.fresText;

@@ -23,7 +23,9 @@
 #include <string_view>
 #include <variant>
 
+#include "locus/divider.h"
 #include "locus/locus_screen.h"
+#include "locus/measured_marks.h"
 #include "locus/plot_frame.h"
 #include "locus/rc_series.h"
 #include "locus/rl_series.h"
@@ -36,9 +38,9 @@
 namespace ok {
 
 // What a screen works out once before it draws, one type per kind of screen: the two parallel
-// circuits share CutoffValues.
-using LocusValues =
-    std::variant<CutoffValues, RcSeriesValues, RlSeriesValues, RlcParallelValues, RlcSeriesValues>;
+// circuits share CutoffValues, the voltage dividers' screens DividerValues.
+using LocusValues = std::variant<CutoffValues, RcSeriesValues, RlSeriesValues, RlcParallelValues,
+                                 RlcSeriesValues, DividerValues>;
 
 // The entered values in double precision (AsDecimal), as the sweep observer's impedance uses them.
 struct ExactParts {
@@ -62,7 +64,7 @@ enum class LocusStep {
     ValueLabels,         // the entered values beside the schematic
     Readings,            // the cutoff or resonance values beside the plane
     RangeCaption,        // "Darstellungsbereich: ..."
-    PlotFrame,           // frame, grid, axis labels on the descriptor's side
+    PlotFrame,           // frame, grid, axis labels on the descriptor's side (or its drawPlane)
     ResistanceLine,      // R on the real axis
     ReactanceArrow,      // the reactance's name and arrow along a series curve
     SpeedLegend,         // status line cleared, speed legend; whether the sweep starts slow
@@ -110,6 +112,15 @@ struct LocusDescriptor {
     // Z in ohms at f hertz, complex, the imaginary part positive when inductive.
     std::complex<double> (*impedance)(const ExactParts&, double f) = nullptr;
     std::span<const LocusStep> steps;
+    // A screen whose curve is not Z (a screen beyond the classic ones, circuit None): what it
+    // plots at f in its quantity's unit, in double precision, as the observer and the capture
+    // take it.
+    std::complex<double> (*valueOf)(const ExactParts&, double f) = nullptr;
+    // The plane of such a screen (its own axes and scale, or a Bode diagram), drawn in place of
+    // the impedance plane's frame; and where it puts a measured value (none: the screen has no
+    // plane, and the measured points are only tabled, as on a pass band).
+    void (*drawPlane)(Program&, const LocusValues&) = nullptr;
+    PlanePoint planePoint = ImpedancePlanePoint;
 };
 
 // The sweep of a screen whose values are a V, with the point formula PointOf(p, v, f) called
@@ -181,11 +192,16 @@ consteval bool StepHasItsFunction(const LocusDescriptor& d, LocusStep step) {
 }
 
 // A descriptor stands at its circuit's place in kLocusScreens, works out its values, has its
-// formula, and every one of its steps has the function it draws with. Each descriptor's file
-// checks its own: `static_assert(IsWholeLocusScreen(kRcSeriesLocus));`.
+// formula, and every one of its steps has the function it draws with. A screen beyond the
+// classic ones has no circuit and no place there, but its value and its plane. Each
+// descriptor's file checks its own: `static_assert(IsWholeLocusScreen(kRcSeriesLocus));`.
 consteval bool IsWholeLocusScreen(const LocusDescriptor& d) {
-    if (LocusDescriptorFor(d.circuit) != &d) return false;
-    if (d.compute == nullptr || d.impedance == nullptr || d.steps.empty()) return false;
+    if (d.circuit == CircuitKind::None) {
+        if (d.valueOf == nullptr || d.drawPlane == nullptr) return false;
+    } else if (LocusDescriptorFor(d.circuit) != &d || d.impedance == nullptr) {
+        return false;
+    }
+    if (d.compute == nullptr || d.steps.empty()) return false;
     for (const LocusStep step : d.steps)
         if (!StepHasItsFunction(d, step)) return false;
     return true;

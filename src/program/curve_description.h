@@ -19,6 +19,12 @@ enum class CurveShape {
     LineUpwards,      // R, L and C in series: the line at R from below the real axis to above it
     VoltageCircle,    // the Wien network's U2: a circle through the origin
     PassBand,         // the Wien network's U2 over the frequency
+    // A voltage divider's U2/U1: a half circle of diameter 1 (low pass: from 1 to 0 below the
+    // real axis; high pass: from 0 to 1 above it), and its magnitude over the frequency.
+    RatioHalfCircleBelow,
+    RatioHalfCircleAbove,
+    RatioLowPassBand,
+    RatioHighPassBand,
 };
 
 struct CurveFacts {

@@ -7,6 +7,7 @@
 #include "program/key_wait.h"
 #include "program/screen_frame.h"
 #include "program/text.h"
+#include "shell/divider_extra.h"
 
 namespace ok {
 
@@ -15,7 +16,7 @@ namespace {
 // The lines of the menu, each a key beyond the classic program's additions; new kinds of locus,
 // lessons and settings add theirs here.
 constexpr ExtrasLine kExtrasLines[] = {
-    {"", "", nullptr},  // keeps the table a table while it has no line yet
+    {"3", "Spannungsteiler", RunDividerExtra},
 };
 
 constexpr float kLineX = 38, kKeyX = 330, kFirstLineY = 37, kLinePitch = 14;
