@@ -50,19 +50,13 @@ DividerValues ComputeDividerValues(const Program& p, DividerKind kind) {
 }
 
 std::complex<double> DividerRatioExact(DividerKind kind, double R, double L, double C, double f) {
-    using Z = std::complex<double>;
+    // Both kinds of divider are 1/(1 + jx) or jx/(1 + jx) with x = ωRC or ωL/R, written out in
+    // real arithmetic: (1 - jx)/(1 + x²) and (x² + jx)/(1 + x²), the same digits in every build.
     const double omega = 2 * std::numbers::pi * f;
-    switch (kind) {
-        case DividerKind::RcLowPass:
-            return 1.0 / Z(1, omega * R * C);
-        case DividerKind::RcHighPass:
-            return Z(0, omega * R * C) / Z(1, omega * R * C);
-        case DividerKind::RlLowPass:
-            return R / Z(R, omega * L);
-        case DividerKind::RlHighPass:
-            return Z(0, omega * L) / Z(R, omega * L);
-    }
-    return {};
+    const double x = IsRc(kind) ? omega * R * C : omega * L / R;
+    const double d = 1 + x * x;
+    return IsLowPass(kind) ? std::complex<double>(1 / d, -x / d)
+                           : std::complex<double>(x * x / d, x / d);
 }
 
 Point DividerPlanePoint(const Program&, std::complex<double> ratio) {

@@ -41,7 +41,8 @@ inline RatioParts DividerRatio(bool lowPass, float fg, float f) {
 }
 
 // The same in double precision from the entered values (the observer's, and so the capture's
-// and the readout's): 1/(1 + jωRC), jωRC/(1 + jωRC), R/(R + jωL), jωL/(R + jωL).
+// and the readout's): 1/(1 + jωRC), jωRC/(1 + jωRC), R/(R + jωL), jωL/(R + jωL). At 0 Hz a low
+// pass passes all (1), a high pass nothing (0).
 std::complex<double> DividerRatioExact(DividerKind kind, double R, double L, double C, double f);
 
 // The plane of U2/U1: 400 pixels per unit, the origin where the impedance plane has it, so that

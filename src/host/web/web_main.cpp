@@ -28,7 +28,6 @@
 #include "platform/tick_clock.h"
 #include "program/languages.h"
 #include "program/program.h"
-#include "program/quantities.h"
 
 namespace {
 
@@ -336,8 +335,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ok_pointer_values(int x, int y) {
 
 // Whether the screen shows a plane with a swept curve, where a finger reads values.
 extern "C" EMSCRIPTEN_KEEPALIVE int ok_plane_shown() {
-    // A phasor's curve lies on a plane; a pass band's (a Bode diagram) does not.
-    return ok::theSweep.OnScreen() && ok::QuantityOf(ok::theSweep.quantity).phasor ? 1 : 0;
+    return ok::theSweep.OnScreen() && ok::theSweep.quantity != ok::SweptQuantity::PassBand ? 1 : 0;
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void ok_pointer_move(int x, int y) {
