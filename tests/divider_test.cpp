@@ -252,6 +252,7 @@ TEST(Divider, FromTheExtrasMenuAndBack) {
         {"the choice left", "3{Esc}"},
         {"the choice left by Enter", "3{Enter}"},
         {"the choice left by a click on its line", "3{Click:50,98}"},
+        {"the choice left by a click on the status line", "3{Click:20,470}"},
         {"a no at the cutoff screen", "31" + kRc + "n"},
         {"a no after the Bode diagram", "31" + kRc + "jsn"},
         {"the whole sequence", "31" + kRc + "jsjxx"},

@@ -33,7 +33,7 @@ constexpr TextLine kChoiceLines[] = {
 
 constexpr PointerRegion kChoiceRegions[] = {
     {30, 22, 240, 35, "1"}, {30, 36, 240, 49, "2"},     {30, 50, 240, 63, "3"},
-    {30, 64, 240, 77, "4"}, {30, 92, 240, 105, "\x1b"},
+    {30, 64, 240, 77, "4"}, {30, 92, 240, 105, "\x1b"}, {1, 464, 220, 478, "\x1b"},
 };
 
 constexpr TextLine kAbout[] = {
