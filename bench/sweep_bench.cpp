@@ -3,11 +3,17 @@
 // that costs nothing, which is what the sweep itself costs a point (target: at most 10 ns).
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 #include "host/headless/headless_host.h"
+#include "locus/bode_diagram.h"
+#include "locus/divider.h"
 #include "locus/rlc_parallel.h"
 #include "locus/sweep.h"
 #include "platform/machine.h"
 #include "program/program.h"
+#include "wien/pass_band.h"
+#include "wien/wien_network.h"
 
 namespace {
 
@@ -81,5 +87,64 @@ void SweepOverhead(benchmark::State& state) {
 BENCHMARK(SweepFormulaAlone)->Unit(benchmark::kMillisecond);
 BENCHMARK(SweepWithFormula)->Unit(benchmark::kMillisecond);
 BENCHMARK(SweepOverhead)->Unit(benchmark::kMillisecond);
+
+// The sweeps beyond the classic ones side by side with it, each over circuit 5's six million
+// frequencies: what they cost a point against SweepWithFormula (the locus) and against the
+// Wien network's pass band (the Bode diagram, two curves a point).
+void DividerLocusSweep(benchmark::State& state) {
+    Circuit5 c;
+    const float fg = c.values.fres;  // a cutoff in the middle of the band
+    for (auto _ : state) {
+        ok::RunSweep(c.p, ok::Sweep{std::span(&c.band, 1),
+                                    [fg](float f) {
+                                        const ok::RatioParts r = ok::DividerRatio(true, fg, f);
+                                        return ok::DividerPlaneAt(r.re, r.im);
+                                    },
+                                    c.p.colours.curveColor});
+    }
+    PerPoint(state, ok::CountSweepPoints(std::span(&c.band, 1)));
+}
+
+void WienPassBandSweep(benchmark::State& state) {
+    Circuit5 c;
+    c.p.wien.R1 = c.p.wien.R2 = 1000;
+    c.p.wien.C1 = c.p.wien.C2 = 100e-9f;
+    c.p.wien.U2o = 3.33f;
+    const float U1 = 10;
+    const auto voltsAt = [&c, U1](float f) {
+        return ok::Point{ok::BodeX(f),
+                         451 - ok::BodeVoltsScale(c.p.wien.U2o) * ok::WienAt(c.p.wien, U1, f).U2};
+    };
+    const auto phaseAt = [&c, U1](float f) {
+        return ok::Point{ok::BodeX(f),
+                         ok::BodePhaseY(ok::WienAt(c.p.wien, U1, f).psi / ok::kPi * 180)};
+    };
+    for (auto _ : state) {
+        ok::RunSweep(c.p, ok::Sweep{std::span(&c.band, 1), voltsAt, c.p.colours.titleColor, 466,
+                                    phaseAt, c.p.colours.curveColor});
+    }
+    PerPoint(state, ok::CountSweepPoints(std::span(&c.band, 1)));
+}
+
+void DividerBodeSweep(benchmark::State& state) {
+    Circuit5 c;
+    const float fg = c.values.fres, start = 10;
+    const auto magnitudeAt = [fg, start](float f) {
+        const float x = f / fg;
+        return ok::Point{ok::BodeX(f, start), ok::kBodeBottom - 120 / std::sqrt(1 + x * x)};
+    };
+    const auto phaseAt = [fg, start](float f) {
+        return ok::Point{ok::BodeX(f, start), ok::BodePhaseY(-std::atan(f / fg) / ok::kPi * 180)};
+    };
+    for (auto _ : state) {
+        ok::RunSweep(c.p, ok::Sweep{std::span(&c.band, 1), magnitudeAt, c.p.colours.titleColor, 466,
+                                    phaseAt, c.p.colours.curveColor});
+    }
+    PerPoint(state, ok::CountSweepPoints(std::span(&c.band, 1)));
+}
+
+BENCHMARK(DividerLocusSweep)->Unit(benchmark::kMillisecond);
+BENCHMARK(WienPassBandSweep)->Unit(benchmark::kMillisecond);
+BENCHMARK(DividerBodeSweep)->Unit(benchmark::kMillisecond);
 
 }  // namespace

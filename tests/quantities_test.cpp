@@ -30,6 +30,12 @@ TEST(Quantities, TheTablesHeadersAndTheReadoutsWordsComeFromTheRow) {
              Case{SweptQuantity::Admittance,
                   "f in Hz,Re Y in S,Im Y in S,|Y| in S,phase in degrees",
                   "f = 50.00 Hz, Re = 3.000 S, Im = -4.000 S, |Y| = 5.000 S, phi = "},
+             // A ratio has no unit on the screen, "1" in the tables.
+             Case{SweptQuantity::VoltageRatio,
+                  "f in Hz,Re U2/U1 in 1,Im U2/U1 in 1,|U2/U1| in 1,phase in degrees",
+                  "f = 50.00 Hz, Re = 3.000, Im = -4.000, |U2/U1| = 5.000, phi = "},
+             Case{SweptQuantity::RatioPassBand, "f in Hz,U2/U1 in 1,phase in degrees",
+                  "f = 50.00 Hz, Re = 3.000, Im = -4.000, |U2/U1| = 5.000, phi = "},
          }) {
         EXPECT_EQ(QuantityOf(c.quantity).quantity, c.quantity);
         EXPECT_EQ(SweptTableHeader(c.quantity, kFrequency), c.header);
@@ -37,7 +43,7 @@ TEST(Quantities, TheTablesHeadersAndTheReadoutsWordsComeFromTheRow) {
             << PointerLine(c.quantity, 50, {3, -4});
     }
     EXPECT_EQ(ColumnHeader(kFrequency), "f in Hz");
-    EXPECT_EQ(Quantities().size(), 4u);
+    EXPECT_EQ(Quantities().size(), 6u);
 }
 
 // The measured reader reads back the capture table of each quantity it takes, under the names

@@ -89,6 +89,20 @@ const std::vector<std::string> kScreens = [] {
           over + "10{Enter}k{Enter}1{Enter}m{Enter}100{Enter}m{Enter}sy",
           over + "10{Enter}k{Enter}1{Enter}m{Enter}100{Enter}m{Enter}l{wait:1}"})
         s.push_back(keys);
+    // The voltage dividers, behind the extras menu.
+    s.push_back("{Extras}3");
+    for (const char* d : {"1", "2"}) {
+        const std::string rc = std::string("{Extras}3") + d + "1{Enter}k{Enter}100{Enter}n{Enter}";
+        s.push_back(rc);
+        s.push_back(rc + "js");
+        s.push_back(rc + "jsj");
+    }
+    for (const char* d : {"3", "4"}) {
+        const std::string rl = std::string("{Extras}3") + d + "1{Enter}k{Enter}10{Enter}m{Enter}";
+        s.push_back(rl);
+        s.push_back(rl + "js");
+        s.push_back(rl + "jsj");
+    }
     return s;
 }();
 

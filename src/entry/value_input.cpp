@@ -12,6 +12,13 @@ namespace ok {
 
 namespace {
 
+// The value panel the entries fill in, one text-cell row each from row 4 on, every other row.
+constexpr std::string_view kValuePanel[] = {
+    "R  =         Ω  (100Ω ... 10MΩ)",
+    "L  =         H  (0.1mH ... 1H)",
+    "C  =         F  (100p ... 1µF)",
+};
+
 // Font 31 character 22, the small arrow pointing down onto the field typed next.
 constexpr std::string_view kFieldMarker = "\x16";
 // The Enter-key symbol closing a quoted key name inside a prompt.
@@ -164,6 +171,13 @@ std::optional<int> UnitPower(Component c, std::string_view unitText, std::option
     for (int i = 0; i < e.letterCount; ++i)
         if (e.letters[i].letter == unitText) return e.letters[i].power;
     return previous;
+}
+
+void DrawValuePanel(Program& p) {
+    Text(p, 385, 23, p.colours.frameColor, font::kScreen, 1,
+         "Wert  Dimension: M - k - m - u - n - p");
+    for (size_t i = 0; i < std::size(kValuePanel); ++i)
+        CellText(p, 4 + 2 * static_cast<int>(i), 44, kValuePanel[i]);
 }
 
 void EnterResistance(Program& p) {

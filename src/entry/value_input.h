@@ -8,6 +8,10 @@
 
 namespace ok {
 
+// The value panel the entries of R, L and C fill in, at the top right of the menu: its heading
+// with the unit letters, and a row for each with the unit and the range.
+void DrawValuePanel(Program& p);
+
 // Each entry either completes (the value and its text stored in p.values) or, for 0, an empty
 // line or a line without a number, sets the quantity's number to 0 and throws BackToMenu. The R
 // entry only stores R: the sequences choose the plot scale from it in a step of their own.

@@ -4,6 +4,7 @@
 #include <complex>
 #include <numbers>
 
+#include "locus/divider.h"
 #include "locus/measured_marks.h"
 #include "platform/complex_arithmetic.h"
 #include "platform/float_text.h"
@@ -26,8 +27,9 @@ std::optional<Point> PlaneAt(const Program& p, SweptQuantity quantity, std::comp
         case SweptQuantity::OutputVoltage:
             return WienPlanePoint(p, v);
         case SweptQuantity::Admittance:
-            break;
+        case SweptQuantity::VoltageRatio:
         case SweptQuantity::PassBand:
+        case SweptQuantity::RatioPassBand:
             break;
     }
     return std::nullopt;
@@ -42,9 +44,11 @@ std::string PointerLine(SweptQuantity quantity, float f, std::complex<double> v,
     const double degrees = v == 0.0 ? 90 : Argument(v) * 180 / std::numbers::pi;
     const QuantityRow& row = QuantityOf(quantity);
     const std::string unit(row.screenUnit);
-    // A person reads 4 digits with the unit's prefix; the capture table keeps every digit.
+    // A person reads 4 digits with the unit's prefix (a ratio: a bare number); the capture table
+    // keeps every digit.
     auto number = [](double value, const std::string& u) {
-        return PrefixedText(value, kDigits, u.c_str());
+        return u.empty() ? SignificantText(value, kDigits)
+                         : PrefixedText(value, kDigits, u.c_str());
     };
     return std::string(variable.symbol) + " = " + number(hz, std::string(variable.unit)) +
            ", Re = " + number(v.real(), unit) + ", Im = " + number(v.imag(), unit) + ", |" +

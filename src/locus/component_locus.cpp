@@ -340,7 +340,7 @@ consteval bool EveryComponentLocusIsWhole() {
             if (!IsWholeComponentLocusScreen(d)) return false;
     return true;
 }
-static_assert(EveryComponentLocusIsWhole(), "a component locus without a function it draws with");
+OK_TABLE_CHECK(EveryComponentLocusIsWhole(), "a component locus without a function it draws with");
 
 }  // namespace
 

@@ -125,7 +125,10 @@ void ShowLocus(Program& p, const LocusDescriptor& d) {
         }
     }
     // Measured points go over the finished curve and its marks.
-    DrawMeasuredPoints(p, d.quantity, d.planePoint, d.circuit);
+    if (d.planePoint)
+        DrawMeasuredPoints(p, d.quantity, d.planePoint, d.circuit);
+    else
+        ReportMeasuredShown(p, WithU1(p.measured, AsDecimal(p.values.U1)));
     if (!swept.empty()) p.m.Describe(DescribeCurve(CurveFactsOf(p, d, values, swept), p.language));
 }
 
@@ -150,6 +153,12 @@ CurveFacts CurveFactsOf(const Program& p, const LocusDescriptor& d, const LocusV
                 facts.value = PrefixedText(Magnitude(v.yMark), "S");
             } else if constexpr (std::is_same_v<V, ComponentLocusValues>) {
                 // Its own facts (curveFacts above).
+            } else if constexpr (std::is_same_v<DividerValues, V>) {
+                // At the −3 dB frequency U2/U1 is 1/√2, 45° behind U1 or ahead of it.
+                mark = v.fg;
+                facts.markName = "fg";
+                facts.markFrequency = v.fgText;
+                facts.value = std::string("0.707, phi = ") + (IsLowPass(v.kind) ? "-45°" : "+45°");
             } else if constexpr (std::is_base_of_v<ResonanceValues, V>) {
                 // At resonance the reactances cancel: Z is R.
                 mark = v.fres;

@@ -25,6 +25,7 @@
 
 #include "locus/admittance.h"
 #include "locus/component_locus.h"
+#include "locus/divider.h"
 #include "locus/locus_screen.h"
 #include "locus/measured_marks.h"
 #include "locus/plot_frame.h"
@@ -42,9 +43,10 @@ namespace ok {
 
 // What a screen works out once before it draws, one type per kind of screen: the two parallel
 // circuits share CutoffValues, the admittance screens AdmittanceValues, the loci over a
-// component ComponentLocusValues.
-using LocusValues = std::variant<CutoffValues, RcSeriesValues, RlSeriesValues, RlcParallelValues,
-                                 RlcSeriesValues, AdmittanceValues, ComponentLocusValues>;
+// component ComponentLocusValues, the voltage dividers' screens DividerValues.
+using LocusValues =
+    std::variant<CutoffValues, RcSeriesValues, RlSeriesValues, RlcParallelValues, RlcSeriesValues,
+                 AdmittanceValues, ComponentLocusValues, DividerValues>;
 
 // The entered values in double precision (AsDecimal), as the sweep observer's impedance uses them.
 struct ExactParts {
@@ -123,8 +125,10 @@ struct LocusDescriptor {
     // what it runs over and the value at a point of its sweep (instead of `impedance`).
     const SweptVariable* variable = &kFrequency;
     SweptValueAt (*valueAt)(const Program&) = nullptr;
-    // The plane of a quantity other than Z (its own axes and scale), drawn in place of the
-    // impedance plane's frame; and where that plane puts a value (measured points, the pointer).
+    // The plane of a quantity other than Z (its own axes and scale, or a Bode diagram), drawn in
+    // place of the impedance plane's frame; and where that plane puts a value (measured points,
+    // the pointer; none: the screen has no plane, and the measured points are only tabled, as on
+    // a pass band).
     void (*drawPlane)(Program&, const LocusValues&) = nullptr;
     PlanePoint planePoint = ImpedancePlanePoint;
     // What the Construction step draws.
@@ -214,11 +218,16 @@ consteval bool StepHasItsFunction(const LocusDescriptor& d, LocusStep step) {
 }
 
 // A descriptor stands at its circuit's place in kLocusScreens, works out its values, has its
-// formula, and every one of its steps has the function it draws with. Each descriptor's file
-// checks its own: `OK_TABLE_CHECK(IsWholeLocusScreen(kRcSeriesLocus));`.
+// formula, and every one of its steps has the function it draws with. A screen beyond the
+// classic ones has no circuit and no place there, but its value and its plane. Each
+// descriptor's file checks its own: `OK_TABLE_CHECK(IsWholeLocusScreen(kRcSeriesLocus));`.
 consteval bool IsWholeLocusScreen(const LocusDescriptor& d) {
-    if (LocusDescriptorFor(d.circuit) != &d) return false;
-    if (d.compute == nullptr || d.impedance == nullptr || d.steps.empty()) return false;
+    if (d.circuit == CircuitKind::None) {
+        if (d.valueOf == nullptr || d.drawPlane == nullptr) return false;
+    } else if (LocusDescriptorFor(d.circuit) != &d || d.impedance == nullptr) {
+        return false;
+    }
+    if (d.compute == nullptr || d.steps.empty()) return false;
     for (const LocusStep step : d.steps)
         if (!StepHasItsFunction(d, step)) return false;
     return true;

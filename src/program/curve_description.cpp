@@ -51,6 +51,14 @@ std::string_view WordsFor(CurveShape shape) {
             return "Kreisbogen durch den Ursprung, Mittelpunkt auf der imaginären Achse";
         case CurveShape::ArcOnRealAxis:
             return "Kreisbogen durch den Ursprung, Mittelpunkt auf der reellen Achse";
+        case CurveShape::RatioHalfCircleBelow:
+            return "Halbkreis mit dem Durchmesser 1 unterhalb der reellen Achse, von 1 nach 0,";
+        case CurveShape::RatioHalfCircleAbove:
+            return "Halbkreis mit dem Durchmesser 1 oberhalb der reellen Achse, von 0 nach 1,";
+        case CurveShape::RatioLowPassBand:
+            return "Durchlasskurve eines Tiefpasses, U2/U1 von 1 fallend,";
+        case CurveShape::RatioHighPassBand:
+            return "Durchlasskurve eines Hochpasses, U2/U1 auf 1 steigend,";
     }
     return "";
 }

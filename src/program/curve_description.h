@@ -31,6 +31,12 @@ enum class CurveShape {
     LineAlongImaginaryAxis,  // Z of a series circuit over L or C, Y of a parallel one
     ArcThroughOrigin,        // the inversion of a line along the real axis
     ArcOnRealAxis,           // the inversion of a line along the imaginary axis
+    // A voltage divider's U2/U1: a half circle of diameter 1 (low pass: from 1 to 0 below the
+    // real axis; high pass: from 0 to 1 above it), and its magnitude over the frequency.
+    RatioHalfCircleBelow,
+    RatioHalfCircleAbove,
+    RatioLowPassBand,
+    RatioHighPassBand,
 };
 
 struct CurveFacts {

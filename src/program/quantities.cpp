@@ -28,6 +28,14 @@ constexpr QuantityRow kQuantities[] = {
      {{"imy", "im(y)"}, {"S", "s"}},
      {{"|y|", "y"}, {"S", "s"}},
      SweptQuantity::Impedance},
+    // A voltage divider's U2/U1: a number, written "1" where a unit stands in a table.
+    {SweptQuantity::VoltageRatio, "U2/U1", "1", "", "1", true, SweptQuantity::VoltageRatio,
+     {{"reu2/u1", "re(u2/u1)"}, {"1"}},
+     {{"imu2/u1", "im(u2/u1)"}, {"1"}},
+     {{"|u2/u1|", "u2/u1"}, {"1"}},
+     std::nullopt},
+    {SweptQuantity::RatioPassBand, "U2/U1", "1", "", "1", false, SweptQuantity::VoltageRatio,
+     kNoColumn, kNoColumn, kNoColumn, std::nullopt},
 };
 // clang-format on
 
@@ -38,8 +46,9 @@ consteval bool RowsAreWhole() {
     for (size_t i = 0; i < std::size(rows); ++i) {
         const QuantityRow& row = rows[i];
         if (static_cast<size_t>(row.quantity) != i) return false;
-        if (row.symbol.empty() || row.tableUnit.empty() || row.screenUnit.empty() ||
-            row.planeUnit.empty())
+        // Only a ratio (its table unit "1") is written on the screens without a unit.
+        if (row.symbol.empty() || row.tableUnit.empty() || row.planeUnit.empty() ||
+            (row.screenUnit.empty() && row.tableUnit.compare("1") != 0))
             return false;
         const QuantityRow& measured = rows[static_cast<size_t>(row.measuredAs)];
         if (measured.measuredAs != row.measuredAs || measured.real.names[0].empty()) return false;
@@ -47,7 +56,7 @@ consteval bool RowsAreWhole() {
         for (size_t j = 0; j < i; ++j)
             if (!name.empty() && rows[j].real.names[0].compare(name) == 0) return false;
     }
-    return std::size(rows) == static_cast<size_t>(SweptQuantity::Admittance) + 1;
+    return std::size(rows) == static_cast<size_t>(SweptQuantity::RatioPassBand) + 1;
 }
 static_assert(RowsAreWhole(), "a quantity without its row, out of place or incomplete");
 

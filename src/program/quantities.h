@@ -18,6 +18,8 @@ enum class SweptQuantity {
     OutputVoltage,  // the Wien network's U2 in volts peak-to-peak, as a phasor (its locus)
     PassBand,       // the same U2 over the swept variable (its Bode diagram)
     Admittance,     // Y = 1/Z in siemens, as a phasor (the admittance screens of circuits 1 to 6)
+    VoltageRatio,   // a voltage divider's U2/U1, dimensionless, as a phasor (its locus)
+    RatioPassBand,  // the same U2/U1 over the swept variable (its Bode diagram)
 };
 
 // Names a CSV header may give a column (lower case, blanks removed) and the units it may name
@@ -31,7 +33,8 @@ struct QuantityRow {
     SweptQuantity quantity;
     std::string_view symbol;      // "Z", "U2", "Y"
     std::string_view tableUnit;   // as the CSV tables write it: "Ohm", "Vpp", "S"
-    std::string_view screenUnit;  // as the screens and the pointer readout write it: "Ω", "Vss"
+    std::string_view screenUnit;  // as the screens and the pointer readout write it: "Ω", "Vss";
+                                  // none for a ratio ("1" in the tables)
     std::string_view planeUnit;   // the unit of the plane's scale: "Ω", "V", "S"
     // A locus (a phasor in the plane: real and imaginary part in the tables) or its magnitude
     // over the swept variable (the pass band).

@@ -9,6 +9,7 @@
 #include "program/text.h"
 #include "shell/admittance_extra.h"
 #include "shell/component_locus_sequence.h"
+#include "shell/divider_extra.h"
 
 namespace ok {
 
@@ -25,6 +26,7 @@ void ToggleFittedCurve(Program& p) {
 constexpr ExtrasLine kExtrasLines[] = {
     {"1", "Admittanz-Ortskurve Y", RunAdmittanceExtra},
     {"2", "Ortskurve über R, L oder C", RunComponentLocus},
+    {"3", "Spannungsteiler", RunDividerExtra},
     {"m", "Messpunkte: angepasste Kurve", ToggleFittedCurve,
      [](const Program& p) { return p.showFittedCurve; }},
 };

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "entry/value_input.h"
 #include "platform/table_check.h"
 #include "program/key_wait.h"
 #include "program/screen_frame.h"
@@ -56,13 +57,6 @@ constexpr PointerRegion kMenuRegions[] = {
     {30, 231, 240, 244, "\r"},
 };
 OK_TABLE_CHECK(OffersEveryCircuit(kMenuRegions), "a circuit without its menu line");
-
-// The value panel the entries fill in, one text-cell row each from row 4 on, every other row.
-constexpr std::string_view kValuePanel[] = {
-    "R  =         Ω  (100Ω ... 10MΩ)",
-    "L  =         H  (0.1mH ... 1H)",
-    "C  =         F  (100p ... 1µF)",
-};
 
 // The colour selection's lines, drawn in frameColor.
 
@@ -129,9 +123,7 @@ void DrawMainMenu(Program& p) {
     DrawTextLines(p, kMenuLines, {31, 1, role::kFrame});
     DrawEnterSymbol(p, 213, 232, c.frameColor, 1);
 
-    Text(p, 385, 23, c.frameColor, font::kScreen, 1, "Wert  Dimension: M - k - m - u - n - p");
-    for (size_t i = 0; i < std::size(kValuePanel); ++i)
-        CellText(p, 4 + 2 * static_cast<int>(i), 44, kValuePanel[i]);
+    DrawValuePanel(p);
 
     m.SetColors(c.promptColor);
     m.SetKeyHandler(trap::F1, [&p] { ShowProgramNotes(p); });

@@ -2,6 +2,7 @@
 // a logarithmic axis, below the design screen.
 #pragma once
 
+#include "locus/bode_diagram.h"
 #include "program/program.h"
 
 namespace ok {
@@ -11,8 +12,7 @@ void ShowWienPassBand(Program& p);
 // The pixels per volt of the U2-axis set that fits U2o.
 float BodeVoltsScale(float U2o);
 
-// Screen points of the diagram: x of the frequency f, y of a voltage, y of a phase in degrees.
-float BodeX(float f);
-float BodePhaseY(float degrees);
+// The diagram's x of a frequency and y of a phase are the Bode diagram's (locus/bode_diagram.h),
+// its frequency axis starting at 10 Hz.
 
 }  // namespace ok

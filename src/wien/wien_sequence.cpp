@@ -43,23 +43,6 @@ void EnterComponent(Program& p, int row, std::string_view name, float WienValues
 constexpr float kQuestionX = 4, kQuestionY = 466, kSymbolX = 285, kMarkX = 320;
 constexpr std::string_view kClosing = "┘ '";
 
-// "weiter zur Ortskurve": "j"/"J" goes on, Enter and every other key back to the menu.
-void AskForLocus(Program& p) {
-    const ColorScheme& c = p.colours;
-    Erase(p, kStatusLine);
-    Text(p, kQuestionX, kQuestionY, c.promptColor, font::kScreen, 1,
-         "weiter zur Ortskurve = j / n oder 'RETURN");
-    // The Enter symbol stands one pixel higher here than on the other prompts.
-    DrawEnterSymbol(p, kSymbolX, kQuestionY, c.promptColor, 0, kClosing);
-    MenuKeyLegend(p);
-    std::string key;
-    {
-        const PointerOffer offer(p, LocusQuestionAnswerRegions(p));
-        key = BlinkPrompt(p, kMarkX, kQuestionY, c.promptColor);
-    }
-    if (!IsYesKey(p, key)) throw BackToMenu{};
-}
-
 }  // namespace
 
 std::vector<PointerRegion> LocusQuestionAnswerRegions(const Program& p) {
@@ -81,6 +64,22 @@ std::vector<PointerRegion> LocusQuestionAnswerRegions(const Program& p) {
         ShareLine(answers, 0, static_cast<int>(kMarkX), kQuestionY, font::kScreen);
     regions.push_back(kMenuLegendRegion);
     return regions;
+}
+
+void AskForLocus(Program& p) {
+    const ColorScheme& c = p.colours;
+    Erase(p, kStatusLine);
+    Text(p, kQuestionX, kQuestionY, c.promptColor, font::kScreen, 1,
+         "weiter zur Ortskurve = j / n oder 'RETURN");
+    // The Enter symbol stands one pixel higher here than on the other prompts.
+    DrawEnterSymbol(p, kSymbolX, kQuestionY, c.promptColor, 0, kClosing);
+    MenuKeyLegend(p);
+    std::string key;
+    {
+        const PointerOffer offer(p, LocusQuestionAnswerRegions(p));
+        key = BlinkPrompt(p, kMarkX, kQuestionY, c.promptColor);
+    }
+    if (!IsYesKey(p, key)) throw BackToMenu{};
 }
 
 void RunWienSequence(Program& p) {
