@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <numbers>
@@ -15,6 +16,7 @@
 
 #include "e2e.h"
 #include "host/capture.h"
+#include "host/measured_capture.h"
 #include "host/pointer_readout.h"
 #include "locus/bode_diagram.h"
 #include "screen_rig.h"
@@ -283,6 +285,35 @@ TEST(Divider, EveryColourSchemeDrawsTheCurveAndItsMark) {
         const int background = run.Pixel(300, 100);
         EXPECT_NE(run.Pixel(40 + 400 * 0.5 + 141, 240 + 141), background);
         EXPECT_TRUE(run.Drew("fg = 1.59kHz  (-3dB)"));
+    }
+}
+
+}  // namespace
+}  // namespace ok
+
+namespace ok {
+namespace {
+
+// A gain measured in dB with its phase (an oscilloscope's frequency response) is the divider's
+// own U2/U1: drawn on its locus and tabled against the curve, not taken for the Wien network's U2.
+TEST(Divider, AGainInDecibelsIsTheRatioItsScreenPlots) {
+    const MeasuredRead read = ReadMeasuredPoints(
+        "Frequency (Hz),Magnitude (dB),Phase (deg)\n"
+        "159.15,-0.0432,-5.71\n1591.5,-3.0103,-45\n15915,-20.0432,-84.29\n");
+    ASSERT_TRUE(read.ok) << read.fault;
+    for (const char* screen : {"jsj", "js"}) {  // the locus, and the Bode diagram's table
+        test::BasicScreenRig<DescribingHost> rig("1" + kRc + screen);
+        SweptPoints swept;
+        rig.p.sweepObserver = &swept;
+        rig.p.measured = read.points;
+        rig.Call(RunDividerExtra);
+        ASSERT_EQ(swept.measured.points.size(), 3u) << screen;
+        EXPECT_EQ(swept.measured.quantity, SweptQuantity::VoltageRatio) << screen;
+        EXPECT_NEAR(std::abs(swept.measured.points[1].value), 1 / std::sqrt(2.0), 1e-4);
+        EXPECT_TRUE(MeasuredMatches(swept.measured, swept)) << screen;
+        // The table: its header and a row a point.
+        const std::string table = MeasuredTable(swept.measured, swept);
+        EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 4) << table;
     }
 }
 

@@ -128,7 +128,7 @@ void ShowLocus(Program& p, const LocusDescriptor& d) {
     if (d.planePoint)
         DrawMeasuredPoints(p, d.quantity, d.planePoint, d.circuit);
     else
-        ReportMeasuredShown(p, WithU1(p.measured, AsDecimal(p.values.U1)));
+        ReportMeasuredShown(p, MeasuredForScreen(p, d.quantity));
     if (!swept.empty()) p.m.Describe(DescribeCurve(CurveFactsOf(p, d, values, swept), p.language));
 }
 

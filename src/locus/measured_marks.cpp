@@ -334,21 +334,30 @@ int MeasuredColour(const ColorScheme& c) {
     return c.frameColor;
 }
 
+MeasuredPoints MeasuredForScreen(const Program& p, SweptQuantity quantity) {
+    const QuantityRow& row = QuantityOf(quantity);
+    MeasuredPoints points = p.measured;
+    if (points.perU1 && row.measuredAs == SweptQuantity::VoltageRatio) {
+        // A gain is what a divider's screen plots itself: U2/U1.
+        points.quantity = SweptQuantity::VoltageRatio;
+        points.perU1 = false;
+        return points;
+    }
+    points = WithU1(points, AsDecimal(p.values.U1));
+    if (row.reciprocal && points.quantity == *row.reciprocal) {
+        points.quantity = row.measuredAs;
+        for (MeasuredPoint& point : points.points) point.value = Reciprocal(point.value);
+    }
+    return points;
+}
+
 void DrawMeasuredPoints(Program& p, SweptQuantity quantity, PlanePoint toScreen,
                         CircuitKind circuit) {
     if (!p.measured.Loaded()) return;
     // A copy: a file dropped while the marks are drawn replaces the program's points, not these.
     // A gain U2/U1 is drawn as U2 for the entered U1; points of the quantity this one is the
     // inverse of are drawn inverted (Z on the plane of Y).
-    const MeasuredPoints measured = [&p, quantity] {
-        MeasuredPoints points = WithU1(p.measured, AsDecimal(p.values.U1));
-        const QuantityRow& row = QuantityOf(quantity);
-        if (row.reciprocal && points.quantity == *row.reciprocal) {
-            points.quantity = row.measuredAs;
-            for (MeasuredPoint& point : points.points) point.value = Reciprocal(point.value);
-        }
-        return points;
-    }();
+    const MeasuredPoints measured = MeasuredForScreen(p, quantity);
     ReportMeasuredShown(p, measured);
     const int colour = MeasuredColour(p.colours);
     const Font* font = FontForSlot(kLabelFont);

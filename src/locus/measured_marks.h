@@ -38,6 +38,11 @@ inline constexpr int kPlaneLeft = 40, kPlaneTop = 40, kPlaneRight = 440, kPlaneB
 // the first free place under the plane or in one of its corners; where none is free, one value
 // a line wherever the plane has room.
 
+// The measured points as a screen of `quantity` takes them: a gain U2/U1 as U2 for the entered
+// U1 (the Wien network) or as the ratio itself (a voltage divider), and the points of the
+// quantity this one is the inverse of inverted (Z on the plane of Y).
+MeasuredPoints MeasuredForScreen(const Program& p, SweptQuantity quantity);
+
 // Draws p.measured over the plane of a screen that shows `quantity` (Impedance or
 // OutputVoltage, Admittance), with `toScreen` its mapping, and the notes. Points of the quantity
 // it is the inverse of (Z on the plane of Y) are drawn inverted; points of another quantity are
