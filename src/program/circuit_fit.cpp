@@ -1,10 +1,15 @@
 #include "program/circuit_fit.h"
 
+// The same steps in the page as natively: no vector instructions, whose order of additions the
+// two builds would choose differently, so that the fitted values agree to the last digit.
+#define EIGEN_DONT_VECTORIZE
 #include <Eigen/Dense>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
+
+#include "platform/complex_arithmetic.h"
 
 namespace ok {
 
@@ -119,8 +124,8 @@ CircuitFit FitCircuit(CircuitKind circuit, std::span<const MeasuredPoint> points
             fit.reason = kFitZeroPoint;
             return fit;
         }
-        const std::complex<double> v = model.admittance ? 1.0 / point.value : point.value;
-        const double weight = 1 / std::abs(v);
+        const std::complex<double> v = model.admittance ? Reciprocal(point.value) : point.value;
+        const double weight = 1 / Magnitude(v);
         const double omega = Omega(point.f);
         const auto re = static_cast<Eigen::Index>(2 * i), im = re + 1;
         b(re) = weight * v.real();
@@ -191,7 +196,7 @@ std::complex<double> FittedImpedance(const CircuitFit& fit, double f) {
         const double value = fit.components[j].value;
         v += (term.inverse ? 1 / value : value) * BasisAt(term.basis, Omega(f));
     }
-    return model.admittance ? 1.0 / v : v;
+    return model.admittance ? Reciprocal(v) : v;
 }
 
 }  // namespace ok

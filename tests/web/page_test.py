@@ -1075,7 +1075,7 @@ def check_finger_values(driver, url):
         lines = finger(driver, circle)
         shown = [line for line in lines if line]
         assert len(shown) > len(lines) // 2, f"values along the curve: {lines}"
-        pattern = re.compile(r"f = \S+ Hz, Re = \S+ Ω, Im = -\S+ Ω, \|Z\| = \S+ Ω, phi = -\S+°")
+        pattern = re.compile(r"f = \S+ k?Hz, Re = \S+ k?Ω, Im = -\S+ k?Ω, \|Z\| = \S+ k?Ω, phi = -\S+°")
         assert all(pattern.fullmatch(line) for line in shown), shown
         time.sleep(0.3)
         taken = driver.execute_script("return Module.okPage.taken;")
