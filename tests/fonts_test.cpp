@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "platform/glyph_codes.h"
 
 namespace ok {
 namespace {
@@ -91,12 +91,12 @@ TEST(Fonts, EveryListedWidth) {
     for (const auto& font : kWidths) {
         std::string printable;  // every code 32..126 must be listed exactly once
         for (const auto& row : font.rows) {
-            for (const char code : Utf8ToCp437(row.chars)) {
-                const Glyph* glyph = Slot(font.slot).Find(static_cast<uint8_t>(code));
-                ASSERT_NE(glyph, nullptr) << font.slot << " code " << int(uint8_t(code));
+            for (const char16_t code : Utf8ToGlyphs(row.chars)) {
+                const Glyph* glyph = Slot(font.slot).Find(code);
+                ASSERT_NE(glyph, nullptr) << font.slot << " code " << int(code);
                 EXPECT_EQ(glyph->width, row.width)
-                    << "font " << font.slot << " '" << Cp437ToUtf8(std::string(1, code)) << "'";
-                if (code >= 32 && code < 127) printable += code;
+                    << "font " << font.slot << " '" << GlyphsToUtf8(std::u16string(1, code)) << "'";
+                if (code >= 32 && code < 127) printable += static_cast<char>(code);
             }
         }
         std::sort(printable.begin(), printable.end());
@@ -105,10 +105,17 @@ TEST(Fonts, EveryListedWidth) {
     }
 }
 
+// Whether a glyph code beyond code page 437 is a letter's own: a letter code page 437 has keeps
+// its code there, and the code of its block stays unused.
+bool OwnCodeBeyond437(int code) {
+    const std::u16string one(1, static_cast<char16_t>(code));
+    return code >= kFirstCodeBeyond437 && Utf8ToGlyphs(GlyphsToUtf8(one)) == one;
+}
+
 TEST(Fonts, LineHeightsAndCodeRanges) {
     struct Case {
         const Font* font;
-        int lineHeight, lastCode;
+        int lineHeight, last437;  // the last code page 437 code it has
     };
     for (const auto& c : {Case{FontForSlot(31), 12, 255}, Case{FontForSlot(32), 8, 255},
                           Case{FontForSlot(34), 16, 225}, Case{FontForSlot(35), 12, 225},
@@ -116,9 +123,11 @@ TEST(Fonts, LineHeightsAndCodeRanges) {
         ASSERT_NE(c.font, nullptr);
         EXPECT_EQ(c.font->lineHeight, c.lineHeight) << c.font->slot;
         EXPECT_EQ(c.font->firstCode, 0) << c.font->slot;
-        EXPECT_EQ(c.font->lastCode, c.lastCode) << c.font->slot;
-        for (int code = 0; code < 256; ++code) {
-            EXPECT_EQ(c.font->Find(static_cast<uint8_t>(code)) != nullptr, code <= c.lastCode)
+        EXPECT_EQ(c.font->lastCode, kGlyphCodes - 1) << c.font->slot;
+        for (int code = 0; code < kGlyphCodes; ++code) {
+            const bool has =
+                code < kFirstCodeBeyond437 ? code <= c.last437 : OwnCodeBeyond437(code);
+            EXPECT_EQ(c.font->Find(static_cast<char16_t>(code)) != nullptr, has)
                 << c.font->slot << " code " << code;
         }
     }
@@ -130,8 +139,8 @@ TEST(Fonts, GlyphsStayInsideTheirAdvanceAndFixedCells) {
     for (const Font* font : {FontForSlot(31), FontForSlot(32), FontForSlot(34), FontForSlot(35),
                              FontForSlot(2), &CellFont()}) {
         for (int code = font->firstCode; code <= font->lastCode; ++code) {
-            const Glyph* g = font->Find(static_cast<uint8_t>(code));
-            ASSERT_NE(g, nullptr);
+            const Glyph* g = font->Find(static_cast<char16_t>(code));
+            if (!g) continue;  // codes of no glyph: LineHeightsAndCodeRanges
             ASSERT_EQ(static_cast<int>(g->rows.size()), g->height);
             for (const uint32_t row : g->rows) {
                 // Ink right of the advance would overwrite the next character.
@@ -217,7 +226,7 @@ int HeadDirection(const Glyph& g, bool vertical) {
 
 TEST(Fonts, ArrowsOfFont32) {
     const Font& f = Slot(32);
-    EXPECT_EQ(Utf8ToCp437("↑↓→"), "\x18\x19\x1A");
+    EXPECT_EQ(Utf8ToGlyphs("↑↓→"), u"\x18\x19\x1A");
     ASSERT_TRUE(f.Find(24) && f.Find(25) && f.Find(26));
     EXPECT_EQ(HeadDirection(*f.Find(24), true), -1);
     EXPECT_EQ(HeadDirection(*f.Find(25), true), 1);
@@ -226,16 +235,16 @@ TEST(Fonts, ArrowsOfFont32) {
 
 TEST(Fonts, OrtskurvenInFont34AdvancesBy78) {
     Surface s;
-    EXPECT_EQ(DrawFontText(s, 70, 0, 14, Slot(34), 1, "Ortskurven"), 70 + 78);
-    EXPECT_EQ(FontTextWidth(Slot(34), 1, "Ortskurven"), 78);
+    EXPECT_EQ(DrawFontText(s, 70, 0, 14, Slot(34), 1, u"Ortskurven"), 70 + 78);
+    EXPECT_EQ(FontTextWidth(Slot(34), 1, u"Ortskurven"), 78);
 }
 
 TEST(Fonts, CodesBeyondTheFontAreSkipped) {
     Surface s;
-    const std::string omega = Utf8ToCp437("Ω");
-    ASSERT_EQ(omega, "\xEA");
+    const std::u16string omega = Utf8ToGlyphs("Ω");
+    ASSERT_EQ(omega, u"\xEA");
     EXPECT_EQ(DrawFontText(s, 10, 10, 15, Slot(35), 1, omega), 10);
-    EXPECT_EQ(FontTextWidth(Slot(35), 1, "R" + omega + "R"), 2 * (7 + 1));
+    EXPECT_EQ(FontTextWidth(Slot(35), 1, u"R" + omega + u"R"), 2 * (7 + 1));
     for (int p : s.Pixels()) ASSERT_EQ(p, 0);
     // Font 31 has it.
     EXPECT_EQ(DrawFontText(s, 10, 10, 15, Slot(31), 1, omega), 10 + 8 + 1);
@@ -244,11 +253,11 @@ TEST(Fonts, CodesBeyondTheFontAreSkipped) {
 TEST(Fonts, FixedAdvanceOfSlot2) {
     Surface s;
     const Font& f = Slot(2);
-    EXPECT_EQ(DrawFontText(s, 490, 385, 15, f, 14, "fg = 1kHz", 8), 490 + 9 * 8);
-    EXPECT_EQ(FontTextWidth(f, 14, "fg = 1kHz", 8), 72);
+    EXPECT_EQ(DrawFontText(s, 490, 385, 15, f, 14, u"fg = 1kHz", 8), 490 + 9 * 8);
+    EXPECT_EQ(FontTextWidth(f, 14, u"fg = 1kHz", 8), 72);
     // The height given where other fonts take the spacing does not widen the text.
-    EXPECT_EQ(DrawFontText(s, 0, 0, 15, f, 14, "abc"), 24);
-    EXPECT_EQ(FontTextWidth(f, 14, "abc"), 24);
+    EXPECT_EQ(DrawFontText(s, 0, 0, 15, f, 14, u"abc"), 24);
+    EXPECT_EQ(FontTextWidth(f, 14, u"abc"), 24);
 }
 
 // A background of stripes, so that any pixel a text call should not touch shows.
@@ -263,7 +272,7 @@ TEST(Fonts, TextIsTransparentAndRedrawErases) {
         Surface s;
         Stripes(s);
         const Surface before = s;
-        const std::string text = Utf8ToCp437("Wählen Sie µF ±5 Ω ─┘");
+        const std::u16string text = Utf8ToGlyphs("Wählen Sie µF ±5 Ω ─┘");
         DrawFontText(s, 3, 5, 4, Slot(slot), 1, text, slot == 2 ? 8 : 0);
         int written = 0;
         for (std::size_t i = 0; i < s.Pixels().size(); ++i) {
@@ -286,7 +295,7 @@ TEST(Fonts, TextIsTransparentAndRedrawErases) {
 
 TEST(Fonts, TextClipsAtTheScreenEdge) {
     Surface s;
-    EXPECT_EQ(DrawFontText(s, 630, 475, 15, Slot(34), 1, "WWW"), 630 + 3 * 16);
+    EXPECT_EQ(DrawFontText(s, 630, 475, 15, Slot(34), 1, u"WWW"), 630 + 3 * 16);
     // Whatever falls off the right edge must not wrap into the next rows' left end.
     for (int y = 0; y < kScreenHeight; ++y) {
         for (int x = 0; x < 16; ++x) ASSERT_EQ(s.Get(x, y), 0) << x << "," << y;
@@ -323,9 +332,9 @@ TEST(Fonts, DrawCellIsOpaque) {
         for (int x = 8; x < 16; ++x) ASSERT_EQ(s.Get(x, y), 0);
     }
     // Ω and µ of the value panel have glyphs.
-    for (const char code : Utf8ToCp437("Ωµ┘")) {
-        EXPECT_NE(CellFont().Find(static_cast<uint8_t>(code)), nullptr);
-        DrawCell(s, 0, 0, 7, static_cast<uint8_t>(code));
+    for (const char16_t code : Utf8ToGlyphs("Ωµ┘śЇ")) {
+        EXPECT_NE(CellFont().Find(code), nullptr);
+        DrawCell(s, 0, 0, 7, code);
         int set = 0;
         for (int y = 0; y < 16; ++y) {
             for (int x = 0; x < 8; ++x) set += s.Get(x, y) == 7;
@@ -370,7 +379,7 @@ TEST(Fonts, TheBuiltInFontsAreTheirBdfSources) {
 TEST(Fonts, ParseBdfSurvivesDamagedText) {
     const ParsedFont parsedEmpty = ParseBdf("", 31);
     const Font& empty = parsedEmpty.font;
-    EXPECT_EQ(empty.glyphs.size(), 256u);
+    EXPECT_EQ(empty.glyphs.size(), static_cast<std::size_t>(kGlyphCodes));
     EXPECT_EQ(empty.Find('A'), nullptr);
 
     const ParsedFont parsedDamaged = ParseBdf(
@@ -384,16 +393,126 @@ TEST(Fonts, ParseBdfSurvivesDamagedText) {
 
     const ParsedFont parsedClipped = ParseBdf(
         "FONT_ASCENT 4\nFONT_DESCENT 0\n"
-        "STARTCHAR x\nENCODING 300\nDWIDTH 3 0\nBBX 2 1 0 0\nBITMAP\nC0\nENDCHAR\n"
+        "STARTCHAR x\nENCODING 3000\nDWIDTH 3 0\nBBX 2 1 0 0\nBITMAP\nC0\nENDCHAR\n"
         "STARTCHAR y\nENCODING 66\nDWIDTH 3 0\nBBX 8 6 30 0\nBITMAP\nFF\nFF\nFF\nFF\nFF\nFF\n"
         "ENDCHAR\n",
         32);
     const Font& clipped = parsedClipped.font;
-    EXPECT_EQ(clipped.lastCode, 66);  // 300 is no code page 437 code
+    EXPECT_EQ(clipped.lastCode, 66);  // 3000 is no glyph code
     const Glyph* b = clipped.Find('B');
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->height, 4);      // rows above the line's top are dropped
     EXPECT_EQ(b->rows[0], 0x3u);  // columns 30 and 31 kept, the rest clipped
+}
+
+// The letters beyond code page 437, in every font.
+
+struct FontOfText {
+    const Font* font;
+    int spacing;  // as the screens draw it; the fixed fonts advance 8
+};
+
+std::vector<FontOfText> EveryFont() {
+    return {{FontForSlot(31), 1}, {FontForSlot(32), 1}, {FontForSlot(34), 1},
+            {FontForSlot(35), 1}, {FontForSlot(2), 0},  {&CellFont(), 0}};
+}
+
+bool Fixed(const Font& font) {
+    return font.slot == 2 || &font == &CellFont();
+}
+
+TEST(Fonts, FourLanguagesDrawWithoutQuestionMarks) {
+    struct Case {
+        const char* text;
+        const char* base;  // the same letters without their marks
+    };
+    for (const Case& c :
+         {Case{"Częstotliwość graniczna", "Czestotliwosc graniczna"},
+          Case{"Sınır frekansı", "Sinir frekansi"},
+          Case{"Frecvență de tăiere", "Frecventa de taiere"}, Case{"Гранична частота", nullptr}}) {
+        const std::u16string codes = Utf8ToGlyphs(c.text);
+        ASSERT_EQ(codes.find(u'?'), std::u16string::npos) << c.text;
+        for (const FontOfText& f : EveryFont()) {
+            ASSERT_NE(f.font, nullptr);
+            const int advance = Fixed(*f.font) ? 8 : 0;
+            int sum = 0;
+            for (const char16_t code : codes) {
+                const Glyph* g = f.font->Find(code);
+                ASSERT_NE(g, nullptr)
+                    << c.text << " in font " << f.font->slot << " code " << int{code};
+                int ink = 0;
+                for (const uint32_t row : g->rows) ink += std::popcount(row);
+                EXPECT_EQ(ink > 0, code != u' ') << c.text << " in " << f.font->slot;
+                sum += advance > 0 ? advance : g->width + f.spacing;
+            }
+            // The width is the sum of the glyphs' advances, drawn or measured.
+            const int width = FontTextWidth(*f.font, f.spacing, codes, advance);
+            EXPECT_EQ(width, sum) << c.text << " in " << f.font->slot;
+            Surface s;
+            EXPECT_EQ(DrawFontText(s, 4, 100, 15, *f.font, f.spacing, codes, advance), 4 + width);
+            if (Fixed(*f.font)) {
+                EXPECT_EQ(width, 8 * static_cast<int>(codes.size()));
+            }
+            // A letter with a mark is at least as wide as the letter without.
+            if (c.base && !Fixed(*f.font)) {
+                const std::u16string base = Utf8ToGlyphs(c.base);
+                ASSERT_EQ(base.size(), codes.size());
+                for (std::size_t i = 0; i < codes.size(); ++i) {
+                    EXPECT_GE(f.font->Find(codes[i])->width, f.font->Find(base[i])->width)
+                        << c.text << " letter " << i << " in " << f.font->slot;
+                }
+            }
+        }
+    }
+}
+
+std::vector<uint32_t> Pixels(const Glyph& g) {
+    std::vector<uint32_t> out{static_cast<uint32_t>(g.width)};
+    for (const uint32_t row : g.rows) out.push_back(row);
+    return out;
+}
+
+TEST(Fonts, EveryLetterOfTheAlphabetsIsToldApart) {
+    // Within one alphabet no letter beyond code page 437 draws like another letter: the marks
+    // survive the narrow widths (ł beside l, ı beside i, ї beside і, ř beside r). (Code page
+    // 437's own glyphs stay as they are, I and l alike in fonts 32 and 35.)
+    const char* const alphabets[] = {
+        "AĄBCĆDEĘFGHIJKLŁMNŃOÓPRSŚTUWYZŹŻaąbcćdeęfghijklłmnńoóprsśtuwyzźż",  // Polish
+        "AÁBCČDĎEÉĚFGHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽaábcčdďeéěfghiíjklmnňoópqrřsštťuúůvwxyýzž",
+        "ABCÇDEFGĞHIİJKLMNOÖPRSŞTUÜVYZabcçdefgğhıijklmnoöprsştuüvyz",          // Turkish
+        "AĂÂBCDEFGHIÎJKLMNOPQRSȘTȚUVWXYZaăâbcdefghiîjklmnopqrsștțuvwxyz",      // Romanian
+        "АБВГҐДЕЄЖЗИІЇЙКЛМНОПРСТУФХЦЧШЩЬЮЯабвгґдеєжзиіїйклмнопрстуфхцчшщьюя",  // Ukrainian
+    };
+    for (const FontOfText& f : EveryFont()) {
+        for (const char* alphabet : alphabets) {
+            const std::u16string codes = Utf8ToGlyphs(alphabet);
+            ASSERT_EQ(codes.find(u'?'), std::u16string::npos) << alphabet;
+            for (std::size_t i = 0; i < codes.size(); ++i) {
+                for (std::size_t j = i + 1; j < codes.size(); ++j) {
+                    if (codes[i] < kFirstCodeBeyond437 && codes[j] < kFirstCodeBeyond437) continue;
+                    const Glyph* a = f.font->Find(codes[i]);
+                    const Glyph* b = f.font->Find(codes[j]);
+                    ASSERT_TRUE(a && b);
+                    EXPECT_NE(Pixels(*a), Pixels(*b))
+                        << "font " << f.font->slot << ": "
+                        << GlyphsToUtf8(std::u16string{codes[i], u' ', codes[j]});
+                }
+            }
+        }
+    }
+}
+
+TEST(Fonts, CyrillicLettersShapedLikeLatinOnesAreThoseGlyphs) {
+    // The sources draw them alike, so the screens do: "Сила" and "Cила" look the same.
+    const std::u16string cyrillic = Utf8ToGlyphs("АНОСеос");
+    const std::u16string latin = Utf8ToGlyphs("AHOCeoc");
+    for (const FontOfText& f : EveryFont()) {
+        for (std::size_t i = 0; i < latin.size(); ++i) {
+            ASSERT_GE(cyrillic[i], kFirstCodeBeyond437);
+            EXPECT_EQ(Pixels(*f.font->Find(cyrillic[i])), Pixels(*f.font->Find(latin[i])))
+                << "font " << f.font->slot << " letter " << i;
+        }
+    }
 }
 
 }  // namespace

@@ -11,9 +11,9 @@ namespace {
 
 TEST(KeyScript, NamesAndWaits) {
     std::string error;
-    auto keys = ParseKeyScript("a{Enter}{{{wait:2.25}{F12}ä{F1}{Left}", error);
+    auto keys = ParseKeyScript("a{Enter}{{{wait:2.25}{F12}ä{F1}{Left}тș", error);
     ASSERT_TRUE(keys) << error;
-    ASSERT_EQ(keys->size(), 7u);
+    ASSERT_EQ(keys->size(), 9u);
     EXPECT_EQ((*keys)[0].key, "a");
     EXPECT_EQ((*keys)[1].key, "\r");
     EXPECT_EQ((*keys)[2].key, "{");
@@ -23,6 +23,8 @@ TEST(KeyScript, NamesAndWaits) {
     EXPECT_EQ((*keys)[4].delayMicros, 500000);
     EXPECT_EQ((*keys)[5].key, ScanKey(59));
     EXPECT_EQ((*keys)[6].key, ScanKey(scan::Left));
+    EXPECT_EQ((*keys)[7].key, "т");  // letters beyond code page 437 are keys too
+    EXPECT_EQ((*keys)[8].key, "ș");
 }
 
 TEST(KeyScript, MalformedPiecesAreNamed) {
@@ -52,7 +54,9 @@ TEST(KeyScript, MalformedPiecesAreNamed) {
           Case{"\xf0\x9f\x98", "byte 0xf0 at 0 is not UTF-8"},
           Case{"\xf4\x90\x80\x80", "byte 0xf4 at 0 is not UTF-8"},
           Case{"\xff", "byte 0xff at 0 is not UTF-8"},
-          Case{"{F1}{\xc3}", "byte 0xc3 at 5 is not UTF-8"}}) {
+          Case{"{F1}{\xc3}", "byte 0xc3 at 5 is not UTF-8"},
+          // A character no font has is no key.
+          Case{"a€", "character '€' has no key"}, Case{"ѣ", "character 'ѣ' has no key"}}) {
         std::string error;
         EXPECT_FALSE(ParseKeyScript(c.script, error)) << c.script;
         EXPECT_NE(error.find(c.named), std::string::npos) << c.script << " -> " << error;

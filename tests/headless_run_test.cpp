@@ -5,7 +5,7 @@
 
 #include "e2e.h"
 #include "host/headless/headless_host.h"
-#include "platform/cp437.h"
+#include "platform/glyph_codes.h"
 
 namespace ok {
 namespace {

@@ -206,7 +206,9 @@ TEST(LineInput, ReadTextStopsAtCommaAndHonoursQuotes) {
     };
     for (const Case& c :
          {Case{"k{Enter}", "k"}, Case{"k,x{Enter}", "k"}, Case{"  M{Enter}", "M"},
-          Case{"{Enter}", ""}, Case{"\"a,b\"c{Enter}", "a,b"}, Case{"ä{Enter}", "ä"}}) {
+          Case{"{Enter}", ""}, Case{"\"a,b\"c{Enter}", "a,b"}, Case{"ä{Enter}", "ä"},
+          // Letters beyond code page 437 come back as typed, one character of the line each.
+          Case{"łś{Backspace}ż{Enter}", "łż"}, Case{"ґава{Enter}", "ґава"}}) {
         test::ScreenRig rig(c.keys);
         EXPECT_EQ(rig.m.ReadText(), c.text) << c.keys;
     }

@@ -14,8 +14,8 @@
 #include "e2e.h"
 #include "host/headless/headless_run.h"
 #include "locus/locus_descriptor.h"
-#include "platform/cp437.h"
 #include "platform/fonts.h"
+#include "platform/glyph_codes.h"
 #include "program/colour_schemes.h"
 #include "program/measured_points.h"
 #include "screen_rig.h"
@@ -393,7 +393,7 @@ TEST(MeasuredMarks, TheFittedValuesStandInAFreePlaceOnEveryCircuitsScreen) {
                         EXPECT_EQ(line.text.find("Mess"), std::string::npos) << what;
                     }
                     // Under the plane or inside it, over nothing the screen drew there.
-                    const int w = FontTextWidth(*FontForSlot(32), 0, Utf8ToCp437(line.text));
+                    const int w = FontTextWidth(*FontForSlot(32), 0, Utf8ToGlyphs(line.text));
                     EXPECT_GE(line.x, kPlaneLeft + 1) << what;
                     EXPECT_LE(line.x + w, kPlaneRight - 1) << what << ": " << line.text;
                     EXPECT_LE(line.y + 8, 462) << what;

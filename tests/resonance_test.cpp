@@ -12,8 +12,8 @@
 #include "design/hints.h"
 #include "design_screens.h"
 #include "e2e.h"
-#include "platform/cp437.h"
 #include "platform/fonts.h"
+#include "platform/glyph_codes.h"
 #include "platform/number_text.h"
 #include "program/confirmation.h"
 #include "program/value_text.h"
@@ -211,7 +211,7 @@ TEST(ResonanceScreen, HighQWarningRunsPastTheScreenAsTheClassicDraws) {
         for (size_t i = 0; i < 4; ++i) {
             const int x = i == 0 ? 400 : 415, y = 275 + 10 * static_cast<int>(i);
             const TraceText line = s.At(x, y);
-            EXPECT_EQ(x + FontTextWidth(*font, 0, Utf8ToCp437(line.text)), c.ends[i]) << line.text;
+            EXPECT_EQ(x + FontTextWidth(*font, 0, Utf8ToGlyphs(line.text)), c.ends[i]) << line.text;
             // The long lines' glyphs stand up to the last columns.
             bool edge = false;
             for (int row = y; row < y + 10; ++row)

@@ -82,6 +82,17 @@ TEST(ScreenText, CellsOfARowMakeOneTextAndAnEraseTakesThem) {
     EXPECT_TRUE(Shows(rig, "1.5 Ω")) << ::testing::PrintToString(Lines(rig));
 }
 
+TEST(ScreenText, LettersBeyondCodePage437ReadAsDrawn) {
+    ReadingRig rig;
+    rig.m.SetColors(15);
+    rig.m.PrintAt(6, 10, "Частота ґ");
+    rig.m.PrintAt(6, 20, "Sınır");
+    rig.m.PixelText(20, 200, 15, 31, 1, "Częstotliwość");
+    rig.m.PixelText(20, 300, 15, 35, 1, "Frecvență");
+    EXPECT_EQ(Lines(rig),
+              (std::vector<std::string>{"Частота ґ Sınır", "Częstotliwość", "Frecvență"}));
+}
+
 TEST(ScreenText, LinesReadTopDownAndLeftToRight) {
     ReadingRig rig;
     rig.m.PixelText(300, 52, 15, 32, 0, "rechts");

@@ -17,8 +17,8 @@
 #include "e2e.h"
 #include "host/headless/headless_run.h"
 #include "host/language.h"
-#include "platform/cp437.h"
 #include "platform/fonts.h"
+#include "platform/glyph_codes.h"
 #include "program/colour_schemes.h"
 
 namespace ok {
@@ -123,8 +123,8 @@ std::vector<Box> TextBoxes(const test::Run& run) {
     for (const test::TraceText& t : run.Texts()) {
         const Font* font = FontForSlot(t.font);
         if (!font) continue;
-        const std::string cp437 = Utf8ToCp437(t.text);
-        const int width = FontTextWidth(*font, t.spacing, cp437, t.font == 2 ? 8 : 0);
+        const std::u16string glyphs = Utf8ToGlyphs(t.text);
+        const int width = FontTextWidth(*font, t.spacing, glyphs, t.font == 2 ? 8 : 0);
         const int height = t.font == 2 ? 14 : font->lineHeight;
         if (width > 0) boxes.push_back({t.x, t.y, t.x + width - 1, t.y + height - 1});
     }
@@ -132,7 +132,7 @@ std::vector<Box> TextBoxes(const test::Run& run) {
         const int row = std::stoi(test::JsonField(line, "row").value_or("1"));
         const int column = std::stoi(test::JsonField(line, "col").value_or("1"));
         const int count =
-            static_cast<int>(Utf8ToCp437(test::JsonField(line, "text").value_or("")).size());
+            static_cast<int>(Utf8ToGlyphs(test::JsonField(line, "text").value_or("")).size());
         if (count > 0)
             boxes.push_back(
                 {(column - 1) * 8, (row - 1) * 16, (column - 1 + count) * 8 - 1, row * 16 - 1});
@@ -215,11 +215,11 @@ TEST(EnglishScreens, KeepTheFrameAndFitTheirTexts) {
             if (germanTexts.contains({t.x, t.y, t.text})) continue;
             const Font* font = FontForSlot(t.font);
             ASSERT_TRUE(font);
-            const std::string cp437 = Utf8ToCp437(t.text);
-            const int width = FontTextWidth(*font, t.spacing, cp437, t.font == 2 ? 8 : 0);
+            const std::u16string glyphs = Utf8ToGlyphs(t.text);
+            const int width = FontTextWidth(*font, t.spacing, glyphs, t.font == 2 ? 8 : 0);
             // Its inked pixels; a text the screen has since drawn over or erased is not judged.
             Surface ink;
-            DrawFontText(ink, t.x, t.y, 1, *font, t.spacing, cp437, t.font == 2 ? 8 : 0);
+            DrawFontText(ink, t.x, t.y, 1, *font, t.spacing, glyphs, t.font == 2 ? 8 : 0);
             bool shown = true;
             int over = 0, overX = -1, overY = -1;
             for (int y = 0; y < kScreenHeight; ++y)

@@ -41,6 +41,10 @@ TEST(WebKeys, BrowserKeysTypeTheProgramsKeys) {
         {{"Ö"}, "Ö", true},
         {{"ß"}, "ß", true},
         {{"µ"}, "µ", true},
+        // The letters beyond code page 437 the fonts have: a Polish, a Turkish, a Ukrainian key.
+        {{"ś"}, "ś", true},
+        {{"ı"}, "ı", true},
+        {{"т"}, "т", true},
         // AltGr arrives as Ctrl+Alt: it types.
         {{"@", true, true}, "@", true},
         // Keys without a character, whatever the modifiers.
@@ -66,7 +70,7 @@ TEST(WebKeys, BrowserKeysTypeTheProgramsKeys) {
         {{"Shift"}, std::nullopt, false},
         {{"Tab"}, std::nullopt, false},
         {{"Unidentified"}, std::nullopt, false},
-        {{"€"}, std::nullopt, false},  // not in code page 437
+        {{"€"}, std::nullopt, false},  // no glyph code
         {{"\x7f"}, std::nullopt, false},
         {{"\x01"}, std::nullopt, false},
         {{""}, std::nullopt, false},

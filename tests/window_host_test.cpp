@@ -62,9 +62,9 @@ TEST(WindowKeys, CharactersComeOnlyAsText) {
         const char* text;
         std::vector<KeyString> keys;
     };
-    for (const Case& c :
-         {Case{"j", {"j"}}, Case{"ä", {"ä"}}, Case{"µΩ", {"µ", "Ω"}}, Case{"?", {"?"}},
-          Case{"€", {}}, Case{"a€b", {"a", "b"}}, Case{"\x7f", {}}, Case{"\xff", {}}}) {
+    for (const Case& c : {Case{"j", {"j"}}, Case{"ä", {"ä"}}, Case{"µΩ", {"µ", "Ω"}},
+                          Case{"?", {"?"}}, Case{"ęşнї", {"ę", "ş", "н", "ї"}}, Case{"€", {}},
+                          Case{"a€b", {"a", "b"}}, Case{"\x7f", {}}, Case{"\xff", {}}}) {
         EXPECT_EQ(KeysOfEvent(Text(c.text)).keys, c.keys) << c.text;
     }
 }

@@ -1,20 +1,26 @@
 #!/usr/bin/env python3
 """Generates the program's bitmap fonts (fonts/*.bdf) from the public-domain misc-fixed fonts.
 
+Glyph codes 0..255 are code page 437; the letters beyond it (Latin-1's other letters, Latin
+Extended-A, Romanian's comma letters, Cyrillic) follow from 256 on, in the order of the blocks
+below (the program's src/platform/glyph_codes.h lists the same blocks).
+
 The shapes come from the misc-fixed PCF fonts that Debian's xfonts-base package installs; the
 proportional fonts get the advance widths the program is laid out for, each source glyph being
 padded, narrowed or widened to fit. Box-drawing characters are drawn here so that they join
 across the full cell, and the program's own symbols (the Enter triangle, the circled R and C,
 the bold arrows, the double triangle) are drawn by hand below.
 
-Usage: tools/make_fonts.py [--misc DIR] [--out DIR] [--preview FILE.png]
-Python 3 standard library only; run it once and commit the BDF files.
+Usage: tools/make_fonts.py [--misc DIR] [--out DIR] [--preview FILE.png] [--check]
+Python 3 standard library only; run it once and commit the BDF files. --check writes nothing:
+it makes the fonts again and fails unless they are the files in --out (exit 77: no sources).
 """
 
 import argparse
 import gzip
 import os
 import struct
+import sys
 import unicodedata
 import zlib
 
@@ -27,6 +33,28 @@ CP437_LOW = ("\u0000\u263a\u263b\u2665\u2666\u2663\u2660\u2022\u25d8\u25cb\u25d9
 CP437 = list(CP437_LOW) + [chr(c) for c in range(32, 127)] + ["\u2302"] + list(
     bytes(range(128, 256)).decode("cp437"))
 assert len(CP437) == 256
+
+# The blocks of the letters beyond code page 437: each block's characters take the codes from
+# 256 on, one a character, those code page 437 has leaving theirs unused.
+GLYPH_BLOCKS = [
+    (0x00C0, 0x00FF),  # the letters of Latin-1
+    (0x0100, 0x017F),  # Latin Extended-A
+    (0x0218, 0x021B),  # Romanian's comma letters of Latin Extended-B
+    (0x0400, 0x045F),  # Cyrillic
+    (0x0490, 0x0491),  # Ukrainian's G with upturn
+]
+BEYOND = {}  # glyph code: character, for the characters code page 437 lacks
+_code = 256
+for _first, _last in GLYPH_BLOCKS:
+    for _cp in range(_first, _last + 1):
+        if chr(_cp) not in CP437:
+            BEYOND[_code] = chr(_cp)
+        _code += 1
+GLYPH_CODES = _code
+
+
+def char_of(code):
+    return CP437[code] if code < 256 else BEYOND[code]
 
 # ---------------------------------------------------------------------------------------------
 # PCF reader (just enough for the misc-fixed fonts)
@@ -479,6 +507,45 @@ LIKE = {"∙": (".", 1), "·": (".", 1), "≈": ("=", 0), "≡": ("=", 0), "÷":
         "»": (">", 1), "\u00a0": (" ", 0), "\u0000": (" ", 0)}
 
 
+# The letters beyond code page 437 take the width of a letter the tables above give: an accented
+# letter that of its base (by its Unicode decomposition), the others that of the letter they are
+# built like, named here.
+BEYOND_LIKE = {
+    "Đ": "D", "đ": "d", "Ħ": "H", "ħ": "h", "ı": "i", "ĸ": "k", "Ł": "L", "ł": "l", "ŉ": "n",
+    "Ŋ": "N", "ŋ": "n", "Œ": "Æ", "œ": "æ", "ſ": "f", "Ŧ": "T", "ŧ": "t", "Ĳ": "U", "ĳ": "u",
+    "Ø": "O", "ø": "o", "Þ": "P", "þ": "p", "Ð": "D", "ð": "d", "×": "+",
+    # Cyrillic capitals
+    "А": "A", "Б": "B", "В": "B", "Г": "F", "Д": "D", "Е": "E", "Ж": "M", "З": "B", "И": "N",
+    "К": "K", "Л": "N", "М": "M", "Н": "H", "О": "O", "П": "H", "Р": "P", "С": "C", "Т": "T",
+    "У": "Y", "Ф": "O", "Х": "X", "Ц": "U", "Ч": "U", "Ш": "M", "Щ": "M", "Ъ": "D", "Ы": "M",
+    "Ь": "P", "Э": "C", "Ю": "M", "Я": "R", "Ђ": "T", "Є": "C", "Ѕ": "S", "І": "I", "Ј": "J",
+    "Љ": "M", "Њ": "M", "Ћ": "T", "Џ": "U", "Ґ": "Г", "Ї": "1",
+    # Cyrillic small letters
+    "а": "a", "б": "b", "в": "n", "г": "s", "д": "n", "е": "e", "ж": "m", "з": "s", "и": "u",
+    "к": "k", "л": "n", "м": "n", "н": "n", "о": "o", "п": "n", "р": "p", "с": "c", "т": "n",
+    "у": "y", "ф": "o", "х": "x", "ц": "u", "ч": "u", "ш": "m", "щ": "m", "ъ": "b", "ы": "m",
+    "ь": "b", "э": "c", "ю": "m", "я": "a", "ђ": "h", "є": "e", "ѕ": "s", "і": "i", "ј": "j",
+    "љ": "m", "њ": "m", "ћ": "h", "џ": "u", "ґ": "г", "ї": "1",
+}
+
+
+def like_letter(ch):
+    """The letter a letter beyond code page 437 is like: the one named above, else its base."""
+    base = BEYOND_LIKE.get(ch)
+    if base is None:
+        base = unicodedata.normalize("NFKD", ch)[:1]
+        assert base != ch and base.isalpha(), ch  # every letter has its rule
+    return base
+
+
+def beyond_width(ch, table):
+    """The width of a letter beyond code page 437: that of the letter it is like."""
+    base = like_letter(ch)
+    if base in CP437:
+        return table[CP437.index(base)]
+    return beyond_width(base, table)
+
+
 def width_table(slot):
     table = {}
     for width, chars in WIDTHS[slot].items():
@@ -511,6 +578,8 @@ def width_table(slot):
                 table[code] = table[ord(base)]
             else:
                 table[code] = SYMBOL_WIDTH[slot]
+    for code, ch in BEYOND.items():
+        table[code] = beyond_width(ch, table)
     return table
 
 
@@ -539,8 +608,14 @@ class Sources:
 
     def glyph(self, name, ch):
         glyphs, height = self.get(name)
+        ch = SAME_SHAPE.get(name, {}).get(ch, ch)
         grid = glyphs.get(ord(ch))
         return grid if grid is not None else blank(1, height)
+
+
+# Letters a source font lacks or draws without their marks, taken from the letter of the same
+# shape: 5x8 has no Cyrillic E with grave (but its Latin one), and draws Ukrainian YI as a bare I.
+SAME_SHAPE = {"5x8": {"Ѐ": "È", "ѐ": "è", "Ї": "Ï"}}
 
 
 def reshape_cost(ink, room):
@@ -555,20 +630,33 @@ def proportional(slot, sources):
     widths = width_table(slot)
     height = LINE_HEIGHT[slot]
     glyphs = {}
-    for code in range(0, LAST_CODE[slot] + 1):
+    for code in list(range(0, LAST_CODE[slot] + 1)) + list(BEYOND):
         width = widths[code]
-        ch = CP437[code]
+        ch = char_of(code)
         if slot == 31 and code in SPECIALS_31:
             art = from_art(SPECIALS_31[code])
             glyphs[code] = (len(art[0]), art)
             continue
-        if is_box_code(code):
+        if code < 256 and is_box_code(code):
             h = 14 if slot == 31 and ch in TALL_31 else height
             glyphs[code] = (width, draw_box_code(code, width, h))
             continue
         if code == 0 or code == 0xFF or ch == " ":
             glyphs[code] = (width, blank(width, height))
             continue
+        if code >= 256:
+            # A letter drawn in every source exactly like a code page 437 letter is that letter
+            # (Cyrillic a, e, o, ...). Any other keeps every column of its source: narrowed as
+            # far as the classic widths narrow i, l or r, its accent or stroke would be lost.
+            base = like_letter(ch)
+            if base in CP437 and CP437.index(base) in glyphs and all(
+                    sources.glyph(name, ch) == sources.glyph(name, base)
+                    for name, _ in PROPORTIONAL_SOURCES[slot]):
+                glyphs[code] = glyphs[CP437.index(base)]
+                continue
+            width = max(width, 1 + min(
+                len(ink_columns(crop_rows(sources.glyph(name, ch), first, height)))
+                for name, first in PROPORTIONAL_SOURCES[slot]))
         best = None
         for name, first in PROPORTIONAL_SOURCES[slot]:
             grid = crop_rows(sources.glyph(name, ch), first, height)
@@ -600,9 +688,9 @@ def square_dot(grid, width):
 
 def fixed(source, cell_w, cell_h, top, sources):
     glyphs = {}
-    for code in range(256):
-        ch = CP437[code]
-        if is_box_code(code):
+    for code in list(range(256)) + list(BEYOND):
+        ch = char_of(code)
+        if code < 256 and is_box_code(code):
             glyphs[code] = (cell_w, draw_box_code(code, cell_w, cell_h))
         elif code == 0 or code == 0xFF or ch == " ":
             glyphs[code] = (cell_w, blank(cell_w, cell_h))
@@ -623,15 +711,15 @@ def bdf_text(name, glyphs, line_height, descent, comment):
         "STARTFONT 2.1",
         "COMMENT " + comment,
         "COMMENT Generated by tools/make_fonts.py; do not edit.",
-        "FONT -ortskurven-%s-medium-r-normal--%d-%d-75-75-p-0-ibm-cp437" % (
+        "FONT -ortskurven-%s-medium-r-normal--%d-%d-75-75-p-0-ortskurven-glyphs" % (
             name, line_height, line_height * 10),
         "SIZE %d 75 75" % line_height,
         "FONTBOUNDINGBOX %d %d 0 %d" % (max_w, max_h, ascent - max_h),
         "STARTPROPERTIES 4",
         "FONT_ASCENT %d" % ascent,
         "FONT_DESCENT %d" % descent,
-        "CHARSET_REGISTRY \"IBM\"",
-        "CHARSET_ENCODING \"CP437\"",
+        "CHARSET_REGISTRY \"ORTSKURVEN\"",
+        "CHARSET_ENCODING \"GLYPHS\"",
         "ENDPROPERTIES",
         "CHARS %d" % len(glyphs),
     ]
@@ -639,9 +727,10 @@ def bdf_text(name, glyphs, line_height, descent, comment):
         width, grid = glyphs[code]
         h = len(grid)
         w = max(1, len(grid[0]) if grid else 0)
-        cp = ord(CP437[code]) if code else 0
+        cp = ord(char_of(code)) if code else 0
+        name = "cp437_%02X" % code if code < 256 else "glyph_%03X" % code
         out += [
-            "STARTCHAR cp437_%02X_U+%04X" % (code, cp),
+            "STARTCHAR %s_U+%04X" % (name, cp),
             "ENCODING %d" % code,
             "SWIDTH %d 0" % (width * 1000 // line_height),
             "DWIDTH %d 0" % width,
@@ -681,6 +770,8 @@ def preview(path, fonts):
         "0123456789 !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~",
         "Ortskurven: Schaltung R/C ÄÖÜ äöüß ° µ Ω φ ± π « » ¿ ≈ ∙ ─┘",
         "\u2192\u2191\u2193 \u263a\u2665 ╔═╦╗ ║ ┌─┬┐ │ ░▒▓█",
+        "Częstotliwość graniczna  Sınır frekansı  Frecvență de tăiere  Výstupní napětí",
+        "Гранична частота  Їжак ґава є іній  ĄĆĘŁŃÓŚŹŻ ČĎĚŇŘŠŤŮŽ ĞİŞ ĂÂÎȘȚ",
     ]
     scale, w = 2, 640
     h = sum((font[1] + 4) * len(samples) + 6 for font in fonts)
@@ -690,7 +781,8 @@ def preview(path, fonts):
         for text in samples:
             x = 2
             for ch in text:
-                code = CP437.index(ch) if ch in CP437 else ord("?")
+                code = CP437.index(ch) if ch in CP437 else next(
+                    (c for c, b in BEYOND.items() if b == ch), ord("?"))
                 if code not in glyphs:
                     continue
                 width, grid = glyphs[code]
@@ -716,7 +808,12 @@ def main():
                         help="directory of the misc-fixed PCF fonts (xfonts-base)")
     parser.add_argument("--out", default=os.path.join(here, "..", "fonts"))
     parser.add_argument("--preview", help="also write a PNG sample sheet")
+    parser.add_argument("--check", action="store_true",
+                        help="write nothing; fail unless the fonts in --out are what this makes")
     args = parser.parse_args()
+    if args.check and not os.path.exists(os.path.join(args.misc, "8x13.pcf.gz")):
+        print("make_fonts: no misc-fixed fonts in %s (xfonts-base); nothing checked" % args.misc)
+        return 77
     sources = Sources(args.misc)
     note = "Shapes from the public-domain misc-fixed fonts (xfonts-base), reshaped."
     made = []
@@ -726,13 +823,24 @@ def main():
         made.append(("font%d" % slot, glyphs, LINE_HEIGHT[slot], descents[slot], 1))
     made.append(("fixed14", fixed("7x14", 8, 14, 0, sources), 14, 2, 0))
     made.append(("cell16", fixed("8x13", 8, 16, 2, sources), 16, 3, 0))
+    if args.check:
+        differ = []
+        for name, glyphs, line_height, descent, _ in made:
+            path = os.path.join(args.out, name + ".bdf")
+            have = open(path, encoding="ascii").read() if os.path.exists(path) else None
+            if have != bdf_text(name, glyphs, line_height, descent, note):
+                differ.append(path)
+        for path in differ:
+            print("make_fonts: %s is not what tools/make_fonts.py makes of its sources" % path)
+        return 1 if differ else 0
     os.makedirs(args.out, exist_ok=True)
     for name, glyphs, line_height, descent, _ in made:
         with open(os.path.join(args.out, name + ".bdf"), "w", encoding="ascii", newline="\n") as f:
             f.write(bdf_text(name, glyphs, line_height, descent, note))
     if args.preview:
         preview(args.preview, [(g, lh, sp) for _, g, lh, _, sp in made])
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -17,8 +17,8 @@
 #include "locus/quantity_plane.h"
 #include "locus/schematics.h"
 #include "locus/sweep.h"
-#include "platform/cp437.h"
 #include "platform/fonts.h"
+#include "platform/glyph_codes.h"
 #include "program/curve_description.h"
 #include "program/languages.h"
 #include "program/quantities.h"
@@ -202,7 +202,7 @@ void DrawPlaneMark(Program& p, const AdmittanceValues& v, const AdmittanceMark& 
     const int colour = mark.characteristic ? p.colours.currentColor : p.colours.markerColor;
     const Font* font = FontForSlot(font::kSmall);
     const float width =
-        font ? static_cast<float>(FontTextWidth(*font, 0, Utf8ToCp437(mark.label))) : 0;
+        font ? static_cast<float>(FontTextWidth(*font, 0, Utf8ToGlyphs(mark.label))) : 0;
     const float x = at.x + 5 + width < 438 ? at.x + 5 : at.x - 5 - width;
     // On the axis (fres at G) the label goes to the side the tick labels leave free.
     float y = at.y - 4;

@@ -12,9 +12,9 @@
 #include "locus/locus_screen.h"
 #include "locus/plot_frame.h"
 #include "platform/complex_arithmetic.h"
-#include "platform/cp437.h"
 #include "platform/float_text.h"
 #include "platform/fonts.h"
+#include "platform/glyph_codes.h"
 #include "platform/number_text.h"
 #include "program/quantities.h"
 #include "program/text.h"
@@ -263,7 +263,7 @@ std::string Count(const Program& p, size_t n) {
 std::vector<std::string> FitNoteLines(const Program& p, const CircuitFit& fit, int maxWidth) {
     const Font* font = FontForSlot(kLabelFont);
     auto fits = [&](const std::string& text) {
-        return !font || FontTextWidth(*font, 0, Utf8ToCp437(text)) <= maxWidth;
+        return !font || FontTextWidth(*font, 0, Utf8ToGlyphs(text)) <= maxWidth;
     };
     std::vector<std::string> pieces;
     std::string separator;
@@ -363,7 +363,7 @@ void DrawMeasuredPoints(Program& p, SweptQuantity quantity, PlanePoint toScreen,
     const Font* font = FontForSlot(kLabelFont);
     const int lineHeight = font ? font->lineHeight : 8;
     const std::function<int(const std::string&)> width = [font](const std::string& text) {
-        return font ? FontTextWidth(*font, 0, Utf8ToCp437(text)) : 0;
+        return font ? FontTextWidth(*font, 0, Utf8ToGlyphs(text)) : 0;
     };
     // The note's two lines, the second empty for none, in the first free place.
     auto notePlace = [&](const std::string& first, const std::string& second) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/cp437.h"
 #include "platform/fonts.h"
+#include "platform/glyph_codes.h"
 #include "platform/number_text.h"
 #include "program/screen_frame.h"
 #include "program/text.h"
@@ -351,7 +351,7 @@ void DrawImaginaryCaption(Program& p) {
         const size_t length = std::max<size_t>(1, Utf8CharLength(rest));
         const std::string_view letter = rest.substr(0, length);
         rest.remove_prefix(std::min(length, rest.size()));
-        const int width = font ? FontTextWidth(*font, 0, Utf8ToCp437(letter)) : 6;
+        const int width = font ? FontTextWidth(*font, 0, Utf8ToGlyphs(letter)) : 6;
         const int column = 12 + std::max(0, 6 - width) / 2;
         const int row = 100 + 8 * i + (i == 4 ? 1 : 0);
         const float x = static_cast<float>(column), y = static_cast<float>(row);

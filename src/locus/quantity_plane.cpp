@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/cp437.h"
 #include "platform/fonts.h"
+#include "platform/glyph_codes.h"
 #include "platform/number_text.h"
 #include "program/languages.h"
 #include "program/text.h"
@@ -47,7 +47,7 @@ Step125 StepOf(const PlaneScale& scale) {
 
 int TextWidth(int slot, std::string_view text) {
     const Font* font = FontForSlot(slot);
-    return font ? FontTextWidth(*font, 0, Utf8ToCp437(text)) : 0;
+    return font ? FontTextWidth(*font, 0, Utf8ToGlyphs(text)) : 0;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/fonts.h"
+#include "platform/glyph_codes.h"
 
 namespace ok {
 
@@ -133,10 +134,10 @@ ParsedFont ParseBdf(std::string_view text, int slot) {
     ParsedFont parsed;
     Font& font = parsed.font;
     font.slot = slot;
-    std::vector<ReadGlyph> glyphs(256);
+    std::vector<ReadGlyph> glyphs(kGlyphCodes);
     int ascent = 0, descent = 0;
     PendingGlyph pending;
-    int first = 256, last = -1;
+    int first = kGlyphCodes, last = -1;
     while (!text.empty()) {
         std::string_view line = NextLine(text);
         const std::string_view key = NextWord(line);
@@ -162,7 +163,7 @@ ParsedFont ParseBdf(std::string_view text, int slot) {
             }
         } else if (key == "BITMAP") {
             ReadGlyph glyph = BuildGlyph(pending, ascent, text);
-            if (pending.code >= 0 && pending.code < 256) {
+            if (pending.code >= 0 && pending.code < kGlyphCodes) {
                 glyphs[static_cast<std::size_t>(pending.code)] = std::move(glyph);
                 first = std::min(first, pending.code);
                 last = std::max(last, pending.code);

@@ -52,9 +52,9 @@ const Font& CellFont() {
 }
 
 int DrawFontText(Surface& s, int x, int y, int colour, const Font& font, int spacing,
-                 std::string_view cp437, int fixedAdvance) {
-    for (const char ch : cp437) {
-        const Glyph* glyph = font.Find(static_cast<uint8_t>(ch));
+                 std::u16string_view glyphs, int fixedAdvance) {
+    for (const char16_t code : glyphs) {
+        const Glyph* glyph = font.Find(code);
         if (!glyph) continue;
         for (int r = 0; r < glyph->height; ++r) {
             uint32_t bits = glyph->rows[static_cast<std::size_t>(r)];
@@ -70,10 +70,10 @@ int DrawFontText(Surface& s, int x, int y, int colour, const Font& font, int spa
 }
 
 TextPixels CountTextPixels(const Surface& s, int x, int y, int colour, const Font& font,
-                           int spacing, std::string_view cp437, int fixedAdvance) {
+                           int spacing, std::u16string_view glyphs, int fixedAdvance) {
     TextPixels count;
-    for (const char ch : cp437) {
-        const Glyph* glyph = font.Find(static_cast<uint8_t>(ch));
+    for (const char16_t code : glyphs) {
+        const Glyph* glyph = font.Find(code);
         if (!glyph) continue;
         for (int r = 0; r < glyph->height; ++r) {
             const uint32_t bits = glyph->rows[static_cast<std::size_t>(r)];
@@ -93,17 +93,17 @@ TextPixels CountTextPixels(const Surface& s, int x, int y, int colour, const Fon
     return count;
 }
 
-int FontTextWidth(const Font& font, int spacing, std::string_view cp437, int fixedAdvance) {
+int FontTextWidth(const Font& font, int spacing, std::u16string_view glyphs, int fixedAdvance) {
     int width = 0;
-    for (const char ch : cp437) {
-        if (const Glyph* glyph = font.Find(static_cast<uint8_t>(ch))) {
+    for (const char16_t code : glyphs) {
+        if (const Glyph* glyph = font.Find(code)) {
             width += Advance(font, *glyph, spacing, fixedAdvance);
         }
     }
     return width;
 }
 
-void DrawCell(Surface& s, int x, int y, int fg, uint8_t code) {
+void DrawCell(Surface& s, int x, int y, int fg, char16_t code) {
     constexpr int kCellWidth = 8, kCellHeight = 16;
     const Glyph* glyph = CellFont().Find(code);
     for (int r = 0; r < kCellHeight; ++r) {

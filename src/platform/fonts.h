@@ -77,9 +77,9 @@ struct Font {
     int lineHeight = 0;
     int firstCode = 0;
     int lastCode = 255;
-    std::span<const Glyph> glyphs;  // indexed by code, 256 of them
+    std::span<const Glyph> glyphs;  // indexed by glyph code (platform/glyph_codes.h)
 
-    const Glyph* Find(uint8_t code) const {
+    const Glyph* Find(char16_t code) const {
         return code < glyphs.size() && glyphs[code].present ? &glyphs[code] : nullptr;
     }
 };
@@ -99,9 +99,9 @@ struct ParsedFont {
 };
 
 // Reads the BDF text of one font (the properties FONT_ASCENT and FONT_DESCENT and each glyph's
-// ENCODING, DWIDTH, BBX and BITMAP; codes 0..255). Rows count from the line's top, which lies
-// FONT_ASCENT above the baseline; the line height is FONT_ASCENT + FONT_DESCENT. Damaged parts
-// are skipped, never trusted. (The build's font packer reads the fonts with it.)
+// ENCODING, DWIDTH, BBX and BITMAP; glyph codes below kGlyphCodes). Rows count from the line's top,
+// which lies FONT_ASCENT above the baseline; the line height is FONT_ASCENT + FONT_DESCENT. Damaged
+// parts are skipped, never trusted. (The build's font packer reads the fonts with it.)
 ParsedFont ParseBdf(std::string_view text, int slot);
 
 // The font slots by what they are for.
@@ -118,14 +118,14 @@ const Font* FontForSlot(int slot);
 // The 8 x 16 font of the text cells.
 const Font& CellFont();
 
-// Draws code page 437 text transparently (only set glyph pixels) with the top-left of the first
-// character at (x, y); returns the x after the last character. Codes outside the font are
-// skipped without advance. A `fixedAdvance` above 0 (slot 2: 8) replaces width + spacing; the
+// Draws text in glyph codes (Utf8ToGlyphs) transparently (only set glyph pixels) with the top-left
+// of the first character at (x, y); returns the x after the last character. Codes outside the font
+// are skipped without advance. A `fixedAdvance` above 0 (slot 2: 8) replaces width + spacing; the
 // fixed font of slot 2 advances 8 per character also when none is given.
 int DrawFontText(Surface& s, int x, int y, int colour, const Font& font, int spacing,
-                 std::string_view cp437, int fixedAdvance = 0);
+                 std::u16string_view glyphs, int fixedAdvance = 0);
 // Width in pixels that DrawFontText would advance.
-int FontTextWidth(const Font& font, int spacing, std::string_view cp437, int fixedAdvance = 0);
+int FontTextWidth(const Font& font, int spacing, std::u16string_view glyphs, int fixedAdvance = 0);
 
 // How much of a text drawn as DrawFontText would draw it still stands on `s`: of its glyph pixels
 // (`drawn`), how many show `colour` (`standing`); of the other pixels of its characters' boxes
@@ -134,9 +134,9 @@ struct TextPixels {
     int drawn = 0, standing = 0, around = 0, alike = 0;
 };
 TextPixels CountTextPixels(const Surface& s, int x, int y, int colour, const Font& font,
-                           int spacing, std::string_view cp437, int fixedAdvance = 0);
+                           int spacing, std::u16string_view glyphs, int fixedAdvance = 0);
 
 // One 8 x 16 text cell at pixel (x, y), opaque: glyph pixels in `fg`, the rest colour 0.
-void DrawCell(Surface& s, int x, int y, int fg, uint8_t code);
+void DrawCell(Surface& s, int x, int y, int fg, char16_t code);
 
 }  // namespace ok

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/cp437.h"
 #include "platform/fonts.h"
+#include "platform/glyph_codes.h"
 #include "platform/number_text.h"
 
 namespace ok {
@@ -166,7 +166,7 @@ void Machine::PixelText(float x, float y, int colour, int fontSlot, int spacing,
         TraceText(px, py, fontSlot, colour, spacing, text);
         Drawn();
         if (const Font* font = FontForSlot(fontSlot)) {
-            const std::string codes = Utf8ToCp437(text);
+            const std::u16string codes = Utf8ToGlyphs(text);
             if (fontSlot < 30)
                 DrawFontText(surface_, px, py, colour, *font, 0, codes, 8);
             else
@@ -195,7 +195,7 @@ void Machine::PrintAt(std::string_view text, bool lineFeed) {
     e.text = std::string(text);
     host_.Trace(e);
     Drawn();
-    for (unsigned char code : Utf8ToCp437(text)) {
+    for (const char16_t code : Utf8ToGlyphs(text)) {
         if (textColumn_ > kColumns) {  // the line wraps like a text screen
             textColumn_ = 1;
             ++textRow_;
@@ -211,12 +211,12 @@ void Machine::PrintAt(std::string_view text, bool lineFeed) {
     Poll();
 }
 
-// The line editor of ReadNumber and ReadText; returns the line in code page 437.
-std::string Machine::ReadLine() {
+// The line editor of ReadNumber and ReadText; returns the line in glyph codes.
+std::u16string Machine::ReadLine() {
     PrintAt("?");
     const int row = textRow_;
     const int start = textColumn_;
-    std::string line;
+    std::u16string line;
     auto blankLast = [&] {
         line.pop_back();
         const int column = start + static_cast<int>(line.size());
@@ -232,12 +232,12 @@ std::string Machine::ReadLine() {
             while (!line.empty()) blankLast();
         } else if (static_cast<int>(line.size()) < kMaxLine) {
             // A key without a character is typed as character 0.
-            const std::string code = k[0] == '\0' ? std::string(1, '\0') : Utf8ToCp437(k);
+            const std::u16string code = k[0] == '\0' ? std::u16string(1, u'\0') : Utf8ToGlyphs(k);
             line += code;
             // The echo ends at the right edge of the row: the line goes on unseen rather than
             // running over the rows below.
             const int column = start + static_cast<int>(line.size()) - 1;
-            if (column <= kColumns) PrintAt(row, column, Cp437ToUtf8(code));
+            if (column <= kColumns) PrintAt(row, column, GlyphsToUtf8(code));
         }
     }
     textRow_ = row + 1;
@@ -250,11 +250,11 @@ float Machine::ReadNumber() {
 }
 
 std::string Machine::ReadNumberLine() {
-    return ReadLine();
+    return GlyphsToUtf8(ReadLine());
 }
 
 std::string Machine::ReadText() {
-    std::string line = Cp437ToUtf8(ReadLine());
+    std::string line = GlyphsToUtf8(ReadLine());
     size_t first = line.find_first_not_of(' ');
     line = first == std::string::npos ? std::string() : line.substr(first);
     if (!line.empty() && line[0] == '"') {

@@ -89,7 +89,7 @@ class Machine {
     int TextColumn() const { return textColumn_; }
     // Line inputs at the text cursor: prompt "?", line editing, Enter ends.
     float ReadNumber();
-    // ReadNumber's line as typed (code page 437), for an entry that needs the typed digits
+    // ReadNumber's line as typed (UTF-8), for an entry that needs the typed digits
     // themselves; ReadNumber() is ParseNumberPrefix of it, 0 for no number.
     std::string ReadNumberLine();
     std::string ReadText();
@@ -247,7 +247,7 @@ class Machine {
     }
     void RunInterludes();
     void TraceKey(const KeyString& key);
-    std::string ReadLine();
+    std::u16string ReadLine();
     void TraceText(int x, int y, int font, int colour, int spacing, std::string_view text);
     // Runs draw(a, b, c, d) / draw(a, b) on the pixels of the points, moves the cursor to the
     // last one, polls.

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "platform/cp437.h"
 #include "platform/fonts.h"
+#include "platform/glyph_codes.h"
 
 namespace ok {
 
@@ -79,7 +79,7 @@ void ScreenText::Take(const TraceEvent& e) {
             std::erase_if(texts_, [&e](const PixelTextEntry& t) {
                 return t.x == e.x && t.y == e.y && t.font == e.font;
             });
-            texts_.push_back({e.x, e.y, e.font, e.color, e.spacing, e.text, Utf8ToCp437(e.text)});
+            texts_.push_back({e.x, e.y, e.font, e.color, e.spacing, e.text, Utf8ToGlyphs(e.text)});
             break;
         }
         case TraceEvent::Kind::Interlude:
@@ -97,15 +97,14 @@ void ScreenText::Take(const TraceEvent& e) {
             break;
         case TraceEvent::Kind::Cell: {
             int row = e.row, column = e.col;
-            for (const char code : Utf8ToCp437(e.text)) {
+            for (const char16_t code : Utf8ToGlyphs(e.text)) {
                 if (column > kColumns) {  // the line wraps like a text screen
                     column = 1;
                     ++row;
                 }
                 if (row >= 1 && row <= kRows && column >= 1)
-                    cells_[static_cast<std::size_t>(row - 1)]
-                          [static_cast<std::size_t>(column - 1)] = {
-                              static_cast<uint8_t>(code), static_cast<uint8_t>(e.color & 15)};
+                    cells_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(
+                        column - 1)] = {code, static_cast<uint8_t>(e.color & 15)};
                 ++column;
             }
             break;
@@ -126,7 +125,7 @@ bool ScreenText::Stands(const Surface& screen, const PixelTextEntry& t) const {
 bool ScreenText::CellStands(const Surface& screen, int row, int column) const {
     const Cell& c = cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
     if (c.code == ' ' || c.code == 0) return false;
-    const std::string code(1, static_cast<char>(c.code));
+    const std::u16string code(1, c.code);
     return Seen(CountTextPixels(screen, 8 * column, 16 * row, c.colour, CellFont(), 0, code, 8));
 }
 
@@ -135,7 +134,7 @@ std::vector<ShownText> ScreenText::Shown(const Surface& screen) const {
     for (const PixelTextEntry& t : texts_)
         if (Stands(screen, t)) shown.push_back({t.x, t.y, t.text});
     for (int row = 0; row < kRows; ++row) {
-        std::string line;
+        std::u16string line;
         int first = -1;
         for (int column = 0; column < kColumns; ++column) {
             const bool stands = CellStands(screen, row, column);
@@ -143,11 +142,11 @@ std::vector<ShownText> ScreenText::Shown(const Surface& screen) const {
             if (first >= 0) {
                 const auto code =
                     cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)].code;
-                line += stands ? static_cast<char>(code) : ' ';
+                line += stands ? code : u' ';
             }
         }
-        while (!line.empty() && line.back() == ' ') line.pop_back();
-        if (first >= 0) shown.push_back({8 * first, 16 * row, Cp437ToUtf8(line)});
+        while (!line.empty() && line.back() == u' ') line.pop_back();
+        if (first >= 0) shown.push_back({8 * first, 16 * row, GlyphsToUtf8(line)});
     }
     return shown;
 }

@@ -59,12 +59,12 @@ class ScreenText {
   private:
     struct PixelTextEntry {
         int x, y, font, colour, spacing;
-        std::string text;   // UTF-8
-        std::string codes;  // code page 437
+        std::string text;      // UTF-8
+        std::u16string codes;  // glyph codes
     };
     static constexpr int kRows = 30, kColumns = 80;
     struct Cell {
-        uint8_t code = ' ';
+        char16_t code = u' ';
         uint8_t colour = 0;
     };
     bool Stands(const Surface& screen, const PixelTextEntry& t) const;

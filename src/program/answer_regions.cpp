@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/cp437.h"
 #include "platform/fonts.h"
+#include "platform/glyph_codes.h"
 
 namespace ok {
 
@@ -13,7 +13,7 @@ std::vector<DrawnWord> WordsOf(float x, int slot, int spacing, std::string_view 
     const Font* font = FontForSlot(slot);
     if (!font) return words;
     const auto width = [&](std::string_view part) {
-        return FontTextWidth(*font, spacing, Utf8ToCp437(part));
+        return FontTextWidth(*font, spacing, Utf8ToGlyphs(part));
     };
     const int left = static_cast<int>(x);
     size_t i = 0;

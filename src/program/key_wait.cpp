@@ -1,6 +1,6 @@
 #include "program/key_wait.h"
 
-#include "platform/cp437.h"
+#include "platform/glyph_codes.h"
 #include "program/screen_frame.h"
 #include "program/text.h"
 #include "program/tones.h"
@@ -21,7 +21,8 @@ std::string BlinkPrompt(Program& p, float x, float y, int markColour, int invert
 }
 
 std::string KeyEchoText(const KeyString& key) {
-    if (key.size() == 2 && key[0] == '\0') return std::string(1, '\0') + Cp437ToUtf8(key.substr(1));
+    if (key.size() == 2 && key[0] == '\0')
+        return std::string(1, '\0') + GlyphsToUtf8(std::u16string(1, static_cast<uint8_t>(key[1])));
     return key;
 }
 

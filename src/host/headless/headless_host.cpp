@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/cp437.h"
 #include "platform/float_text.h"
+#include "platform/glyph_codes.h"
 
 namespace ok {
 
@@ -79,7 +79,7 @@ std::optional<std::vector<ScriptKey>> ParseKeyScript(std::string_view script, st
         if (script[i] != '{') {
             const size_t n = Utf8CharLength(script.substr(i));
             const std::string ch(script.substr(i, n));
-            if (Utf8ToCp437(ch) == "?" && ch != "?") {
+            if (!HasGlyphCode(ch)) {
                 error = "key script: character '" + ch + "' has no key";
                 return std::nullopt;
             }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/cp437.h"
+#include "platform/glyph_codes.h"
 
 namespace ok {
 
@@ -18,7 +18,7 @@ const BrowserName kBrowserNames[] = {
     {"ArrowRight", "Right"}, {"ArrowDown", "Down"},
 };
 
-// One UTF-8 character that the program can type (code page 437 has it, no control code).
+// One UTF-8 character that the program can type (it has a glyph code, no control code).
 bool TypableCharacter(std::string_view s) {
     if (s.empty()) return false;
     const unsigned char first = static_cast<unsigned char>(s[0]);
@@ -28,7 +28,7 @@ bool TypableCharacter(std::string_view s) {
                      : (first >> 3) == 30 ? 4
                                           : 0;
     if (n != s.size() || first < 0x20 || first == 0x7f) return false;
-    return s == "?" || Utf8ToCp437(s) != "?";
+    return HasGlyphCode(s);
 }
 
 }  // namespace

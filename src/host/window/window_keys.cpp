@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/cp437.h"
+#include "platform/glyph_codes.h"
 
 namespace ok {
 
@@ -87,7 +87,7 @@ WindowKeys KeysOfEvent(const SDL_Event& event) {
             s += n;
             const unsigned char first = static_cast<unsigned char>(ch[0]);
             if (first < 0x20 || first == 0x7f) continue;  // control characters come as keys
-            if (ch != "?" && Utf8ToCp437(ch) == "?") continue;
+            if (!HasGlyphCode(ch)) continue;
             out.keys.push_back(ch);
         }
     }

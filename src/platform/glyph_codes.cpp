@@ -1,4 +1,4 @@
-#include "platform/cp437.h"
+#include "platform/glyph_codes.h"
 
 #include <cstdint>
 
@@ -28,7 +28,7 @@ constexpr char32_t kHigh[128] = {
 
 struct Alias {
     char32_t unicode;
-    uint8_t code;
+    char16_t code;
 };
 
 // Characters that reach the screen as a code page 437 code although the table above does not
@@ -47,15 +47,34 @@ constexpr Alias kAliases[] = {
     {0x25BC, 0x1F}, {0x2302, 0x7F},
 };
 
-char ToCp437(char32_t u) {
-    if (u < 0x80) return static_cast<char>(u);
+// The glyph code of a character; '?' when it has none.
+char16_t ToGlyph(char32_t u) {
+    if (u < 0x80) return static_cast<char16_t>(u);
     for (const Alias& a : kAliases) {
-        if (a.unicode == u) return static_cast<char>(a.code);
+        if (a.unicode == u) return a.code;
     }
     for (int i = 0; i < 128; ++i) {
-        if (kHigh[i] == u) return static_cast<char>(0x80 + i);
+        if (kHigh[i] == u) return static_cast<char16_t>(0x80 + i);
     }
-    return '?';
+    int code = kFirstCodeBeyond437;
+    for (const GlyphBlock& b : kGlyphBlocks) {
+        if (u >= b.first && u <= b.last) return static_cast<char16_t>(code + (u - b.first));
+        code += static_cast<int>(b.last - b.first + 1);
+    }
+    return u'?';
+}
+
+// The character of a glyph code.
+char32_t FromGlyph(char16_t code) {
+    if (code < 0x80) return code;
+    if (code < kFirstCodeBeyond437) return kHigh[code - 0x80];
+    int first = kFirstCodeBeyond437;
+    for (const GlyphBlock& b : kGlyphBlocks) {
+        const int size = static_cast<int>(b.last - b.first + 1);
+        if (code < first + size) return b.first + static_cast<char32_t>(code - first);
+        first += size;
+    }
+    return U'?';
 }
 
 // Decodes one UTF-8 character from the front of `s` and removes it. Returns false for a
@@ -106,14 +125,20 @@ void AppendUtf8(std::string& out, char32_t u) {
 
 }  // namespace
 
-std::string Utf8ToCp437(std::string_view utf8) {
-    std::string out;
+std::u16string Utf8ToGlyphs(std::string_view utf8) {
+    std::u16string out;
     out.reserve(utf8.size());
     while (!utf8.empty()) {
         char32_t u = 0;
-        out += DecodeUtf8(utf8, u) ? ToCp437(u) : '?';
+        out += DecodeUtf8(utf8, u) ? ToGlyph(u) : u'?';
     }
     return out;
+}
+
+bool HasGlyphCode(std::string_view utf8) {
+    if (utf8.empty()) return false;
+    char32_t u = 0;
+    return DecodeUtf8(utf8, u) && utf8.empty() && (u == U'?' || ToGlyph(u) != u'?');
 }
 
 std::size_t Utf8CharLength(std::string_view utf8) {
@@ -123,13 +148,10 @@ std::size_t Utf8CharLength(std::string_view utf8) {
     return DecodeUtf8(rest, u) ? utf8.size() - rest.size() : 0;
 }
 
-std::string Cp437ToUtf8(std::string_view cp437) {
+std::string GlyphsToUtf8(std::u16string_view glyphs) {
     std::string out;
-    out.reserve(cp437.size() * 2);
-    for (const char ch : cp437) {
-        const uint8_t code = static_cast<uint8_t>(ch);
-        AppendUtf8(out, code < 0x80 ? code : kHigh[code - 0x80]);
-    }
+    out.reserve(glyphs.size() * 2);
+    for (const char16_t code : glyphs) AppendUtf8(out, FromGlyph(code));
     return out;
 }
 
