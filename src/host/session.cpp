@@ -6,6 +6,7 @@
 #include "host/measured_capture.h"
 #include "host/png_encode.h"
 #include "program/languages.h"
+#include "program/screen_frame.h"
 #include "shell/startup.h"
 
 namespace ok {
@@ -48,6 +49,17 @@ std::string HostSession::TakeMeasured(const MeasuredLoad& load) {
 std::string HostSession::RemoveMeasured() {
     program_.measured = MeasuredPoints{};
     return Answer("measured points removed");
+}
+
+ReadingWords HostSession::ScreenReading() const {
+    ReadingWords words;
+    words.up = Tr(program_, "Pfeil nach oben");
+    words.down = Tr(program_, "Pfeil nach unten");
+    words.right = Tr(program_, "Pfeil nach rechts");
+    words.figures = Tr(program_, "Schaltbild:");
+    // The brand line and the version tag say nothing about the screen.
+    words.unread = {Tr(program_, kBrandLine), Tr(program_, kVersionTag)};
+    return words;
 }
 
 std::optional<std::string> HostSession::PointerValues(PicturePoint at) {

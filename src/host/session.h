@@ -16,6 +16,7 @@
 #include "platform/host.h"
 #include "platform/machine.h"
 #include "platform/pointer.h"
+#include "platform/screen_text.h"
 #include "platform/surface.h"
 #include "program/measured_points.h"
 #include "program/program.h"
@@ -66,6 +67,10 @@ class HostSession {
 
     // The values of the swept point nearest to the pointer at `at`, if one is near.
     std::optional<std::string> PointerValues(PicturePoint at);
+
+    // What a screen reader hears for the screen's signs, and the texts it is not read, in the
+    // program's language (for the host's ScreenText).
+    ReadingWords ScreenReading() const;
 
   private:
     // The answer to a change of the points, and that a finished locus shows them from its next

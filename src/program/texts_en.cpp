@@ -28,6 +28,11 @@ constexpr TextPair kEnglish[] = {
     {" bis ", " to "},
     {"; bei ", "; at "},
     {" liegt außerhalb des Bereichs", " lies outside the range"},
+    // host/session.cpp: the words a screen reader hears for the screen's signs, not drawn
+    {"Pfeil nach oben", "up arrow"},
+    {"Pfeil nach unten", "down arrow"},
+    {"Pfeil nach rechts", "right arrow"},
+    {"Schaltbild:", "Figure:"},
     // screen_frame.cpp
     {"ein »Zeigerfix\x0d« -Programm", "a »Zeigerfix\x0d« program"},
     {"= zum Menü", "= to menu"},

@@ -937,8 +937,7 @@ def check_accessibility(driver, url):
     # The buttons take the focus one after another and show it; none keeps the keys.
     driver.get(url)
     wait_for(driver, "Module.okPage.waiting", 30, "the menu")
-    body = driver.find_element(By.TAG_NAME, "body")
-    body.send_keys(Keys.TAB)
+    driver.switch_to.active_element.send_keys(Keys.TAB)
     first = driver.switch_to.active_element
     assert first.tag_name == "button", f"Tab went to {first.tag_name}"
     outline = driver.execute_script(
@@ -947,6 +946,117 @@ def check_accessibility(driver, url):
     sent = driver.execute_script("return Module.okPage.taken;") + 1
     first.send_keys("1")  # a key with a button focused still goes to the program
     wait_for(driver, f"Module.okPage.taken >= {sent}", 10, "the key with a button focused")
+
+
+def all_axe_violations(driver):
+    """axe-core's findings of every impact, best practice included, as 'rule: target' lines."""
+    with open(AXE, encoding="utf-8") as f:
+        driver.execute_script(f.read())
+    result = driver.execute_async_script(
+        "const done = arguments[arguments.length - 1];"
+        "axe.run(document, {runOnly: {type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a',"
+        " 'wcag21aa', 'best-practice']}}).then(r => done(r.violations.map(v => v.id + ': ' +"
+        " v.nodes.map(n => n.target.join(' ')).join(', '))), e => done([String(e)]));")
+    return result
+
+
+FOCUSED = """
+const e = document.activeElement;
+return [e.id || e.dataset.key || e.tagName, e.getAttribute('role'), e.getAttribute('aria-pressed'),
+        e.getAttribute('aria-label') || e.textContent];
+"""
+
+
+def check_keyboard(driver, url):
+    """From the keyboard alone: the picture is the application region, named and focused at
+    load, with a visible hint; Tab reaches every button, Enter and Space press the focused one
+    and do not reach the program; mute and keypad tell their state; the page has its landmarks
+    and heading (axe-core finds nothing, best practice included); keys typed ahead lose no
+    announcement; a capture tells what it saved; the end is told and the restart button takes
+    the focus, and Space there starts again."""
+    for lang, hint, label in (("de", "Tab", "Ortskurven"), ("en", "Tab", "Ortskurven")):
+        driver.get(url + f"?lang={lang}")
+        wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+        ident, role, _, name = driver.execute_script(FOCUSED)
+        assert (ident, role) == ("stage", "application") and label in name, \
+            f"{lang}: focused at load: {ident} {role} {name!r}"
+        shown = driver.find_element(By.ID, "hint")
+        assert shown.is_displayed() and hint in shown.text, f"{lang}: hint {shown.text!r}"
+        problems = all_axe_violations(driver)
+        assert not problems, f"{lang}: axe-core: {problems}"
+    # Tab goes through every button shown, each once, and then leaves the page.
+    driver.get(url)
+    wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+    shown = set(driver.execute_script(
+        "return [...document.querySelectorAll('button')].filter(b => b.offsetParent !== null)"
+        ".map(b => b.id || b.dataset.key);"))
+    reached = []
+    for _ in range(len(shown) + 2):
+        driver.switch_to.active_element.send_keys(Keys.TAB)
+        ident = driver.execute_script(FOCUSED)[0]
+        if ident in ("stage", "BODY"):
+            break
+        reached.append(ident)
+    assert set(reached) == shown and len(reached) == len(shown), \
+        f"Tab reached {reached}, not {sorted(shown)}"
+    # Enter and Space on the mute and keypad buttons: their state, no key for the program.
+    taken = driver.execute_script("return Module.okPage.taken;")
+    for ident, key, pressed in (("mute", Keys.ENTER, "true"), ("mute", Keys.SPACE, "false"),
+                                ("keys", Keys.SPACE, "true"), ("keys", Keys.ENTER, "false")):
+        button = driver.find_element(By.ID, ident)
+        driver.execute_script("arguments[0].focus();", button)
+        button.send_keys(key)
+        time.sleep(0.2)
+        assert button.get_attribute("aria-pressed") == pressed, \
+            f"{ident} after {key!r}: aria-pressed {button.get_attribute('aria-pressed')}"
+        assert button.text in ("Ton aus", "Tastenfeld"), f"{ident} says {button.text!r}"
+    keypad = driver.execute_script("return document.body.classList.contains('keypad');")
+    assert not keypad, "the keypad stayed after two presses"
+    assert driver.execute_script("return Module.okPage.taken;") == taken, \
+        "Enter or Space on a button reached the program"
+    # F1 by its button and Enter: the program's explanations, the key by the button, not Enter.
+    button = driver.find_element(By.CSS_SELECTOR, 'button[data-key="F1"]')
+    driver.execute_script("arguments[0].focus();", button)
+    button.send_keys(Keys.ENTER)
+    wait_for(driver, f"Module.okPage.taken == {taken + 1}", 10, "F1 by Enter on its button")
+    time.sleep(0.3)
+    assert driver.execute_script("return Module.okPage.taken;") == taken + 1, "Enter went on too"
+
+    # Keys typed ahead, 60 ms apart: the design screen's result is told all the same.
+    driver.get(url)
+    wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+    keys = "1" "1\nk\n" "100\nn\n" "j"
+    for key in keys:
+        driver.switch_to.active_element.send_keys(key)
+        time.sleep(0.06)
+    wait_for(driver, f"Module.okPage.taken >= {len(keys)} && Module.okPage.waiting", 30,
+             "the speed choice")
+    time.sleep(2.5)
+    told = driver.execute_script("return Module.okPage.announcements;")
+    assert any("1.59kHz" in text for _, text in told), f"the result was not told: {told}"
+    assert not any("Version" in text or "¿" in text for _, text in told), told
+    times = [t for t, _ in told]
+    assert all(b - a >= 900 for a, b in zip(times, times[1:])), f"announcements {told}"
+    # The capture tells what it saved.
+    driver.switch_to.active_element.send_keys(Keys.CONTROL + "s")
+    wait_for(driver, "Module.okPage.announcements.some(a => a[1].includes('saved ortskurven'))",
+             10, "the capture's announcement")
+
+    # The end: told, and the restart button has the focus; Space on it starts again.
+    driver.get(url)
+    wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+    driver.switch_to.active_element.send_keys("\nj")
+    wait_for(driver, "Module.okPage.ended", 10, "the end")
+    wait_for(driver, "Module.okPage.announcements.some(a => a[1].includes('beendet'))", 5,
+             "the end told")
+    assert driver.execute_script(FOCUSED)[0] == "restart", "the restart button has no focus"
+    driver.execute_script("window.before = 1;")
+    driver.switch_to.active_element.send_keys(Keys.SPACE)
+    end = time.monotonic() + 10
+    while driver.execute_script("return window.before === 1;"):
+        assert time.monotonic() < end, "Space on the restart button did not start again"
+        time.sleep(0.1)
+    wait_for(driver, "Module.okPage.waiting && !Module.okPage.ended", 30, "the menu again")
 
 
 def check_pointer_values(driver, url):
@@ -1150,6 +1260,8 @@ def main():
                                                   checked(driver, server, "keys_during_sweep")))
             attempt("accessibility", lambda: (check_accessibility(driver, served),
                                               checked(driver, server, "accessibility")))
+            attempt("keyboard", lambda: (check_keyboard(driver, served),
+                                         checked(driver, server, "keyboard")))
             attempt("pointer_values", lambda: (check_pointer_values(driver, served),
                                                checked(driver, server, "pointer_values")))
             attempt("finger_values", lambda: (check_finger_values(driver, served),

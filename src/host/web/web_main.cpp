@@ -119,7 +119,12 @@ class WebHost : public Host {
         Wait(drew ? 0 : MillisUntilTick(Micros(), Ticks() + 1));
     }
 
-    void KeyTaken(const KeyString&) override { PageKeyTaken(); }
+    void KeyTaken(const KeyString&) override {
+        // The screen the key was typed at is read as it stood, waiting: with keys typed ahead
+        // the program may never look for a key on it, and what it said would not be told.
+        if (shown_) Read(*shown_, true, true);
+        PageKeyTaken();
+    }
 
     void Present(const Surface& screen) override {
         if (Micros() - lastYield_ < kYieldMicros) return;
@@ -145,6 +150,8 @@ class WebHost : public Host {
         description_ = sentence;
         readAt_ = -kReadMicros;  // the next look reads the screen again
     }
+
+    void SetReadingWords(ReadingWords words) { text_.SetWords(std::move(words)); }
 
     // A key from the keyboard or a button of the page.
     void Press(KeyString key) {
@@ -175,6 +182,7 @@ class WebHost : public Host {
 
     // Brings the canvas up to `screen`; true if anything changed.
     bool Show(const Surface& screen) {
+        shown_ = &screen;
         const PixelBox box = picture_.Update(screen);
         if (box.w == 0) return false;
         PageShow(picture_.Rgba(), box.x, box.y, box.w, box.h);
@@ -183,11 +191,12 @@ class WebHost : public Host {
     }
 
     // Hands the page the screen's texts when they changed, and what the live region is to say;
-    // a few times a second at most while the program draws, at once while it waits.
-    void Read(const Surface& screen, bool waiting) {
+    // a few times a second at most while the program draws, at once while it waits (and always
+    // with `atOnce`).
+    void Read(const Surface& screen, bool waiting, bool atOnce = false) {
         const int64_t now = Micros();
-        if (!waiting && now - readAt_ < kReadMicros) return;
-        if (waiting && waitingRead_ && now - readAt_ < kReadMicros) return;
+        if (!atOnce && !waiting && now - readAt_ < kReadMicros) return;
+        if (!atOnce && waiting && waitingRead_ && now - readAt_ < kReadMicros) return;
         readAt_ = now;
         waitingRead_ = waiting;
         if (text_.Remembered() > kMostTexts) text_.Prune(screen);
@@ -256,6 +265,7 @@ class WebHost : public Host {
     int64_t readAt_ = -kReadMicros;
     bool waitingRead_ = false;
     CanvasPicture picture_;
+    const Surface* shown_ = nullptr;  // the machine's screen, once shown
     int64_t lastYield_ = 0;
     int64_t skippedSince_ = -1;   // when the poll points began to leave the host out; -1: a wait
     uint32_t skipPolls_ = 64;     // how many they leave out
@@ -375,6 +385,7 @@ int main() {
         if (PageSpeaks(std::string(row.code).c_str())) language = row.language;
     ok::HostSession session(host, {language, {}});
     ok::theSession = &session;
+    host.SetReadingWords(session.ScreenReading());
     session.Run();
     ok::theSession = nullptr;
     host.Finish(session.machine().surface());

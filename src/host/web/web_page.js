@@ -10,6 +10,7 @@
   var kLoudness = 0.15;  // of a full-scale square wave
 
   var canvas = document.getElementById('screen');
+  var stage = document.getElementById('stage');
   // Desynchronized: the canvas goes to the screen without a compositor frame of the whole page
   // each time the mark blinks (half the CPU of an idle page).
   var context = canvas.getContext('2d', {alpha: false, desynchronized: true});
@@ -53,7 +54,6 @@
     'measured-off': ['Measured off', 'Remove the measured points'],
     'Extras': ['Extras', 'More loci and tools (Ctrl+E, a right click, a long press)'],
   };
-  var kMuteText = {de: ['Ton aus', 'Ton an'], en: ['Sound off', 'Sound on']};
 
   function translatePage() {
     document.documentElement.lang = language;
@@ -118,7 +118,6 @@
   var kLeastWidth = 160;
 
   function layout() {
-    var stage = document.getElementById('stage');
     var ratio = window.devicePixelRatio || 1;
     var upright = window.matchMedia('(orientation: portrait)').matches;
     var room, roomHeight;
@@ -188,9 +187,8 @@
   function setMuted(on) {
     muted = on;
     if (master) master.gain.value = muted ? 0 : kLoudness;
-    var button = document.getElementById('mute');
-    button.setAttribute('aria-pressed', String(muted));
-    button.textContent = kMuteText[language === 'en' ? 'en' : 'de'][muted ? 1 : 0];
+    // One meaning per state: the button says "sound off" and is pressed while it is off.
+    document.getElementById('mute').setAttribute('aria-pressed', String(muted));
   }
 
   // A table of measured points, picked or dropped: its bytes go to the program, which says what
@@ -222,7 +220,28 @@
 
   function showKeypad(on) {
     document.body.classList.toggle('keypad', on);
+    document.getElementById('keys').setAttribute('aria-pressed', String(on));
     layout();
+  }
+
+  // The polite live region: what comes within a second of the last announcement waits its turn
+  // and is told with the next one, so that nothing is lost when things come fast.
+  var kAnnounceGapMillis = 1000;
+  var toldAt = -Infinity, toTell = [], tellTimer = 0;
+  function say(text) {
+    if (text) toTell.push(text);
+    clearTimeout(tellTimer);
+    if (!toTell.length) return;
+    var now = performance.now(), early = toldAt + kAnnounceGapMillis - now;
+    if (early > 0) {
+      tellTimer = setTimeout(say, early);
+      return;
+    }
+    var told = toTell.join('. ');
+    toTell = [];
+    toldAt = now;
+    Module.okPage.announcements.push([now, told]);
+    document.getElementById('announce').textContent = told;
   }
 
   Module.okPage = {
@@ -282,6 +301,8 @@
       link.remove();
       setTimeout(function () { URL.revokeObjectURL(url); }, 60000);
       this.saved.push(name);
+      // The first file's end tells what the capture saves (every file's answer is the same).
+      if (name.slice(-4) === '.png') say(message);
       // As the window does: the answer in the title for a few seconds.
       document.title = 'Ortskurven - ' + message;
       clearTimeout(titleTimer);
@@ -307,10 +328,7 @@
     },
     // What the polite live region says; the page's tests read them all.
     announcements: [],
-    announce: function (text) {
-      this.announcements.push([performance.now(), text]);
-      document.getElementById('announce').textContent = text;
-    },
+    announce: function (text) { say(text); },
 
     userGesture: startSound,
 
@@ -328,6 +346,9 @@
       if (ended && !this.ended) {
         this.ended = true;
         document.body.classList.add('ended');
+        // Told, and the keys go where the next step is.
+        say(document.getElementById('ended-text').textContent);
+        document.getElementById('restart').focus();
       }
     },
 
@@ -384,7 +405,8 @@
   }
   canvas.addEventListener('pointerdown', function (e) {
     if (!e.isPrimary || e.button !== 0) return;
-    e.preventDefault();  // the canvas takes no focus: the keys stay the program's
+    e.preventDefault();  // no text selection, no focus on the canvas itself
+    stage.focus({preventScroll: true});  // a click on the picture gives the keys to the program
     var at = pictureCoordinates(e);
     if (e.pointerType !== 'mouse') {
       // A touch chooses when it is lifted: held, it is the extras key; moved over a plane with a
@@ -452,6 +474,13 @@
   onButton('restart', function () { location.reload(); });
   onButton('lang', switchLanguage);
   translatePage();
+  // The names of the landmarks and the picture's region, and the hint on the keys, in English.
+  if (language === 'en') {
+    stage.setAttribute('aria-label', 'Ortskurven, the program');
+    document.getElementById('panel').setAttribute('aria-label', 'Buttons');
+    document.getElementById('hint').textContent =
+        'The picture takes the keys. Tab goes to the buttons, Enter or Space presses one.';
+  }
   var picker = document.getElementById('measured-file');
   onButton('measured', function () { picker.click(); });
   picker.addEventListener('change', function () {
@@ -467,6 +496,17 @@
     e.preventDefault();
     if (e.dataTransfer && e.dataTransfer.files.length) loadMeasured(e.dataTransfer.files[0]);
   });
+
+  // Enter and Space on a focused control of the page work it (the browser presses a button);
+  // they do not reach the program, whose keys are taken on the document.
+  document.getElementById('panel').addEventListener('keydown', function (e) {
+    if ((e.key === 'Enter' || e.key === ' ') && !e.altKey && !e.ctrlKey && !e.metaKey &&
+        e.target !== document.body)
+      e.stopPropagation();
+  });
+  // The picture is the application region a screen reader passes the keys through to; it has
+  // the focus from the start.
+  stage.focus({preventScroll: true});
 
   if (window.matchMedia && window.matchMedia('(pointer: coarse)').matches) showKeypad(true);
   window.addEventListener('touchstart', function () { showKeypad(true); }, {once: true});
