@@ -68,6 +68,14 @@ class HostSession {
     // The values of the swept point nearest to the pointer at `at`, if one is near.
     std::optional<std::string> PointerValues(PicturePoint at);
 
+    // The swept points of the curve on the screen, stepped through from the keyboard (every
+    // host takes the same steps): how many there are, where a step leads, a point's stop.
+    long CurvePoints() { return walk_.Points(swept_); }
+    long StepCurve(long from, CurveStep step) { return walk_.Step(swept_, from, step); }
+    std::optional<CurveStop> CurveStopAt(long index) {
+        return walk_.StopAt(program_, swept_, index);
+    }
+
     // What a screen reader hears for the screen's signs, and the texts it is not read, in the
     // program's language (for the host's ScreenText).
     ReadingWords ScreenReading() const;
@@ -81,6 +89,7 @@ class HostSession {
     Program program_;
     SweptPoints swept_;
     PointerReadout readout_;
+    CurveWalk walk_;
 };
 
 // The capture key pressed now: saves `shot` in `folder` (empty: the user's pictures folder),

@@ -1059,6 +1059,73 @@ def check_keyboard(driver, url):
     wait_for(driver, "Module.okPage.waiting && !Module.okPage.ended", 30, "the menu again")
 
 
+READ_MARK = READ_CANVAS.replace("getElementById('screen')", "getElementById('mark')")
+
+
+def check_curve_slider(driver, url):
+    """After a sweep a slider steps through the swept points from the keyboard: by point, by
+    decade (Page Up), to the ends; its value text has 3 significant digits, the point is marked
+    over the picture while the slider has the focus (the picture itself unchanged) and Enter puts
+    it in a table with headers. None of its keys reaches the program."""
+    driver.get(url)
+    wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+    assert not driver.find_element(By.ID, "curve").is_displayed(), "a slider without a curve"
+    keys = "1" "1\nk\n" "100\nn\n" "js"
+    driver.switch_to.active_element.send_keys(keys)
+    wait_for(driver, f"Module.okPage.taken >= {len(keys)} && Module.okPage.waiting", 30, "the sweep")
+    time.sleep(0.7)
+    slider = driver.find_element(By.ID, "curve")
+    assert slider.is_displayed(), "no slider after the sweep"
+    picture = driver.execute_script(READ_CANVAS)[2]
+    taken = driver.execute_script("return Module.okPage.taken;")
+    driver.execute_script("arguments[0].focus();", slider)
+    number = r"\d(?:\.\d\d|\d\.\d|\d\d)? (?:k|M|m|µ)?"
+    pattern = re.compile(f"{number}Hz: Re {number}Ω, Im -{number}Ω, \\|Z\\| {number}Ω, "
+                         r"phi -\d[\d.]*°")
+
+    def value():
+        return (slider.get_attribute("aria-valuetext"), int(slider.get_attribute("aria-valuenow")))
+
+    def hertz(text):
+        digits, prefix = re.match(r"([\d.]+) (k|M)?Hz", text).groups()
+        return float(digits) * {"k": 1e3, "M": 1e6, None: 1}[prefix]
+
+    slider.send_keys(Keys.HOME)
+    first, at = value()
+    assert at == 0 and pattern.fullmatch(first) and first.startswith("10.0 Hz"), first
+    slider.send_keys(Keys.ARROW_RIGHT)
+    second, at = value()
+    assert at == 1 and second != first, (first, second)
+    slider.send_keys(Keys.PAGE_UP)
+    decade, at = value()
+    assert 100 <= hertz(decade) < 120, f"a decade up from 10 Hz: {decade}"
+    slider.send_keys(Keys.END)
+    last, end = value()
+    assert int(slider.get_attribute("aria-valuemax")) == end and hertz(last) >= 1e5, last
+    names = ax_names(driver)
+    assert any(last == n for n in names), "the slider's value not in the accessibility tree"
+    mark = base64.b64decode(driver.execute_script(READ_MARK)[2])
+    assert any(mark), "no mark over the picture"
+    slider.send_keys(Keys.ENTER)
+    slider.send_keys(Keys.HOME)
+    slider.send_keys(Keys.SPACE)
+    rows = driver.execute_script(
+        "return [...document.querySelectorAll('#marked tbody tr')].map(r => "
+        "[...r.children].map(c => c.tagName + ':' + c.textContent));")
+    assert len(rows) == 2 and all(len(r) == 5 and r[0].startswith("TH:") for r in rows), rows
+    headers = driver.execute_script(
+        "return [...document.querySelectorAll('#marked thead th')].map(c => c.textContent);")
+    assert headers == ["f", "Re", "Im", "|Z|", "phi"], headers
+    assert driver.execute_script(READ_CANVAS)[2] == picture, "the slider changed the picture"
+    driver.execute_script("document.getElementById('mute').focus();")  # away from the slider
+    assert not any(base64.b64decode(driver.execute_script(READ_MARK)[2])), "the mark stayed"
+    time.sleep(0.3)
+    assert driver.execute_script("return Module.okPage.taken;") == taken, \
+        "the slider's keys reached the program"
+    problems = all_axe_violations(driver)
+    assert not problems, f"axe-core with the slider: {problems}"
+
+
 def check_pointer_values(driver, url):
     """After a sweep, the pointer over the curve shows the nearest swept point's values in the
     line beside the picture, and nothing away from it; the picture stays as it is."""
@@ -1262,6 +1329,8 @@ def main():
                                               checked(driver, server, "accessibility")))
             attempt("keyboard", lambda: (check_keyboard(driver, served),
                                          checked(driver, server, "keyboard")))
+            attempt("curve_slider", lambda: (check_curve_slider(driver, served),
+                                             checked(driver, server, "curve_slider")))
             attempt("pointer_values", lambda: (check_pointer_values(driver, served),
                                                checked(driver, server, "pointer_values")))
             attempt("finger_values", lambda: (check_finger_values(driver, served),

@@ -343,6 +343,33 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ok_pointer_values(int x, int y) {
     return line.c_str();
 }
 
+// The curve on the screen stepped through from the page's slider: how many points it has so
+// far (0 without a curve on a plane), and the point a step (CurveStep's order: next, previous,
+// a decade up, a decade down, first, last) from point `from` leads to.
+extern "C" EMSCRIPTEN_KEEPALIVE int ok_curve_points() {
+    return ok::theSession ? static_cast<int>(ok::theSession->CurvePoints()) : 0;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int ok_curve_step(int from, int step) {
+    if (!ok::theSession || step < 0 || step > static_cast<int>(ok::CurveStep::Last)) return from;
+    return static_cast<int>(ok::theSession->StepCurve(from, static_cast<ok::CurveStep>(step)));
+}
+
+// The stop at point `index`, tab-separated: what a reader hears, the picture point's x and y
+// (-1 off the picture) and the table's cells f, Re, Im, |Z| and phi; empty for no such point
+// (valid until the next call).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ok_curve_stop(int index) {
+    static std::string out;
+    out.clear();
+    if (!ok::theSession) return out.c_str();
+    if (const std::optional<ok::CurveStop> stop = ok::theSession->CurveStopAt(index)) {
+        out = stop->text + "\t" + std::to_string(stop->at ? stop->at->x : -1) + "\t" +
+              std::to_string(stop->at ? stop->at->y : -1);
+        for (const std::string& cell : stop->cells) out += "\t" + cell;
+    }
+    return out.c_str();
+}
+
 // Whether the screen shows a plane with a swept curve, where a finger reads values.
 extern "C" EMSCRIPTEN_KEEPALIVE int ok_plane_shown() {
     return ok::theSession && ok::theSession->PlaneShown() ? 1 : 0;

@@ -141,6 +141,11 @@
     canvas.style.height = (height / ratio) + 'px';
     canvas.style.left = (Math.max(0, Math.floor((stageWidth - width) / 2)) / ratio) + 'px';
     canvas.style.top = (Math.max(0, Math.floor((stageHeight - height) / 2)) / ratio) + 'px';
+    var mark = document.getElementById('mark');
+    mark.style.left = canvas.style.left;
+    mark.style.top = canvas.style.top;
+    mark.style.width = canvas.style.width;
+    mark.style.height = canvas.style.height;
   }
 
   // Where a pointer event is on the picture, in screen pixels (0..639, 0..479); null off it.
@@ -341,6 +346,7 @@
 
     status: function (waiting, ended) {
       updateTouchAction();
+      updateCurve();
       if (waiting && !this.waiting) ++this.looks;
       this.waiting = waiting;
       if (ended && !this.ended) {
@@ -480,6 +486,10 @@
     document.getElementById('panel').setAttribute('aria-label', 'Buttons');
     document.getElementById('hint').textContent =
         'The picture takes the keys. Tab goes to the buttons, Enter or Space presses one.';
+    document.getElementById('curve').setAttribute('aria-label', 'Points of the curve');
+    document.getElementById('curve-help').textContent =
+        'Arrows: point, Page Up/Down: decade, Enter: into the table';
+    document.querySelector('#marked caption').textContent = 'Marked points';
   }
   var picker = document.getElementById('measured-file');
   onButton('measured', function () { picker.click(); });
@@ -507,6 +517,89 @@
   // The picture is the application region a screen reader passes the keys through to; it has
   // the focus from the start.
   stage.focus({preventScroll: true});
+
+  // The curve without a mouse: after a sweep (and during a slow one) the slider steps through the
+  // swept points, says each one's values and marks it over the picture; Enter or Space puts it
+  // in the table. Its keys do not reach the program.
+  var curve = document.getElementById('curve'), curveBox = document.getElementById('curve-box');
+  var markCanvas = document.getElementById('mark'), marks = markCanvas.getContext('2d');
+  var curveAt = 0, curvePoints = 0;
+  var kCurveSteps = {ArrowRight: 0, ArrowUp: 0, ArrowLeft: 1, ArrowDown: 1, PageUp: 2,
+                     PageDown: 3, Home: 4, End: 5};
+  function cText(at) {
+    var end = at;
+    while (HEAPU8[end]) ++end;
+    return new TextDecoder().decode(HEAPU8.slice(at, end));
+  }
+  function curveStop() {
+    var text = cText(Module._ok_curve_stop(curveAt));
+    return text ? text.split('\t') : null;
+  }
+  function clearMark() { marks.clearRect(0, 0, kWidth, kHeight); }
+  function showStop() {
+    var stop = curveStop();
+    clearMark();
+    if (!stop) return;
+    curve.setAttribute('aria-valuenow', String(curveAt));
+    curve.setAttribute('aria-valuetext', stop[0]);
+    curve.textContent = stop[0];
+    var x = Number(stop[1]), y = Number(stop[2]);
+    if (x < 0 || document.activeElement !== curve) return;
+    marks.lineWidth = 2;
+    for (var k = 0; k < 2; ++k) {
+      marks.strokeStyle = k ? '#ffd000' : '#000';
+      marks.beginPath();
+      marks.arc(x + 0.5, y + 0.5, k ? 5 : 7, 0, 2 * Math.PI);
+      marks.stroke();
+    }
+  }
+  function markStop() {
+    var stop = curveStop();
+    if (!stop) return;
+    var row = document.createElement('tr');
+    stop.slice(3).forEach(function (cell, i) {
+      var c = document.createElement(i ? 'td' : 'th');
+      if (!i) c.scope = 'row';
+      c.textContent = cell;
+      row.appendChild(c);
+    });
+    document.querySelector('#marked tbody').appendChild(row);
+    document.getElementById('marked').hidden = false;
+    say(stop[0]);
+  }
+  // How many points the curve has: the slider shows while there is one, and starts again with
+  // a new curve.
+  function updateCurve() {
+    var n = typeof Module._ok_curve_points === 'function' ? Module._ok_curve_points() : 0;
+    if (n === curvePoints) return;
+    if (n < curvePoints || n === 0) {
+      curveAt = 0;
+      document.querySelector('#marked tbody').textContent = '';
+      document.getElementById('marked').hidden = true;
+      clearMark();
+    }
+    curvePoints = n;
+    if (n === 0 && document.activeElement === curve) stage.focus({preventScroll: true});
+    curveBox.hidden = n === 0;
+    curve.setAttribute('aria-valuemax', String(Math.max(0, n - 1)));
+    if (n > 0) showStop();
+  }
+  setInterval(updateCurve, 500);
+  curve.addEventListener('keydown', function (e) {
+    if (e.altKey || e.ctrlKey || e.metaKey) return;
+    if (e.key in kCurveSteps) {
+      curveAt = Module._ok_curve_step(curveAt, kCurveSteps[e.key]);
+      showStop();
+    } else if (e.key === 'Enter' || e.key === ' ') {
+      markStop();
+    } else {
+      return;
+    }
+    e.preventDefault();
+    e.stopPropagation();
+  });
+  curve.addEventListener('focus', showStop);
+  curve.addEventListener('blur', clearMark);
 
   if (window.matchMedia && window.matchMedia('(pointer: coarse)').matches) showKeypad(true);
   window.addEventListener('touchstart', function () { showKeypad(true); }, {once: true});
