@@ -206,3 +206,31 @@ TEST(HandOutCapture, ThePictureTheTableAndTheMeasuredPointsShown) {
 
 }  // namespace
 }  // namespace ok
+
+namespace ok {
+namespace {
+
+// The keyboard's point on the curve: none without a curve; on a curve it starts at the first
+// point (the last for End) and takes the same steps as the page's slider.
+TEST(HostSession, TheKeyboardPointStepsAlongTheCurve) {
+    SessionRig menu("");
+    menu.session.Run();
+    EXPECT_FALSE(menu.session.StepKeyboardPoint(CurveStep::Next));
+
+    SessionRig rig("11{Enter}k{Enter}100{Enter}n{Enter}js");
+    rig.session.Run();
+    HostSession& s = rig.session;
+    const long n = s.CurvePoints();
+    ASSERT_GT(n, 100);
+    auto index = [&s](CurveStep step) { return s.StepKeyboardPoint(step)->index; };
+    EXPECT_EQ(index(CurveStep::Next), 0);
+    EXPECT_EQ(index(CurveStep::Next), 1);
+    EXPECT_EQ(index(CurveStep::DecadeUp), s.StepCurve(1, CurveStep::DecadeUp));
+    EXPECT_EQ(index(CurveStep::Last), n - 1);
+    EXPECT_EQ(index(CurveStep::Next), n - 1);
+    EXPECT_EQ(index(CurveStep::First), 0);
+    EXPECT_EQ(s.StepKeyboardPoint(CurveStep::Previous)->text, s.CurveStopAt(0)->text);
+}
+
+}  // namespace
+}  // namespace ok

@@ -1,5 +1,6 @@
 #include "host/session.h"
 
+#include <algorithm>
 #include <ctime>
 #include <utility>
 
@@ -60,6 +61,19 @@ ReadingWords HostSession::ScreenReading() const {
     // The brand line and the version tag say nothing about the screen.
     words.unread = {Tr(program_, kBrandLine), Tr(program_, kVersionTag)};
     return words;
+}
+
+std::optional<CurveStop> HostSession::StepKeyboardPoint(CurveStep step) {
+    if (CurvePoints() == 0) return std::nullopt;
+    if (keyboardScreen_ != swept_.screens) {
+        keyboardScreen_ = swept_.screens;
+        keyboardPoint_ = -1;
+    }
+    // The first step of a curve stands on its first point (or its last, for End).
+    keyboardPoint_ = keyboardPoint_ < 0 && step != CurveStep::Last
+                         ? 0
+                         : StepCurve(std::max(keyboardPoint_, 0L), step);
+    return CurveStopAt(keyboardPoint_);
 }
 
 std::optional<std::string> HostSession::PointerValues(PicturePoint at) {

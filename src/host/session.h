@@ -75,6 +75,9 @@ class HostSession {
     std::optional<CurveStop> CurveStopAt(long index) {
         return walk_.StopAt(program_, swept_, index);
     }
+    // The keyboard's own point on the curve (a host without a slider of its own: the window's
+    // Ctrl+arrows) stepped, from the first point of a new curve on; none without a curve.
+    std::optional<CurveStop> StepKeyboardPoint(CurveStep step);
 
     // What a screen reader hears for the screen's signs, and the texts it is not read, in the
     // program's language (for the host's ScreenText).
@@ -90,6 +93,8 @@ class HostSession {
     SweptPoints swept_;
     PointerReadout readout_;
     CurveWalk walk_;
+    long keyboardPoint_ = -1;  // on the curve of sweep screen keyboardScreen_; -1: none yet
+    int keyboardScreen_ = -1;
 };
 
 // The capture key pressed now: saves `shot` in `folder` (empty: the user's pictures folder),
