@@ -187,7 +187,7 @@ TEST(ScreenText, TheProgramsScreensReadInOrder) {
         ReadingRig rig(c.keys);
         rig.p.language = c.language;
         HeadlessHost other({});
-        const HostSession session(other, {c.language, {}});
+        const HostSession session(other, {c.language, {}, {}});
         rig.host.text.SetWords(session.ScreenReading());
         rig.Call([](Program& p) { StartUp(p); });
         const std::vector<std::string> lines = Lines(rig);

@@ -17,7 +17,7 @@ namespace {
 // capture.
 struct SessionRig {
     explicit SessionRig(const std::string& script, MeasuredPoints measured = {})
-        : host(Keys(script)), session(host, {Language::German, std::move(measured)}) {}
+        : host(Keys(script)), session(host, {Language::German, std::move(measured), {}}) {}
     static std::vector<ScriptKey> Keys(const std::string& script) {
         std::string error;
         auto keys = ParseKeyScript(script, error);
@@ -230,6 +230,25 @@ TEST(HostSession, TheKeyboardPointStepsAlongTheCurve) {
     EXPECT_EQ(index(CurveStep::Next), n - 1);
     EXPECT_EQ(index(CurveStep::First), 0);
     EXPECT_EQ(s.StepKeyboardPoint(CurveStep::Previous)->text, s.CurveStopAt(0)->text);
+}
+
+}  // namespace
+}  // namespace ok
+
+namespace ok {
+namespace {
+
+// A session may start in a scheme of its own (the page's under forced colours); it tells the
+// scheme shown in the program's language.
+TEST(HostSession, StartsInTheSchemeAskedForAndTellsIt) {
+    HeadlessHost host({});
+    const HostSession classic(host, {Language::German, {}, {}});
+    EXPECT_EQ(classic.program().scheme, SchemeId::ColourOnWhite);
+    EXPECT_EQ(classic.SchemeTold(), "Farbschema: Farbe auf Weiß");
+    const HostSession plain(host, {Language::English, {}, SchemeId::BlackOnWhite});
+    EXPECT_EQ(plain.program().scheme, SchemeId::BlackOnWhite);
+    EXPECT_EQ(plain.program().colours.frameColor, SchemeColours(SchemeId::BlackOnWhite).frameColor);
+    EXPECT_EQ(plain.SchemeTold(), "Colour scheme: black on white");
 }
 
 }  // namespace

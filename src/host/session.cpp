@@ -16,6 +16,23 @@ HostSession::HostSession(Host& host, SessionOptions options) : machine_(host), p
     program_.language = options.language;
     program_.measured = std::move(options.measured);
     program_.sweepObserver = &swept_;
+    if (options.scheme) {
+        program_.startScheme = *options.scheme;
+        ApplyColorScheme(program_, *options.scheme);
+    }
+}
+
+std::string HostSession::SchemeTold() const {
+    static constexpr std::pair<SchemeId, const char*> kNames[] = {
+        {SchemeId::FullColour, "bunt"},
+        {SchemeId::ColourOnWhite, "Farbe auf Weiß"},
+        {SchemeId::ColourOnBlack, "Farbe auf Schwarz"},
+        {SchemeId::BlackOnWhite, "Schwarz auf Weiß"},
+        {SchemeId::WhiteOnBlack, "Weiß auf Schwarz"},
+    };
+    for (const auto& [id, name] : kNames)
+        if (id == program_.scheme) return Tr(program_, "Farbschema: ") + Tr(program_, name);
+    return {};
 }
 
 int HostSession::Run() {

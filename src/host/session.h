@@ -27,6 +27,8 @@ namespace ok {
 struct SessionOptions {
     Language language = Language::German;
     MeasuredPoints measured;  // loaded at the start
+    // The colour scheme to start in (the page's under forced colours); the classic's without.
+    std::optional<SchemeId> scheme;
 };
 
 // What a capture takes at its key: the picture, the points swept so far and the measured points
@@ -78,6 +80,10 @@ class HostSession {
     // The keyboard's own point on the curve (a host without a slider of its own: the window's
     // Ctrl+arrows) stepped, from the first point of a new curve on; none without a curve.
     std::optional<CurveStop> StepKeyboardPoint(CurveStep step);
+
+    // The colour scheme the program shows, as a reader is told it ("Farbschema: Schwarz auf
+    // Weiß") in the program's language.
+    std::string SchemeTold() const;
 
     // What a screen reader hears for the screen's signs, and the texts it is not read, in the
     // program's language (for the host's ScreenText).

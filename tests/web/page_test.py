@@ -1126,6 +1126,37 @@ def check_curve_slider(driver, url):
     assert not problems, f"axe-core with the slider: {problems}"
 
 
+COLOURS = """
+const d = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 480).data;
+const seen = new Set();
+for (let i = 0; i < d.length; i += 4) seen.add((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]);
+return [...seen].sort((a, b) => a - b);
+"""
+
+
+def check_colours(driver, url, binary, workdir):
+    """Under forced colours the program starts in black on white, the picture as the native run
+    shows it after the scheme's key; a scheme chosen is told in the page's language."""
+    try:
+        driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                               {"features": [{"name": "forced-colors", "value": "active"}]})
+        driver.get(url)
+        wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+        expected, _ = native(binary, "fs", workdir)
+        shown = base64.b64decode(driver.execute_script(READ_CANVAS)[2])
+        assert within_mark(shown, expected), \
+            f"forced colours: not the menu in black on white: {differing_box(shown, expected)}"
+    finally:
+        driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+    for lang, told in (("de", "Farbschema: Schwarz auf Weiß"), ("en", "Colour scheme: black on white")):
+        driver.get(url + f"?lang={lang}")
+        wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+        assert len(driver.execute_script(COLOURS)) > 2, "the classic in two colours"
+        driver.switch_to.active_element.send_keys("fs")
+        wait_for(driver, f"Module.okPage.announcements.some(a => a[1].includes('{told}'))", 10,
+                 f"{lang}: the scheme told")
+
+
 def check_pointer_values(driver, url):
     """After a sweep, the pointer over the curve shows the nearest swept point's values in the
     line beside the picture, and nothing away from it; the picture stays as it is."""
@@ -1331,6 +1362,8 @@ def main():
                                          checked(driver, server, "keyboard")))
             attempt("curve_slider", lambda: (check_curve_slider(driver, served),
                                              checked(driver, server, "curve_slider")))
+            attempt("colours", lambda: (check_colours(driver, served, args.native, workdir),
+                                        checked(driver, server, "colours")))
             attempt("pointer_values", lambda: (check_pointer_values(driver, served),
                                                checked(driver, server, "pointer_values")))
             attempt("finger_values", lambda: (check_finger_values(driver, served),

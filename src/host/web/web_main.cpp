@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <ctime>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,6 +59,9 @@ EM_JS(int, PageSpeaks, (const char* code),
 EM_JS(void, PageScreenText, (const char* lines, const char* description),
       { Module.okPage.screenText(UTF8ToString(lines), UTF8ToString(description)); });
 EM_JS(void, PageAnnounce, (const char* text), { Module.okPage.announce(UTF8ToString(text)); });
+// The colour scheme the page starts the program in (under forced colours or a wish for more
+// contrast), as SchemeId's number; -1 for the classic's.
+EM_JS(int, PageScheme, (), { return Module.okPage.scheme; });
 // Returns after `millis` or at the next key press, whichever comes first.
 EM_ASYNC_JS(void, PageWait, (int millis), { await Module.okPage.wait(millis); });
 
@@ -152,6 +156,11 @@ class WebHost : public Host {
     }
 
     void SetReadingWords(ReadingWords words) { text_.SetWords(std::move(words)); }
+    // What tells the colour scheme shown; a change of it is announced.
+    void TellSchemeBy(std::function<std::string()> told) {
+        schemeTold_ = std::move(told);
+        shownScheme_ = schemeTold_();
+    }
 
     // A key from the keyboard or a button of the page.
     void Press(KeyString key) {
@@ -212,6 +221,12 @@ class WebHost : public Host {
         if (!description_.empty()) told.push_back({kScreenHeight, description_});
         if (auto said = announcer_.Look(now, text_.Screens(), told, waiting))
             PageAnnounce(said->c_str());
+        if (schemeTold_) {
+            if (std::string scheme = schemeTold_(); scheme != shownScheme_) {
+                shownScheme_ = std::move(scheme);
+                PageAnnounce(shownScheme_.c_str());
+            }
+        }
     }
 
     void Wait(int millis) {
@@ -261,6 +276,8 @@ class WebHost : public Host {
     ScreenText text_;
     Announcer announcer_;
     std::string description_;  // of the finished curve on the screen
+    std::function<std::string()> schemeTold_;
+    std::string shownScheme_;
     std::string shownLines_, shownDescription_;
     int64_t readAt_ = -kReadMicros;
     bool waitingRead_ = false;
@@ -410,9 +427,14 @@ int main() {
     ok::Language language = ok::Language::German;
     for (const ok::LanguageEdition& row : ok::Languages())
         if (PageSpeaks(std::string(row.code).c_str())) language = row.language;
-    ok::HostSession session(host, {language, {}});
+    const int scheme = PageScheme();
+    std::optional<ok::SchemeId> start;
+    if (scheme >= 0 && scheme <= static_cast<int>(ok::SchemeId::WhiteOnBlack))
+        start = static_cast<ok::SchemeId>(scheme);
+    ok::HostSession session(host, {language, {}, start});
     ok::theSession = &session;
     host.SetReadingWords(session.ScreenReading());
+    host.TellSchemeBy([&session] { return session.SchemeTold(); });
     session.Run();
     ok::theSession = nullptr;
     host.Finish(session.machine().surface());

@@ -256,6 +256,10 @@
     waiting: false,
     ended: false,
     language: language,  // 'de' or 'en': the program reads it once at start
+    // The colour scheme to start in: black on white under forced colours or a wish for more
+    // contrast (SchemeId's number), else the classic's (-1).
+    scheme: window.matchMedia && (window.matchMedia('(forced-colors: active)').matches ||
+                                  window.matchMedia('(prefers-contrast: more)').matches) ? 3 : -1,
     looks: 0,  // how often the program began to wait for a key
     taken: 0,  // how many keys the program has taken
 

@@ -582,7 +582,7 @@ int WindowMain(int scale, bool mute, const std::string& captureFolder, Language 
     }
     int status = 0;
     {
-        HostSession session(*host, {language, measured});
+        HostSession session(*host, {language, measured, {}});
         host->SetTitle(session.WindowTitle());
         WindowCaptures captures(captureFolder);
         host->OnCapture(
