@@ -1157,6 +1157,35 @@ def check_colours(driver, url, binary, workdir):
                  f"{lang}: the scheme told")
 
 
+def check_reduced_motion(driver, url):
+    """Under prefers-reduced-motion the blinking mark stands in its first phase: the picture does
+    not change while the program waits; without it, the mark blinks."""
+    def pictures():
+        seen = set()
+        for _ in range(8):
+            seen.add(driver.execute_script(READ_CANVAS)[2])
+            time.sleep(0.15)
+        return seen
+    try:
+        driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                               {"features": [{"name": "prefers-reduced-motion", "value": "reduce"}]})
+        driver.get(url)
+        wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+        time.sleep(1)
+        assert len(pictures()) == 1, "the mark blinks under reduced motion"
+        # A key: the next screen's mark stands too, and the key reached the program.
+        driver.switch_to.active_element.send_keys("1")
+        wait_for(driver, "Module.okPage.taken >= 1 && Module.okPage.waiting", 10, "the entry")
+        time.sleep(1)
+        assert len(pictures()) == 1, "the entry's mark blinks under reduced motion"
+    finally:
+        driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+    driver.get(url)
+    wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+    time.sleep(1)
+    assert len(pictures()) > 1, "the mark does not blink"
+
+
 def check_pointer_values(driver, url):
     """After a sweep, the pointer over the curve shows the nearest swept point's values in the
     line beside the picture, and nothing away from it; the picture stays as it is."""
@@ -1364,6 +1393,8 @@ def main():
                                              checked(driver, server, "curve_slider")))
             attempt("colours", lambda: (check_colours(driver, served, args.native, workdir),
                                         checked(driver, server, "colours")))
+            attempt("reduced_motion", lambda: (check_reduced_motion(driver, served),
+                                               checked(driver, server, "reduced_motion")))
             attempt("pointer_values", lambda: (check_pointer_values(driver, served),
                                                checked(driver, server, "pointer_values")))
             attempt("finger_values", lambda: (check_finger_values(driver, served),

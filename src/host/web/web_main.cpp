@@ -24,6 +24,8 @@
 #include "host/session.h"
 #include "host/web/web_keys.h"
 #include "host/web/web_screen.h"
+#include "platform/cp437.h"
+#include "platform/fonts.h"
 #include "platform/machine.h"
 #include "platform/screen_text.h"
 #include "platform/tick_clock.h"
@@ -62,6 +64,8 @@ EM_JS(void, PageAnnounce, (const char* text), { Module.okPage.announce(UTF8ToStr
 // The colour scheme the page starts the program in (under forced colours or a wish for more
 // contrast), as SchemeId's number; -1 for the classic's.
 EM_JS(int, PageScheme, (), { return Module.okPage.scheme; });
+// Whether the page wants less motion (prefers-reduced-motion): the blinking mark then stands.
+EM_JS(int, PageStillMarks, (), { return Module.okPage.stillMarks ? 1 : 0; });
 // Returns after `millis` or at the next key press, whichever comes first.
 EM_ASYNC_JS(void, PageWait, (int millis), { await Module.okPage.wait(millis); });
 
@@ -147,8 +151,11 @@ class WebHost : public Host {
 
     void Trace(const TraceEvent& e) override {
         if (e.kind == TraceEvent::Kind::Clear) description_.clear();
+        if (stillMarks_) mark_.Take(e);
         text_.Take(e);
     }
+
+    void KeepMarksStill(bool on) { stillMarks_ = on; }
 
     void Describe(std::string_view sentence) override {
         description_ = sentence;
@@ -189,10 +196,16 @@ class WebHost : public Host {
         return static_cast<int64_t>((emscripten_get_now() - start_) * 1000.0);
     }
 
-    // Brings the canvas up to `screen`; true if anything changed.
+    // Brings the canvas up to `screen`; true if anything changed. With still marks, a blinking
+    // mark of a key wait shows its first phase only.
     bool Show(const Surface& screen) {
         shown_ = &screen;
-        const PixelBox box = picture_.Update(screen);
+        if (stillMarks_ && waiting_ && mark_.Known()) {
+            still_ = screen;
+            mark_.DrawFirstPhase(still_);
+        }
+        const PixelBox box =
+            picture_.Update(stillMarks_ && waiting_ && mark_.Known() ? still_ : screen);
         if (box.w == 0) return false;
         PageShow(picture_.Rgba(), box.x, box.y, box.w, box.h);
         Read(screen, false);
@@ -271,6 +284,43 @@ class WebHost : public Host {
     static constexpr int64_t kReadMicros = 250000;
     static constexpr std::size_t kMostTexts = 400;  // then the texts no longer shown are let go
 
+    // The blinking mark of a key wait as the trace draws it: "?" in its colour, erased, "¿" in
+    // another, erased, again and again at one place.
+    class BlinkMark {
+      public:
+        void Take(const TraceEvent& e) {
+            if (e.kind == TraceEvent::Kind::Clear) {
+                *this = {};
+                return;
+            }
+            if (e.kind != TraceEvent::Kind::Text || e.font != font::kScreen || e.spacing != 0)
+                return;
+            const bool first = e.text == "?", second = e.text == "¿";
+            if (!first && !second) return;
+            if (e.x != x_ || e.y != y_) {
+                *this = {};
+                x_ = e.x;
+                y_ = e.y;
+            }
+            if (first) (questions_++ % 2 == 0 ? colour_ : background_) = e.color;
+            if (second && inverted_++ % 2 == 1) background_ = e.color;
+        }
+        // A whole blink seen at one place.
+        bool Known() const { return inverted_ >= 2; }
+        void DrawFirstPhase(Surface& s) const {
+            const Font* font = FontForSlot(font::kScreen);
+            if (!font) return;
+            DrawFontText(s, x_, y_, background_, *font, 0, Utf8ToCp437("¿"));
+            DrawFontText(s, x_, y_, background_, *font, 0, Utf8ToCp437("?"));
+            DrawFontText(s, x_, y_, colour_, *font, 0, Utf8ToCp437("?"));
+        }
+
+      private:
+        int x_ = -1, y_ = -1;
+        int colour_ = 0, background_ = 0;
+        int questions_ = 0, inverted_ = 0;
+    };
+
     double start_;
     std::deque<KeyString> keys_;
     ScreenText text_;
@@ -282,6 +332,9 @@ class WebHost : public Host {
     int64_t readAt_ = -kReadMicros;
     bool waitingRead_ = false;
     CanvasPicture picture_;
+    bool stillMarks_ = false;
+    BlinkMark mark_;
+    Surface still_;                   // the screen with the mark standing, shown in its place
     const Surface* shown_ = nullptr;  // the machine's screen, once shown
     int64_t lastYield_ = 0;
     int64_t skippedSince_ = -1;   // when the poll points began to leave the host out; -1: a wait
@@ -435,6 +488,7 @@ int main() {
     ok::theSession = &session;
     host.SetReadingWords(session.ScreenReading());
     host.TellSchemeBy([&session] { return session.SchemeTold(); });
+    host.KeepMarksStill(PageStillMarks() != 0);
     session.Run();
     ok::theSession = nullptr;
     host.Finish(session.machine().surface());

@@ -258,6 +258,8 @@
     language: language,  // 'de' or 'en': the program reads it once at start
     // The colour scheme to start in: black on white under forced colours or a wish for more
     // contrast (SchemeId's number), else the classic's (-1).
+    // Less motion: the blinking mark stands (the program draws it on; the page shows one phase).
+    stillMarks: !!(window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches),
     scheme: window.matchMedia && (window.matchMedia('(forced-colors: active)').matches ||
                                   window.matchMedia('(prefers-contrast: more)').matches) ? 3 : -1,
     looks: 0,  // how often the program began to wait for a key
