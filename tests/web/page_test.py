@@ -541,8 +541,9 @@ def check_layouts(driver, url):
 
 # Screens too small for the picture and every button at once: width, height, device pixel
 # ratio, touch.
-SMALL_LAYOUTS = [(1000, 430, 1, False), (640, 360, 1, False), (240, 320, 1, True),
-                 (240, 320, 2, True)]
+# 1280 x 800 zoomed to 200 % and 400 % are (640, 400, 2) and (320, 200, 4).
+SMALL_LAYOUTS = [(1000, 430, 1, False), (640, 360, 1, False), (640, 400, 2, False),
+                 (320, 200, 4, False), (240, 320, 1, True), (240, 320, 2, True)]
 
 # Each button shown, scrolled to as a user would: where it is then, and whether a tap at its
 # middle reaches it.
