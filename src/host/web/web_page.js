@@ -563,9 +563,9 @@
     var stop = curveStop();
     if (!stop) return;
     var row = document.createElement('tr');
-    stop.slice(3).forEach(function (cell, i) {
-      var c = document.createElement(i ? 'td' : 'th');
-      if (!i) c.scope = 'row';
+    stop.slice(3).forEach(function (cell, column) {
+      var c = document.createElement(column ? 'td' : 'th');
+      if (!column) c.scope = 'row';
       c.textContent = cell;
       row.appendChild(c);
     });
