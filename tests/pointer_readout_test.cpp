@@ -171,3 +171,55 @@ TEST(PointerReadout, NothingWithoutAPlaneAndAfreshOnANewScreen) {
 
 }  // namespace
 }  // namespace ok
+
+namespace ok {
+namespace {
+
+// Stepping through the curve from the keyboard: by point and decade within the points swept, each
+// stop's values to 3 digits and its place on the picture, where the pointer reads the same point.
+TEST(CurveWalk, StepsThroughTheSweptPoints) {
+    SweptRun menu("");
+    CurveWalk none;
+    EXPECT_EQ(none.Points(menu.swept), 0);
+    EXPECT_FALSE(none.StopAt(menu.rig.p, menu.swept, 0));
+
+    SweptRun run("11{Enter}k{Enter}100{Enter}n{Enter}js");
+    CurveWalk walk;
+    const long n = walk.Points(run.swept);
+    ASSERT_GT(n, 100);
+    EXPECT_EQ(walk.Step(run.swept, 5, CurveStep::First), 0);
+    EXPECT_EQ(walk.Step(run.swept, 5, CurveStep::Last), n - 1);
+    EXPECT_EQ(walk.Step(run.swept, 0, CurveStep::Previous), 0);
+    EXPECT_EQ(walk.Step(run.swept, n - 1, CurveStep::Next), n - 1);
+    EXPECT_EQ(walk.Step(run.swept, 7, CurveStep::Next), 8);
+    EXPECT_EQ(walk.Step(run.swept, n + 50, CurveStep::Previous), n - 2);
+    auto f = [&](long i) { return walk.StopAt(run.rig.p, run.swept, i)->f; };
+    // A decade up: the first point at ten times the frequency or more.
+    const long up = walk.Step(run.swept, 0, CurveStep::DecadeUp);
+    EXPECT_GE(f(up), 10 * f(0));
+    EXPECT_LT(f(up - 1), 10 * f(0));
+    EXPECT_LE(f(walk.Step(run.swept, up, CurveStep::DecadeDown)), f(0) * 1.0001f);
+    EXPECT_FALSE(walk.StopAt(run.rig.p, run.swept, n));
+
+    PointerReadout readout;
+    const std::string kNumber = "\\d[\\d.]* (?:k|M|m|µ)?";
+    const std::regex kText(kNumber + "Hz: Re " + kNumber + "Ω, Im -" + kNumber + "Ω, \\|Z\\| " +
+                           kNumber + "Ω, phi -[\\d.]+°");
+    bool cutoff = false;
+    for (long i = 0; i < n; ++i) {
+        const std::optional<CurveStop> stop = walk.StopAt(run.rig.p, run.swept, i);
+        ASSERT_TRUE(stop);
+        // Near the cutoff (1.59 kHz): the 3 digits as a reader hears them.
+        cutoff |= stop->text == "1.60 kHz: Re 497 Ω, Im -500 Ω, |Z| 705 Ω, phi -45.2°";
+        if (i % 7 != 0) continue;
+        EXPECT_TRUE(std::regex_match(stop->text, kText)) << stop->text;
+        ASSERT_TRUE(stop->at) << stop->text;
+        // The pointer there reads a point as near (the same one, or one on the same pixel).
+        const std::optional<std::string> line = readout.LineAt(run.rig.p, run.swept, *stop->at);
+        ASSERT_TRUE(line) << stop->text;
+    }
+    EXPECT_TRUE(cutoff) << "no stop near the cutoff";
+}
+
+}  // namespace
+}  // namespace ok

@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "host/session.h"
 #include "platform/machine.h"
+#include "program/screen_frame.h"
 #include "program/text.h"
 #include "screen_rig.h"
 #include "shell/main_menu.h"
+#include "shell/startup.h"
 
 namespace ok {
 namespace {
@@ -95,12 +98,49 @@ TEST(ScreenText, LettersBeyondCodePage437ReadAsDrawn) {
 
 TEST(ScreenText, LinesReadTopDownAndLeftToRight) {
     ReadingRig rig;
-    rig.m.PixelText(300, 52, 15, 32, 0, "rechts");
-    rig.m.PixelText(20, 50, 15, 32, 0, "links");
+    rig.m.PixelText(300, 52, 15, 32, 0, "rechts oben zuerst");
+    rig.m.PixelText(20, 50, 15, 32, 0, "links oben zuerst");
     rig.m.PixelText(20, 10, 15, 31, 1, " >>>>>   Titel   <<<<< ");
     rig.m.PixelText(20, 70, 0, 32, 0, "gelöscht");  // in the background's colour: not shown
     rig.m.PixelText(20, 90, 15, 32, 0, "Xc \x19");  // an arrow drawn by its control code
-    EXPECT_EQ(Lines(rig), (std::vector<std::string>{"Titel", "links  rechts", "Xc ↓"}));
+    rig.m.PixelText(150, 90, 15, 32, 0, "= 1");     // its key, in a column of keys
+    rig.m.PixelText(300, 72, 15, 32, 0, "rechts unten danach");
+    EXPECT_EQ(Lines(rig), (std::vector<std::string>{"Titel", "links oben zuerst", "Xc ↓  = 1",
+                                                    "rechts oben zuerst", "rechts unten danach"}));
+}
+
+// A screen of regions: a box of text beside a figure in its own box, a caption standing upright,
+// the status line. The regions read one after the other, the figure's labels together at the
+// end; signs are read as words, the blinking mark and the brand are not read.
+TEST(ScreenText, RegionsReadOneAfterTheOtherAndFiguresLast) {
+    ReadingRig rig;
+    ReadingWords words;
+    words.right = "Pfeil nach rechts";
+    words.unread = {"Version 0.1"};
+    rig.host.text.SetWords(words);
+    rig.m.DrawLine(0, 16, 639, 16, 15);
+    rig.m.DrawLine(0, 463, 639, 463, 15);
+    rig.m.DrawLine(320, 16, 320, 463, 15);  // the panels, left and right
+    rig.m.DrawLine(320, 200, 639, 200, 15);
+    rig.m.PixelText(250, 2, 15, 31, 1, "Titel");
+    rig.m.PixelText(10, 30, 15, 32, 0, "Die Ortskurve ist eine Senk-");
+    rig.m.PixelText(10, 40, 15, 32, 0, "rechte im Abstand von R.");
+    rig.m.PixelText(330, 30, 15, 32, 0, "Die zweite Tafel oben rechts.");
+    rig.m.DrawBox(325, 90, 500, 190, 15);              // the figure's frame
+    rig.m.PixelText(330, 100, 15, 32, 0, "f \x1a 0");  // a label of the figure
+    rig.m.PixelText(400, 110, 15, 32, 0, "Z");
+    for (int i = 0; i < 4; ++i)  // "Imag" upright, one letter a line
+        rig.m.PixelText(480, 120 + 10 * i, 15, 32, 0, std::string(1, "Imag"[i]));
+    rig.m.PixelText(330, 210, 15, 32, 0, "Die dritte Tafel unten rechts.");
+    rig.m.PixelText(10, 200, 15, 31, 1, "?");  // the blinking mark
+    rig.m.PixelText(10, 466, 14, 31, 1, "weiter mit beliebiger Taste");
+    rig.m.PixelText(555, 466, 15, 31, 1, "Version 0.1");
+    DrawEnterSymbol(rig.p, 300, 466, 14, 1, "┘");
+    EXPECT_EQ(Lines(rig), (std::vector<std::string>{
+                              "Titel", "Die Ortskurve ist eine Senk-", "rechte im Abstand von R.",
+                              "Die zweite Tafel oben rechts.", "Die dritte Tafel unten rechts.",
+                              "Schaltbild: f Pfeil nach rechts 0, Z, Imag",
+                              "weiter mit beliebiger Taste  Enter"}));
 }
 
 TEST(ScreenText, TheMainMenuReadsAsItsTexts) {
@@ -113,6 +153,66 @@ TEST(ScreenText, TheMainMenuReadsAsItsTexts) {
         EXPECT_NE(all.find(expected), std::string::npos) << expected << " in\n" << all;
     // Every text the menu drew in a colour of its own stands, none twice.
     EXPECT_GT(lines.size(), 15u) << all;
+}
+
+// The program's own screens, in German and English, with the words the session gives: the menu's
+// columns one after the other, the explanations page panel by panel, the design screen's
+// schematic as one line at the end, the upright caption of a locus as one word; neither the
+// brand nor the version tag, nor the Enter sign's pieces.
+TEST(ScreenText, TheProgramsScreensReadInOrder) {
+    struct Case {
+        Language language;
+        const char* keys;
+        std::vector<std::string> inOrder;  // lines that begin so, one after the other
+        const char* word;                  // a line that holds this
+    };
+    const char* design = "11{Enter}k{Enter}100{Enter}n{Enter}";
+    const std::string sweep = std::string(design) + "js";
+    const Case cases[] = {
+        {Language::German, "", {"R/C parallel  = 1", "= 8", "Auswahl", "Wert", "R = "}, "=  Enter"},
+        {Language::English,
+         "",
+         {"R/C parallel  = 1", "= 8", "Choice", "Value", "R = "},
+         "=  Enter"},
+        {Language::German,
+         "w",
+         {"'Was sind' Ortskurven ?", "Ortskurven sind", "Dabei", "Der Realteil", "vorhandene",
+          "Der Phasenwinkel", "R 8,2kΩ", "R 6,8kΩ", "+5k", "Die Ortskurve ist eine Senk-",
+          "rechte im Abstand von R vom", "Ursprung. Die Frequenz 0"},
+         "Enter = zum Menü"},
+        {Language::German,
+         design,
+         {"Damit wird die Grenzfrequenz:", "1 1", "fg = ", "2∙π∙R∙C", "Die Grenzfrequenz ist",
+          "Schaltbild: ", "Recht so ?"},
+         "Schaltbild: Iges"},
+        {Language::English,
+         design,
+         {"So the cutoff frequency is:", "1 1", "fg = "},
+         "Figure: Iges"},
+        {Language::German,
+         sweep.c_str(),
+         {"Ortskurve einer Parallelschaltung R - C"},
+         "Imaginärteil"},
+    };
+    for (const Case& c : cases) {
+        ReadingRig rig(c.keys);
+        rig.p.language = c.language;
+        HeadlessHost other({});
+        const HostSession session(other, {c.language, {}, {}});
+        rig.host.text.SetWords(session.ScreenReading());
+        rig.Call([](Program& p) { StartUp(p); });
+        const std::vector<std::string> lines = Lines(rig);
+        std::string all;
+        for (const std::string& l : lines) all += l + "\n";
+        std::size_t at = 0;
+        for (const std::string& begins : c.inOrder) {
+            while (at < lines.size() && !lines[at].starts_with(begins)) ++at;
+            EXPECT_LT(at, lines.size()) << c.keys << ": " << begins << " in order in\n" << all;
+        }
+        EXPECT_NE(all.find(c.word), std::string::npos) << c.word << " in\n" << all;
+        for (const char* unread : {"Version", "Zeigerfix", "─", "┘", "¿"})
+            EXPECT_EQ(all.find(unread), std::string::npos) << unread << " in\n" << all;
+    }
 }
 
 // A screen opened from a key wait is read on its own, and the screen it came from reads as before
@@ -169,6 +269,41 @@ TEST(Announcer, TellsANewScreensTitleAndPromptThenWhatComes) {
     EXPECT_EQ(told, (std::vector<Told>{{1.0, "Ortskurven. Auswahl ?"},
                                        {2.0, "fg = 1.59kHz"},
                                        {3.6, "Ortskurven. Auswahl ?"}}));
+}
+
+// Keys typed ahead: each screen is seen once, waiting, for a moment. Nothing due is lost; it waits
+// its turn, a second after the last announcement. The echo of a number typed replaces the echo
+// before it at the same place; a line at another place, or on another screen, does not.
+TEST(Announcer, WhatComesWithinASecondWaitsItsTurn) {
+    const std::vector<ScreenLine> entry = {{0, "R/C parallel"}, {466, "R-Wert eingeben"}};
+    auto typed = [&](const std::string& echo) {
+        std::vector<ScreenLine> lines = entry;
+        lines.insert(lines.begin() + 1, {200, "R = " + echo});
+        return lines;
+    };
+    // The design under the entries, on the same screen.
+    const std::vector<ScreenLine> design = {
+        {0, "R/C parallel"}, {200, "R = 100"}, {300, "fg = 1.59kHz"}, {466, "Recht so ?"}};
+    const std::vector<ScreenLine> speed = {{0, "Ortskurve"}, {466, "Geschwindigkeit ?"}};
+    Announcer a;
+    std::vector<Told> told;
+    auto look = [&](double at, int screen, const std::vector<ScreenLine>& lines) {
+        if (auto said = a.Look(static_cast<int64_t>(at * 1e6), screen, lines, true))
+            told.push_back({at, *said});
+    };
+    look(0.0, 1, entry);
+    look(0.06, 1, typed("1"));
+    look(0.12, 1, typed("10"));
+    look(0.18, 1, typed("100"));
+    look(0.24, 1, design);  // the result, for 60 ms
+    look(0.30, 2, speed);
+    look(0.9, 2, speed);  // still within the second
+    look(1.0, 2, speed);
+    look(2.5, 2, speed);  // all told
+    EXPECT_EQ(told, (std::vector<Told>{{0.0, "R/C parallel. R-Wert eingeben"},
+                                       {1.0,
+                                        "R = 100. fg = 1.59kHz. Recht so ?. Ortskurve. "
+                                        "Geschwindigkeit ?"}}));
 }
 
 TEST(Announcer, TheReadoutsOfARunningSweepAreNotTold) {

@@ -17,7 +17,7 @@ namespace {
 // capture.
 struct SessionRig {
     explicit SessionRig(const std::string& script, MeasuredPoints measured = {})
-        : host(Keys(script)), session(host, {Language::German, std::move(measured)}) {}
+        : host(Keys(script)), session(host, {Language::German, std::move(measured), {}}) {}
     static std::vector<ScriptKey> Keys(const std::string& script) {
         std::string error;
         auto keys = ParseKeyScript(script, error);
@@ -202,6 +202,53 @@ TEST(HandOutCapture, ThePictureTheTableAndTheMeasuredPointsShown) {
             EXPECT_EQ(std::count(out.files[2].bytes.begin(), out.files[2].bytes.end(), '\n'), 3);
         }
     }
+}
+
+}  // namespace
+}  // namespace ok
+
+namespace ok {
+namespace {
+
+// The keyboard's point on the curve: none without a curve; on a curve it starts at the first
+// point (the last for End) and takes the same steps as the page's slider.
+TEST(HostSession, TheKeyboardPointStepsAlongTheCurve) {
+    SessionRig menu("");
+    menu.session.Run();
+    EXPECT_FALSE(menu.session.StepKeyboardPoint(CurveStep::Next));
+
+    SessionRig rig("11{Enter}k{Enter}100{Enter}n{Enter}js");
+    rig.session.Run();
+    HostSession& s = rig.session;
+    const long n = s.CurvePoints();
+    ASSERT_GT(n, 100);
+    auto index = [&s](CurveStep step) { return s.StepKeyboardPoint(step)->index; };
+    EXPECT_EQ(index(CurveStep::Next), 0);
+    EXPECT_EQ(index(CurveStep::Next), 1);
+    EXPECT_EQ(index(CurveStep::DecadeUp), s.StepCurve(1, CurveStep::DecadeUp));
+    EXPECT_EQ(index(CurveStep::Last), n - 1);
+    EXPECT_EQ(index(CurveStep::Next), n - 1);
+    EXPECT_EQ(index(CurveStep::First), 0);
+    EXPECT_EQ(s.StepKeyboardPoint(CurveStep::Previous)->text, s.CurveStopAt(0)->text);
+}
+
+}  // namespace
+}  // namespace ok
+
+namespace ok {
+namespace {
+
+// A session may start in a scheme of its own (the page's under forced colours); it tells the
+// scheme shown in the program's language.
+TEST(HostSession, StartsInTheSchemeAskedForAndTellsIt) {
+    HeadlessHost host({});
+    const HostSession classic(host, {Language::German, {}, {}});
+    EXPECT_EQ(classic.program().scheme, SchemeId::ColourOnWhite);
+    EXPECT_EQ(classic.SchemeTold(), "Farbschema: Farbe auf Weiß");
+    const HostSession plain(host, {Language::English, {}, SchemeId::BlackOnWhite});
+    EXPECT_EQ(plain.program().scheme, SchemeId::BlackOnWhite);
+    EXPECT_EQ(plain.program().colours.frameColor, SchemeColours(SchemeId::BlackOnWhite).frameColor);
+    EXPECT_EQ(plain.SchemeTold(), "Colour scheme: black on white");
 }
 
 }  // namespace

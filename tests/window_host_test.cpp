@@ -94,6 +94,26 @@ TEST(WindowKeys, CtrlEIsTheExtrasKeyOncePerPress) {
     EXPECT_TRUE(KeysOfEvent(Text("\x05")).keys.empty());
 }
 
+// Ctrl with the arrows, Page Up/Down, Home and End steps along the curve and types nothing (the
+// classic program never takes them); without Ctrl they are the program's keys as before.
+TEST(WindowKeys, CtrlArrowsStepAlongTheCurve) {
+    const std::pair<SDL_Scancode, CurveStep> cases[] = {
+        {SDL_SCANCODE_RIGHT, CurveStep::Next},      {SDL_SCANCODE_UP, CurveStep::Next},
+        {SDL_SCANCODE_LEFT, CurveStep::Previous},   {SDL_SCANCODE_DOWN, CurveStep::Previous},
+        {SDL_SCANCODE_PAGEUP, CurveStep::DecadeUp}, {SDL_SCANCODE_PAGEDOWN, CurveStep::DecadeDown},
+        {SDL_SCANCODE_HOME, CurveStep::First},      {SDL_SCANCODE_END, CurveStep::Last},
+    };
+    for (const auto& [code, step] : cases) {
+        const WindowKeys k = KeysOfEvent(KeyDown(code, KMOD_LCTRL));
+        EXPECT_EQ(k.curveStep, step) << SDL_GetScancodeName(code);
+        EXPECT_TRUE(k.keys.empty()) << SDL_GetScancodeName(code);
+        EXPECT_FALSE(KeysOfEvent(KeyDown(code)).curveStep) << SDL_GetScancodeName(code);
+        EXPECT_FALSE(KeysOfEvent(KeyDown(code, KMOD_LCTRL | KMOD_LALT)).curveStep);
+    }
+    EXPECT_EQ(KeysOfEvent(KeyDown(SDL_SCANCODE_RIGHT)).keys,
+              (std::vector<KeyString>{ScanKey(scan::Right)}));
+}
+
 TEST(WindowKeys, PrintAndCtrlSCaptureAndTypeNothing) {
     struct Case {
         SDL_Scancode code;

@@ -1,11 +1,13 @@
 #include "host/session.h"
 
+#include <algorithm>
 #include <ctime>
 #include <utility>
 
 #include "host/measured_capture.h"
 #include "host/png_encode.h"
 #include "program/languages.h"
+#include "program/screen_frame.h"
 #include "shell/startup.h"
 
 namespace ok {
@@ -14,6 +16,23 @@ HostSession::HostSession(Host& host, SessionOptions options) : machine_(host), p
     program_.language = options.language;
     program_.measured = std::move(options.measured);
     program_.sweepObserver = &swept_;
+    if (options.scheme) {
+        program_.startScheme = *options.scheme;
+        ApplyColorScheme(program_, *options.scheme);
+    }
+}
+
+std::string HostSession::SchemeTold() const {
+    static constexpr std::pair<SchemeId, const char*> kNames[] = {
+        {SchemeId::FullColour, "bunt"},
+        {SchemeId::ColourOnWhite, "Farbe auf Weiß"},
+        {SchemeId::ColourOnBlack, "Farbe auf Schwarz"},
+        {SchemeId::BlackOnWhite, "Schwarz auf Weiß"},
+        {SchemeId::WhiteOnBlack, "Weiß auf Schwarz"},
+    };
+    for (const auto& [id, name] : kNames)
+        if (id == program_.scheme) return Tr(program_, "Farbschema: ") + Tr(program_, name);
+    return {};
 }
 
 int HostSession::Run() {
@@ -48,6 +67,30 @@ std::string HostSession::TakeMeasured(const MeasuredLoad& load) {
 std::string HostSession::RemoveMeasured() {
     program_.measured = MeasuredPoints{};
     return Answer("measured points removed");
+}
+
+ReadingWords HostSession::ScreenReading() const {
+    ReadingWords words;
+    words.up = Tr(program_, "Pfeil nach oben");
+    words.down = Tr(program_, "Pfeil nach unten");
+    words.right = Tr(program_, "Pfeil nach rechts");
+    words.figures = Tr(program_, "Schaltbild:");
+    // The brand line and the version tag say nothing about the screen.
+    words.unread = {Tr(program_, kBrandLine), Tr(program_, kVersionTag)};
+    return words;
+}
+
+std::optional<CurveStop> HostSession::StepKeyboardPoint(CurveStep step) {
+    if (CurvePoints() == 0) return std::nullopt;
+    if (keyboardScreen_ != swept_.screens) {
+        keyboardScreen_ = swept_.screens;
+        keyboardPoint_ = -1;
+    }
+    // The first step of a curve stands on its first point (or its last, for End).
+    keyboardPoint_ = keyboardPoint_ < 0 && step != CurveStep::Last
+                         ? 0
+                         : StepCurve(std::max(keyboardPoint_, 0L), step);
+    return CurveStopAt(keyboardPoint_);
 }
 
 std::optional<std::string> HostSession::PointerValues(PicturePoint at) {

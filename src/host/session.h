@@ -16,6 +16,7 @@
 #include "platform/host.h"
 #include "platform/machine.h"
 #include "platform/pointer.h"
+#include "platform/screen_text.h"
 #include "platform/surface.h"
 #include "program/measured_points.h"
 #include "program/program.h"
@@ -26,6 +27,8 @@ namespace ok {
 struct SessionOptions {
     Language language = Language::German;
     MeasuredPoints measured;  // loaded at the start
+    // The colour scheme to start in (the page's under forced colours); the classic's without.
+    std::optional<SchemeId> scheme;
 };
 
 // What a capture takes at its key: the picture, the points swept so far and the measured points
@@ -71,6 +74,25 @@ class HostSession {
     // The values of the swept point nearest to the pointer at `at`, if one is near.
     std::optional<std::string> PointerValues(PicturePoint at);
 
+    // The swept points of the curve on the screen, stepped through from the keyboard (every
+    // host takes the same steps): how many there are, where a step leads, a point's stop.
+    long CurvePoints() { return walk_.Points(swept_); }
+    long StepCurve(long from, CurveStep step) { return walk_.Step(swept_, from, step); }
+    std::optional<CurveStop> CurveStopAt(long index) {
+        return walk_.StopAt(program_, swept_, index);
+    }
+    // The keyboard's own point on the curve (a host without a slider of its own: the window's
+    // Ctrl+arrows) stepped, from the first point of a new curve on; none without a curve.
+    std::optional<CurveStop> StepKeyboardPoint(CurveStep step);
+
+    // The colour scheme the program shows, as a reader is told it ("Farbschema: Schwarz auf
+    // Weiß") in the program's language.
+    std::string SchemeTold() const;
+
+    // What a screen reader hears for the screen's signs, and the texts it is not read, in the
+    // program's language (for the host's ScreenText).
+    ReadingWords ScreenReading() const;
+
   private:
     // The answer to a change of the points, and that a finished locus shows them from its next
     // drawing on.
@@ -80,6 +102,9 @@ class HostSession {
     Program program_;
     SweptPoints swept_;
     PointerReadout readout_;
+    CurveWalk walk_;
+    long keyboardPoint_ = -1;  // on the curve of sweep screen keyboardScreen_; -1: none yet
+    int keyboardScreen_ = -1;
 };
 
 // The capture key pressed now: saves `shot` in `folder` (empty: the user's pictures folder),

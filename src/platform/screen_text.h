@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/host.h"
@@ -18,10 +19,23 @@
 
 namespace ok {
 
-// A text as it stands: its top-left corner in pixels and its text (UTF-8).
+// A text as it stands: its top-left corner in pixels and its text (UTF-8); its width and height
+// in pixels.
 struct ShownText {
     int x = 0, y = 0;
     std::string text;
+    int w = 0, h = 0;
+};
+
+// The words a reader hears for what the screen shows as signs, and what it does not read at all;
+// in the program's language (the host fills them in).
+struct ReadingWords {
+    std::string enter = "Enter";  // the Enter key's sign, drawn of line pieces
+    std::string up = "↑", down = "↓", right = "→";
+    // Texts as drawn that are no help to a reader (the brand line, the version tag).
+    std::vector<std::string> unread;
+    // Put before the labels of the screen's figures, read together as one line at the end.
+    std::string figures = "Schaltbild:";
 };
 
 // A line of the screen in reading form: the top of its first text and its text.
@@ -43,9 +57,16 @@ class ScreenText {
     // same font replaces the one before. Text cells of a row make one text.
     std::vector<ShownText> Shown(const Surface& screen) const;
 
-    // The same, as lines in reading order: texts whose tops lie within a few pixels of each other
-    // make one line, left to right, joined by two blanks; lines from the top down.
+    // The same, as lines in reading order: the title bar first, the status line last, and
+    // between them the screen's regions (the boxes its lines close, then the columns a wide
+    // free strip divides) one after the other, from the top and from the left. In a region,
+    // texts whose tops lie within a few pixels of each other make one line, left to right,
+    // joined by two blanks; lines from the top down. Single letters stacked are one word; the
+    // blinking mark and the `unread` texts are left out, signs are read as their words, and
+    // regions of nothing but labels (a schematic's, a figure's) make one line at the end.
     std::vector<ScreenLine> Lines(const Surface& screen) const;
+
+    void SetWords(ReadingWords words) { words_ = std::move(words); }
 
     // How many times the screen was cleared: a new count is a new screen.
     int Screens() const { return screens_; }
@@ -71,6 +92,7 @@ class ScreenText {
     bool CellStands(const Surface& screen, int row, int column) const;
 
     std::vector<PixelTextEntry> texts_;
+    ReadingWords words_;
     int screens_ = 0;
     std::array<std::array<Cell, kColumns>, kRows> cells_{};
     // The texts of the screens interludes were opened from, to have again when they end.
@@ -85,11 +107,15 @@ class ScreenText {
 // of a new screen its title and its prompt; later on the same screen each line that comes (a
 // value taken, a result, the marks of a sweep). A line is told once it has stood for a second, or
 // at once when the program waits for a key; never more than one announcement a second, so that
-// the readouts of a running sweep, which stand for a moment each, are not told at all.
+// the readouts of a running sweep, which stand for a moment each, are not told at all. What is
+// due within that second waits its turn and is told with the next announcement, even when its
+// screen has gone by then (keys typed ahead pass screens quickly); a line that comes in its
+// place on the same screen before its turn replaces it (the echo of a number being typed).
 class Announcer {
   public:
     static constexpr int64_t kSteadyMicros = 1000000;  // a line stands this long before it is told
     static constexpr int64_t kGapMicros = 1000000;     // the least time between announcements
+    static constexpr std::size_t kMostWaiting = 8;     // lines due at once; then the oldest go
 
     // The screen at `micros` (the screen count of ScreenText, its lines), and whether the
     // program waits for a key. Returns what to announce now, if anything: lines joined by ". ".
@@ -102,6 +128,11 @@ class Announcer {
     std::map<std::string, int64_t> since_;
     std::set<std::string> told_;
     int64_t last_ = INT64_MIN / 2;
+    struct Due {
+        int screen, y;
+        std::string text;
+    };
+    std::vector<Due> due_;  // told at the next turn, in the order they came
 };
 
 }  // namespace ok

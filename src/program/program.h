@@ -161,6 +161,9 @@ struct Program : ScreenState {
 
     Machine& m;
     Language language = Language::German;
+    // The colour scheme the program starts in: the classic's, unless the host asks for another
+    // (the page under forced colours).
+    SchemeId startScheme = SchemeId::ColourOnWhite;
     // Told what the sweep screens plot; attached by the host (none: nobody listens).
     SweepObserver* sweepObserver = nullptr;
     // The student's measured points, drawn over every locus they belong to until others are

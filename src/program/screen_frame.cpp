@@ -25,7 +25,7 @@ void DrawScreenFrame(Program& p) {
 }
 
 void DrawBrandLine(Program& p) {
-    Text(p, 222, 466, p.colours.frameColor, font::kScreen, 1, "ein »Zeigerfix\x0d« -Programm");
+    Text(p, 222, 466, p.colours.frameColor, font::kScreen, 1, kBrandLine);
 }
 
 void DrawEnterSymbol(Program& p, float x, float y, int colour, int spacing,

@@ -40,6 +40,8 @@ void Erase(Program& p, const Box& box);
 // the lines at y 16 and y 463 and the VersionTag at (555, 466).
 void DrawScreenFrame(Program& p);
 void DrawVersionTag(Program& p);
+// The brand line as drawn (before its translation).
+inline constexpr const char* kBrandLine = "ein »Zeigerfix\x0d« -Programm";
 // "ein »Zeigerfix« -Programm" on the status line.
 void DrawBrandLine(Program& p);
 

@@ -40,6 +40,17 @@ constexpr TextPair kEnglish[] = {
     {" bis ", " to "},
     {"; bei ", "; at "},
     {" liegt außerhalb des Bereichs", " lies outside the range"},
+    // host/session.cpp: the words a screen reader hears for the screen's signs, not drawn
+    {"Pfeil nach oben", "up arrow"},
+    {"Pfeil nach unten", "down arrow"},
+    {"Pfeil nach rechts", "right arrow"},
+    {"Schaltbild:", "Figure:"},
+    {"Farbschema: ", "Colour scheme: "},
+    {"bunt", "full colour"},
+    {"Farbe auf Weiß", "colour on white"},
+    {"Farbe auf Schwarz", "colour on black"},
+    {"Schwarz auf Weiß", "black on white"},
+    {"Weiß auf Schwarz", "white on black"},
     // screen_frame.cpp
     {"ein »Zeigerfix\x0d« -Programm", "a »Zeigerfix\x0d« program"},
     {"= zum Menü", "= to menu"},

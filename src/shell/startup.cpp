@@ -42,7 +42,7 @@ void StartUp(Program& p) {
     // All keys start as ordinary keys.
     for (int key : trap::kAll) m.SetKeyTrap(key, false);
     m.SetScreenMode();
-    ApplyColorScheme(p, SchemeId::ColourOnWhite);
+    ApplyColorScheme(p, p.startScheme);
     // The extras key opens the extras menu from any key wait.
     m.SetInterlude([&p] { OpenExtras(p); });
     MainMenu(p);

@@ -541,8 +541,9 @@ def check_layouts(driver, url):
 
 # Screens too small for the picture and every button at once: width, height, device pixel
 # ratio, touch.
-SMALL_LAYOUTS = [(1000, 430, 1, False), (640, 360, 1, False), (240, 320, 1, True),
-                 (240, 320, 2, True)]
+# 1280 x 800 zoomed to 200 % and 400 % are (640, 400, 2) and (320, 200, 4).
+SMALL_LAYOUTS = [(1000, 430, 1, False), (640, 360, 1, False), (640, 400, 2, False),
+                 (320, 200, 4, False), (240, 320, 1, True), (240, 320, 2, True)]
 
 # Each button shown, scrolled to as a user would: where it is then, and whether a tap at its
 # middle reaches it.
@@ -969,8 +970,7 @@ def check_accessibility(driver, url):
     # The buttons take the focus one after another and show it; none keeps the keys.
     driver.get(url)
     wait_for(driver, "Module.okPage.waiting", 30, "the menu")
-    body = driver.find_element(By.TAG_NAME, "body")
-    body.send_keys(Keys.TAB)
+    driver.switch_to.active_element.send_keys(Keys.TAB)
     first = driver.switch_to.active_element
     assert first.tag_name == "button", f"Tab went to {first.tag_name}"
     outline = driver.execute_script(
@@ -979,6 +979,244 @@ def check_accessibility(driver, url):
     sent = driver.execute_script("return Module.okPage.taken;") + 1
     first.send_keys("1")  # a key with a button focused still goes to the program
     wait_for(driver, f"Module.okPage.taken >= {sent}", 10, "the key with a button focused")
+
+
+def all_axe_violations(driver):
+    """axe-core's findings of every impact, best practice included, as 'rule: target' lines."""
+    with open(AXE, encoding="utf-8") as f:
+        driver.execute_script(f.read())
+    result = driver.execute_async_script(
+        "const done = arguments[arguments.length - 1];"
+        "axe.run(document, {runOnly: {type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a',"
+        " 'wcag21aa', 'best-practice']}}).then(r => done(r.violations.map(v => v.id + ': ' +"
+        " v.nodes.map(n => n.target.join(' ')).join(', '))), e => done([String(e)]));")
+    return result
+
+
+FOCUSED = """
+const e = document.activeElement;
+return [e.id || e.dataset.key || e.tagName, e.getAttribute('role'), e.getAttribute('aria-pressed'),
+        e.getAttribute('aria-label') || e.textContent];
+"""
+
+
+def check_keyboard(driver, url):
+    """From the keyboard alone: the picture is the application region, named and focused at
+    load, with a visible hint; Tab reaches every button, Enter and Space press the focused one
+    and do not reach the program; mute and keypad tell their state; the page has its landmarks
+    and heading (axe-core finds nothing, best practice included); keys typed ahead lose no
+    announcement; a capture tells what it saved; the end is told and the restart button takes
+    the focus, and Space there starts again."""
+    for lang, hint, label in (("de", "Tab", "Ortskurven"), ("en", "Tab", "Ortskurven")):
+        driver.get(url + f"?lang={lang}")
+        wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+        ident, role, _, name = driver.execute_script(FOCUSED)
+        assert (ident, role) == ("stage", "application") and label in name, \
+            f"{lang}: focused at load: {ident} {role} {name!r}"
+        shown = driver.find_element(By.ID, "hint")
+        assert shown.is_displayed() and hint in shown.text, f"{lang}: hint {shown.text!r}"
+        problems = all_axe_violations(driver)
+        assert not problems, f"{lang}: axe-core: {problems}"
+    # Tab goes through every button shown, each once, and then leaves the page.
+    driver.get(url)
+    wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+    shown = set(driver.execute_script(
+        "return [...document.querySelectorAll('button')].filter(b => b.offsetParent !== null)"
+        ".map(b => b.id || b.dataset.key);"))
+    reached = []
+    for _ in range(len(shown) + 2):
+        driver.switch_to.active_element.send_keys(Keys.TAB)
+        ident = driver.execute_script(FOCUSED)[0]
+        if ident in ("stage", "BODY"):
+            break
+        reached.append(ident)
+    assert set(reached) == shown and len(reached) == len(shown), \
+        f"Tab reached {reached}, not {sorted(shown)}"
+    # Enter and Space on the mute and keypad buttons: their state, no key for the program.
+    taken = driver.execute_script("return Module.okPage.taken;")
+    for ident, key, pressed in (("mute", Keys.ENTER, "true"), ("mute", Keys.SPACE, "false"),
+                                ("keys", Keys.SPACE, "true"), ("keys", Keys.ENTER, "false")):
+        button = driver.find_element(By.ID, ident)
+        driver.execute_script("arguments[0].focus();", button)
+        button.send_keys(key)
+        time.sleep(0.2)
+        assert button.get_attribute("aria-pressed") == pressed, \
+            f"{ident} after {key!r}: aria-pressed {button.get_attribute('aria-pressed')}"
+        assert button.text in ("Ton aus", "Tastenfeld"), f"{ident} says {button.text!r}"
+    keypad = driver.execute_script("return document.body.classList.contains('keypad');")
+    assert not keypad, "the keypad stayed after two presses"
+    assert driver.execute_script("return Module.okPage.taken;") == taken, \
+        "Enter or Space on a button reached the program"
+    # F1 by its button and Enter: the program's explanations, the key by the button, not Enter.
+    button = driver.find_element(By.CSS_SELECTOR, 'button[data-key="F1"]')
+    driver.execute_script("arguments[0].focus();", button)
+    button.send_keys(Keys.ENTER)
+    wait_for(driver, f"Module.okPage.taken == {taken + 1}", 10, "F1 by Enter on its button")
+    time.sleep(0.3)
+    assert driver.execute_script("return Module.okPage.taken;") == taken + 1, "Enter went on too"
+
+    # Keys typed ahead, 60 ms apart: the design screen's result is told all the same.
+    driver.get(url)
+    wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+    keys = "1" "1\nk\n" "100\nn\n" "j"
+    for key in keys:
+        driver.switch_to.active_element.send_keys(key)
+        time.sleep(0.06)
+    wait_for(driver, f"Module.okPage.taken >= {len(keys)} && Module.okPage.waiting", 30,
+             "the speed choice")
+    time.sleep(2.5)
+    told = driver.execute_script("return Module.okPage.announcements;")
+    assert any("1.59kHz" in text for _, text in told), f"the result was not told: {told}"
+    assert not any("Version" in text or "¿" in text for _, text in told), told
+    times = [t for t, _ in told]
+    assert all(b - a >= 900 for a, b in zip(times, times[1:])), f"announcements {told}"
+    # The capture tells what it saved.
+    driver.switch_to.active_element.send_keys(Keys.CONTROL + "s")
+    wait_for(driver, "Module.okPage.announcements.some(a => a[1].includes('saved ortskurven'))",
+             10, "the capture's announcement")
+
+    # The end: told, and the restart button has the focus; Space on it starts again.
+    driver.get(url)
+    wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+    driver.switch_to.active_element.send_keys("\nj")
+    wait_for(driver, "Module.okPage.ended", 10, "the end")
+    wait_for(driver, "Module.okPage.announcements.some(a => a[1].includes('beendet'))", 5,
+             "the end told")
+    assert driver.execute_script(FOCUSED)[0] == "restart", "the restart button has no focus"
+    driver.execute_script("window.before = 1;")
+    driver.switch_to.active_element.send_keys(Keys.SPACE)
+    end = time.monotonic() + 10
+    while driver.execute_script("return window.before === 1;"):
+        assert time.monotonic() < end, "Space on the restart button did not start again"
+        time.sleep(0.1)
+    wait_for(driver, "Module.okPage.waiting && !Module.okPage.ended", 30, "the menu again")
+
+
+READ_MARK = READ_CANVAS.replace("getElementById('screen')", "getElementById('mark')")
+
+
+def check_curve_slider(driver, url):
+    """After a sweep a slider steps through the swept points from the keyboard: by point, by
+    decade (Page Up), to the ends; its value text has 3 significant digits, the point is marked
+    over the picture while the slider has the focus (the picture itself unchanged) and Enter puts
+    it in a table with headers. None of its keys reaches the program."""
+    driver.get(url)
+    wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+    assert not driver.find_element(By.ID, "curve").is_displayed(), "a slider without a curve"
+    keys = "1" "1\nk\n" "100\nn\n" "js"
+    driver.switch_to.active_element.send_keys(keys)
+    wait_for(driver, f"Module.okPage.taken >= {len(keys)} && Module.okPage.waiting", 30, "the sweep")
+    time.sleep(0.7)
+    slider = driver.find_element(By.ID, "curve")
+    assert slider.is_displayed(), "no slider after the sweep"
+    picture = driver.execute_script(READ_CANVAS)[2]
+    taken = driver.execute_script("return Module.okPage.taken;")
+    driver.execute_script("arguments[0].focus();", slider)
+    number = r"\d(?:\.\d\d|\d\.\d|\d\d)? (?:k|M|m|µ)?"
+    pattern = re.compile(f"{number}Hz: Re {number}Ω, Im -{number}Ω, \\|Z\\| {number}Ω, "
+                         r"phi -\d[\d.]*°")
+
+    def value():
+        return (slider.get_attribute("aria-valuetext"), int(slider.get_attribute("aria-valuenow")))
+
+    def hertz(text):
+        digits, prefix = re.match(r"([\d.]+) (k|M)?Hz", text).groups()
+        return float(digits) * {"k": 1e3, "M": 1e6, None: 1}[prefix]
+
+    slider.send_keys(Keys.HOME)
+    first, at = value()
+    assert at == 0 and pattern.fullmatch(first) and first.startswith("10.0 Hz"), first
+    slider.send_keys(Keys.ARROW_RIGHT)
+    second, at = value()
+    assert at == 1 and second != first, (first, second)
+    slider.send_keys(Keys.PAGE_UP)
+    decade, at = value()
+    assert 100 <= hertz(decade) < 120, f"a decade up from 10 Hz: {decade}"
+    slider.send_keys(Keys.END)
+    last, end = value()
+    assert int(slider.get_attribute("aria-valuemax")) == end and hertz(last) >= 1e5, last
+    names = ax_names(driver)
+    assert any(last == n for n in names), "the slider's value not in the accessibility tree"
+    mark = base64.b64decode(driver.execute_script(READ_MARK)[2])
+    assert any(mark), "no mark over the picture"
+    slider.send_keys(Keys.ENTER)
+    slider.send_keys(Keys.HOME)
+    slider.send_keys(Keys.SPACE)
+    rows = driver.execute_script(
+        "return [...document.querySelectorAll('#marked tbody tr')].map(r => "
+        "[...r.children].map(c => c.tagName + ':' + c.textContent));")
+    assert len(rows) == 2 and all(len(r) == 5 and r[0].startswith("TH:") for r in rows), rows
+    headers = driver.execute_script(
+        "return [...document.querySelectorAll('#marked thead th')].map(c => c.textContent);")
+    assert headers == ["f", "Re", "Im", "|Z|", "phi"], headers
+    assert driver.execute_script(READ_CANVAS)[2] == picture, "the slider changed the picture"
+    driver.execute_script("document.getElementById('mute').focus();")  # away from the slider
+    assert not any(base64.b64decode(driver.execute_script(READ_MARK)[2])), "the mark stayed"
+    time.sleep(0.3)
+    assert driver.execute_script("return Module.okPage.taken;") == taken, \
+        "the slider's keys reached the program"
+    problems = all_axe_violations(driver)
+    assert not problems, f"axe-core with the slider: {problems}"
+
+
+COLOURS = """
+const d = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 480).data;
+const seen = new Set();
+for (let i = 0; i < d.length; i += 4) seen.add((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]);
+return [...seen].sort((a, b) => a - b);
+"""
+
+
+def check_colours(driver, url, binary, workdir):
+    """Under forced colours the program starts in black on white, the picture as the native run
+    shows it after the scheme's key; a scheme chosen is told in the page's language."""
+    try:
+        driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                               {"features": [{"name": "forced-colors", "value": "active"}]})
+        driver.get(url)
+        wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+        expected, _ = native(binary, "fs", workdir)
+        shown = base64.b64decode(driver.execute_script(READ_CANVAS)[2])
+        assert within_mark(shown, expected), \
+            f"forced colours: not the menu in black on white: {differing_box(shown, expected)}"
+    finally:
+        driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+    for lang, told in (("de", "Farbschema: Schwarz auf Weiß"), ("en", "Colour scheme: black on white")):
+        driver.get(url + f"?lang={lang}")
+        wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+        assert len(driver.execute_script(COLOURS)) > 2, "the classic in two colours"
+        driver.switch_to.active_element.send_keys("fs")
+        wait_for(driver, f"Module.okPage.announcements.some(a => a[1].includes('{told}'))", 10,
+                 f"{lang}: the scheme told")
+
+
+def check_reduced_motion(driver, url):
+    """Under prefers-reduced-motion the blinking mark stands in its first phase: the picture does
+    not change while the program waits; without it, the mark blinks."""
+    def pictures():
+        seen = set()
+        for _ in range(8):
+            seen.add(driver.execute_script(READ_CANVAS)[2])
+            time.sleep(0.15)
+        return seen
+    try:
+        driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                               {"features": [{"name": "prefers-reduced-motion", "value": "reduce"}]})
+        driver.get(url)
+        wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+        time.sleep(1)
+        assert len(pictures()) == 1, "the mark blinks under reduced motion"
+        # A key: the next screen's mark stands too, and the key reached the program.
+        driver.switch_to.active_element.send_keys("1")
+        wait_for(driver, "Module.okPage.taken >= 1 && Module.okPage.waiting", 10, "the entry")
+        time.sleep(1)
+        assert len(pictures()) == 1, "the entry's mark blinks under reduced motion"
+    finally:
+        driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+    driver.get(url)
+    wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+    time.sleep(1)
+    assert len(pictures()) > 1, "the mark does not blink"
 
 
 def check_pointer_values(driver, url):
@@ -1182,6 +1420,14 @@ def main():
                                                   checked(driver, server, "keys_during_sweep")))
             attempt("accessibility", lambda: (check_accessibility(driver, served),
                                               checked(driver, server, "accessibility")))
+            attempt("keyboard", lambda: (check_keyboard(driver, served),
+                                         checked(driver, server, "keyboard")))
+            attempt("curve_slider", lambda: (check_curve_slider(driver, served),
+                                             checked(driver, server, "curve_slider")))
+            attempt("colours", lambda: (check_colours(driver, served, args.native, workdir),
+                                        checked(driver, server, "colours")))
+            attempt("reduced_motion", lambda: (check_reduced_motion(driver, served),
+                                               checked(driver, server, "reduced_motion")))
             attempt("pointer_values", lambda: (check_pointer_values(driver, served),
                                                checked(driver, server, "pointer_values")))
             attempt("finger_values", lambda: (check_finger_values(driver, served),

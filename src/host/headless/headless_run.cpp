@@ -54,7 +54,7 @@ std::string StateLine(const Program& p) {
 // Runs the program on `host` to its end and takes what it left: state line, screen, time.
 void RunOn(HeadlessHost& host, const std::string& captureFolder, Language language,
            const MeasuredPoints& measured, HeadlessResult& result) {
-    HostSession session(host, {language, measured});
+    HostSession session(host, {language, measured, {}});
     host.OnCapture(
         [&session, &captureFolder] { return CaptureNow(session.Shot(), captureFolder); });
     result.status = session.Run();

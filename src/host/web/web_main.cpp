@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <ctime>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,8 @@
 #include "host/session.h"
 #include "host/web/web_keys.h"
 #include "host/web/web_screen.h"
+#include "platform/cp437.h"
+#include "platform/fonts.h"
 #include "platform/machine.h"
 #include "platform/screen_text.h"
 #include "platform/tick_clock.h"
@@ -58,6 +61,11 @@ EM_JS(int, PageSpeaks, (const char* code),
 EM_JS(void, PageScreenText, (const char* lines, const char* description),
       { Module.okPage.screenText(UTF8ToString(lines), UTF8ToString(description)); });
 EM_JS(void, PageAnnounce, (const char* text), { Module.okPage.announce(UTF8ToString(text)); });
+// The colour scheme the page starts the program in (under forced colours or a wish for more
+// contrast), as SchemeId's number; -1 for the classic's.
+EM_JS(int, PageScheme, (), { return Module.okPage.scheme; });
+// Whether the page wants less motion (prefers-reduced-motion): the blinking mark then stands.
+EM_JS(int, PageStillMarks, (), { return Module.okPage.stillMarks ? 1 : 0; });
 // Returns after `millis` or at the next key press, whichever comes first.
 EM_ASYNC_JS(void, PageWait, (int millis), { await Module.okPage.wait(millis); });
 
@@ -119,7 +127,12 @@ class WebHost : public Host {
         Wait(drew ? 0 : MillisUntilTick(Micros(), Ticks() + 1));
     }
 
-    void KeyTaken(const KeyString&) override { PageKeyTaken(); }
+    void KeyTaken(const KeyString&) override {
+        // The screen the key was typed at is read as it stood, waiting: with keys typed ahead
+        // the program may never look for a key on it, and what it said would not be told.
+        if (shown_) Read(*shown_, true, true);
+        PageKeyTaken();
+    }
 
     void Present(const Surface& screen) override {
         if (Micros() - lastYield_ < kYieldMicros) return;
@@ -138,12 +151,22 @@ class WebHost : public Host {
 
     void Trace(const TraceEvent& e) override {
         if (e.kind == TraceEvent::Kind::Clear) description_.clear();
+        if (stillMarks_) mark_.Take(e);
         text_.Take(e);
     }
+
+    void KeepMarksStill(bool on) { stillMarks_ = on; }
 
     void Describe(std::string_view sentence) override {
         description_ = sentence;
         readAt_ = -kReadMicros;  // the next look reads the screen again
+    }
+
+    void SetReadingWords(ReadingWords words) { text_.SetWords(std::move(words)); }
+    // What tells the colour scheme shown; a change of it is announced.
+    void TellSchemeBy(std::function<std::string()> told) {
+        schemeTold_ = std::move(told);
+        shownScheme_ = schemeTold_();
     }
 
     // A key from the keyboard or a button of the page.
@@ -173,9 +196,16 @@ class WebHost : public Host {
         return static_cast<int64_t>((emscripten_get_now() - start_) * 1000.0);
     }
 
-    // Brings the canvas up to `screen`; true if anything changed.
+    // Brings the canvas up to `screen`; true if anything changed. With still marks, a blinking
+    // mark of a key wait shows its first phase only.
     bool Show(const Surface& screen) {
-        const PixelBox box = picture_.Update(screen);
+        shown_ = &screen;
+        if (stillMarks_ && waiting_ && mark_.Known()) {
+            still_ = screen;
+            mark_.DrawFirstPhase(still_);
+        }
+        const PixelBox box =
+            picture_.Update(stillMarks_ && waiting_ && mark_.Known() ? still_ : screen);
         if (box.w == 0) return false;
         PageShow(picture_.Rgba(), box.x, box.y, box.w, box.h);
         Read(screen, false);
@@ -183,11 +213,12 @@ class WebHost : public Host {
     }
 
     // Hands the page the screen's texts when they changed, and what the live region is to say;
-    // a few times a second at most while the program draws, at once while it waits.
-    void Read(const Surface& screen, bool waiting) {
+    // a few times a second at most while the program draws, at once while it waits (and always
+    // with `atOnce`).
+    void Read(const Surface& screen, bool waiting, bool atOnce = false) {
         const int64_t now = Micros();
-        if (!waiting && now - readAt_ < kReadMicros) return;
-        if (waiting && waitingRead_ && now - readAt_ < kReadMicros) return;
+        if (!atOnce && !waiting && now - readAt_ < kReadMicros) return;
+        if (!atOnce && waiting && waitingRead_ && now - readAt_ < kReadMicros) return;
         readAt_ = now;
         waitingRead_ = waiting;
         if (text_.Remembered() > kMostTexts) text_.Prune(screen);
@@ -203,6 +234,12 @@ class WebHost : public Host {
         if (!description_.empty()) told.push_back({kScreenHeight, description_});
         if (auto said = announcer_.Look(now, text_.Screens(), told, waiting))
             PageAnnounce(said->c_str());
+        if (schemeTold_) {
+            if (std::string scheme = schemeTold_(); scheme != shownScheme_) {
+                shownScheme_ = std::move(scheme);
+                PageAnnounce(shownScheme_.c_str());
+            }
+        }
     }
 
     void Wait(int millis) {
@@ -247,15 +284,58 @@ class WebHost : public Host {
     static constexpr int64_t kReadMicros = 250000;
     static constexpr std::size_t kMostTexts = 400;  // then the texts no longer shown are let go
 
+    // The blinking mark of a key wait as the trace draws it: "?" in its colour, erased, "¿" in
+    // another, erased, again and again at one place.
+    class BlinkMark {
+      public:
+        void Take(const TraceEvent& e) {
+            if (e.kind == TraceEvent::Kind::Clear) {
+                *this = {};
+                return;
+            }
+            if (e.kind != TraceEvent::Kind::Text || e.font != font::kScreen || e.spacing != 0)
+                return;
+            const bool first = e.text == "?", second = e.text == "¿";
+            if (!first && !second) return;
+            if (e.x != x_ || e.y != y_) {
+                *this = {};
+                x_ = e.x;
+                y_ = e.y;
+            }
+            if (first) (questions_++ % 2 == 0 ? colour_ : background_) = e.color;
+            if (second && inverted_++ % 2 == 1) background_ = e.color;
+        }
+        // A whole blink seen at one place.
+        bool Known() const { return inverted_ >= 2; }
+        void DrawFirstPhase(Surface& s) const {
+            const Font* font = FontForSlot(font::kScreen);
+            if (!font) return;
+            DrawFontText(s, x_, y_, background_, *font, 0, Utf8ToCp437("¿"));
+            DrawFontText(s, x_, y_, background_, *font, 0, Utf8ToCp437("?"));
+            DrawFontText(s, x_, y_, colour_, *font, 0, Utf8ToCp437("?"));
+        }
+
+      private:
+        int x_ = -1, y_ = -1;
+        int colour_ = 0, background_ = 0;
+        int questions_ = 0, inverted_ = 0;
+    };
+
     double start_;
     std::deque<KeyString> keys_;
     ScreenText text_;
     Announcer announcer_;
     std::string description_;  // of the finished curve on the screen
+    std::function<std::string()> schemeTold_;
+    std::string shownScheme_;
     std::string shownLines_, shownDescription_;
     int64_t readAt_ = -kReadMicros;
     bool waitingRead_ = false;
     CanvasPicture picture_;
+    bool stillMarks_ = false;
+    BlinkMark mark_;
+    Surface still_;                   // the screen with the mark standing, shown in its place
+    const Surface* shown_ = nullptr;  // the machine's screen, once shown
     int64_t lastYield_ = 0;
     int64_t skippedSince_ = -1;   // when the poll points began to leave the host out; -1: a wait
     uint32_t skipPolls_ = 64;     // how many they leave out
@@ -333,6 +413,33 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ok_pointer_values(int x, int y) {
     return line.c_str();
 }
 
+// The curve on the screen stepped through from the page's slider: how many points it has so
+// far (0 without a curve on a plane), and the point a step (CurveStep's order: next, previous,
+// a decade up, a decade down, first, last) from point `from` leads to.
+extern "C" EMSCRIPTEN_KEEPALIVE int ok_curve_points() {
+    return ok::theSession ? static_cast<int>(ok::theSession->CurvePoints()) : 0;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int ok_curve_step(int from, int step) {
+    if (!ok::theSession || step < 0 || step > static_cast<int>(ok::CurveStep::Last)) return from;
+    return static_cast<int>(ok::theSession->StepCurve(from, static_cast<ok::CurveStep>(step)));
+}
+
+// The stop at point `index`, tab-separated: what a reader hears, the picture point's x and y
+// (-1 off the picture) and the table's cells f, Re, Im, |Z| and phi; empty for no such point
+// (valid until the next call).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ok_curve_stop(int index) {
+    static std::string out;
+    out.clear();
+    if (!ok::theSession) return out.c_str();
+    if (const std::optional<ok::CurveStop> stop = ok::theSession->CurveStopAt(index)) {
+        out = stop->text + "\t" + std::to_string(stop->at ? stop->at->x : -1) + "\t" +
+              std::to_string(stop->at ? stop->at->y : -1);
+        for (const std::string& cell : stop->cells) out += "\t" + cell;
+    }
+    return out.c_str();
+}
+
 // Whether the screen shows a plane with a swept curve, where a finger reads values.
 extern "C" EMSCRIPTEN_KEEPALIVE int ok_plane_shown() {
     return ok::theSession && ok::theSession->PlaneShown() ? 1 : 0;
@@ -373,8 +480,15 @@ int main() {
     ok::Language language = ok::Language::German;
     for (const ok::LanguageEdition& row : ok::Languages())
         if (PageSpeaks(std::string(row.code).c_str())) language = row.language;
-    ok::HostSession session(host, {language, {}});
+    const int scheme = PageScheme();
+    std::optional<ok::SchemeId> start;
+    if (scheme >= 0 && scheme <= static_cast<int>(ok::SchemeId::WhiteOnBlack))
+        start = static_cast<ok::SchemeId>(scheme);
+    ok::HostSession session(host, {language, {}, start});
     ok::theSession = &session;
+    host.SetReadingWords(session.ScreenReading());
+    host.TellSchemeBy([&session] { return session.SchemeTold(); });
+    host.KeepMarksStill(PageStillMarks() != 0);
     session.Run();
     ok::theSession = nullptr;
     host.Finish(session.machine().surface());

@@ -10,6 +10,7 @@
   var kLoudness = 0.15;  // of a full-scale square wave
 
   var canvas = document.getElementById('screen');
+  var stage = document.getElementById('stage');
   // Desynchronized: the canvas goes to the screen without a compositor frame of the whole page
   // each time the mark blinks (half the CPU of an idle page).
   var context = canvas.getContext('2d', {alpha: false, desynchronized: true});
@@ -53,7 +54,6 @@
     'measured-off': ['Measured off', 'Remove the measured points'],
     'Extras': ['Extras', 'More loci and tools (Ctrl+E, a right click, a long press)'],
   };
-  var kMuteText = {de: ['Ton aus', 'Ton an'], en: ['Sound off', 'Sound on']};
 
   function translatePage() {
     document.documentElement.lang = language;
@@ -118,7 +118,6 @@
   var kLeastWidth = 160;
 
   function layout() {
-    var stage = document.getElementById('stage');
     var ratio = window.devicePixelRatio || 1;
     var upright = window.matchMedia('(orientation: portrait)').matches;
     var room, roomHeight;
@@ -142,6 +141,11 @@
     canvas.style.height = (height / ratio) + 'px';
     canvas.style.left = (Math.max(0, Math.floor((stageWidth - width) / 2)) / ratio) + 'px';
     canvas.style.top = (Math.max(0, Math.floor((stageHeight - height) / 2)) / ratio) + 'px';
+    var mark = document.getElementById('mark');
+    mark.style.left = canvas.style.left;
+    mark.style.top = canvas.style.top;
+    mark.style.width = canvas.style.width;
+    mark.style.height = canvas.style.height;
   }
 
   // Where a pointer event is on the picture, in screen pixels (0..639, 0..479); null off it.
@@ -188,9 +192,8 @@
   function setMuted(on) {
     muted = on;
     if (master) master.gain.value = muted ? 0 : kLoudness;
-    var button = document.getElementById('mute');
-    button.setAttribute('aria-pressed', String(muted));
-    button.textContent = kMuteText[language === 'en' ? 'en' : 'de'][muted ? 1 : 0];
+    // One meaning per state: the button says "sound off" and is pressed while it is off.
+    document.getElementById('mute').setAttribute('aria-pressed', String(muted));
   }
 
   // A table of measured points, picked or dropped: its bytes go to the program, which says what
@@ -222,7 +225,28 @@
 
   function showKeypad(on) {
     document.body.classList.toggle('keypad', on);
+    document.getElementById('keys').setAttribute('aria-pressed', String(on));
     layout();
+  }
+
+  // The polite live region: what comes within a second of the last announcement waits its turn
+  // and is told with the next one, so that nothing is lost when things come fast.
+  var kAnnounceGapMillis = 1000;
+  var toldAt = -Infinity, toTell = [], tellTimer = 0;
+  function say(text) {
+    if (text) toTell.push(text);
+    clearTimeout(tellTimer);
+    if (!toTell.length) return;
+    var now = performance.now(), early = toldAt + kAnnounceGapMillis - now;
+    if (early > 0) {
+      tellTimer = setTimeout(say, early);
+      return;
+    }
+    var told = toTell.join('. ');
+    toTell = [];
+    toldAt = now;
+    Module.okPage.announcements.push([now, told]);
+    document.getElementById('announce').textContent = told;
   }
 
   Module.okPage = {
@@ -232,6 +256,12 @@
     waiting: false,
     ended: false,
     language: language,  // 'de' or 'en': the program reads it once at start
+    // The colour scheme to start in: black on white under forced colours or a wish for more
+    // contrast (SchemeId's number), else the classic's (-1).
+    // Less motion: the blinking mark stands (the program draws it on; the page shows one phase).
+    stillMarks: !!(window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches),
+    scheme: window.matchMedia && (window.matchMedia('(forced-colors: active)').matches ||
+                                  window.matchMedia('(prefers-contrast: more)').matches) ? 3 : -1,
     looks: 0,  // how often the program began to wait for a key
     taken: 0,  // how many keys the program has taken
 
@@ -282,6 +312,8 @@
       link.remove();
       setTimeout(function () { URL.revokeObjectURL(url); }, 60000);
       this.saved.push(name);
+      // The first file's end tells what the capture saves (every file's answer is the same).
+      if (name.slice(-4) === '.png') say(message);
       // As the window does: the answer in the title for a few seconds.
       document.title = 'Ortskurven - ' + message;
       clearTimeout(titleTimer);
@@ -307,10 +339,7 @@
     },
     // What the polite live region says; the page's tests read them all.
     announcements: [],
-    announce: function (text) {
-      this.announcements.push([performance.now(), text]);
-      document.getElementById('announce').textContent = text;
-    },
+    announce: function (text) { say(text); },
 
     userGesture: startSound,
 
@@ -323,11 +352,15 @@
 
     status: function (waiting, ended) {
       updateTouchAction();
+      updateCurve();
       if (waiting && !this.waiting) ++this.looks;
       this.waiting = waiting;
       if (ended && !this.ended) {
         this.ended = true;
         document.body.classList.add('ended');
+        // Told, and the keys go where the next step is.
+        say(document.getElementById('ended-text').textContent);
+        document.getElementById('restart').focus();
       }
     },
 
@@ -384,7 +417,8 @@
   }
   canvas.addEventListener('pointerdown', function (e) {
     if (!e.isPrimary || e.button !== 0) return;
-    e.preventDefault();  // the canvas takes no focus: the keys stay the program's
+    e.preventDefault();  // no text selection, no focus on the canvas itself
+    stage.focus({preventScroll: true});  // a click on the picture gives the keys to the program
     var at = pictureCoordinates(e);
     if (e.pointerType !== 'mouse') {
       // A touch chooses when it is lifted: held, it is the extras key; moved over a plane with a
@@ -452,6 +486,17 @@
   onButton('restart', function () { location.reload(); });
   onButton('lang', switchLanguage);
   translatePage();
+  // The names of the landmarks and the picture's region, and the hint on the keys, in English.
+  if (language === 'en') {
+    stage.setAttribute('aria-label', 'Ortskurven, the program');
+    document.getElementById('panel').setAttribute('aria-label', 'Buttons');
+    document.getElementById('hint').textContent =
+        'The picture takes the keys. Tab goes to the buttons, Enter or Space presses one.';
+    document.getElementById('curve').setAttribute('aria-label', 'Points of the curve');
+    document.getElementById('curve-help').textContent =
+        'Arrows: point, Page Up/Down: decade, Enter: into the table';
+    document.querySelector('#marked caption').textContent = 'Marked points';
+  }
   var picker = document.getElementById('measured-file');
   onButton('measured', function () { picker.click(); });
   picker.addEventListener('change', function () {
@@ -467,6 +512,100 @@
     e.preventDefault();
     if (e.dataTransfer && e.dataTransfer.files.length) loadMeasured(e.dataTransfer.files[0]);
   });
+
+  // Enter and Space on a focused control of the page work it (the browser presses a button);
+  // they do not reach the program, whose keys are taken on the document.
+  document.getElementById('panel').addEventListener('keydown', function (e) {
+    if ((e.key === 'Enter' || e.key === ' ') && !e.altKey && !e.ctrlKey && !e.metaKey &&
+        e.target !== document.body)
+      e.stopPropagation();
+  });
+  // The picture is the application region a screen reader passes the keys through to; it has
+  // the focus from the start.
+  stage.focus({preventScroll: true});
+
+  // The curve without a mouse: after a sweep (and during a slow one) the slider steps through the
+  // swept points, says each one's values and marks it over the picture; Enter or Space puts it
+  // in the table. Its keys do not reach the program.
+  var curve = document.getElementById('curve'), curveBox = document.getElementById('curve-box');
+  var markCanvas = document.getElementById('mark'), marks = markCanvas.getContext('2d');
+  var curveAt = 0, curvePoints = 0;
+  var kCurveSteps = {ArrowRight: 0, ArrowUp: 0, ArrowLeft: 1, ArrowDown: 1, PageUp: 2,
+                     PageDown: 3, Home: 4, End: 5};
+  function cText(at) {
+    var end = at;
+    while (HEAPU8[end]) ++end;
+    return new TextDecoder().decode(HEAPU8.slice(at, end));
+  }
+  function curveStop() {
+    var text = cText(Module._ok_curve_stop(curveAt));
+    return text ? text.split('\t') : null;
+  }
+  function clearMark() { marks.clearRect(0, 0, kWidth, kHeight); }
+  function showStop() {
+    var stop = curveStop();
+    clearMark();
+    if (!stop) return;
+    curve.setAttribute('aria-valuenow', String(curveAt));
+    curve.setAttribute('aria-valuetext', stop[0]);
+    curve.textContent = stop[0];
+    var x = Number(stop[1]), y = Number(stop[2]);
+    if (x < 0 || document.activeElement !== curve) return;
+    marks.lineWidth = 2;
+    for (var k = 0; k < 2; ++k) {
+      marks.strokeStyle = k ? '#ffd000' : '#000';
+      marks.beginPath();
+      marks.arc(x + 0.5, y + 0.5, k ? 5 : 7, 0, 2 * Math.PI);
+      marks.stroke();
+    }
+  }
+  function markStop() {
+    var stop = curveStop();
+    if (!stop) return;
+    var row = document.createElement('tr');
+    stop.slice(3).forEach(function (cell, column) {
+      var c = document.createElement(column ? 'td' : 'th');
+      if (!column) c.scope = 'row';
+      c.textContent = cell;
+      row.appendChild(c);
+    });
+    document.querySelector('#marked tbody').appendChild(row);
+    document.getElementById('marked').hidden = false;
+    say(stop[0]);
+  }
+  // How many points the curve has: the slider shows while there is one, and starts again with
+  // a new curve.
+  function updateCurve() {
+    var n = typeof Module._ok_curve_points === 'function' ? Module._ok_curve_points() : 0;
+    if (n === curvePoints) return;
+    if (n < curvePoints || n === 0) {
+      curveAt = 0;
+      document.querySelector('#marked tbody').textContent = '';
+      document.getElementById('marked').hidden = true;
+      clearMark();
+    }
+    curvePoints = n;
+    if (n === 0 && document.activeElement === curve) stage.focus({preventScroll: true});
+    curveBox.hidden = n === 0;
+    curve.setAttribute('aria-valuemax', String(Math.max(0, n - 1)));
+    if (n > 0) showStop();
+  }
+  setInterval(updateCurve, 500);
+  curve.addEventListener('keydown', function (e) {
+    if (e.altKey || e.ctrlKey || e.metaKey) return;
+    if (e.key in kCurveSteps) {
+      curveAt = Module._ok_curve_step(curveAt, kCurveSteps[e.key]);
+      showStop();
+    } else if (e.key === 'Enter' || e.key === ' ') {
+      markStop();
+    } else {
+      return;
+    }
+    e.preventDefault();
+    e.stopPropagation();
+  });
+  curve.addEventListener('focus', showStop);
+  curve.addEventListener('blur', clearMark);
 
   if (window.matchMedia && window.matchMedia('(pointer: coarse)').matches) showKeypad(true);
   window.addEventListener('touchstart', function () { showKeypad(true); }, {once: true});

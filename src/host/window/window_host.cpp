@@ -74,6 +74,7 @@ struct WindowHost::Impl {
     std::string title = kTitle;  // the window's own title, in the program's language
     std::function<std::string(const std::string&)> drop;
     std::function<std::optional<std::string>(PicturePoint)> pointerValues;
+    std::function<std::optional<std::string>(CurveStep)> curveStep;
     std::optional<std::string> valuesShown;  // in the title now
     std::string hint;                        // the waiting screen's host key, after the title
 
@@ -251,6 +252,11 @@ struct WindowHost::Impl {
                     exposed = true;
                 }
                 if (k.capture && capture) Answer(capture());
+                if (k.curveStep && curveStep && titleUntil < 0) {
+                    // The point's values stand in the title as the pointer's do.
+                    valuesShown = curveStep(*k.curveStep);
+                    SetWindowTitle(valuesShown ? title + " - " + *valuesShown : PlainTitle());
+                }
                 for (KeyString& key : k.keys) keys.push_back(std::move(key));
                 return !k.keys.empty();
             }
@@ -550,6 +556,10 @@ void WindowHost::OnPointerValues(
     impl_->pointerValues = std::move(values);
 }
 
+void WindowHost::OnCurveStep(std::function<std::optional<std::string>(CurveStep step)> step) {
+    impl_->curveStep = std::move(step);
+}
+
 void WindowHost::OnDrop(std::function<std::string(const std::string& path)> drop) {
     impl_->drop = std::move(drop);
 }
@@ -601,7 +611,7 @@ int WindowMain(int scale, bool mute, const std::string& captureFolder, Language 
     }
     int status = 0;
     {
-        HostSession session(*host, {language, measured});
+        HostSession session(*host, {language, measured, {}});
         host->SetTitle(session.WindowTitle());
         // A watcher hears of each band a sweep starts.
         session.OnSweepBand([&host] { host->Tell("band"); });
@@ -613,6 +623,11 @@ int WindowMain(int scale, bool mute, const std::string& captureFolder, Language 
             },
             &captures);
         host->OnPointerValues([&session](PicturePoint at) { return session.PointerValues(at); });
+        host->OnCurveStep([&session](CurveStep step) -> std::optional<std::string> {
+            if (const std::optional<CurveStop> stop = session.StepKeyboardPoint(step))
+                return stop->text;
+            return std::nullopt;
+        });
         host->OnDrop([&session](const std::string& path) {
             std::string answer = session.TakeMeasured(LoadMeasuredFile(path));
             std::fprintf(stderr, "ortskurven: %s\n", answer.c_str());

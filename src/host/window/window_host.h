@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/pointer_readout.h"
 #include "host/window/window_capture.h"
 #include "platform/host.h"
 #include "platform/pointer.h"
@@ -51,6 +52,9 @@ class WindowHost : public Host {
     // Runs as the pointer moves over the picture: the line of values the title then shows
     // beside its name, none for none.
     void OnPointerValues(std::function<std::optional<std::string>(PicturePoint at)> values);
+    // A step along the curve from the keyboard (Ctrl+arrows): its values for the title, if there
+    // is a curve.
+    void OnCurveStep(std::function<std::optional<std::string>(CurveStep step)> step);
     // What the title bar says now.
     std::string Title() const;
 

@@ -73,6 +73,23 @@ WindowKeys KeysOfEvent(const SDL_Event& event) {
             if (!event.key.repeat) out.keys.push_back(ScanKey(scan::Extras));
             return out;
         }
+        if ((mod & KMOD_CTRL) && !(mod & KMOD_ALT)) {
+            static constexpr std::pair<SDL_Scancode, CurveStep> kCurveKeys[] = {
+                {SDL_SCANCODE_RIGHT, CurveStep::Next},
+                {SDL_SCANCODE_UP, CurveStep::Next},
+                {SDL_SCANCODE_LEFT, CurveStep::Previous},
+                {SDL_SCANCODE_DOWN, CurveStep::Previous},
+                {SDL_SCANCODE_PAGEUP, CurveStep::DecadeUp},
+                {SDL_SCANCODE_PAGEDOWN, CurveStep::DecadeDown},
+                {SDL_SCANCODE_HOME, CurveStep::First},
+                {SDL_SCANCODE_END, CurveStep::Last},
+            };
+            for (const auto& [key, step] : kCurveKeys)
+                if (key == code) {
+                    out.curveStep = step;
+                    return out;
+                }
+        }
         for (const KeyMapping& k : kKeyMap) {
             if (k.code == code) {
                 out.keys.push_back(k.key);

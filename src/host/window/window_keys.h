@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "host/pointer_readout.h"
 #include "platform/host.h"
 #include "platform/pointer.h"
 
@@ -18,6 +19,9 @@ struct WindowKeys {
     std::vector<KeyString> keys;    // in the order typed
     bool toggleFullScreen = false;  // Alt+Enter
     bool capture = false;           // Print, or Ctrl+S where the desktop keeps Print for itself
+    // Ctrl with an arrow, Page Up/Down, Home or End: a step along the curve on the screen, keys
+    // the classic program never takes.
+    std::optional<CurveStep> curveStep;
 };
 
 // The keys one SDL event brings. Characters come from text input only (as UTF-8 of characters
