@@ -1,7 +1,5 @@
 // The English edition: every screen run in English shows no German, keeps every line of the
 // German screen and fits its texts where the German ones stand.
-#include "program/texts_en.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,59 +15,32 @@
 #include "host/language.h"
 #include "platform/cp437.h"
 #include "platform/fonts.h"
+#include "program/catalogs.h"
 #include "program/colour_schemes.h"
+#include "screen_scripts.h"
 
 namespace ok {
 namespace {
 
-test::Run RunIn(Language language, std::string_view keys) {
-    return test::Run{RunHeadless(keys, "", {}, {}, language)};
+test::Run RunIn(Language language, std::string_view keys,
+                const MeasuredPoints& measured = MeasuredPoints{}) {
+    return test::Run{RunHeadless(keys, "", {}, {}, language, measured)};
+}
+
+// A screen's run: the script must be one the program takes (status 0), else the checks below
+// would judge an empty screen.
+test::Run ScreenIn(Language language, const test::ScreenScript& script) {
+    test::Run run = RunIn(language, script.keys, script.measured);
+    EXPECT_EQ(run.result.status, 0) << script.keys << ": " << run.result.error;
+    return run;
+}
+
+std::string_view EnglishText(std::string_view german) {
+    return Translate(Language::English, german);
 }
 
 // The keys that lead to each screen, from the menu on.
 constexpr std::string_view kR = "1{Enter}k{Enter}";
-const std::vector<std::string> kScreens = [] {
-    const std::string r(kR),
-        rlc = "51{Enter}k{Enter}10{Enter}m{Enter}",
-        rlcSeries = "61{Enter}k{Enter}10{Enter}m{Enter}",
-        wien = "71{Enter}k{Enter}100{Enter}n{Enter}1{Enter}k{Enter}100{Enter}n{Enter}";
-    std::vector<std::string> s = {"", "w", "a", "{F1}", "{F2}", "f", "{Enter}", "8"};
-    for (const char* c : {"1", "3"}) {
-        s.push_back(c);
-        s.push_back(std::string(c) + "1{Enter}");
-        s.push_back(c + r);
-        s.push_back(c + r + "100{Enter}");
-        s.push_back(c + r + "100{Enter}n{Enter}");
-        s.push_back(c + r + "100{Enter}n{Enter}j");
-        s.push_back(c + r + "100{Enter}n{Enter}js");
-        s.push_back(c + r + "100{Enter}n{Enter}jl{wait:1}");
-    }
-    for (const char* c : {"2", "4"}) {
-        s.push_back(c + r);
-        s.push_back(c + r + "10{Enter}");
-        s.push_back(c + r + "10{Enter}m{Enter}");
-        s.push_back(c + r + "10{Enter}m{Enter}js");
-    }
-    s.push_back(rlc);
-    s.push_back(rlc + "1{Enter}u{Enter}");
-    s.push_back(rlc + "1{Enter}u{Enter}js");
-    s.push_back("51{Enter}{Enter}10{Enter}m{Enter}10{Enter}p{Enter}");  // the warnings
-    s.push_back(rlcSeries);
-    s.push_back(rlcSeries + "1{Enter}u{Enter}");
-    s.push_back(rlcSeries + "1{Enter}u{Enter}js");
-    s.push_back("61{Enter}M{Enter}10{Enter}m{Enter}10{Enter}p{Enter}");  // the warnings
-    s.push_back("7");
-    s.push_back("71{Enter}k{Enter}");
-    s.push_back("71{Enter}k{Enter}100{Enter}n{Enter}");
-    s.push_back(wien);
-    s.push_back(wien + "10");
-    s.push_back(wien + "10{Enter}");
-    s.push_back(wien + "10{Enter}j");
-    s.push_back(wien + "10{Enter}js");
-    s.push_back(wien + "10{Enter}jsjs");
-    s.push_back(wien + "10{Enter}jl{wait:1}");
-    return s;
-}();
 
 // Words of the program's German that no English screen may show.
 const std::regex kGermanWord(
@@ -128,9 +99,9 @@ uint32_t Background(const test::Run& run) {
 
 TEST(EnglishTexts, EachGermanTextOnceAndNoEnglishReadsAsAGermanKey) {
     std::set<std::string_view> german;
-    for (const TextPair& pair : EnglishTexts())
+    for (const TextPair& pair : catalog::en())
         EXPECT_TRUE(german.insert(pair.german).second) << "twice: " << pair.german;
-    for (const TextPair& pair : EnglishTexts()) {
+    for (const TextPair& pair : catalog::en()) {
         EXPECT_NE(pair.german, pair.translation) << "a pair that changes nothing";
         // An English text is drawn through the same lookup; it must come out as it is.
         EXPECT_EQ(EnglishText(pair.translation), pair.translation) << pair.translation;
@@ -142,9 +113,10 @@ TEST(EnglishTexts, EachGermanTextOnceAndNoEnglishReadsAsAGermanKey) {
 
 TEST(EnglishScreens, ShowNoGerman) {
     std::set<std::string_view> germanKeys;
-    for (const TextPair& pair : EnglishTexts()) germanKeys.insert(pair.german);
-    for (const std::string& keys : kScreens) {
-        const test::Run en = RunIn(Language::English, keys);
+    for (const TextPair& pair : catalog::en()) germanKeys.insert(pair.german);
+    for (const test::ScreenScript& script : test::ScreenScripts()) {
+        const std::string& keys = script.keys;
+        const test::Run en = ScreenIn(Language::English, script);
         for (const test::TraceText& t : en.Texts()) {
             EXPECT_FALSE(germanKeys.contains(t.text)) << keys << ": " << t.text;
             EXPECT_FALSE(std::regex_search(t.text, kGermanWord)) << keys << ": " << t.text;
@@ -159,9 +131,10 @@ TEST(EnglishScreens, ShowNoGerman) {
 
 TEST(EnglishScreens, KeepTheFrameAndFitTheirTexts) {
     const ColorScheme colours = SchemeColours(SchemeId::ColourOnWhite);
-    for (const std::string& keys : kScreens) {
-        const test::Run de = RunIn(Language::German, keys);
-        const test::Run en = RunIn(Language::English, keys);
+    for (const test::ScreenScript& script : test::ScreenScripts()) {
+        const std::string& keys = script.keys;
+        const test::Run de = ScreenIn(Language::German, script);
+        const test::Run en = ScreenIn(Language::English, script);
         const std::vector<bool> germanText = Covered(TextBoxes(de));
         const uint32_t background = Background(de);
         int changed = 0, firstX = -1, firstY = -1;

@@ -3,7 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "program/texts_en.h"
+#include "program/catalogs.h"
 
 namespace ok {
 
@@ -15,8 +15,7 @@ std::span<const TextPair> NoTexts() {
 
 constexpr LanguageEdition kLanguages[] = {
     {Language::German, "de", "Deutsch", "jJ", "nN", "Ortskurven", &NoTexts},
-    {Language::English, "en", "English", "yYjJ", "nN", "Ortskurven - locus diagrams",
-     &EnglishTexts},
+    {Language::English, "en", "English", "yYjJ", "nN", "Ortskurven - locus diagrams", &catalog::en},
 };
 
 // A row is where its language says, its code and keys are there, and no two rows share a code
@@ -40,6 +39,11 @@ static_assert(kLanguages[0].language == Language::German && kLanguages[0].code =
               "German, the screens' own language, is the first row");
 static_assert(kLanguages[1].language == Language::English && kLanguages[1].code == "en");
 
+LookupListener& Listener() {
+    static LookupListener listener = nullptr;
+    return listener;
+}
+
 bool IsOneOf(std::string_view keys, std::string_view key) {
     return key.size() == 1 && keys.find(key[0]) != std::string_view::npos;
 }
@@ -61,7 +65,12 @@ std::optional<Language> LanguageForCode(std::string_view code) {
     return std::nullopt;
 }
 
+void ListenToLookups(LookupListener listener) {
+    Listener() = listener;
+}
+
 std::string_view Translate(Language language, std::string_view german) {
+    if (Listener()) Listener()(german);
     using Catalog = std::unordered_map<std::string_view, std::string_view>;
     static const std::vector<Catalog> catalogs = [] {
         std::vector<Catalog> all;

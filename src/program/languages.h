@@ -28,8 +28,9 @@ struct LanguageEdition {
     std::string_view yesKeys;
     std::string_view noKeys;
     std::string_view windowTitle;
-    // German as drawn -> this language; none for German itself. A text without a pair (values,
-    // symbols, formulas, names that read the same) is drawn as it is.
+    // German as drawn -> this language, made from the catalog po/<code>.po when the program is
+    // built (program/catalogs.h); none for German itself. A text without a pair (values,
+    // symbols, formulas, names that read the same, a text the catalog lacks) is drawn in German.
     std::span<const TextPair> (*texts)();
 };
 
@@ -44,6 +45,11 @@ std::optional<Language> LanguageForCode(std::string_view code);
 
 // A German text in `language`: its pair's translation, or the text itself.
 std::string_view Translate(Language language, std::string_view german);
+
+// Every German text looked up from now on is handed to `listener` as well (none when null): how
+// the catalogs' template learns the texts the screens draw (tests/pot_main.cpp).
+using LookupListener = void (*)(std::string_view german);
+void ListenToLookups(LookupListener listener);
 
 // A text in the program's language.
 inline std::string_view InLanguage(const Program& p, std::string_view german) {
