@@ -5,6 +5,7 @@
 // broken fonts); each entry says where it was seen, for the translator.
 #include <link.h>
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -59,8 +60,13 @@ bool IsLiteral(std::string_view text) {
 }
 
 // A text to translate has a word in it: three letters in a row (German's umlauts count) that are
-// not a formula's symbol or a unit.
+// not a formula's symbol or a unit; or a number with a decimal comma ("R 8,2kΩ"), which other
+// languages write otherwise.
 bool HasWord(std::string_view text) {
+    for (size_t i = 1; i + 1 < text.size(); ++i)
+        if (text[i] == ',' && std::isdigit(static_cast<unsigned char>(text[i - 1])) &&
+            std::isdigit(static_cast<unsigned char>(text[i + 1])))
+            return true;
     static constexpr std::string_view kSymbols[] = {
         "phi", "fres", "ges", "fgu", "fgo", "kHz", "MHz", "pcxgrab", "zeigfix", "exe", "RETURN"};
     size_t start = 0, run = 0;

@@ -177,6 +177,76 @@ TEST(EnglishScreens, KeepTheFrameAndFitTheirTexts) {
     }
 }
 
+struct Span {
+    int x0, x1, y;  // the pixels x0 .. x1 - 1 of a text line from y
+    std::string text;
+    size_t order;           // the how-manieth text of the run
+    std::vector<bool> ink;  // whether column x0 + i has ink (a gap of blanks has none)
+};
+
+// Whether `a` has ink in a column `b` covers.
+bool InkOver(const Span& a, const Span& b) {
+    for (int x = std::max(a.x0, b.x0); x < std::min(a.x1, b.x1); ++x)
+        if (a.ink[x - a.x0]) return true;
+    return false;
+}
+
+// The texts a run still shows at its end (four fifths of their inked pixels in the text's colour
+// at least), each with the columns it covers.
+std::vector<Span> ShownTexts(const test::Run& run) {
+    std::vector<Span> shown;
+    size_t order = 0;
+    for (const test::TraceText& t : run.Texts()) {
+        ++order;
+        const Font* font = FontForSlot(t.font);
+        if (!font) continue;
+        const std::string cp437 = Utf8ToCp437(t.text);
+        const int fixed = t.font == 2 ? 8 : 0;
+        const int width = FontTextWidth(*font, t.spacing, cp437, fixed);
+        if (width <= 0) continue;
+        Surface ink;
+        DrawFontText(ink, t.x, t.y, 1, *font, t.spacing, cp437, fixed);
+        int inked = 0, showing = 0;
+        std::vector<bool> columns(width, false);
+        for (int y = std::max(t.y - font->lineHeight, 0);
+             y < std::min(t.y + 2 * font->lineHeight, kScreenHeight); ++y)
+            for (int x = std::max(t.x, 0); x < std::min(t.x + width, kScreenWidth); ++x) {
+                if (ink.Get(x, y) != 1) continue;
+                columns[x - t.x] = true;
+                ++inked;
+                showing += run.Pixel(x, y) == t.color;
+            }
+        // Shown: erased or drawn over by a text of another colour it would be mostly gone; a
+        // text that runs into the next keeps most of its pixels.
+        if (inked > 0 && showing * 5 >= inked * 4)
+            shown.push_back({t.x, t.x + width, t.y, t.text, order, std::move(columns)});
+    }
+    return shown;
+}
+
+// Two texts on one line run into each other ("NOTEPAD.ex=>"): the English line must end before
+// the next text begins, unless the German ones at the same places touch as well. A text drawn
+// later from further left writes the line anew (a new question over the last one's mark).
+TEST(EnglishScreens, TextsOnALineDoNotRunIntoEachOther) {
+    for (const test::ScreenScript& script : test::ScreenScripts()) {
+        const std::vector<Span> de = ShownTexts(ScreenIn(Language::German, script));
+        const std::vector<Span> en = ShownTexts(ScreenIn(Language::English, script));
+        const auto germanAt = [&](const Span& s) -> const Span* {
+            for (const Span& g : de)
+                if (g.x0 == s.x0 && g.y == s.y) return &g;
+            return nullptr;
+        };
+        for (const Span& a : en)
+            for (const Span& b : en) {
+                if (a.y != b.y || a.x0 >= b.x0 || a.order > b.order || !InkOver(a, b)) continue;
+                const Span *ga = germanAt(a), *gb = germanAt(b);
+                if (ga && gb && InkOver(*ga, *gb)) continue;  // the German screen's own
+                ADD_FAILURE() << script.keys << ": \"" << a.text << "\" runs into \"" << b.text
+                              << "\" at " << b.x0 << "," << b.y;
+            }
+    }
+}
+
 TEST(EnglishScreens, YAnswersYesLikeJ) {
     const std::string design = std::string("1") + std::string(kR) + "100{Enter}n{Enter}";
     struct Case {

@@ -128,9 +128,9 @@ void MarkWienFo(Program& p) {
     const float yo = BodeVoltsY(p, w.U2o);
     // Above a high maximum the label would run into the frame's top: it goes below the mark.
     if (yo >= 315)
-        Text(p, x - 14, yo - 10, c.titleColor, font::kSmall, 0, "Uo=" + w.U2oText);
+        Text(p, x - 14, yo - 10, c.titleColor, font::kSmall, 0, WithUnits(p, "Uo=" + w.U2oText));
     else
-        Text(p, x - 20, yo + 5, c.titleColor, font::kSmall, 0, "Uo=" + w.U2oText);
+        Text(p, x - 20, yo + 5, c.titleColor, font::kSmall, 0, WithUnits(p, "Uo=" + w.U2oText));
     p.m.DrawCircle(x, yo, 2, c.markerColor);
 }
 

@@ -872,8 +872,8 @@ def check_accessibility(driver, url):
                               "bei fg = 1.59 kHz, Z = 0.71 kΩ", "fg = 1.59kHz"]}),
             ("en", {"menu": ["Choice", "Wien network"],
                     "entry": ["Enter R value"],
-                    "design": ["Is this right"],
-                    "sweep": ["Half circle below the real axis from 10 Hz to 1.00 MHz; "
+                    "design": ["Correct?"],
+                    "sweep": ["Semicircle below the real axis from 10 Hz to 1.00 MHz; "
                               "at fg = 1.59 kHz, Z = 0.71 kΩ", "fg = 1.59kHz"]})):
         driver.get(url + f"?lang={lang}")
         wait_for(driver, "Module.okPage.waiting", 30, "the menu")
