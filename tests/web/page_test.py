@@ -298,6 +298,11 @@ def check_language_button(driver, url, binary, workdir):
         assert f1 == {"en": "F1 Notes", "de": "F1 Hinweise"}[want], f"the F1 button reads {f1!r}"
         lang = driver.execute_script("return document.documentElement.lang;")
         assert lang == want, f"the page's lang is {lang!r}, not {want!r}"
+        # The keypad's yes key is the one the questions ask for: "y / n" in English.
+        yes = driver.execute_script(
+            "return [...document.querySelectorAll('#keypad button')].map(b => b.dataset.key)"
+            ".filter(k => k === 'j' || k === 'y');")
+        assert yes == [{"en": "y", "de": "j"}[want]], f"the keypad's yes key is {yes}"
     driver.execute_script("localStorage.clear();")
 
 
@@ -351,7 +356,8 @@ def check_measured(driver, url, binary, workdir):
     def good_then_removed(driver):
         pick(good, loaded)(driver)
         driver.find_element(By.ID, "measured-off").click()
-        assert status_line(driver) == "measured points removed", status_line(driver)
+        # The page's own line, in the page's language.
+        assert status_line(driver) == "Messpunkte entfernt", status_line(driver)
 
     for name, prepare, expected in [
             ("measured_picked", pick(good, loaded), with_points),
@@ -439,11 +445,11 @@ def checked(driver, server, what):
 
 
 LAYOUTS = [(360, 640, 3), (390, 844, 3), (844, 390, 3), (768, 1024, 2), (1024, 768, 2),
-           (1366, 768, 1), (1920, 1080, 1)]
+           (1280, 720, 1), (1366, 768, 1), (1920, 1080, 1)]
 
 MEASURE = """
 const width = document.documentElement.clientWidth, height = document.documentElement.clientHeight;
-const out = {width, height, ratio: devicePixelRatio, off: [],
+const out = {width, height, ratio: devicePixelRatio, off: [], cut: [],
              scrolls: document.documentElement.scrollHeight > height ||
                       document.documentElement.scrollWidth > width ||
                       document.body.scrollHeight > height, keys: {}};
@@ -454,6 +460,9 @@ for (const b of document.querySelectorAll('button')) {
       r.width < 24 || r.height < 24)
     out.off.push((b.dataset.key || b.id) + ' at ' + [r.left, r.top, r.width, r.height].join(','));
   if (b.dataset.key) out.keys[b.dataset.key] = [r.left, r.top];
+  // A label cut short ("Speic...") is wider than its button.
+  if (b.scrollWidth > b.clientWidth + 1)
+    out.cut.push((b.dataset.key || b.id) + ' ' + b.scrollWidth + '/' + b.clientWidth);
 }
 const c = document.getElementById('screen').getBoundingClientRect();
 out.picture = [c.left, c.top, c.width, c.height];
@@ -480,6 +489,7 @@ def check_layouts(driver, url):
             assert (m["width"], m["height"]) == (width, height), f"{where}: viewport {m}"
             assert m["keypad"], f"{where}: no keypad with touch"
             assert not m["off"], f"{where}: buttons out of view or too small: {m['off']}"
+            assert not m["cut"], f"{where}: button labels cut short: {m['cut']}"
             assert not m["scrolls"], f"{where}: the page scrolls"
             left, top, w, h = m["picture"]
             assert left >= 0 and top >= 0 and left + w <= width + 0.5 and top + h <= height + 0.5, \

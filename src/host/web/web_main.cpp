@@ -335,7 +335,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ok_pointer_values(int x, int y) {
 
 // Whether the screen shows a plane with a swept curve, where a finger reads values.
 extern "C" EMSCRIPTEN_KEEPALIVE int ok_plane_shown() {
-    return ok::theSweep.OnScreen() && ok::theSweep.quantity != ok::SweptQuantity::PassBand ? 1 : 0;
+    if (!ok::theSession) return 0;
+    const ok::SweptPoints& swept = ok::theSession->swept();
+    return swept.OnScreen() && swept.quantity != ok::SweptQuantity::PassBand ? 1 : 0;
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void ok_pointer_move(int x, int y) {

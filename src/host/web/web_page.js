@@ -49,9 +49,19 @@
     'keys': ['Keypad', 'Show or hide the keys to tap'],
     'capture': ['Save', 'Save the picture and the table (Print or Ctrl+S)'],
     'Backspace': [null, 'Backspace'],
-    'measured': ['Measured', 'Lay measured points from a CSV file over the locus (or drop the file on the page)'],
-    'measured-off': ['Measured off', 'Remove the measured points'],
+    'measured': ['Measurements', 'Lay measured points from a CSV file over the locus (or drop the file on the page)'],
+    'measured-off': ['Clear measurements', 'Remove the measured points'],
   };
+  // The status lines the page writes itself, in the page's language.
+  var kStatus = {
+    de: {tooLarge: 'nicht geladen: {}: größer als 16 MiB', unread: 'nicht geladen: {}: nicht lesbar',
+         removed: 'Messpunkte entfernt'},
+    en: {tooLarge: 'not loaded: {}: larger than 16 MiB', unread: 'not loaded: {}: cannot read it',
+         removed: 'measured points removed'},
+  };
+  function statusText(which, name) {
+    return kStatus[language === 'en' ? 'en' : 'de'][which].replace('{}', name || '');
+  }
   var kMuteText = {de: ['Ton aus', 'Ton an'], en: ['Sound off', 'Sound on']};
 
   function translatePage() {
@@ -61,6 +71,12 @@
     lang.textContent = language === 'en' ? 'Deutsch' : 'English';
     lang.title = language === 'en' ? 'Das Programm auf Deutsch zeigen' : 'Show the program in English';
     if (language !== 'en') return;
+    // The keypad's yes key is the language's: every English question asks "y / n".
+    var yes = document.querySelector('#keypad button[data-key="j"]');
+    if (yes) {
+      yes.setAttribute('data-key', 'y');
+      yes.textContent = 'y';
+    }
     var buttons = document.querySelectorAll('#panel button');
     for (var i = 0; i < buttons.length; ++i) {
       var b = buttons[i], texts = kEnglish[b.getAttribute('data-key') || b.id];
@@ -198,7 +214,7 @@
   function loadMeasured(file) {
     var status = document.getElementById('measured-status');
     if (file.size > kMostMeasuredBytes) {
-      status.textContent = 'not loaded: ' + file.name + ': larger than 16 MiB';
+      status.textContent = statusText('tooLarge', file.name);
       return;
     }
     file.arrayBuffer().then(function (buffer) {
@@ -215,7 +231,7 @@
       status.textContent = new TextDecoder().decode(HEAPU8.slice(answer, end));
       Module._free(at);
     }, function () {
-      status.textContent = 'not loaded: ' + file.name + ': cannot read it';
+      status.textContent = statusText('unread', file.name);
     });
   }
 
@@ -439,7 +455,7 @@
   });
   onButton('measured-off', function () {
     Module._ok_remove_measured();
-    document.getElementById('measured-status').textContent = 'measured points removed';
+    document.getElementById('measured-status').textContent = statusText('removed');
   });
   document.addEventListener('dragover', function (e) { e.preventDefault(); });
   document.addEventListener('drop', function (e) {
