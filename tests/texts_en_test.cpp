@@ -1,8 +1,10 @@
-// The English edition: every screen run in English shows no German, keeps every line of the
-// German screen and fits its texts where the German ones stand.
+// The translated editions (English, French): every screen run in a language shows no German,
+// keeps every line of the German screen and fits its texts where the German ones stand; the
+// language's yes and speed keys answer as the German ones do.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <regex>
 #include <set>
@@ -35,16 +37,27 @@ test::Run ScreenIn(Language language, const test::ScreenScript& script) {
     return run;
 }
 
-std::string_view EnglishText(std::string_view german) {
-    return Translate(Language::English, german);
+// Every language but German, each a run of the tests below ("TranslatedScreens/.../en").
+std::vector<Language> Translated() {
+    std::vector<Language> all;
+    for (const LanguageEdition& row : Languages())
+        if (row.language != Language::German) all.push_back(row.language);
+    return all;
 }
+
+class TranslatedScreens : public ::testing::TestWithParam<Language> {
+  protected:
+    Language language() const { return GetParam(); }
+    std::span<const TextPair> texts() const { return EditionOf(GetParam()).texts(); }
+};
 
 // The keys that lead to each screen, from the menu on.
 constexpr std::string_view kR = "1{Enter}k{Enter}";
 
-// Words of the program's German that no English screen may show.
+// Words of the program's German that no translated screen may show (each umlaut as its two
+// bytes: a class of them would take the first byte of every accented letter).
 const std::regex kGermanWord(
-    "[äöüÄÖÜß]|\\b(und|oder|der|die|das|den|dem|ist|wird|bei|für|mit|nicht|zum|zur|einer?|"
+    "(ä|ö|ü|Ä|Ö|Ü|ß)|\\b(und|oder|der|die|das|den|dem|ist|wird|bei|für|mit|nicht|zum|zur|einer?|"
     "Sie|Wert|Frequenz|Ortskurve|Realteil|Imaginärteil|Güte|Schaltung|Hinweise?|Reihe|dann|"
     "eingeben|weiter|Lauf|laufende|Auswahl|Dreieck|teil|Zeigerbilder|Wienglied|Bereich|"
     "Darstellungsbereich|Taste|Recht|wählen|Bandbreite|Grenzfrequenz|Programm)\\b");
@@ -97,26 +110,29 @@ uint32_t Background(const test::Run& run) {
     return most;
 }
 
-TEST(EnglishTexts, EachGermanTextOnceAndNoEnglishReadsAsAGermanKey) {
+TEST_P(TranslatedScreens, EachGermanTextOnceAndNoTranslationReadsAsAGermanKey) {
     std::set<std::string_view> german;
-    for (const TextPair& pair : catalog::en())
+    for (const TextPair& pair : texts())
         EXPECT_TRUE(german.insert(pair.german).second) << "twice: " << pair.german;
-    for (const TextPair& pair : catalog::en()) {
+    for (const TextPair& pair : texts()) {
         EXPECT_NE(pair.german, pair.translation) << "a pair that changes nothing";
-        // An English text is drawn through the same lookup; it must come out as it is.
-        EXPECT_EQ(EnglishText(pair.translation), pair.translation) << pair.translation;
+        // A translation is drawn through the same lookup; it must come out as it is.
+        EXPECT_EQ(Translate(language(), pair.translation), pair.translation) << pair.translation;
         EXPECT_FALSE(std::regex_search(std::string(pair.translation), kGermanWord))
             << pair.translation;
+        // Every letter is one the screens' fonts have.
+        EXPECT_EQ(Utf8ToCp437(pair.translation).find('?'), std::string(pair.translation).find('?'))
+            << "a letter the fonts lack: " << pair.translation;
     }
-    EXPECT_EQ(EnglishText("fg = 1.59kHz"), "fg = 1.59kHz");  // values stay as they are
+    EXPECT_EQ(Translate(language(), "fg = 1.59kHz"), "fg = 1.59kHz");  // values stay as they are
 }
 
-TEST(EnglishScreens, ShowNoGerman) {
+TEST_P(TranslatedScreens, ShowNoGerman) {
     std::set<std::string_view> germanKeys;
-    for (const TextPair& pair : catalog::en()) germanKeys.insert(pair.german);
+    for (const TextPair& pair : texts()) germanKeys.insert(pair.german);
     for (const test::ScreenScript& script : test::ScreenScripts()) {
         const std::string& keys = script.keys;
-        const test::Run en = ScreenIn(Language::English, script);
+        const test::Run en = ScreenIn(language(), script);
         for (const test::TraceText& t : en.Texts()) {
             EXPECT_FALSE(germanKeys.contains(t.text)) << keys << ": " << t.text;
             EXPECT_FALSE(std::regex_search(t.text, kGermanWord)) << keys << ": " << t.text;
@@ -129,12 +145,12 @@ TEST(EnglishScreens, ShowNoGerman) {
     }
 }
 
-TEST(EnglishScreens, KeepTheFrameAndFitTheirTexts) {
+TEST_P(TranslatedScreens, KeepTheFrameAndFitTheirTexts) {
     const ColorScheme colours = SchemeColours(SchemeId::ColourOnWhite);
     for (const test::ScreenScript& script : test::ScreenScripts()) {
         const std::string& keys = script.keys;
         const test::Run de = ScreenIn(Language::German, script);
-        const test::Run en = ScreenIn(Language::English, script);
+        const test::Run en = ScreenIn(language(), script);
         const std::vector<bool> germanText = Covered(TextBoxes(de));
         const uint32_t background = Background(de);
         int changed = 0, firstX = -1, firstY = -1;
@@ -224,13 +240,13 @@ std::vector<Span> ShownTexts(const test::Run& run) {
     return shown;
 }
 
-// Two texts on one line run into each other ("NOTEPAD.ex=>"): the English line must end before
+// Two texts on one line run into each other ("NOTEPAD.ex=>"): the translated line must end before
 // the next text begins, unless the German ones at the same places touch as well. A text drawn
 // later from further left writes the line anew (a new question over the last one's mark).
-TEST(EnglishScreens, TextsOnALineDoNotRunIntoEachOther) {
+TEST_P(TranslatedScreens, TextsOnALineDoNotRunIntoEachOther) {
     for (const test::ScreenScript& script : test::ScreenScripts()) {
         const std::vector<Span> de = ShownTexts(ScreenIn(Language::German, script));
-        const std::vector<Span> en = ShownTexts(ScreenIn(Language::English, script));
+        const std::vector<Span> en = ShownTexts(ScreenIn(language(), script));
         const auto germanAt = [&](const Span& s) -> const Span* {
             for (const Span& g : de)
                 if (g.x0 == s.x0 && g.y == s.y) return &g;
@@ -247,26 +263,38 @@ TEST(EnglishScreens, TextsOnALineDoNotRunIntoEachOther) {
     }
 }
 
-TEST(EnglishScreens, YAnswersYesLikeJ) {
+// The language's yes letter answers as "j" does, in both cases, and its speed letters as "s"
+// and "l" do.
+TEST_P(TranslatedScreens, ItsYesAndSpeedKeysAnswerLikeTheGermanOnes) {
+    const LanguageEdition& row = EditionOf(language());
+    const std::string y(1, row.yesKeys[0]), Y(1, static_cast<char>(std::toupper(row.yesKeys[0])));
+    const std::string fast(row.fastKeys.substr(0, 1)), slow(row.slowKeys.substr(0, 1));
     const std::string design = std::string("1") + std::string(kR) + "100{Enter}n{Enter}";
+    const std::string wien =
+        "71{Enter}k{Enter}100{Enter}n{Enter}1{Enter}k{Enter}100{Enter}n{Enter}10{Enter}";
     struct Case {
         std::string withJ, withY;
     };
     const Case cases[] = {
-        {design + "js", design + "ys"},  // "All right ?"
-        {design + "Js", design + "Ys"},
-        {"{Enter}j", "{Enter}y"},  // the end question
-        {"71{Enter}k{Enter}100{Enter}n{Enter}1{Enter}k{Enter}100{Enter}n{Enter}10{Enter}jsjs",
-         "71{Enter}k{Enter}100{Enter}n{Enter}1{Enter}k{Enter}100{Enter}n{Enter}10{Enter}ysys"},
+        {design + "js", design + y + "s"},  // "Correct?"
+        {design + "Js", design + Y + "s"},
+        {"{Enter}j", "{Enter}" + y},  // the end question
+        {wien + "jsjs", wien + y + "s" + y + "s"},
+        {design + "js", design + "j" + fast},  // the sweep's speed
+        {design + "jl", design + "j" + slow},
     };
     for (const Case& c : cases) {
-        const test::Run j = RunIn(Language::English, c.withJ);
-        const test::Run y = RunIn(Language::English, c.withY);
+        const test::Run j = RunIn(language(), c.withJ);
+        const test::Run y = RunIn(language(), c.withY);
         EXPECT_EQ(y.result.status, j.result.status) << c.withY;
         EXPECT_EQ(y.result.stateLine, j.result.stateLine) << c.withY;
         EXPECT_EQ(y.Ops("tone"), j.Ops("tone")) << c.withY;
         EXPECT_EQ(y.Ops("text"), j.Ops("text")) << c.withY;
     }
+}
+
+TEST(TranslatedKeys, GermanKeepsItsOwn) {
+    const std::string design = std::string("1") + std::string(kR) + "100{Enter}n{Enter}";
     // German keeps its keys: "y" is no answer there, it does what any other key does.
     EXPECT_EQ(RunIn(Language::German, design + "ys").Ops("text"),
               RunIn(Language::German, design + "xs").Ops("text"));
@@ -276,7 +304,12 @@ TEST(EnglishScreens, YAnswersYesLikeJ) {
               RunIn(Language::German, "{Enter}j").Ops("tone"));
 }
 
-TEST(EnglishScreens, GermanRunIsTheDefault) {
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedScreens, ::testing::ValuesIn(Translated()),
+                         [](const ::testing::TestParamInfo<Language>& info) {
+                             return std::string(EditionOf(info.param).code);
+                         });
+
+TEST(LanguageChoice, GermanRunIsTheDefault) {
     for (const char* keys : {"", "w", "11{Enter}k{Enter}100{Enter}n{Enter}js"}) {
         EXPECT_EQ(RunIn(Language::German, keys).result.trace, RunHeadless(keys).trace) << keys;
     }
@@ -285,7 +318,9 @@ TEST(EnglishScreens, GermanRunIsTheDefault) {
 TEST(LanguageChoice, FromTheOptionAndTheLocale) {
     EXPECT_EQ(ParseLanguage("de"), Language::German);
     EXPECT_EQ(ParseLanguage("en"), Language::English);
-    for (const char* bad : {"", "EN", "english", "fr", "en_GB"})
+    EXPECT_EQ(ParseLanguage("fr"), LanguageForCode("fr"));
+    ASSERT_TRUE(ParseLanguage("fr"));
+    for (const char* bad : {"", "EN", "english", "pl", "en_GB"})
         EXPECT_EQ(ParseLanguage(bad), std::nullopt) << bad;
 
     struct Case {
@@ -300,7 +335,8 @@ TEST(LanguageChoice, FromTheOptionAndTheLocale) {
         {"de_AT.UTF-8", "en_GB.UTF-8", "en_US", Language::German},  // LC_ALL decides first
         {"", "", "en", Language::English},                          // empty is unset
         {"C", nullptr, "en_US", Language::German},                  // C is not English
-        {"fr_FR", nullptr, nullptr, Language::German},
+        {"fr_FR", nullptr, nullptr, *LanguageForCode("fr")},
+        {"pl_PL", nullptr, nullptr, Language::German},  // a language without a row
     };
     for (const Case& c : cases)
         EXPECT_EQ(LanguageFromLocale(c.lcAll, c.lcMessages, c.lang), c.expected)

@@ -10,5 +10,6 @@
 namespace ok::catalog {
 
 std::span<const TextPair> en();
+std::span<const TextPair> fr();
 
 }  // namespace ok::catalog

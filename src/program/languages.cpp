@@ -14,8 +14,11 @@ std::span<const TextPair> NoTexts() {
 }
 
 constexpr LanguageEdition kLanguages[] = {
-    {Language::German, "de", "Deutsch", "jJ", "nN", "Ortskurven", &NoTexts},
-    {Language::English, "en", "English", "yYjJ", "nN", "Ortskurven - locus diagrams", &catalog::en},
+    {Language::German, "de", "Deutsch", "jJ", "nN", "s", "lL", "Ortskurven", &NoTexts},
+    {Language::English, "en", "English", "yYjJ", "nN", "s", "lL", "Ortskurven - locus diagrams",
+     &catalog::en},
+    {Language{2}, "fr", "Français", "oOjJ", "nN", "rRs", "lL", "Ortskurven - lieux géométriques",
+     &catalog::fr},
 };
 
 // A row is where its language says, its code and keys are there, and no two rows share a code
@@ -29,6 +32,14 @@ consteval bool RowsAreWhole() {
         if (row.yesKeys.empty() || row.noKeys.empty() || !row.texts) return false;
         for (char yes : row.yesKeys)
             if (row.noKeys.find(yes) != std::string_view::npos) return false;
+        // German's keys keep working in every language.
+        if (row.yesKeys.find('j') == std::string_view::npos ||
+            row.noKeys.find('n') == std::string_view::npos ||
+            row.fastKeys.find('s') == std::string_view::npos ||
+            row.slowKeys.find('l') == std::string_view::npos)
+            return false;
+        for (char fast : row.fastKeys)
+            if (row.slowKeys.find(fast) != std::string_view::npos) return false;
         for (size_t j = 0; j < i; ++j)
             if (rows[j].code == row.code) return false;
     }
@@ -92,6 +103,14 @@ bool IsYesKey(const Program& p, std::string_view key) {
 
 bool IsNoKey(const Program& p, std::string_view key) {
     return IsOneOf(EditionOf(p.language).noKeys, key);
+}
+
+bool IsFastKey(const Program& p, std::string_view key) {
+    return IsOneOf(EditionOf(p.language).fastKeys, key);
+}
+
+bool IsSlowKey(const Program& p, std::string_view key) {
+    return IsOneOf(EditionOf(p.language).slowKeys, key);
 }
 
 std::string_view YesLetter(const Program& p) {

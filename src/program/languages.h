@@ -27,6 +27,10 @@ struct LanguageEdition {
     // questions draw; a language may take the German letters as well (key scripts type them).
     std::string_view yesKeys;
     std::string_view noKeys;
+    // The keys of the sweep's speed, fast and slow, named after the language's words; the
+    // first is the letter the prompt draws, the German s and l are among them.
+    std::string_view fastKeys;
+    std::string_view slowKeys;
     std::string_view windowTitle;
     // German as drawn -> this language, made from the catalog po/<code>.po when the program is
     // built (program/catalogs.h); none for German itself. A text without a pair (values,
@@ -66,6 +70,11 @@ inline std::string Tr(const Program& p, std::string_view german) {
 // as well) or no keys.
 bool IsYesKey(const Program& p, std::string_view key);
 bool IsNoKey(const Program& p, std::string_view key);
+
+// Whether a key chooses the fast or the slow sweep in the program's language ("s", "l"; in
+// French "r" for rapide as well).
+bool IsFastKey(const Program& p, std::string_view key);
+bool IsSlowKey(const Program& p, std::string_view key);
 
 // The letter the questions draw for yes ("j") and for no ("n").
 std::string_view YesLetter(const Program& p);

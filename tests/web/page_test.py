@@ -274,17 +274,21 @@ def shows(driver, expected, what):
 
 
 def check_language_button(driver, url, binary, workdir):
-    """The language button starts the program again in the other language and remembers it:
-    the page opened afresh without ?lang stays in it."""
+    """The language list starts the program again in the language chosen and remembers it: the
+    page opened afresh without ?lang stays in it."""
     german, _ = native(binary, "", workdir, "de")
     english, _ = native(binary, "", workdir, "en")
+    french, _ = native(binary, "", workdir, "fr")
     driver.get(url)
     driver.execute_script("localStorage.clear();")
     driver.get(url)
     wait_for(driver, "Module.okPage.waiting", 30, "the menu")
     shows(driver, german, "German by the browser's language")
-    for want, picture, button in (("en", english, "Deutsch"), ("de", german, "English")):
-        driver.find_element(By.ID, "lang").click()
+    for want, picture in (("en", english), ("fr", french), ("de", german)):
+        # The language list: each of the program's languages, by its code.
+        driver.execute_script(
+            "const l = document.getElementById('lang'); l.value = arguments[0];"
+            "l.dispatchEvent(new Event('change'));", want)
         wait_for(driver, f"Module.okPage.language === '{want}' && Module.okPage.waiting", 30,
                  f"the menu in {want}")
         shows(driver, picture, f"after the language button, {want}")
@@ -292,17 +296,19 @@ def check_language_button(driver, url, binary, workdir):
         wait_for(driver, f"Module.okPage.language === '{want}' && Module.okPage.waiting", 30,
                  f"the remembered {want}")
         shows(driver, picture, f"remembered {want}")
-        label = driver.find_element(By.ID, "lang").text
-        assert label == button, f"the language button reads {label!r}, not {button!r}"
+        chosen = driver.execute_script("return document.getElementById('lang').value;")
+        assert chosen == want, f"the language list shows {chosen!r}, not {want!r}"
         f1 = driver.find_element(By.CSS_SELECTOR, 'button[data-key="F1"]').text
-        assert f1 == {"en": "F1 Notes", "de": "F1 Hinweise"}[want], f"the F1 button reads {f1!r}"
+        assert f1 == {"en": "F1 Notes", "fr": "F1 Infos", "de": "F1 Hinweise"}[want], \
+            f"the F1 button reads {f1!r}"
         lang = driver.execute_script("return document.documentElement.lang;")
         assert lang == want, f"the page's lang is {lang!r}, not {want!r}"
-        # The keypad's yes key is the one the questions ask for: "y / n" in English.
+        # The keypad's yes key is the one the questions ask for: "y / n" in English, "o / n" in
+        # French.
         yes = driver.execute_script(
             "return [...document.querySelectorAll('#keypad button')].map(b => b.dataset.key)"
-            ".filter(k => k === 'j' || k === 'y');")
-        assert yes == [{"en": "y", "de": "j"}[want]], f"the keypad's yes key is {yes}"
+            ".filter(k => k === 'j' || k === 'y' || k === 'o');")
+        assert yes == [{"en": "y", "fr": "o", "de": "j"}[want]], f"the keypad's yes key is {yes}"
     driver.execute_script("localStorage.clear();")
 
 
@@ -541,7 +547,7 @@ const handScrolled = () => {
   return !(v.scrollTop && !(byHand(root, 'Y') && byHand(body, 'Y'))) &&
          !(v.scrollLeft && !(byHand(root, 'X') && byHand(body, 'X')));
 };
-const shown = [...document.querySelectorAll('button')].filter(b => b.offsetParent !== null);
+const shown = [...document.querySelectorAll('button, select')].filter(b => b.offsetParent !== null);
 const out = [];
 for (const b of shown) {
   reset();

@@ -17,29 +17,36 @@
 
   var audio = null, master = null, nextToneAt = 0, muted = false, quietTimer = 0;
 
-  // The language of the program and of the page: ?lang=en or ?lang=de, else the choice the
-  // language button remembered, else the first of the browser's languages that is German or
-  // English; German when none is.
+  // The language of the program and of the page: ?lang=xx, else the choice the language list
+  // remembered, else the first of the browser's languages the program speaks; German when it
+  // speaks none of them. The program's languages are the list's entries.
   var kLanguageKey = 'ortskurven.lang';
+  function spoken(code) {
+    var options = document.getElementById('lang').options;
+    for (var i = 0; i < options.length; ++i)
+      if (options[i].value === code) return true;
+    return false;
+  }
   function chooseLanguage() {
     var asked = new URLSearchParams(location.search).get('lang');
-    if (asked === 'de' || asked === 'en') return asked;
+    if (asked && spoken(asked)) return asked;
     try {
       var kept = localStorage.getItem(kLanguageKey);
-      if (kept === 'de' || kept === 'en') return kept;
+      if (kept && spoken(kept)) return kept;
     } catch (e) {}  // storage may be closed to a file:// page
     var wanted = navigator.languages || [navigator.language || ''];
     for (var i = 0; i < wanted.length; ++i) {
       var code = String(wanted[i]).slice(0, 2).toLowerCase();
-      if (code === 'de' || code === 'en') return code;
+      if (spoken(code)) return code;
     }
     return 'de';
   }
   var language = chooseLanguage();
 
-  // The page's own texts in English: [text, title] by button (data-key or id); the German
-  // stand in page.html.
-  var kEnglish = {
+  // The page's own texts in each language beside German: [text, title] by button (data-key or
+  // id); the German stand in page.html.
+  var kButtons = {};
+  kButtons.en = {
     'F1': ['F1 Notes', 'About the program (F1)'],
     'F2': ['F2 Printing', 'Printing hints (F2)'],
     'F11': ['F11 slow', 'Draw the curve slowly (F11)'],
@@ -52,50 +59,78 @@
     'measured': ['Measurements', 'Lay measured points from a CSV file over the locus (or drop the file on the page)'],
     'measured-off': ['Clear measurements', 'Remove the measured points'],
   };
+  kButtons.fr = {
+    'F1': ['F1 Infos', 'A propos du programme (F1)'],
+    'F2': ['F2 Impr.', "Conseils d'impression (F2)"],
+    'F11': ['F11 lent', 'Tracer la courbe lentement (F11)'],
+    'F12': ['F12 rapide', 'Tracer la courbe rapidement (F12)'],
+    'fullscreen': ['Plein écran', 'Plein écran ou non (Alt+Entrée)'],
+    'mute': ['Son coupé', 'Sons coupés ou non'],
+    'keys': ['Clavier', 'Montrer ou cacher les touches à toucher'],
+    'capture': ['Enreg.', "Enregistrer l'image et le tableau (Impr ou Ctrl+S)"],
+    'Backspace': [null, 'Retour arrière'],
+    'measured': ['Mesures', 'Poser des points mesurés d\'un fichier CSV sur le lieu (ou déposer le fichier sur la page)'],
+    'measured-off': ['Effacer mesures', 'Retirer les points mesurés'],
+  };
+  // The rest of the page's own texts, and each language's yes key on the keypad.
+  var kPage = {
+    en: {screen: 'Text of the screen', ended: 'The program has ended.', restart: 'Start again',
+         canvas: 'Ortskurven needs a browser with JavaScript and WebAssembly.',
+         description: 'Ortskurven: a teaching program about the locus diagrams of AC circuits of R, L and C',
+         list: 'Language', yes: 'y'},
+    fr: {screen: "Texte de l'écran", ended: 'Le programme est terminé.', restart: 'Recommencer',
+         canvas: 'Ortskurven demande un navigateur avec JavaScript et WebAssembly.',
+         description: 'Ortskurven : un programme pour apprendre les lieux des circuits R, L et C en alternatif',
+         list: 'Langue', yes: 'o'},
+  };
   // The status lines the page writes itself, in the page's language.
   var kStatus = {
     de: {tooLarge: 'nicht geladen: {}: größer als 16 MiB', unread: 'nicht geladen: {}: nicht lesbar',
          removed: 'Messpunkte entfernt'},
     en: {tooLarge: 'not loaded: {}: larger than 16 MiB', unread: 'not loaded: {}: cannot read it',
          removed: 'measured points removed'},
+    fr: {tooLarge: 'non chargé : {} : plus de 16 Mio', unread: 'non chargé : {} : illisible',
+         removed: 'points mesurés retirés'},
   };
   function statusText(which, name) {
-    return kStatus[language === 'en' ? 'en' : 'de'][which].replace('{}', name || '');
+    return (kStatus[language] || kStatus.de)[which].replace('{}', name || '');
   }
-  var kMuteText = {de: ['Ton aus', 'Ton an'], en: ['Sound off', 'Sound on']};
+  var kMuteText = {de: ['Ton aus', 'Ton an'], en: ['Sound off', 'Sound on'],
+                   fr: ['Son coupé', 'Son actif']};
 
   function translatePage() {
     document.documentElement.lang = language;
-    var lang = document.getElementById('lang');
-    // The button names the other language, in that language.
-    lang.textContent = language === 'en' ? 'Deutsch' : 'English';
-    lang.title = language === 'en' ? 'Das Programm auf Deutsch zeigen' : 'Show the program in English';
-    if (language !== 'en') return;
+    var list = document.getElementById('lang');
+    list.value = language;
+    var page = kPage[language];
+    if (!page) return;
+    list.title = page.list;
+    list.setAttribute('aria-label', page.list);
     // The keypad's yes key is the language's: every English question asks "y / n".
     var yes = document.querySelector('#keypad button[data-key="j"]');
     if (yes) {
-      yes.setAttribute('data-key', 'y');
-      yes.textContent = 'y';
+      yes.setAttribute('data-key', page.yes);
+      yes.textContent = page.yes;
     }
     var buttons = document.querySelectorAll('#panel button');
     for (var i = 0; i < buttons.length; ++i) {
-      var b = buttons[i], texts = kEnglish[b.getAttribute('data-key') || b.id];
+      var b = buttons[i], texts = kButtons[language][b.getAttribute('data-key') || b.id];
       if (!texts) continue;
       if (texts[0] !== null) b.textContent = texts[0];
       b.title = texts[1];
     }
-    document.getElementById('screen-text').setAttribute('aria-label', 'Text of the screen');
-    document.getElementById('ended-text').textContent = 'The program has ended.';
-    document.getElementById('restart').textContent = 'Start again';
-    canvas.textContent = 'Ortskurven needs a browser with JavaScript and WebAssembly.';
+    document.getElementById('screen-text').setAttribute('aria-label', page.screen);
+    document.getElementById('ended-text').textContent = page.ended;
+    document.getElementById('restart').textContent = page.restart;
+    canvas.textContent = page.canvas;
     var description = document.querySelector('meta[name="description"]');
-    if (description)
-      description.content = 'Ortskurven: a teaching program about the locus diagrams of AC circuits of R, L and C';
+    if (description) description.content = page.description;
   }
 
-  // Remembers the other language and starts the program again in it.
+  // Remembers the language chosen in the list and starts the program again in it.
   function switchLanguage() {
-    var other = language === 'en' ? 'de' : 'en';
+    var other = document.getElementById('lang').value;
+    if (other === language) return;
     try { localStorage.setItem(kLanguageKey, other); } catch (e) {}
     var query = new URLSearchParams(location.search);
     query.set('lang', other);
@@ -205,7 +240,7 @@
     if (master) master.gain.value = muted ? 0 : kLoudness;
     var button = document.getElementById('mute');
     button.setAttribute('aria-pressed', String(muted));
-    button.textContent = kMuteText[language === 'en' ? 'en' : 'de'][muted ? 1 : 0];
+    button.textContent = (kMuteText[language] || kMuteText.de)[muted ? 1 : 0];
   }
 
   // A table of measured points, picked or dropped: its bytes go to the program, which says what
@@ -445,7 +480,7 @@
   onButton('capture', function () { Module.ccall('ok_capture', null, [], []); });
   onButton('keys', function () { showKeypad(!document.body.classList.contains('keypad')); });
   onButton('restart', function () { location.reload(); });
-  onButton('lang', switchLanguage);
+  document.getElementById('lang').addEventListener('change', switchLanguage);
   translatePage();
   var picker = document.getElementById('measured-file');
   onButton('measured', function () { picker.click(); });
