@@ -169,7 +169,8 @@ TEST_F(Cli, LanguageOption) {
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_NE(r.err.find("usage: ortskurven"), std::string::npos) << args << ": " << r.err;
     }
-    EXPECT_NE(Run("--lang pl").err.find("--lang pl: not one of de, en, fr"), std::string::npos);
+    EXPECT_NE(Run("--lang pl").err.find("--lang pl: not one of de, en, fr, es, it"),
+              std::string::npos);
 }
 
 // A wrong --scale is refused before any window opens, saying what is wrong with it. (Scales

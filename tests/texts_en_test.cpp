@@ -120,8 +120,10 @@ TEST_P(TranslatedScreens, EachGermanTextOnceAndNoTranslationReadsAsAGermanKey) {
         EXPECT_EQ(Translate(language(), pair.translation), pair.translation) << pair.translation;
         EXPECT_FALSE(std::regex_search(std::string(pair.translation), kGermanWord))
             << pair.translation;
-        // Every letter is one the screens' fonts have.
-        EXPECT_EQ(Utf8ToCp437(pair.translation).find('?'), std::string(pair.translation).find('?'))
+        // Every letter is one the screens' fonts have (a letter they lack comes out as "?").
+        const std::string cp437 = Utf8ToCp437(pair.translation);
+        EXPECT_EQ(std::count(cp437.begin(), cp437.end(), '?'),
+                  std::count(pair.translation.begin(), pair.translation.end(), '?'))
             << "a letter the fonts lack: " << pair.translation;
     }
     EXPECT_EQ(Translate(language(), "fg = 1.59kHz"), "fg = 1.59kHz");  // values stay as they are

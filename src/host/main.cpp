@@ -1,5 +1,5 @@
-// ortskurven [--lang de|en|fr] [--scale N] [--mute] [--capture-dir DIR] [--measured FILE]
-//          | --headless --keys SCRIPT [--lang de|en|fr] [--screenshot FILE] [--trace FILE]
+// ortskurven [--lang CODE] [--scale N] [--mute] [--capture-dir DIR] [--measured FILE]
+//          | --headless --keys SCRIPT [--lang CODE] [--screenshot FILE] [--trace FILE]
 //            [--capture-dir DIR] [--measured FILE]
 #include <cerrno>
 #include <cstdio>
@@ -17,17 +17,17 @@
 namespace {
 
 const char kUsage[] =
-    "usage: ortskurven [--lang de|en|fr] [--scale N] [--mute] [--capture-dir DIR]\n"
+    "usage: ortskurven [--lang CODE] [--scale N] [--mute] [--capture-dir DIR]\n"
     "                  [--measured FILE.csv]\n"
-    "       ortskurven --headless --keys SCRIPT [--lang de|en|fr] [--screenshot FILE.png]\n"
+    "       ortskurven --headless --keys SCRIPT [--lang CODE] [--screenshot FILE.png]\n"
     "                  [--trace FILE.jsonl] [--capture-dir DIR] [--measured FILE.csv]\n"
     "       ortskurven --help | --version\n"
     "\n"
     "Without --headless the program opens a window (Alt+Enter: full screen). Ctrl+E, or a\n"
     "right click on the picture, opens the extras menu from any screen that waits for a key.\n"
-    "--lang: the language of the screens, German (de), English (en) or French (fr). Without it\n"
-    "the window follows the locale (LC_ALL, LC_MESSAGES, LANG: en... is English, fr...\n"
-    "French, anything else German);\n"
+    "--lang: the language of the screens: de German, en English, fr French, es Spanish, it\n"
+    "Italian. Without it the window follows the locale (LC_ALL, LC_MESSAGES, LANG: fr... is\n"
+    "French, and so on; any other German);\n"
     "a headless run is German.\n"
     "Print or Ctrl+S saves the screen as ortskurven-YYYYMMDD-HHMMSS.png, and on a screen with a\n"
     "sweep its points so far as a .csv of the same name, in DIR (default: the pictures folder).\n"

@@ -11,5 +11,7 @@ namespace ok::catalog {
 
 std::span<const TextPair> en();
 std::span<const TextPair> fr();
+std::span<const TextPair> es();
+std::span<const TextPair> it();
 
 }  // namespace ok::catalog

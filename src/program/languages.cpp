@@ -19,6 +19,10 @@ constexpr LanguageEdition kLanguages[] = {
      &catalog::en},
     {Language{2}, "fr", "Français", "oOjJ", "nN", "rRs", "lL", "Ortskurven - lieux géométriques",
      &catalog::fr},
+    {Language{3}, "es", "Español", "sSjJ", "nN", "rRs", "lL", "Ortskurven - lugares geométricos",
+     &catalog::es},
+    {Language{4}, "it", "Italiano", "sSjJ", "nN", "vVs", "lL", "Ortskurven - luoghi geometrici",
+     &catalog::it},
 };
 
 // A row is where its language says, its code and keys are there, and no two rows share a code

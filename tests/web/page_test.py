@@ -279,12 +279,13 @@ def check_language_button(driver, url, binary, workdir):
     german, _ = native(binary, "", workdir, "de")
     english, _ = native(binary, "", workdir, "en")
     french, _ = native(binary, "", workdir, "fr")
+    italian, _ = native(binary, "", workdir, "it")
     driver.get(url)
     driver.execute_script("localStorage.clear();")
     driver.get(url)
     wait_for(driver, "Module.okPage.waiting", 30, "the menu")
     shows(driver, german, "German by the browser's language")
-    for want, picture in (("en", english), ("fr", french), ("de", german)):
+    for want, picture in (("en", english), ("fr", french), ("it", italian), ("de", german)):
         # The language list: each of the program's languages, by its code.
         driver.execute_script(
             "const l = document.getElementById('lang'); l.value = arguments[0];"
@@ -299,16 +300,17 @@ def check_language_button(driver, url, binary, workdir):
         chosen = driver.execute_script("return document.getElementById('lang').value;")
         assert chosen == want, f"the language list shows {chosen!r}, not {want!r}"
         f1 = driver.find_element(By.CSS_SELECTOR, 'button[data-key="F1"]').text
-        assert f1 == {"en": "F1 Notes", "fr": "F1 Infos", "de": "F1 Hinweise"}[want], \
+        assert f1 == {"en": "F1 Notes", "fr": "F1 Infos", "it": "F1 Note",
+                      "de": "F1 Hinweise"}[want], \
             f"the F1 button reads {f1!r}"
         lang = driver.execute_script("return document.documentElement.lang;")
         assert lang == want, f"the page's lang is {lang!r}, not {want!r}"
-        # The keypad's yes key is the one the questions ask for: "y / n" in English, "o / n" in
-        # French.
+        # The keypad's first key is yes, the letter the questions ask for ("y / n" in English).
         yes = driver.execute_script(
             "return [...document.querySelectorAll('#keypad button')].map(b => b.dataset.key)"
-            ".filter(k => k === 'j' || k === 'y' || k === 'o');")
-        assert yes == [{"en": "y", "fr": "o", "de": "j"}[want]], f"the keypad's yes key is {yes}"
+            ".filter((k, i) => i === 0);")
+        yes_letter = {"en": "y", "fr": "o", "it": "s", "de": "j"}[want]
+        assert yes == [yes_letter], f"the keypad's yes key is {yes}"
     driver.execute_script("localStorage.clear();")
 
 

@@ -72,6 +72,32 @@
     'measured': ['Mesures', 'Poser des points mesurés d\'un fichier CSV sur le lieu (ou déposer le fichier sur la page)'],
     'measured-off': ['Effacer mesures', 'Retirer les points mesurés'],
   };
+  kButtons.es = {
+    'F1': ['F1 Notas', 'Acerca del programa (F1)'],
+    'F2': ['F2 Imprimir', 'Consejos de impresión (F2)'],
+    'F11': ['F11 lento', 'Trazar la curva despacio (F11)'],
+    'F12': ['F12 rápido', 'Trazar la curva deprisa (F12)'],
+    'fullscreen': ['Pantalla', 'Pantalla completa o no (Alt+Intro)'],
+    'mute': ['Sin sonido', 'Tonos sí o no'],
+    'keys': ['Teclado', 'Mostrar u ocultar las teclas para tocar'],
+    'capture': ['Guardar', 'Guardar la imagen y la tabla (Impr o Ctrl+S)'],
+    'Backspace': [null, 'Retroceso'],
+    'measured': ['Mediciones', 'Poner puntos medidos de un archivo CSV sobre el lugar (o soltar el archivo en la página)'],
+    'measured-off': ['Borrar mediciones', 'Quitar los puntos medidos'],
+  };
+  kButtons.it = {
+    'F1': ['F1 Note', 'Note sul programma (F1)'],
+    'F2': ['F2 Stampa', 'Note di stampa (F2)'],
+    'F11': ['F11 lento', 'Tracciare la curva lentamente (F11)'],
+    'F12': ['F12 veloce', 'Tracciare la curva velocemente (F12)'],
+    'fullscreen': ['Schermo', 'Schermo intero o no (Alt+Invio)'],
+    'mute': ['Muto', 'Toni sì o no'],
+    'keys': ['Tastiera', 'Mostrare o nascondere i tasti da toccare'],
+    'capture': ['Salva', "Salvare l'immagine e la tabella (Stamp o Ctrl+S)"],
+    'Backspace': [null, 'Cancella'],
+    'measured': ['Misure', 'Porre punti misurati da un file CSV sul luogo (o trascinare il file sulla pagina)'],
+    'measured-off': ['Togli misure', 'Togliere i punti misurati'],
+  };
   // The rest of the page's own texts, and each language's yes key on the keypad.
   var kPage = {
     en: {screen: 'Text of the screen', ended: 'The program has ended.', restart: 'Start again',
@@ -82,6 +108,14 @@
          canvas: 'Ortskurven demande un navigateur avec JavaScript et WebAssembly.',
          description: 'Ortskurven : un programme pour apprendre les lieux des circuits R, L et C en alternatif',
          list: 'Langue', yes: 'o'},
+    es: {screen: 'Texto de la pantalla', ended: 'El programa ha terminado.', restart: 'Empezar de nuevo',
+         canvas: 'Ortskurven necesita un navegador con JavaScript y WebAssembly.',
+         description: 'Ortskurven: un programa para aprender los lugares geométricos de circuitos R, L y C',
+         list: 'Idioma', yes: 's'},
+    it: {screen: 'Testo dello schermo', ended: 'Il programma è terminato.', restart: 'Ricomincia',
+         canvas: 'Ortskurven richiede un browser con JavaScript e WebAssembly.',
+         description: 'Ortskurven: un programma per imparare i luoghi geometrici dei circuiti R, L e C',
+         list: 'Lingua', yes: 's'},
   };
   // The status lines the page writes itself, in the page's language.
   var kStatus = {
@@ -91,12 +125,17 @@
          removed: 'measured points removed'},
     fr: {tooLarge: 'non chargé : {} : plus de 16 Mio', unread: 'non chargé : {} : illisible',
          removed: 'points mesurés retirés'},
+    es: {tooLarge: 'no cargado: {}: más de 16 MiB', unread: 'no cargado: {}: ilegible',
+         removed: 'puntos medidos quitados'},
+    it: {tooLarge: 'non caricato: {}: oltre 16 MiB', unread: 'non caricato: {}: illeggibile',
+         removed: 'punti misurati tolti'},
   };
   function statusText(which, name) {
     return (kStatus[language] || kStatus.de)[which].replace('{}', name || '');
   }
   var kMuteText = {de: ['Ton aus', 'Ton an'], en: ['Sound off', 'Sound on'],
-                   fr: ['Son coupé', 'Son actif']};
+                   fr: ['Son coupé', 'Son actif'], es: ['Sin sonido', 'Con sonido'],
+                   it: ['Muto', 'Con suono']};
 
   function translatePage() {
     document.documentElement.lang = language;
@@ -281,7 +320,7 @@
     tones: [],
     waiting: false,
     ended: false,
-    language: language,  // 'de' or 'en': the program reads it once at start
+    language: language,  // the list's code ('de', 'en', ...): the program reads it once at start
     looks: 0,  // how often the program began to wait for a key
     taken: 0,  // how many keys the program has taken
 
