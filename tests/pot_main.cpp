@@ -82,7 +82,8 @@ bool HasWord(std::string_view text) {
         if (run >= 3) {
             const std::string_view word = text.substr(start, i - start);
             bool symbol = false;
-            for (std::string_view s : kSymbols) symbol = symbol || word.find(s) != word.npos;
+            for (std::string_view s : kSymbols)
+                symbol = symbol || word.find(s) != std::string_view::npos;
             if (!symbol) return true;
         }
         run = 0;

@@ -19,7 +19,9 @@ float LayoutShift(const Program& p, int slot, int spacing, std::string_view germ
     const std::string_view drawn = InLanguage(p, german);
     const Font* font = FontForSlot(slot);
     const size_t inGerman = german.rfind(anchor), inDrawn = drawn.rfind(anchor);
-    if (drawn == german || !font || inGerman == german.npos || inDrawn == drawn.npos) return 0;
+    if (drawn == german || !font || inGerman == std::string_view::npos ||
+        inDrawn == std::string_view::npos)
+        return 0;
     const int fixed = slot == font::kFixed14 ? 8 : 0;
     return static_cast<float>(
         FontTextWidth(*font, spacing, Utf8ToCp437(drawn.substr(0, inDrawn)), fixed) -
