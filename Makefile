@@ -9,6 +9,7 @@
 # make bench-web  the page in headless Chromium: first load, CPU share idle, the 6M sweep beside node
 # make deb    the Debian package in build/deb, checked (lintian, validators, install, run)
 # make deb-chroot  install that package into a fresh debootstrap chroot and run it (root, network)
+# make pot    po/ortskurven.pot written again from the texts the screens draw, merged into po/*.po
 # make deps   only install the Debian packages (as root) or say which are missing
 # make format-check  the sources as clang-format (the repository's .clang-format) would write them
 # make tidy   clang-tidy with the repository's .clang-tidy over src/: no warning allowed
@@ -17,7 +18,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 FUZZ_SECONDS ?= 600
 FUZZ_JOBS ?= 1
 
-.PHONY: run web serve bench-web test asan fuzz fuzz-build bench deb deb-chroot deps build clean format-check tidy
+.PHONY: pot run web serve bench-web test asan fuzz fuzz-build bench deb deb-chroot deps build clean format-check tidy
 
 deps:
 	@bash tools/deps.sh
@@ -44,6 +45,16 @@ web:
 serve: web
 	@echo "Ortskurven: http://127.0.0.1:8000/ (Ctrl+C ends)"
 	cd build/web/site && /usr/bin/python3 -m http.server 8000 --bind 127.0.0.1
+
+# The catalogs' template: what ok_pot finds the screens look up (tests/pot_main.cpp), then each
+# catalog gains the new German texts (untranslated, shown in German) and loses the gone ones.
+pot: deps
+	cmake --preset ci
+	cmake --build --preset ci -j $(JOBS) --target ok_pot
+	./build/ci/tests/ok_pot po/ortskurven.pot
+	for catalog in po/*.po; do \
+		msgmerge --quiet --update --backup=none --no-fuzzy-matching $$catalog po/ortskurven.pot || exit 1; \
+	done
 
 # The fuzzer's build of its own runs a minute as part of the tests.
 test: deps

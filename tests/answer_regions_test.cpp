@@ -63,14 +63,15 @@ TEST(AnswerRegions, OfTheThreeQuestionsInBothLanguages) {
     };
     const char* legend = "{448,464,550,478,Enter} ";
     const std::string g = std::string("{73,464,94,478,j} {95,464,114,478,n} ");
-    const std::string e = std::string("{83,464,105,478,j} {106,464,125,478,n} ");
+    // English lays its questions out on their own: shorter, the symbol and the mark follow.
+    const std::string e = std::string("{54,464,68,478,j} {69,464,84,478,n} ");
     const std::string cases[][2] = {
-        {g + "{115,464,239,478,Enter} " + legend, e + "{126,464,239,478,Enter} " + legend},
-        {g + "{115,464,235,478,Enter} " + legend, e + "{126,464,235,478,Enter} " + legend},
+        {g + "{115,464,239,478,Enter} " + legend, e + "{85,464,195,478,Enter} " + legend},
+        {g + "{115,464,235,478,Enter} " + legend, e + "{85,464,191,478,Enter} " + legend},
         {std::string("{2,464,166,478,j} {167,464,185,478,n} {186,464,314,478,Enter} ") + legend,
-         std::string("{2,464,177,478,j} {178,464,196,478,n} {197,464,314,478,Enter} ") + legend},
+         std::string("{2,464,173,478,j} {174,464,192,478,n} {193,464,305,478,Enter} ") + legend},
         {"{426,438,454,452,j} {455,438,501,452,Enter} {502,438,528,452,n} ",
-         "{416,438,450,452,j} {451,438,500,452,Enter} {501,438,527,452,n} "},
+         "{315,438,335,452,j} {336,438,374,452,Enter} {375,438,401,452,n} "},
     };
     const std::function<std::vector<PointerRegion>(const Program&)> questions[] = {
         rechtSo, rechtSoQuoted, LocusQuestionAnswerRegions, ExitAnswerRegions};

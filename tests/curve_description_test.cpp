@@ -18,7 +18,7 @@ TEST(CurveDescription, SaysShapeRangeAndCharacteristicPointInBothLanguages) {
         {{CurveShape::HalfCircleBelow, "10Hz", "1MHz", "fg", "1.59kHz", "Z", "0.71kΩ"},
          "Halbkreis unterhalb der reellen Achse von 10 Hz bis 1 MHz; bei fg = 1.59 kHz, "
          "Z = 0.71 kΩ",
-         "Half circle below the real axis from 10 Hz to 1 MHz; at fg = 1.59 kHz, Z = 0.71 kΩ"},
+         "Semicircle below the real axis from 10 Hz to 1 MHz; at fg = 1.59 kHz, Z = 0.71 kΩ"},
         {{CurveShape::CircleDownwards, "10Hz", "3.54kHz", "fres", "1.57kHz", "Z", "2.2kΩ"},
          "Kreis von oberhalb der reellen Achse über R nach unterhalb von 10 Hz bis 3.54 kHz; bei "
          "fres = 1.57 kHz, Z = 2.2 kΩ",

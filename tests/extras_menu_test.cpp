@@ -111,7 +111,7 @@ TEST(ExtrasMenu, TheFittedCurveIsSwitchedOnForTheNextLocusAndOffAgain) {
     EXPECT_GT(curve, plain + 100);  // a curve across the points, not a few pixels
     EXPECT_EQ(offAgain, plain);
     const test::Run on = test::RunKeys("{Extras}m");
-    EXPECT_TRUE(on.Drew("(an)"));
+    EXPECT_TRUE(on.Drew("(ein)"));
     EXPECT_TRUE(test::RunKeys("{Extras}").Drew("(aus)"));
 }
 

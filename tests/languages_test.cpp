@@ -38,7 +38,7 @@ TEST(Languages, EachRowByItsCodeWithItsCatalogAndKeys) {
     // A language without a row speaks German rather than reading beyond the table.
     EXPECT_EQ(&EditionOf(Language{99}), &Languages()[0]);
     EXPECT_EQ(&EditionOf(Language{-1}), &Languages()[0]);
-    EXPECT_EQ(LanguageForCode("fr"), std::nullopt);
+    EXPECT_EQ(LanguageForCode("pl"), std::nullopt);
 }
 
 }  // namespace

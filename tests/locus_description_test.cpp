@@ -37,7 +37,7 @@ TEST(CurveDescription, EachFinishedSweepIsToldOnce) {
           "Z = 0.71 kΩ"}},
         {"11{Enter}k{Enter}100{Enter}n{Enter}js",
          Language::English,
-         {"Half circle below the real axis from 10 Hz to 1.00 MHz; at fg = 1.59 kHz, "
+         {"Semicircle below the real axis from 10 Hz to 1.00 MHz; at fg = 1.59 kHz, "
           "Z = 0.71 kΩ"}},
         {"51{Enter}k{Enter}10{Enter}m{Enter}1{Enter}u{Enter}js",
          Language::English,

@@ -147,20 +147,20 @@ TEST(PointerChoices, TheEnglishAnswersWhereTheyStand) {
         "10{Enter}k{Enter}10{Enter}n{Enter}10{Enter}k{Enter}10{Enter}n{Enter}"
         "6{Enter}";
     for (const Same& c : {
-             Same{"{Click:91,470}", "j"},
-             Same{"{Click:120,470}", "n"},
+             Same{"{Click:61,470}", "j"},
+             Same{"{Click:76,470}", "n"},
              Same{"{Click:150,470}", "{Enter}"},
          })
         ExpectSameRuns({(cutoff + c.clicks).c_str(), (cutoff + c.keys).c_str()}, Language::English);
     for (const Same& c : {
              Same{"js{Click:166,470}s", "jsjs"},
-             Same{"js{Click:190,470}", "jsn"},
+             Same{"js{Click:183,470}", "jsn"},
              Same{"js{Click:215,470}", "js{Enter}"},
          })
         ExpectSameRuns({(wien + c.clicks).c_str(), (wien + c.keys).c_str()}, Language::English);
     for (const Same& c : {
-             Same{"{Enter}{Click:425,446}", "{Enter}j"},
-             Same{"{Enter}{Click:512,446}", "{Enter}n"},
+             Same{"{Enter}{Click:325,446}", "{Enter}j"},
+             Same{"{Enter}{Click:388,446}", "{Enter}n"},
          })
         ExpectSameRuns(c, Language::English);
 }

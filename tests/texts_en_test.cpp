@@ -1,10 +1,10 @@
-// The English edition: every screen run in English shows no German, keeps every line of the
-// German screen and fits its texts where the German ones stand.
-#include "program/texts_en.h"
-
+// The translated editions (English, French): every screen run in a language shows no German,
+// keeps every line of the German screen and fits its texts where the German ones stand; the
+// language's yes and speed keys answer as the German ones do.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -19,96 +19,47 @@
 #include "host/language.h"
 #include "platform/fonts.h"
 #include "platform/glyph_codes.h"
+#include "program/catalogs.h"
 #include "program/colour_schemes.h"
+#include "screen_scripts.h"
 
 namespace ok {
 namespace {
 
-test::Run RunIn(Language language, std::string_view keys) {
-    return test::Run{RunHeadless(keys, "", {}, {}, language)};
+test::Run RunIn(Language language, std::string_view keys,
+                const MeasuredPoints& measured = MeasuredPoints{}) {
+    return test::Run{RunHeadless(keys, "", {}, {}, language, measured)};
 }
+
+// A screen's run: the script must be one the program takes (status 0), else the checks below
+// would judge an empty screen.
+test::Run ScreenIn(Language language, const test::ScreenScript& script) {
+    test::Run run = RunIn(language, script.keys, script.measured);
+    EXPECT_EQ(run.result.status, 0) << script.keys << ": " << run.result.error;
+    return run;
+}
+
+// Every language but German, each a run of the tests below ("TranslatedScreens/.../en").
+std::vector<Language> Translated() {
+    std::vector<Language> all;
+    for (const LanguageEdition& row : Languages())
+        if (row.language != Language::German) all.push_back(row.language);
+    return all;
+}
+
+class TranslatedScreens : public ::testing::TestWithParam<Language> {
+  protected:
+    Language language() const { return GetParam(); }
+    std::span<const TextPair> texts() const { return EditionOf(GetParam()).texts(); }
+};
 
 // The keys that lead to each screen, from the menu on.
 constexpr std::string_view kR = "1{Enter}k{Enter}";
-const std::vector<std::string> kScreens = [] {
-    const std::string r(kR),
-        rlc = "51{Enter}k{Enter}10{Enter}m{Enter}",
-        rlcSeries = "61{Enter}k{Enter}10{Enter}m{Enter}",
-        wien = "71{Enter}k{Enter}100{Enter}n{Enter}1{Enter}k{Enter}100{Enter}n{Enter}";
-    std::vector<std::string> s = {"", "w", "a", "{F1}", "{F2}", "f", "{Enter}", "8"};
-    for (const char* c : {"1", "3"}) {
-        s.push_back(c);
-        s.push_back(std::string(c) + "1{Enter}");
-        s.push_back(c + r);
-        s.push_back(c + r + "100{Enter}");
-        s.push_back(c + r + "100{Enter}n{Enter}");
-        s.push_back(c + r + "100{Enter}n{Enter}j");
-        s.push_back(c + r + "100{Enter}n{Enter}js");
-        s.push_back(c + r + "100{Enter}n{Enter}jl{wait:1}");
-    }
-    for (const char* c : {"2", "4"}) {
-        s.push_back(c + r);
-        s.push_back(c + r + "10{Enter}");
-        s.push_back(c + r + "10{Enter}m{Enter}");
-        s.push_back(c + r + "10{Enter}m{Enter}js");
-    }
-    s.push_back(rlc);
-    s.push_back(rlc + "1{Enter}u{Enter}");
-    s.push_back(rlc + "1{Enter}u{Enter}js");
-    s.push_back("51{Enter}{Enter}10{Enter}m{Enter}10{Enter}p{Enter}");  // the warnings
-    s.push_back(rlcSeries);
-    s.push_back(rlcSeries + "1{Enter}u{Enter}");
-    s.push_back(rlcSeries + "1{Enter}u{Enter}js");
-    s.push_back("61{Enter}M{Enter}10{Enter}m{Enter}10{Enter}p{Enter}");  // the warnings
-    s.push_back("7");
-    s.push_back("71{Enter}k{Enter}");
-    s.push_back("71{Enter}k{Enter}100{Enter}n{Enter}");
-    s.push_back(wien);
-    s.push_back(wien + "10");
-    s.push_back(wien + "10{Enter}");
-    s.push_back(wien + "10{Enter}j");
-    s.push_back(wien + "10{Enter}js");
-    s.push_back(wien + "10{Enter}jsjs");
-    s.push_back(wien + "10{Enter}jl{wait:1}");
-    // The extras menu, its choice of circuit and the admittance screens.
-    s.push_back("{Extras}1");
-    for (const char* c : {"1", "3"})
-        s.push_back(std::string("{Extras}1") + c + r + "100{Enter}n{Enter}js");
-    for (const char* c : {"2", "4"})
-        s.push_back(std::string("{Extras}1") + c + r + "10{Enter}m{Enter}js");
-    s.push_back("{Extras}1" + rlc + "1{Enter}u{Enter}js");
-    s.push_back("{Extras}1" + rlcSeries + "1{Enter}u{Enter}js");
-    // The locus over R, L or C: its choices, entries, refusals, hints and both loci.
-    const std::string over = "{Extras}26l1{Enter}k{Enter}1{Enter}u{Enter}";
-    for (const std::string& keys :
-         {std::string("{Extras}"), std::string("{Extras}2"), std::string("{Extras}26"),
-          std::string("{Extras}26l"), over, over + "0{Enter}", over + "10{Enter}k{Enter}",
-          over + "10{Enter}k{Enter}5{Enter}m{Enter}1{Enter}m{Enter}",
-          over + "10{Enter}k{Enter}1{Enter}m{Enter}100{Enter}m{Enter}",
-          over + "10{Enter}k{Enter}1{Enter}m{Enter}100{Enter}m{Enter}s",
-          over + "10{Enter}k{Enter}1{Enter}m{Enter}100{Enter}m{Enter}sy",
-          over + "10{Enter}k{Enter}1{Enter}m{Enter}100{Enter}m{Enter}l{wait:1}"})
-        s.push_back(keys);
-    // The voltage dividers, behind the extras menu.
-    s.push_back("{Extras}3");
-    for (const char* d : {"1", "2"}) {
-        const std::string rc = std::string("{Extras}3") + d + "1{Enter}k{Enter}100{Enter}n{Enter}";
-        s.push_back(rc);
-        s.push_back(rc + "js");
-        s.push_back(rc + "jsj");
-    }
-    for (const char* d : {"3", "4"}) {
-        const std::string rl = std::string("{Extras}3") + d + "1{Enter}k{Enter}10{Enter}m{Enter}";
-        s.push_back(rl);
-        s.push_back(rl + "js");
-        s.push_back(rl + "jsj");
-    }
-    return s;
-}();
 
-// Words of the program's German that no English screen may show.
+// Words of the program's German that no translated screen may show (each umlaut as its two
+// bytes: a class of them would take the first byte of every accented letter).
 const std::regex kGermanWord(
-    "[äöüÄÖÜß]|\\b(und|oder|der|die|das|den|dem|ist|wird|bei|für|mit|nicht|zum|zur|einer?|"
+    "(ä|ö|ü|Ä|Ö|Ü|ß)|\\b(und|oder|der|die|das|den|dem|ist|wird|bei|für|mit|nicht|zum|zur|einer?|"
     "Sie|Wert|Frequenz|Ortskurve|Realteil|Imaginärteil|Güte|Schaltung|Hinweise?|Reihe|dann|"
     "eingeben|weiter|Lauf|laufende|Auswahl|Dreieck|teil|Zeigerbilder|Wienglied|Bereich|"
     "Darstellungsbereich|Taste|Recht|wählen|Bandbreite|Grenzfrequenz|Programm)\\b");
@@ -161,25 +112,31 @@ uint32_t Background(const test::Run& run) {
     return most;
 }
 
-TEST(EnglishTexts, EachGermanTextOnceAndNoEnglishReadsAsAGermanKey) {
+TEST_P(TranslatedScreens, EachGermanTextOnceAndNoTranslationReadsAsAGermanKey) {
     std::set<std::string_view> german;
-    for (const TextPair& pair : EnglishTexts())
+    for (const TextPair& pair : texts())
         EXPECT_TRUE(german.insert(pair.german).second) << "twice: " << pair.german;
-    for (const TextPair& pair : EnglishTexts()) {
+    for (const TextPair& pair : texts()) {
         EXPECT_NE(pair.german, pair.translation) << "a pair that changes nothing";
-        // An English text is drawn through the same lookup; it must come out as it is.
-        EXPECT_EQ(EnglishText(pair.translation), pair.translation) << pair.translation;
+        // A translation is drawn through the same lookup; it must come out as it is.
+        EXPECT_EQ(Translate(language(), pair.translation), pair.translation) << pair.translation;
         EXPECT_FALSE(std::regex_search(std::string(pair.translation), kGermanWord))
             << pair.translation;
+        // Every letter is one the screens' fonts have (a letter they lack comes out as "?").
+        const std::u16string glyphs = Utf8ToGlyphs(pair.translation);
+        EXPECT_EQ(std::count(glyphs.begin(), glyphs.end(), u'?'),
+                  std::count(pair.translation.begin(), pair.translation.end(), '?'))
+            << "a letter the fonts lack: " << pair.translation;
     }
-    EXPECT_EQ(EnglishText("fg = 1.59kHz"), "fg = 1.59kHz");  // values stay as they are
+    EXPECT_EQ(Translate(language(), "fg = 1.59kHz"), "fg = 1.59kHz");  // values stay as they are
 }
 
-TEST(EnglishScreens, ShowNoGerman) {
+TEST_P(TranslatedScreens, ShowNoGerman) {
     std::set<std::string_view> germanKeys;
-    for (const TextPair& pair : EnglishTexts()) germanKeys.insert(pair.german);
-    for (const std::string& keys : kScreens) {
-        const test::Run en = RunIn(Language::English, keys);
+    for (const TextPair& pair : texts()) germanKeys.insert(pair.german);
+    for (const test::ScreenScript& script : test::ScreenScripts()) {
+        const std::string& keys = script.keys;
+        const test::Run en = ScreenIn(language(), script);
         for (const test::TraceText& t : en.Texts()) {
             EXPECT_FALSE(germanKeys.contains(t.text)) << keys << ": " << t.text;
             EXPECT_FALSE(std::regex_search(t.text, kGermanWord)) << keys << ": " << t.text;
@@ -192,11 +149,12 @@ TEST(EnglishScreens, ShowNoGerman) {
     }
 }
 
-TEST(EnglishScreens, KeepTheFrameAndFitTheirTexts) {
+TEST_P(TranslatedScreens, KeepTheFrameAndFitTheirTexts) {
     const ColorScheme colours = SchemeColours(SchemeId::ColourOnWhite);
-    for (const std::string& keys : kScreens) {
-        const test::Run de = RunIn(Language::German, keys);
-        const test::Run en = RunIn(Language::English, keys);
+    for (const test::ScreenScript& script : test::ScreenScripts()) {
+        const std::string& keys = script.keys;
+        const test::Run de = ScreenIn(Language::German, script);
+        const test::Run en = ScreenIn(language(), script);
         const std::vector<bool> germanText = Covered(TextBoxes(de));
         const uint32_t background = Background(de);
         int changed = 0, firstX = -1, firstY = -1;
@@ -239,26 +197,108 @@ TEST(EnglishScreens, KeepTheFrameAndFitTheirTexts) {
     }
 }
 
-TEST(EnglishScreens, YAnswersYesLikeJ) {
+struct Span {
+    int x0, x1, y;  // the pixels x0 .. x1 - 1 of a text line from y
+    std::string text;
+    size_t order;           // the how-manieth text of the run
+    std::vector<bool> ink;  // whether column x0 + i has ink (a gap of blanks has none)
+};
+
+// Whether `a` has ink in a column `b` covers.
+bool InkOver(const Span& a, const Span& b) {
+    for (int x = std::max(a.x0, b.x0); x < std::min(a.x1, b.x1); ++x)
+        if (a.ink[x - a.x0]) return true;
+    return false;
+}
+
+// The texts a run still shows at its end (four fifths of their inked pixels in the text's colour
+// at least), each with the columns it covers.
+std::vector<Span> ShownTexts(const test::Run& run) {
+    std::vector<Span> shown;
+    size_t order = 0;
+    for (const test::TraceText& t : run.Texts()) {
+        ++order;
+        const Font* font = FontForSlot(t.font);
+        if (!font) continue;
+        const std::u16string glyphs = Utf8ToGlyphs(t.text);
+        const int fixed = t.font == 2 ? 8 : 0;
+        const int width = FontTextWidth(*font, t.spacing, glyphs, fixed);
+        if (width <= 0) continue;
+        Surface ink;
+        DrawFontText(ink, t.x, t.y, 1, *font, t.spacing, glyphs, fixed);
+        int inked = 0, showing = 0;
+        std::vector<bool> columns(width, false);
+        for (int y = std::max(t.y - font->lineHeight, 0);
+             y < std::min(t.y + 2 * font->lineHeight, kScreenHeight); ++y)
+            for (int x = std::max(t.x, 0); x < std::min(t.x + width, kScreenWidth); ++x) {
+                if (ink.Get(x, y) != 1) continue;
+                columns[x - t.x] = true;
+                ++inked;
+                showing += run.Pixel(x, y) == t.color;
+            }
+        // Shown: erased or drawn over by a text of another colour it would be mostly gone; a
+        // text that runs into the next keeps most of its pixels.
+        if (inked > 0 && showing * 5 >= inked * 4)
+            shown.push_back({t.x, t.x + width, t.y, t.text, order, std::move(columns)});
+    }
+    return shown;
+}
+
+// Two texts on one line run into each other ("NOTEPAD.ex=>"): the translated line must end before
+// the next text begins, unless the German ones at the same places touch as well. A text drawn
+// later from further left writes the line anew (a new question over the last one's mark).
+TEST_P(TranslatedScreens, TextsOnALineDoNotRunIntoEachOther) {
+    for (const test::ScreenScript& script : test::ScreenScripts()) {
+        const std::vector<Span> de = ShownTexts(ScreenIn(Language::German, script));
+        const std::vector<Span> en = ShownTexts(ScreenIn(language(), script));
+        const auto germanAt = [&](const Span& s) -> const Span* {
+            for (const Span& g : de)
+                if (g.x0 == s.x0 && g.y == s.y) return &g;
+            return nullptr;
+        };
+        for (const Span& a : en)
+            for (const Span& b : en) {
+                if (a.y != b.y || a.x0 >= b.x0 || a.order > b.order || !InkOver(a, b)) continue;
+                const Span *ga = germanAt(a), *gb = germanAt(b);
+                if (ga && gb && InkOver(*ga, *gb)) continue;  // the German screen's own
+                ADD_FAILURE() << script.keys << ": \"" << a.text << "\" runs into \"" << b.text
+                              << "\" at " << b.x0 << "," << b.y;
+            }
+    }
+}
+
+// The language's yes letter answers as "j" does, in both cases, and its speed letters as "s"
+// and "l" do.
+TEST_P(TranslatedScreens, ItsYesAndSpeedKeysAnswerLikeTheGermanOnes) {
+    const LanguageEdition& row = EditionOf(language());
+    const std::string y(1, row.yesKeys[0]), Y(1, static_cast<char>(std::toupper(row.yesKeys[0])));
+    const std::string fast(row.fastKeys.substr(0, 1)), slow(row.slowKeys.substr(0, 1));
     const std::string design = std::string("1") + std::string(kR) + "100{Enter}n{Enter}";
+    const std::string wien =
+        "71{Enter}k{Enter}100{Enter}n{Enter}1{Enter}k{Enter}100{Enter}n{Enter}10{Enter}";
     struct Case {
         std::string withJ, withY;
     };
     const Case cases[] = {
-        {design + "js", design + "ys"},  // "All right ?"
-        {design + "Js", design + "Ys"},
-        {"{Enter}j", "{Enter}y"},  // the end question
-        {"71{Enter}k{Enter}100{Enter}n{Enter}1{Enter}k{Enter}100{Enter}n{Enter}10{Enter}jsjs",
-         "71{Enter}k{Enter}100{Enter}n{Enter}1{Enter}k{Enter}100{Enter}n{Enter}10{Enter}ysys"},
+        {design + "js", design + y + "s"},  // "Correct?"
+        {design + "Js", design + Y + "s"},
+        {"{Enter}j", "{Enter}" + y},  // the end question
+        {wien + "jsjs", wien + y + "s" + y + "s"},
+        {design + "js", design + "j" + fast},  // the sweep's speed
+        {design + "jl", design + "j" + slow},
     };
     for (const Case& c : cases) {
-        const test::Run j = RunIn(Language::English, c.withJ);
-        const test::Run y = RunIn(Language::English, c.withY);
+        const test::Run j = RunIn(language(), c.withJ);
+        const test::Run y = RunIn(language(), c.withY);
         EXPECT_EQ(y.result.status, j.result.status) << c.withY;
         EXPECT_EQ(y.result.stateLine, j.result.stateLine) << c.withY;
         EXPECT_EQ(y.Ops("tone"), j.Ops("tone")) << c.withY;
         EXPECT_EQ(y.Ops("text"), j.Ops("text")) << c.withY;
     }
+}
+
+TEST(TranslatedKeys, GermanKeepsItsOwn) {
+    const std::string design = std::string("1") + std::string(kR) + "100{Enter}n{Enter}";
     // German keeps its keys: "y" is no answer there, it does what any other key does.
     EXPECT_EQ(RunIn(Language::German, design + "ys").Ops("text"),
               RunIn(Language::German, design + "xs").Ops("text"));
@@ -268,7 +308,12 @@ TEST(EnglishScreens, YAnswersYesLikeJ) {
               RunIn(Language::German, "{Enter}j").Ops("tone"));
 }
 
-TEST(EnglishScreens, GermanRunIsTheDefault) {
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedScreens, ::testing::ValuesIn(Translated()),
+                         [](const ::testing::TestParamInfo<Language>& info) {
+                             return std::string(EditionOf(info.param).code);
+                         });
+
+TEST(LanguageChoice, GermanRunIsTheDefault) {
     for (const char* keys : {"", "w", "11{Enter}k{Enter}100{Enter}n{Enter}js"}) {
         EXPECT_EQ(RunIn(Language::German, keys).result.trace, RunHeadless(keys).trace) << keys;
     }
@@ -277,7 +322,9 @@ TEST(EnglishScreens, GermanRunIsTheDefault) {
 TEST(LanguageChoice, FromTheOptionAndTheLocale) {
     EXPECT_EQ(ParseLanguage("de"), Language::German);
     EXPECT_EQ(ParseLanguage("en"), Language::English);
-    for (const char* bad : {"", "EN", "english", "fr", "en_GB"})
+    EXPECT_EQ(ParseLanguage("fr"), LanguageForCode("fr"));
+    ASSERT_TRUE(ParseLanguage("fr"));
+    for (const char* bad : {"", "EN", "english", "pl", "en_GB"})
         EXPECT_EQ(ParseLanguage(bad), std::nullopt) << bad;
 
     struct Case {
@@ -292,13 +339,15 @@ TEST(LanguageChoice, FromTheOptionAndTheLocale) {
         {nullptr, "de_AT.UTF-8", "en_GB.UTF-8", "en_US", Language::German},  // LC_ALL first
         {nullptr, "", "", "en", Language::English},                          // empty is unset
         {nullptr, "C", nullptr, "en_US", Language::German},                  // C is not English
-        {nullptr, nullptr, nullptr, "fr_FR", Language::German},
+        {nullptr, "fr_FR", nullptr, nullptr, *LanguageForCode("fr")},
+        {nullptr, "pl_PL", nullptr, nullptr, Language::German},  // a language without a row
         // LANGUAGE comes first, its first entry of ours decides.
         {"en", nullptr, nullptr, "de_DE.UTF-8", Language::English},
         {"de", "en_US.UTF-8", nullptr, nullptr, Language::German},
-        {"fr:en_GB:de", nullptr, nullptr, "fr_FR.UTF-8", Language::English},
+        {"sv:en_GB:de", nullptr, nullptr, "fr_FR.UTF-8", Language::English},
         {"sv:de", nullptr, nullptr, "en_US.UTF-8", Language::German},
-        {"fr:it", nullptr, nullptr, "en_US.UTF-8", Language::English},  // none of ours: locale
+        {"sv:da", nullptr, nullptr, "en_US.UTF-8", Language::English},  // none of ours: locale
+        {"it:en", nullptr, nullptr, "en_US.UTF-8", *LanguageForCode("it")},
         {"", nullptr, nullptr, "en_US.UTF-8", Language::English},
         // In the C locale gettext passes LANGUAGE by: the program's own German.
         {"en", nullptr, nullptr, "C.UTF-8", Language::German},

@@ -14,11 +14,12 @@ RUN=(
     librsvg2-bin                     # the icon's PNG sizes, drawn from its SVG
     libfmt-dev                       # the number texts ({fmt}, header-only)
     libeigen3-dev                    # the fit of a circuit's values (Eigen, header-only)
+    python3                          # the text tables made from the catalogs (tools/po.py)
 )
 WEB=(
     cmake make emscripten            # the browser build (with its node and LLVM)
     librsvg2-bin                     # the installable page's icons, drawn from the SVG icon
-    python3                          # make serve
+    python3                          # make serve, the catalogs' text tables
     libfmt-dev                       # the number texts ({fmt}, header-only, as natively)
     libeigen3-dev                    # the fit of a circuit's values (Eigen, as natively)
 )
@@ -30,6 +31,7 @@ ALL=(
     libgtest-dev libbenchmark-dev    # tests and benchmarks (GoogleTest's sources also for wasm)
     hyperfine                        # whole-process timings of make bench
     ngspice                          # the admittance loci against a circuit simulator's AC analysis
+    gettext                          # msgfmt --check over the catalogs, msgmerge (make pot)
     libpng-dev zlib1g-dev            # the tests read screenshots back with them
     xvfb xauth xfonts-base xdotool python3 # the window tests: a private X server (with its
                                            # default fonts), typing, checks

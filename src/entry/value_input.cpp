@@ -83,7 +83,7 @@ const ComponentEntry& EntryFor(Component c) {
 
 void Prompt(Program& p, std::string_view text, float symbolX) {
     Text(p, 4, 466, p.colours.promptColor, font::kScreen, 0, text);
-    EnterKeySymbol(p, symbolX, kQuotedEnter);
+    EnterKeySymbol(p, symbolX + LayoutShift(p, font::kScreen, 0, text, "'"), kQuotedEnter);
 }
 
 void DrawMarker(Program& p, const MarkerBox& b) {
@@ -208,7 +208,7 @@ void EnterVoltageU1(Program& p) {
     EraseMarker(p, marker);
     // The picture's "Vss" falls on the label's "Vss".
     p.values.U1Text = FormatNumber(u1, "##.#Vss");
-    PrintInRow(p, 10, 49, p.values.U1Text);
+    PrintInRow(p, 10, 49, WithUnits(p, p.values.U1Text));
     ClearPromptArea(p);
 }
 

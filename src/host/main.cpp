@@ -1,5 +1,5 @@
-// ortskurven [--lang de|en] [--scale N] [--mute] [--capture-dir DIR] [--measured FILE]
-//          | --headless --keys SCRIPT [--lang de|en] [--screenshot FILE] [--trace FILE]
+// ortskurven [--lang CODE] [--scale N] [--mute] [--capture-dir DIR] [--measured FILE]
+//          | --headless --keys SCRIPT [--lang CODE] [--screenshot FILE] [--trace FILE]
 //            [--capture-dir DIR] [--measured FILE]
 #include <cerrno>
 #include <cstdio>
@@ -12,22 +12,23 @@
 #include "host/language.h"
 #include "host/measured_file.h"
 #include "host/os.h"
+#include "program/languages.h"
 
 namespace {
 
 const char kUsage[] =
-    "usage: ortskurven [--lang de|en] [--scale N] [--mute] [--capture-dir DIR]\n"
+    "usage: ortskurven [--lang CODE] [--scale N] [--mute] [--capture-dir DIR]\n"
     "                  [--measured FILE.csv]\n"
-    "       ortskurven --headless --keys SCRIPT [--lang de|en] [--screenshot FILE.png]\n"
+    "       ortskurven --headless --keys SCRIPT [--lang CODE] [--screenshot FILE.png]\n"
     "                  [--trace FILE.jsonl] [--capture-dir DIR] [--measured FILE.csv]\n"
     "       ortskurven --help | --version\n"
     "\n"
     "Without --headless the program opens a window (Alt+Enter: full screen). Ctrl+E, or a\n"
     "right click on the picture, opens the extras menu from any screen that waits for a key.\n"
-    "--lang: the language of the screens, German (de) or English (en). Without it the window\n"
-    "follows LANGUAGE, then the locale (LC_ALL, LC_MESSAGES, LANG) as gettext does: en... is\n"
-    "English, anything else German. The C and POSIX locales give German, the program's own,\n"
-    "whatever LANGUAGE says.\n"
+    "--lang: the language of the screens: de German, en English, fr French, es Spanish, it\n"
+    "Italian. Without it the window follows LANGUAGE, then the locale (LC_ALL, LC_MESSAGES, LANG)\n"
+    "as gettext does: fr... is French, and so on; any other German.\n"
+    "The C and POSIX locales give German, the program's own, whatever LANGUAGE says.\n"
     "A headless run is German.\n"
     "Print or Ctrl+S saves the screen as ortskurven-YYYYMMDD-HHMMSS.png, and on a screen with a\n"
     "sweep its points so far as a .csv of the same name, in DIR (default: the pictures folder).\n"
@@ -104,7 +105,11 @@ int main(int argc, char** argv) {
             if (!value(s)) return Usage();
             language = ok::ParseLanguage(s);
             if (!language) {
-                std::fprintf(stderr, "ortskurven: --lang %s: not de or en\n", s.c_str());
+                std::string codes;
+                for (const ok::LanguageEdition& row : ok::Languages())
+                    codes += (codes.empty() ? "" : ", ") + std::string(row.code);
+                std::fprintf(stderr, "ortskurven: --lang %s: not one of %s\n", s.c_str(),
+                             codes.c_str());
                 return Usage();
             }
         } else if (arg == "--measured") {

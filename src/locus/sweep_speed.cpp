@@ -26,9 +26,9 @@ void ChooseSweepSpeed(Program& p) {
         const PointerOffer offer(p, kSpeedRegions);
         key = BlinkPrompt(p, 330, 466, p.colours.promptColor);
     }
-    if (key == "s" || key == "\r")
+    if (IsFastKey(p, key) || key == "\r")
         p.sweepDelaySeconds = 0;
-    else if (key == "l" || key == "L")
+    else if (IsSlowKey(p, key))
         p.sweepDelaySeconds = kSlowSweepDelaySeconds;
     // Any other key keeps the speed chosen before; the prompt stays until the locus screen
     // clears the screen.

@@ -20,8 +20,14 @@ constexpr PointerRegion kMenuLegendRegion = {448, 464, 550, 478, "\r"};
 
 }  // namespace
 
+// The Enter symbol and the mark follow the question's own length in each language.
+float Shift(const Program& p, std::string_view prompt) {
+    return LayoutShift(p, font::kScreen, 0, prompt, "'");
+}
+
 std::vector<PointerRegion> RechtSoAnswerRegions(const Program& p, std::string_view prompt,
                                                 std::string_view closing) {
+    const float shift = Shift(p, prompt);
     const std::vector<DrawnWord> words = WordsOf(kPromptX, font::kScreen, 0, InLanguage(p, prompt));
     const size_t yes = FindWord(words, YesLetter(p));
     const size_t no = FindWord(words, NoLetter(p));
@@ -29,10 +35,10 @@ std::vector<PointerRegion> RechtSoAnswerRegions(const Program& p, std::string_vi
     const Answer answers[] = {
         {"j", words[yes].at},
         {"n", words[no].at},
-        {"\r", {words[no + 1].at.first, EnterSymbolColumns(kSymbolX, 0, closing).last}},
+        {"\r", {words[no + 1].at.first, EnterSymbolColumns(kSymbolX + shift, 0, closing).last}},
     };
     std::vector<PointerRegion> regions = ShareLine(
-        answers, words[yes - 1].at.last, static_cast<int>(kMarkX), kPromptY, font::kScreen);
+        answers, words[yes - 1].at.last, static_cast<int>(kMarkX + shift), kPromptY, font::kScreen);
     regions.push_back(kMenuLegendRegion);
     return regions;
 }
@@ -41,10 +47,11 @@ void AskRechtSo(Program& p, std::string_view prompt, std::string_view closing,
                 void (*beforeAnswer)(Program&)) {
     Erase(p, kStatusLine);
     Text(p, kPromptX, kPromptY, p.colours.promptColor, font::kScreen, 0, prompt);
-    EnterKeySymbol(p, kSymbolX, closing);
+    const float shift = Shift(p, prompt);
+    EnterKeySymbol(p, kSymbolX + shift, closing);
     MenuKeyLegend(p);
     const PointerOffer offer(p, RechtSoAnswerRegions(p, prompt, closing));
-    ConfirmOrMenu(p, kMarkX, kPromptY, beforeAnswer);
+    ConfirmOrMenu(p, kMarkX + shift, kPromptY, beforeAnswer);
 }
 
 void ConfirmOrMenu(Program& p, float x, float y, void (*beforeAnswer)(Program&)) {

@@ -3,7 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "program/texts_en.h"
+#include "program/catalogs.h"
 
 namespace ok {
 
@@ -14,9 +14,15 @@ std::span<const TextPair> NoTexts() {
 }
 
 constexpr LanguageEdition kLanguages[] = {
-    {Language::German, "de", "Deutsch", "jJ", "nN", "Ortskurven", &NoTexts},
-    {Language::English, "en", "English", "yYjJ", "nN", "Ortskurven - locus diagrams",
-     &EnglishTexts},
+    {Language::German, "de", "Deutsch", "jJ", "nN", "s", "lL", "Ortskurven", &NoTexts},
+    {Language::English, "en", "English", "yYjJ", "nN", "s", "lL", "Ortskurven - locus diagrams",
+     &catalog::en},
+    {Language{2}, "fr", "Français", "oOjJ", "nN", "rRs", "lL", "Ortskurven - lieux géométriques",
+     &catalog::fr},
+    {Language{3}, "es", "Español", "sSjJ", "nN", "rRs", "lL", "Ortskurven - lugares geométricos",
+     &catalog::es},
+    {Language{4}, "it", "Italiano", "sSjJ", "nN", "vVs", "lL", "Ortskurven - luoghi geometrici",
+     &catalog::it},
 };
 
 // A row is where its language says, its code and keys are there, and no two rows share a code
@@ -32,6 +38,14 @@ consteval bool RowsAreWhole() {
         if (row.yesKeys.empty() || row.noKeys.empty()) return false;
         for (char yes : row.yesKeys)
             if (row.noKeys.find(yes) != std::string_view::npos) return false;
+        // German's keys keep working in every language.
+        if (row.yesKeys.find('j') == std::string_view::npos ||
+            row.noKeys.find('n') == std::string_view::npos ||
+            row.fastKeys.find('s') == std::string_view::npos ||
+            row.slowKeys.find('l') == std::string_view::npos)
+            return false;
+        for (char fast : row.fastKeys)
+            if (row.slowKeys.find(fast) != std::string_view::npos) return false;
         for (size_t j = 0; j < i; ++j)
             if (rows[j].code == row.code) return false;
     }
@@ -41,6 +55,11 @@ static_assert(RowsAreWhole(), "a language row out of place, incomplete or double
 static_assert(kLanguages[0].language == Language::German && kLanguages[0].code == "de",
               "German, the screens' own language, is the first row");
 static_assert(kLanguages[1].language == Language::English && kLanguages[1].code == "en");
+
+LookupListener& Listener() {
+    static LookupListener listener = nullptr;
+    return listener;
+}
 
 bool IsOneOf(std::string_view keys, std::string_view key) {
     return key.size() == 1 && keys.find(key[0]) != std::string_view::npos;
@@ -63,7 +82,12 @@ std::optional<Language> LanguageForCode(std::string_view code) {
     return std::nullopt;
 }
 
+void ListenToLookups(LookupListener listener) {
+    Listener() = listener;
+}
+
 std::string_view Translate(Language language, std::string_view german) {
+    if (Listener()) Listener()(german);
     using Catalog = std::unordered_map<std::string_view, std::string_view>;
     static const std::vector<Catalog> catalogs = [] {
         std::vector<Catalog> all;
@@ -85,6 +109,14 @@ bool IsYesKey(const Program& p, std::string_view key) {
 
 bool IsNoKey(const Program& p, std::string_view key) {
     return IsOneOf(EditionOf(p.language).noKeys, key);
+}
+
+bool IsFastKey(const Program& p, std::string_view key) {
+    return IsOneOf(EditionOf(p.language).fastKeys, key);
+}
+
+bool IsSlowKey(const Program& p, std::string_view key) {
+    return IsOneOf(EditionOf(p.language).slowKeys, key);
 }
 
 std::string_view YesLetter(const Program& p) {

@@ -27,9 +27,14 @@ struct LanguageEdition {
     // questions draw; a language may take the German letters as well (key scripts type them).
     std::string_view yesKeys;
     std::string_view noKeys;
+    // The keys of the sweep's speed, fast and slow, named after the language's words; the
+    // first is the letter the prompt draws, the German s and l are among them.
+    std::string_view fastKeys;
+    std::string_view slowKeys;
     std::string_view windowTitle;
-    // German as drawn -> this language; none for German itself. A text without a pair (values,
-    // symbols, formulas, names that read the same) is drawn as it is.
+    // German as drawn -> this language, made from the catalog po/<code>.po when the program is
+    // built (program/catalogs.h); none for German itself. A text without a pair (values,
+    // symbols, formulas, names that read the same, a text the catalog lacks) is drawn in German.
     std::span<const TextPair> (*texts)();
 };
 
@@ -44,6 +49,11 @@ std::optional<Language> LanguageForCode(std::string_view code);
 
 // A German text in `language`: its pair's translation, or the text itself.
 std::string_view Translate(Language language, std::string_view german);
+
+// Every German text looked up from now on is handed to `listener` as well (none when null): how
+// the catalogs' template learns the texts the screens draw (tests/pot_main.cpp).
+using LookupListener = void (*)(std::string_view german);
+void ListenToLookups(LookupListener listener);
 
 // A text in the program's language.
 inline std::string_view InLanguage(const Program& p, std::string_view german) {
@@ -60,6 +70,11 @@ inline std::string Tr(const Program& p, std::string_view german) {
 // as well) or no keys.
 bool IsYesKey(const Program& p, std::string_view key);
 bool IsNoKey(const Program& p, std::string_view key);
+
+// Whether a key chooses the fast or the slow sweep in the program's language ("s", "l"; in
+// French "r" for rapide as well).
+bool IsFastKey(const Program& p, std::string_view key);
+bool IsSlowKey(const Program& p, std::string_view key);
 
 // The letter the questions draw for yes ("j") and for no ("n").
 std::string_view YesLetter(const Program& p);

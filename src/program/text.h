@@ -24,6 +24,17 @@ inline void CellText(Program& p, int row, int column, std::string_view text,
     p.m.PrintAt(row, column, InLanguage(p, text), lineFeed);
 }
 
+// A value's text with the unit of a peak-to-peak voltage, "Vss" in German, in the program's
+// language ("6.5Vss" -> "6.5Vpp" in English): the values keep their German form in the state.
+std::string WithUnits(const Program& p, std::string text);
+
+// How far a mark the screen draws after a question or prompt (the Enter symbol in its gap, the
+// blinking mark) moves in the program's language, so that each language's line is laid out on
+// its own: by how much wider the translation's text before the last `anchor` is than the
+// German's (negative when narrower). 0 in German, and when either text lacks the anchor.
+float LayoutShift(const Program& p, int slot, int spacing, std::string_view german,
+                  std::string_view anchor);
+
 // One line of a text table: the top-left corner of its first character and its text. A line
 // may end with a value the screen works out (`tail`: number 1, 2, ... of the texts the screen
 // hands to DrawTextLines; 0 for none) and may have a colour role of its own.

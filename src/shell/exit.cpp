@@ -21,6 +21,14 @@ constexpr Note kFarewellTones[] = {{note::C6, 3}, {note::A4, 3}, {note::F5, 5}};
 // Where the question stands: its text, the Enter symbol in the gap after "oder" and the
 // blinking mark.
 constexpr float kQuestionX = 100, kQuestionY = 440, kSymbolX = 475, kMarkX = 540;
+constexpr std::string_view kQuestion =
+    "=>    Wollen Sie das Programm wirklich verlassen  j oder      / n";
+
+// The symbol and the mark follow the question's own length in each language: the symbol
+// stands in the gap before "/ n".
+float Shift(const Program& p) {
+    return LayoutShift(p, font::kScreen, 1, kQuestion, "/");
+}
 
 void Play(Program& p, const Note (&tones)[3]) {
     for (const Note& n : tones) PlayNote(p, n.hz, n.ticks);
@@ -30,31 +38,29 @@ void Play(Program& p, const Note (&tones)[3]) {
 
 std::vector<PointerRegion> ExitAnswerRegions(const Program& p) {
     const std::vector<DrawnWord> words =
-        WordsOf(kQuestionX, font::kScreen, 1,
-                InLanguage(p, "=>    Wollen Sie das Programm wirklich verlassen  j oder      / n"));
+        WordsOf(kQuestionX, font::kScreen, 1, InLanguage(p, kQuestion));
     const size_t yes = FindWord(words, YesLetter(p));
     const size_t no = FindWord(words, NoLetter(p));
     if (yes == 0 || yes >= no || no >= words.size()) return {};
     const Answer answers[] = {
         {"j", words[yes].at},
-        {"\r", EnterSymbolColumns(kSymbolX, 1)},
+        {"\r", EnterSymbolColumns(kSymbolX + Shift(p), 1)},
         {"n", words[no].at},
     };
-    return ShareLine(answers, words[yes - 1].at.last, static_cast<int>(kMarkX), kQuestionY,
-                     font::kScreen);
+    return ShareLine(answers, words[yes - 1].at.last, static_cast<int>(kMarkX + Shift(p)),
+                     kQuestionY, font::kScreen);
 }
 
 void ConfirmExit(Program& p) {
     const int c = p.colours.currentColor;
     Play(p, kAskTones);
-    Text(p, kQuestionX, kQuestionY, c, font::kScreen, 1,
-         "=>    Wollen Sie das Programm wirklich verlassen  j oder      / n");
-    DrawEnterSymbol(p, kSymbolX, kQuestionY, c, 1);
+    Text(p, kQuestionX, kQuestionY, c, font::kScreen, 1, kQuestion);
+    DrawEnterSymbol(p, kSymbolX + Shift(p), kQuestionY, c, 1);
 
     std::string key;
     {
         const PointerOffer offer(p, ExitAnswerRegions(p));
-        key = BlinkPrompt(p, kMarkX, kQuestionY, c);
+        key = BlinkPrompt(p, kMarkX + Shift(p), kQuestionY, c);
     }
     if (key == "\r" || IsYesKey(p, key)) {
         Play(p, kFarewellTones);

@@ -56,7 +56,7 @@ void DrawExtras(Program& p) {
         Text(p, kLineX, y, c.frameColor, font::kScreen, 1, line.text);
         Text(p, kKeyX, y, c.frameColor, font::kScreen, 1, "= " + std::string(line.key));
         if (line.on)
-            Text(p, kKeyX + 30, y, c.promptColor, font::kScreen, 1, line.on(p) ? "(an)" : "(aus)");
+            Text(p, kKeyX + 30, y, c.promptColor, font::kScreen, 1, line.on(p) ? "(ein)" : "(aus)");
         y += kLinePitch;
     }
     Text(p, kPromptX, kPromptY, c.promptColor, font::kScreen, 1, "Auswahl");

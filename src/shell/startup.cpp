@@ -32,6 +32,10 @@ constexpr const char* kFontFailure[] = {
 
 }  // namespace
 
+std::span<const char* const> FontFailureTexts() {
+    return kFontFailure;
+}
+
 void StartUp(Program& p) {
     Machine& m = p.m;
     // pi, the tone table and the VersionTag are constants of the program (program.h).

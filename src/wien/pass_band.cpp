@@ -78,7 +78,8 @@ void ChooseVoltsAxis(Program& p) {
 void MarkWienFo(Program& p) {
     const WienValues& w = p.wien;
     const float fo = 1.0f / (2.0f * kPi * std::sqrt(w.R2 * w.R1 * w.C1 * w.C2));
-    DrawBodeMark(p, BodeX(fo), BodeVoltsY(p, w.U2o), "fo=" + w.foText, "Uo=" + w.U2oText);
+    DrawBodeMark(p, BodeX(fo), BodeVoltsY(p, w.U2o), "fo=" + w.foText,
+                 WithUnits(p, "Uo=" + w.U2oText));
 }
 
 }  // namespace

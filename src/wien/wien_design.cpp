@@ -138,7 +138,8 @@ void ShowWienOutputAtFo(Program& p) {
     w.U2oText = U2oText(w.U2o);
     DrawWienValueLabel(p, WienLabel::U2o);
     Text(p, 190, 263, p.colours.frameColor, font::kSmall, 0,
-         Tr(p, "Bei der Frequenz fo ist die Ausgangsspannung U2 = ") + w.U2oText + " .");
+         Tr(p, "Bei der Frequenz fo ist die Ausgangsspannung U2 = ") + WithUnits(p, w.U2oText) +
+             " .");
     // Any answer but Enter first announces the pass band below; "j" then goes on to it.
     AskRechtSo(p, "Recht so ?    j  /  n oder ' RETURN", "┘ '", ShowWienCurveHint);
 }
@@ -148,7 +149,7 @@ void DrawWienValueLabel(Program& p, WienLabel which) {
     const Point o = p.schematicOrigin;
     const std::string& text = label.text ? p.wien.*label.text : p.values.U1Text;
     const int colour = label.title ? p.colours.titleColor : p.colours.frameColor;
-    Text(p, o.x + label.dx, o.y + label.dy, colour, font::kSmall, 0, text);
+    Text(p, o.x + label.dx, o.y + label.dy, colour, font::kSmall, 0, WithUnits(p, text));
     if (which == WienLabel::U2o) Text(p, o.x + 129, o.y + 104, colour, font::kSmall, 0, "bei fo");
 }
 

@@ -42,14 +42,20 @@ void EnterComponent(Program& p, int row, std::string_view name, float WienValues
 // blinking mark.
 constexpr float kQuestionX = 4, kQuestionY = 466, kSymbolX = 285, kMarkX = 320;
 constexpr std::string_view kClosing = "┘ '";
+constexpr std::string_view kQuestion = "weiter zur Ortskurve = j / n oder 'RETURN";
+
+// The symbol and the mark follow the question's own length in each language.
+float Shift(const Program& p) {
+    return LayoutShift(p, font::kScreen, 1, kQuestion, "'");
+}
 
 }  // namespace
 
 std::vector<PointerRegion> LocusQuestionAnswerRegions(const Program& p) {
     // The menu legend on the status line, between its dividers.
     constexpr PointerRegion kMenuLegendRegion = {448, 464, 550, 478, "\r"};
-    const std::vector<DrawnWord> words = WordsOf(
-        kQuestionX, font::kScreen, 1, InLanguage(p, "weiter zur Ortskurve = j / n oder 'RETURN"));
+    const std::vector<DrawnWord> words =
+        WordsOf(kQuestionX, font::kScreen, 1, InLanguage(p, kQuestion));
     const size_t yes = FindWord(words, YesLetter(p));
     const size_t no = FindWord(words, NoLetter(p));
     if (yes >= no || no + 1 >= words.size()) return {kMenuLegendRegion};
@@ -58,10 +64,10 @@ std::vector<PointerRegion> LocusQuestionAnswerRegions(const Program& p) {
     const Answer answers[] = {
         {"j", {words[0].at.first, words[yes].at.last}},
         {"n", words[no].at},
-        {"\r", {words[no + 1].at.first, EnterSymbolColumns(kSymbolX, 0, kClosing).last}},
+        {"\r", {words[no + 1].at.first, EnterSymbolColumns(kSymbolX + Shift(p), 0, kClosing).last}},
     };
     std::vector<PointerRegion> regions =
-        ShareLine(answers, 0, static_cast<int>(kMarkX), kQuestionY, font::kScreen);
+        ShareLine(answers, 0, static_cast<int>(kMarkX + Shift(p)), kQuestionY, font::kScreen);
     regions.push_back(kMenuLegendRegion);
     return regions;
 }
@@ -69,15 +75,14 @@ std::vector<PointerRegion> LocusQuestionAnswerRegions(const Program& p) {
 void AskForLocus(Program& p) {
     const ColorScheme& c = p.colours;
     Erase(p, kStatusLine);
-    Text(p, kQuestionX, kQuestionY, c.promptColor, font::kScreen, 1,
-         "weiter zur Ortskurve = j / n oder 'RETURN");
+    Text(p, kQuestionX, kQuestionY, c.promptColor, font::kScreen, 1, kQuestion);
     // The Enter symbol stands one pixel higher here than on the other prompts.
-    DrawEnterSymbol(p, kSymbolX, kQuestionY, c.promptColor, 0, kClosing);
+    DrawEnterSymbol(p, kSymbolX + Shift(p), kQuestionY, c.promptColor, 0, kClosing);
     MenuKeyLegend(p);
     std::string key;
     {
         const PointerOffer offer(p, LocusQuestionAnswerRegions(p));
-        key = BlinkPrompt(p, kMarkX, kQuestionY, c.promptColor);
+        key = BlinkPrompt(p, kMarkX + Shift(p), kQuestionY, c.promptColor);
     }
     if (!IsYesKey(p, key)) throw BackToMenu{};
 }
@@ -115,7 +120,7 @@ void RunWienSequence(Program& p) {
     ShowWienFo(p);
 
     EnterVoltageU1(p);
-    Text(p, 510, 180, c.frameColor, font::kSmall, 0, "U1 = " + p.values.U1Text);
+    Text(p, 510, 180, c.frameColor, font::kSmall, 0, WithUnits(p, "U1 = " + p.values.U1Text));
     DrawWienValueLabel(p, WienLabel::U1);
 
     ShowWienOutputAtFo(p);

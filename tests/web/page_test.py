@@ -306,17 +306,22 @@ def check_extras_pointer(driver, url, binary, workdir):
 
 
 def check_language_button(driver, url, binary, workdir):
-    """The language button starts the program again in the other language and remembers it:
-    the page opened afresh without ?lang stays in it."""
+    """The language list starts the program again in the language chosen and remembers it: the
+    page opened afresh without ?lang stays in it."""
     german, _ = native(binary, "", workdir, "de")
     english, _ = native(binary, "", workdir, "en")
+    french, _ = native(binary, "", workdir, "fr")
+    italian, _ = native(binary, "", workdir, "it")
     driver.get(url)
     driver.execute_script("localStorage.clear();")
     driver.get(url)
     wait_for(driver, "Module.okPage.waiting", 30, "the menu")
     shows(driver, german, "German by the browser's language")
-    for want, picture, button in (("en", english, "Deutsch"), ("de", german, "English")):
-        driver.find_element(By.ID, "lang").click()
+    for want, picture in (("en", english), ("fr", french), ("it", italian), ("de", german)):
+        # The language list: each of the program's languages, by its code.
+        driver.execute_script(
+            "const l = document.getElementById('lang'); l.value = arguments[0];"
+            "l.dispatchEvent(new Event('change'));", want)
         wait_for(driver, f"Module.okPage.language === '{want}' && Module.okPage.waiting", 30,
                  f"the menu in {want}")
         shows(driver, picture, f"after the language button, {want}")
@@ -324,12 +329,20 @@ def check_language_button(driver, url, binary, workdir):
         wait_for(driver, f"Module.okPage.language === '{want}' && Module.okPage.waiting", 30,
                  f"the remembered {want}")
         shows(driver, picture, f"remembered {want}")
-        label = driver.find_element(By.ID, "lang").text
-        assert label == button, f"the language button reads {label!r}, not {button!r}"
+        chosen = driver.execute_script("return document.getElementById('lang').value;")
+        assert chosen == want, f"the language list shows {chosen!r}, not {want!r}"
         f1 = driver.find_element(By.CSS_SELECTOR, 'button[data-key="F1"]').text
-        assert f1 == {"en": "F1 Notes", "de": "F1 Hinweise"}[want], f"the F1 button reads {f1!r}"
+        assert f1 == {"en": "F1 Notes", "fr": "F1 Infos", "it": "F1 Note",
+                      "de": "F1 Hinweise"}[want], \
+            f"the F1 button reads {f1!r}"
         lang = driver.execute_script("return document.documentElement.lang;")
         assert lang == want, f"the page's lang is {lang!r}, not {want!r}"
+        # The keypad's first key is yes, the letter the questions ask for ("y / n" in English).
+        yes = driver.execute_script(
+            "return [...document.querySelectorAll('#keypad button')].map(b => b.dataset.key)"
+            ".filter((k, i) => i === 0);")
+        yes_letter = {"en": "y", "fr": "o", "it": "s", "de": "j"}[want]
+        assert yes == [yes_letter], f"the keypad's yes key is {yes}"
     driver.execute_script("localStorage.clear();")
 
 
@@ -383,7 +396,8 @@ def check_measured(driver, url, binary, workdir):
     def good_then_removed(driver):
         pick(good, loaded)(driver)
         driver.find_element(By.ID, "measured-off").click()
-        assert status_line(driver) == "measured points removed", status_line(driver)
+        # The page's own line, in the page's language.
+        assert status_line(driver) == "Messpunkte entfernt", status_line(driver)
 
     for name, prepare, expected in [
             ("measured_picked", pick(good, loaded), with_points),
@@ -471,11 +485,11 @@ def checked(driver, server, what):
 
 
 LAYOUTS = [(360, 640, 3), (390, 844, 3), (844, 390, 3), (768, 1024, 2), (1024, 768, 2),
-           (1366, 768, 1), (1920, 1080, 1)]
+           (1280, 720, 1), (1366, 768, 1), (1920, 1080, 1)]
 
 MEASURE = """
 const width = document.documentElement.clientWidth, height = document.documentElement.clientHeight;
-const out = {width, height, ratio: devicePixelRatio, off: [],
+const out = {width, height, ratio: devicePixelRatio, off: [], cut: [],
              scrolls: document.documentElement.scrollHeight > height ||
                       document.documentElement.scrollWidth > width ||
                       document.body.scrollHeight > height, keys: {}};
@@ -486,6 +500,9 @@ for (const b of document.querySelectorAll('button')) {
       r.width < 24 || r.height < 24)
     out.off.push((b.dataset.key || b.id) + ' at ' + [r.left, r.top, r.width, r.height].join(','));
   if (b.dataset.key) out.keys[b.dataset.key] = [r.left, r.top];
+  // A label cut short ("Speic...") is wider than its button.
+  if (b.scrollWidth > b.clientWidth + 1)
+    out.cut.push((b.dataset.key || b.id) + ' ' + b.scrollWidth + '/' + b.clientWidth);
 }
 const c = document.getElementById('screen').getBoundingClientRect();
 out.picture = [c.left, c.top, c.width, c.height];
@@ -512,6 +529,7 @@ def check_layouts(driver, url):
             assert (m["width"], m["height"]) == (width, height), f"{where}: viewport {m}"
             assert m["keypad"], f"{where}: no keypad with touch"
             assert not m["off"], f"{where}: buttons out of view or too small: {m['off']}"
+            assert not m["cut"], f"{where}: button labels cut short: {m['cut']}"
             assert not m["scrolls"], f"{where}: the page scrolls"
             left, top, w, h = m["picture"]
             assert left >= 0 and top >= 0 and left + w <= width + 0.5 and top + h <= height + 0.5, \
@@ -564,7 +582,7 @@ const handScrolled = () => {
   return !(v.scrollTop && !(byHand(root, 'Y') && byHand(body, 'Y'))) &&
          !(v.scrollLeft && !(byHand(root, 'X') && byHand(body, 'X')));
 };
-const shown = [...document.querySelectorAll('button')].filter(b => b.offsetParent !== null);
+const shown = [...document.querySelectorAll('button, select')].filter(b => b.offsetParent !== null);
 const out = [];
 for (const b of shown) {
   reset();
@@ -935,8 +953,8 @@ def check_accessibility(driver, url):
                               "bei fg = 1.59 kHz, Z = 0.71 kΩ", "fg = 1.59kHz"]}),
             ("en", {"menu": ["Choice", "Wien network"],
                     "entry": ["Enter R value"],
-                    "design": ["Is this right"],
-                    "sweep": ["Half circle below the real axis from 10 Hz to 1.00 MHz; "
+                    "design": ["Correct?"],
+                    "sweep": ["Semicircle below the real axis from 10 Hz to 1.00 MHz; "
                               "at fg = 1.59 kHz, Z = 0.71 kΩ", "fg = 1.59kHz"]})):
         driver.get(url + f"?lang={lang}")
         wait_for(driver, "Module.okPage.waiting", 30, "the menu")

@@ -18,29 +18,36 @@
 
   var audio = null, master = null, nextToneAt = 0, muted = false, quietTimer = 0;
 
-  // The language of the program and of the page: ?lang=en or ?lang=de, else the choice the
-  // language button remembered, else the first of the browser's languages that is German or
-  // English; German when none is.
+  // The language of the program and of the page: ?lang=xx, else the choice the language list
+  // remembered, else the first of the browser's languages the program speaks; German when it
+  // speaks none of them. The program's languages are the list's entries.
   var kLanguageKey = 'ortskurven.lang';
+  function spoken(code) {
+    var options = document.getElementById('lang').options;
+    for (var i = 0; i < options.length; ++i)
+      if (options[i].value === code) return true;
+    return false;
+  }
   function chooseLanguage() {
     var asked = new URLSearchParams(location.search).get('lang');
-    if (asked === 'de' || asked === 'en') return asked;
+    if (asked && spoken(asked)) return asked;
     try {
       var kept = localStorage.getItem(kLanguageKey);
-      if (kept === 'de' || kept === 'en') return kept;
+      if (kept && spoken(kept)) return kept;
     } catch (e) {}  // storage may be closed to a file:// page
     var wanted = navigator.languages || [navigator.language || ''];
     for (var i = 0; i < wanted.length; ++i) {
       var code = String(wanted[i]).slice(0, 2).toLowerCase();
-      if (code === 'de' || code === 'en') return code;
+      if (spoken(code)) return code;
     }
     return 'de';
   }
   var language = chooseLanguage();
 
-  // The page's own texts in English: [text, title] by button (data-key or id); the German
-  // stand in page.html.
-  var kEnglish = {
+  // The page's own texts in each language beside German: [text, title] by button (data-key or
+  // id); the German stand in page.html.
+  var kButtons = {};
+  kButtons.en = {
     'F1': ['F1 Notes', 'About the program (F1)'],
     'F2': ['F2 Printing', 'Printing hints (F2)'],
     'F11': ['F11 slow', 'Draw the curve slowly (F11)'],
@@ -50,37 +57,124 @@
     'keys': ['Keypad', 'Show or hide the keys to tap'],
     'capture': ['Save', 'Save the picture and the table (Print or Ctrl+S)'],
     'Backspace': [null, 'Backspace'],
-    'measured': ['Measured', 'Lay measured points from a CSV file over the locus (or drop the file on the page)'],
-    'measured-off': ['Measured off', 'Remove the measured points'],
+    'measured': ['Measurements', 'Lay measured points from a CSV file over the locus (or drop the file on the page)'],
+    'measured-off': ['Clear measurements', 'Remove the measured points'],
     'Extras': ['Extras', 'More loci and tools (Ctrl+E, a right click, a long press)'],
   };
+  kButtons.fr = {
+    'F1': ['F1 Infos', 'A propos du programme (F1)'],
+    'F2': ['F2 Impr.', "Conseils d'impression (F2)"],
+    'F11': ['F11 lent', 'Tracer la courbe lentement (F11)'],
+    'F12': ['F12 rapide', 'Tracer la courbe rapidement (F12)'],
+    'fullscreen': ['Plein écran', 'Plein écran ou non (Alt+Entrée)'],
+    'mute': ['Son coupé', 'Sons coupés ou non'],
+    'keys': ['Clavier', 'Montrer ou cacher les touches à toucher'],
+    'capture': ['Enreg.', "Enregistrer l'image et le tableau (Impr ou Ctrl+S)"],
+    'Backspace': [null, 'Retour arrière'],
+    'measured': ['Mesures', 'Poser des points mesurés d\'un fichier CSV sur le lieu (ou déposer le fichier sur la page)'],
+    'measured-off': ['Effacer mesures', 'Retirer les points mesurés'],
+    'Extras': ['Extras', 'Autres lieux et outils (Ctrl+E, clic droit, appui long)'],
+  };
+  kButtons.es = {
+    'F1': ['F1 Notas', 'Acerca del programa (F1)'],
+    'F2': ['F2 Imprimir', 'Consejos de impresión (F2)'],
+    'F11': ['F11 lento', 'Trazar la curva despacio (F11)'],
+    'F12': ['F12 rápido', 'Trazar la curva deprisa (F12)'],
+    'fullscreen': ['Pantalla', 'Pantalla completa o no (Alt+Intro)'],
+    'mute': ['Sin sonido', 'Tonos sí o no'],
+    'keys': ['Teclado', 'Mostrar u ocultar las teclas para tocar'],
+    'capture': ['Guardar', 'Guardar la imagen y la tabla (Impr o Ctrl+S)'],
+    'Backspace': [null, 'Retroceso'],
+    'measured': ['Mediciones', 'Poner puntos medidos de un archivo CSV sobre el lugar (o soltar el archivo en la página)'],
+    'measured-off': ['Borrar mediciones', 'Quitar los puntos medidos'],
+    'Extras': ['Extras', 'Más lugares y herramientas (Ctrl+E, clic derecho, pulsación larga)'],
+  };
+  kButtons.it = {
+    'F1': ['F1 Note', 'Note sul programma (F1)'],
+    'F2': ['F2 Stampa', 'Note di stampa (F2)'],
+    'F11': ['F11 lento', 'Tracciare la curva lentamente (F11)'],
+    'F12': ['F12 veloce', 'Tracciare la curva velocemente (F12)'],
+    'fullscreen': ['Schermo', 'Schermo intero o no (Alt+Invio)'],
+    'mute': ['Muto', 'Toni sì o no'],
+    'keys': ['Tastiera', 'Mostrare o nascondere i tasti da toccare'],
+    'capture': ['Salva', "Salvare l'immagine e la tabella (Stamp o Ctrl+S)"],
+    'Backspace': [null, 'Cancella'],
+    'measured': ['Misure', 'Porre punti misurati da un file CSV sul luogo (o trascinare il file sulla pagina)'],
+    'measured-off': ['Togli misure', 'Togliere i punti misurati'],
+    'Extras': ['Extra', 'Altri luoghi e strumenti (Ctrl+E, clic destro, pressione lunga)'],
+  };
+  // The rest of the page's own texts, and each language's yes key on the keypad.
+  var kPage = {
+    en: {screen: 'Text of the screen', ended: 'The program has ended.', restart: 'Start again',
+         canvas: 'Ortskurven needs a browser with JavaScript and WebAssembly.',
+         description: 'Ortskurven: a teaching program about the locus diagrams of AC circuits of R, L and C',
+         list: 'Language', yes: 'y'},
+    fr: {screen: "Texte de l'écran", ended: 'Le programme est terminé.', restart: 'Recommencer',
+         canvas: 'Ortskurven demande un navigateur avec JavaScript et WebAssembly.',
+         description: 'Ortskurven : un programme pour apprendre les lieux des circuits R, L et C en alternatif',
+         list: 'Langue', yes: 'o'},
+    es: {screen: 'Texto de la pantalla', ended: 'El programa ha terminado.', restart: 'Empezar de nuevo',
+         canvas: 'Ortskurven necesita un navegador con JavaScript y WebAssembly.',
+         description: 'Ortskurven: un programa para aprender los lugares geométricos de circuitos R, L y C',
+         list: 'Idioma', yes: 's'},
+    it: {screen: 'Testo dello schermo', ended: 'Il programma è terminato.', restart: 'Ricomincia',
+         canvas: 'Ortskurven richiede un browser con JavaScript e WebAssembly.',
+         description: 'Ortskurven: un programma per imparare i luoghi geometrici dei circuiti R, L e C',
+         list: 'Lingua', yes: 's'},
+  };
+  // The status lines the page writes itself, in the page's language.
+  var kStatus = {
+    de: {tooLarge: 'nicht geladen: {}: größer als 16 MiB', unread: 'nicht geladen: {}: nicht lesbar',
+         removed: 'Messpunkte entfernt'},
+    en: {tooLarge: 'not loaded: {}: larger than 16 MiB', unread: 'not loaded: {}: cannot read it',
+         removed: 'measured points removed'},
+    fr: {tooLarge: 'non chargé : {} : plus de 16 Mio', unread: 'non chargé : {} : illisible',
+         removed: 'points mesurés retirés'},
+    es: {tooLarge: 'no cargado: {}: más de 16 MiB', unread: 'no cargado: {}: ilegible',
+         removed: 'puntos medidos quitados'},
+    it: {tooLarge: 'non caricato: {}: oltre 16 MiB', unread: 'non caricato: {}: illeggibile',
+         removed: 'punti misurati tolti'},
+  };
+  function statusText(which, name) {
+    return (kStatus[language] || kStatus.de)[which].replace('{}', name || '');
+  }
+  var kMuteText = {de: ['Ton aus', 'Ton an'], en: ['Sound off', 'Sound on'],
+                   fr: ['Son coupé', 'Son actif'], es: ['Sin sonido', 'Con sonido'],
+                   it: ['Muto', 'Con suono']};
 
   function translatePage() {
     document.documentElement.lang = language;
-    var lang = document.getElementById('lang');
-    // The button names the other language, in that language.
-    lang.textContent = language === 'en' ? 'Deutsch' : 'English';
-    lang.title = language === 'en' ? 'Das Programm auf Deutsch zeigen' : 'Show the program in English';
-    if (language !== 'en') return;
+    var list = document.getElementById('lang');
+    list.value = language;
+    var page = kPage[language];
+    if (!page) return;
+    list.title = page.list;
+    list.setAttribute('aria-label', page.list);
+    // The keypad's yes key is the language's: every English question asks "y / n".
+    var yes = document.querySelector('#keypad button[data-key="j"]');
+    if (yes) {
+      yes.setAttribute('data-key', page.yes);
+      yes.textContent = page.yes;
+    }
     var buttons = document.querySelectorAll('#panel button');
     for (var i = 0; i < buttons.length; ++i) {
-      var b = buttons[i], texts = kEnglish[b.getAttribute('data-key') || b.id];
+      var b = buttons[i], texts = kButtons[language][b.getAttribute('data-key') || b.id];
       if (!texts) continue;
       if (texts[0] !== null) b.textContent = texts[0];
       b.title = texts[1];
     }
-    document.getElementById('screen-text').setAttribute('aria-label', 'Text of the screen');
-    document.getElementById('ended-text').textContent = 'The program has ended.';
-    document.getElementById('restart').textContent = 'Start again';
-    canvas.textContent = 'Ortskurven needs a browser with JavaScript and WebAssembly.';
+    document.getElementById('screen-text').setAttribute('aria-label', page.screen);
+    document.getElementById('ended-text').textContent = page.ended;
+    document.getElementById('restart').textContent = page.restart;
+    canvas.textContent = page.canvas;
     var description = document.querySelector('meta[name="description"]');
-    if (description)
-      description.content = 'Ortskurven: a teaching program about the locus diagrams of AC circuits of R, L and C';
+    if (description) description.content = page.description;
   }
 
-  // Remembers the other language and starts the program again in it.
+  // Remembers the language chosen in the list and starts the program again in it.
   function switchLanguage() {
-    var other = language === 'en' ? 'de' : 'en';
+    var other = document.getElementById('lang').value;
+    if (other === language) return;
     try { localStorage.setItem(kLanguageKey, other); } catch (e) {}
     var query = new URLSearchParams(location.search);
     query.set('lang', other);
@@ -193,7 +287,9 @@
     muted = on;
     if (master) master.gain.value = muted ? 0 : kLoudness;
     // One meaning per state: the button says "sound off" and is pressed while it is off.
-    document.getElementById('mute').setAttribute('aria-pressed', String(muted));
+    var button = document.getElementById('mute');
+    button.setAttribute('aria-pressed', String(muted));
+    button.textContent = (kMuteText[language] || kMuteText.de)[0];
   }
 
   // A table of measured points, picked or dropped: its bytes go to the program, which says what
@@ -202,7 +298,7 @@
   function loadMeasured(file) {
     var status = document.getElementById('measured-status');
     if (file.size > kMostMeasuredBytes) {
-      status.textContent = 'not loaded: ' + file.name + ': larger than 16 MiB';
+      status.textContent = statusText('tooLarge', file.name);
       return;
     }
     file.arrayBuffer().then(function (buffer) {
@@ -219,7 +315,7 @@
       status.textContent = new TextDecoder().decode(HEAPU8.slice(answer, end));
       Module._free(at);
     }, function () {
-      status.textContent = 'not loaded: ' + file.name + ': cannot read it';
+      status.textContent = statusText('unread', file.name);
     });
   }
 
@@ -255,7 +351,7 @@
     tones: [],
     waiting: false,
     ended: false,
-    language: language,  // 'de' or 'en': the program reads it once at start
+    language: language,  // the list's code ('de', 'en', ...): the program reads it once at start
     // The colour scheme to start in: black on white under forced colours or a wish for more
     // contrast (SchemeId's number), else the classic's (-1).
     // Less motion: the blinking mark stands (the program draws it on; the page shows one phase).
@@ -484,7 +580,7 @@
   onButton('capture', function () { Module.ccall('ok_capture', null, [], []); });
   onButton('keys', function () { showKeypad(!document.body.classList.contains('keypad')); });
   onButton('restart', function () { location.reload(); });
-  onButton('lang', switchLanguage);
+  document.getElementById('lang').addEventListener('change', switchLanguage);
   translatePage();
   // The names of the landmarks and the picture's region, and the hint on the keys, in English.
   if (language === 'en') {
@@ -505,7 +601,7 @@
   });
   onButton('measured-off', function () {
     Module._ok_remove_measured();
-    document.getElementById('measured-status').textContent = 'measured points removed';
+    document.getElementById('measured-status').textContent = statusText('removed');
   });
   document.addEventListener('dragover', function (e) { e.preventDefault(); });
   document.addEventListener('drop', function (e) {

@@ -1,0 +1,188 @@
+#!/usr/bin/python3
+"""The translation catalogs (po/*.po) turned into the program's text tables, at build time.
+
+  tools/po.py table OUT.cpp po/en.po po/fr.po ...
+      one C++ table per catalog, `ok::catalog::<code>()`, the code being the file's name: the
+      program reads no catalog when it runs, the page neither.
+  tools/po.py missing po/ortskurven.pot po/xx.po
+      every German text of the template that the catalog does not translate (it shows the
+      German there); status 1 when there is one.
+
+A catalog's texts are gettext's: msgid the German as the screens draw it, msgstr the language's.
+An entry without a msgstr, or marked fuzzy, is not translated. The parser knows the subset of the
+format that translators' tools write: comments, msgctxt, msgid, msgstr, continued strings, C
+escapes; plural forms are refused (no screen counts in words).
+"""
+import os
+import re
+import sys
+
+ESCAPES = {"n": "\n", "t": "\t", "r": "\r", "a": "\a", "b": "\b", "f": "\f", "v": "\v",
+           "\\": "\\", '"': '"'}
+
+
+def unquote(text, where):
+    if len(text) < 2 or text[0] != '"' or text[-1] != '"':
+        raise ValueError(f"{where}: a string in double quotes expected")
+    out, i, body = [], 0, text[1:-1]
+    while i < len(body):
+        c = body[i]
+        if c == '"':
+            raise ValueError(f"{where}: a double quote inside a string needs a backslash")
+        if c != "\\":
+            out.append(c)
+            i += 1
+            continue
+        if i + 1 >= len(body):
+            raise ValueError(f"{where}: a backslash at the end of a string")
+        e = body[i + 1]
+        if e in ESCAPES:
+            out.append(ESCAPES[e])
+            i += 2
+        elif e == "x":
+            m = re.match(r"[0-9a-fA-F]{1,2}", body[i + 2:])
+            if not m:
+                raise ValueError(f"{where}: \\x without hex digits")
+            out.append(chr(int(m.group(0), 16)))
+            i += 2 + len(m.group(0))
+        elif e in "01234567":
+            m = re.match(r"[0-7]{1,3}", body[i + 1:])
+            out.append(chr(int(m.group(0), 8)))
+            i += 1 + len(m.group(0))
+        else:
+            raise ValueError(f"{where}: unknown escape \\{e}")
+    return "".join(out)
+
+
+def parse(path):
+    """The entries of a PO file: a list of dicts (msgid, msgstr, fuzzy, comments, line)."""
+    try:
+        with open(path, encoding="utf-8") as f:
+            lines = f.read().split("\n")
+    except (OSError, UnicodeDecodeError) as e:
+        raise ValueError(f"{path}: cannot be read as UTF-8 ({e})") from e
+    entries, entry, field = [], None, None
+
+    def finish():
+        if entry is not None and "msgid" in entry:
+            if "msgstr" not in entry:
+                raise ValueError(f"{path}:{entry['line']}: msgid without msgstr")
+            entries.append(entry)
+
+    for number, raw in enumerate(lines, 1):
+        line = raw.strip()
+        where = f"{path}:{number}"
+        if not line:
+            continue
+        if line.startswith("#"):
+            if entry is not None and "msgstr" in entry:
+                finish()
+                entry, field = None, None
+            if entry is None:
+                entry = {"line": number, "fuzzy": False, "comments": []}
+            if line.startswith("#,") and "fuzzy" in line:
+                entry["fuzzy"] = True
+            if line.startswith("#~"):
+                entry["obsolete"] = True
+            entry["comments"].append(raw)
+            continue
+        m = re.match(r"(msgctxt|msgid|msgstr|msgid_plural|msgstr\[\d+\])\s+(\".*\")$", line)
+        if m:
+            keyword = m.group(1)
+            if keyword.startswith("msgid_plural") or keyword.startswith("msgstr["):
+                raise ValueError(f"{where}: plural forms are not used by this program")
+            if keyword in ("msgctxt", "msgid") and entry is not None and "msgstr" in entry:
+                finish()
+                entry = None
+            if entry is None:
+                entry = {"line": number, "fuzzy": False, "comments": []}
+            if keyword in entry:
+                raise ValueError(f"{where}: {keyword} twice in one entry")
+            entry[keyword] = unquote(m.group(2), where)
+            field = keyword
+            continue
+        if line.startswith('"') and field and entry is not None:
+            entry[field] += unquote(line, where)
+            continue
+        raise ValueError(f"{where}: not a line of a PO file: {line[:40]}")
+    finish()
+    seen = {}
+    for e in entries:
+        key = (e.get("msgctxt"), e["msgid"])
+        if key in seen and not e.get("obsolete"):
+            raise ValueError(f"{path}:{e['line']}: the same msgid as line {seen[key]}")
+        seen[key] = e["line"]
+    return [e for e in entries if e["msgid"] and not e.get("obsolete")]
+
+
+def translated(entries):
+    return [(e["msgid"], e["msgstr"]) for e in entries if e["msgstr"] and not e["fuzzy"]]
+
+
+def cpp_string(text):
+    """A C++ literal of the text's UTF-8 bytes: printable ASCII as it is, every other byte in
+    octal (no trigraphs, no hex escape running into the next letter)."""
+    out = ['"']
+    for byte in text.encode("utf-8"):
+        c = chr(byte)
+        if c in '"\\':
+            out.append("\\" + c)
+        elif 0x20 <= byte < 0x7F and c != "?":
+            out.append(c)
+        else:
+            out.append(f"\\{byte:03o}")
+    out.append('"')
+    return "".join(out)
+
+
+def table(out_path, po_paths):
+    parts = ["// Made by tools/po.py from the catalogs in po/ at build time; not edited.",
+             '#include "program/catalogs.h"', "", "namespace ok::catalog {", ""]
+    for path in po_paths:
+        code = os.path.splitext(os.path.basename(path))[0]
+        if not re.fullmatch(r"[a-z]{2,3}(_[A-Z]{2})?", code):
+            raise ValueError(f"{path}: a catalog is named by its language's code, e.g. fr.po")
+        # A text that reads the same in the language needs no pair: it is drawn as it is.
+        pairs = [(g, t) for g, t in translated(parse(path)) if g != t]
+        parts.append(f"namespace {{\nconstexpr TextPair k_{code}[] = {{")
+        for german, text in pairs:
+            parts.append(f"    {{{cpp_string(german)}, {cpp_string(text)}}},")
+        if not pairs:
+            parts.append('    {"", ""},')
+        parts.append("};\n}  // namespace")
+        size = len(pairs)
+        parts.append(f"std::span<const TextPair> {code}() {{\n"
+                     f"    return std::span<const TextPair>(k_{code}, {size});\n}}\n")
+    parts.append("}  // namespace ok::catalog\n")
+    text = "\n".join(parts)
+    tmp = out_path + ".tmp"
+    with open(tmp, "w", encoding="utf-8") as f:
+        f.write(text)
+    os.replace(tmp, out_path)
+
+
+def missing(pot_path, po_path):
+    wanted = [e["msgid"] for e in parse(pot_path)]
+    have = {german for german, _ in translated(parse(po_path))}
+    lacking = [m for m in wanted if m not in have]
+    for m in lacking:
+        print(f"{po_path}: no translation of {m!r}")
+    return 1 if lacking else 0
+
+
+def main(argv):
+    try:
+        if len(argv) >= 3 and argv[1] == "table":
+            table(argv[2], argv[3:])
+            return 0
+        if len(argv) == 4 and argv[1] == "missing":
+            return missing(argv[2], argv[3])
+    except ValueError as e:
+        print(f"po.py: {e}", file=sys.stderr)
+        return 2
+    print(__doc__, file=sys.stderr)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
