@@ -1039,8 +1039,8 @@ def check_keyboard(driver, url):
     driver.get(url)
     wait_for(driver, "Module.okPage.waiting", 30, "the menu")
     shown = set(driver.execute_script(
-        "return [...document.querySelectorAll('button')].filter(b => b.offsetParent !== null)"
-        ".map(b => b.id || b.dataset.key);"))
+        "return [...document.querySelectorAll('button, select')]"
+        ".filter(b => b.offsetParent !== null).map(b => b.id || b.dataset.key);"))
     reached = []
     for _ in range(len(shown) + 2):
         driver.switch_to.active_element.send_keys(Keys.TAB)

@@ -24,8 +24,8 @@
 #include "host/session.h"
 #include "host/web/web_keys.h"
 #include "host/web/web_screen.h"
-#include "platform/cp437.h"
 #include "platform/fonts.h"
+#include "platform/glyph_codes.h"
 #include "platform/machine.h"
 #include "platform/screen_text.h"
 #include "platform/tick_clock.h"
@@ -310,9 +310,9 @@ class WebHost : public Host {
         void DrawFirstPhase(Surface& s) const {
             const Font* font = FontForSlot(font::kScreen);
             if (!font) return;
-            DrawFontText(s, x_, y_, background_, *font, 0, Utf8ToCp437("¿"));
-            DrawFontText(s, x_, y_, background_, *font, 0, Utf8ToCp437("?"));
-            DrawFontText(s, x_, y_, colour_, *font, 0, Utf8ToCp437("?"));
+            DrawFontText(s, x_, y_, background_, *font, 0, Utf8ToGlyphs("¿"));
+            DrawFontText(s, x_, y_, background_, *font, 0, Utf8ToGlyphs("?"));
+            DrawFontText(s, x_, y_, colour_, *font, 0, Utf8ToGlyphs("?"));
         }
 
       private:
