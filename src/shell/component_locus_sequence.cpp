@@ -14,6 +14,7 @@
 #include "program/screen_frame.h"
 #include "program/text.h"
 #include "program/tones.h"
+#include "shell/main_menu.h"
 
 namespace ok {
 
@@ -61,21 +62,8 @@ constexpr ComponentLine kComponentLines[] = {
 constexpr float kComponentLineY = 355;
 
 void DrawScreen(Program& p) {
-    Machine& m = p.m;
     const ColorScheme& c = p.colours;
-    m.ClearScreen();
-    m.SetColors(c.frameColor, c.backgroundColor);
-    p.sweepDelaySeconds = 0;
-    ReportNoSweepScreen(p);
-    m.FillBox(0, 0, 639, 16, c.titleBarColor);
-    m.FillBox(0, 463, 639, 479, c.bottomBarColor);
-    Text(p, 70, 0, c.titleTextColor, font::kMenuTitle, 1,
-         ">>>>>         Ortskurve über R, L oder C         <<<<< ");
-    DrawVersionTag(p);
-    m.DrawBox(0, 0, 639, 479, c.frameColor);
-    m.DrawBox(0, 16, 639, 16, c.frameColor);
-    m.DrawLine(0, 341, 639, 341, c.frameColor);
-    m.DrawLine(0, 463, 639, 463, c.frameColor);
+    DrawMenuFrame(p, ">>>>>         Ortskurve über R, L oder C         <<<<< ");
     float y = kFirstLineY;
     for (const CircuitLine& line : kCircuitLines) {
         Text(p, kLineX, y, c.frameColor, font::kScreen, 1, line.text);

@@ -13,6 +13,7 @@
 #include "program/key_wait.h"
 #include "program/screen_frame.h"
 #include "program/text.h"
+#include "shell/main_menu.h"
 #include "wien/wien_sequence.h"
 
 namespace ok {
@@ -46,19 +47,7 @@ constexpr TextLine kAbout[] = {
 void DrawChoice(Program& p) {
     Machine& m = p.m;
     const ColorScheme& c = p.colours;
-    m.ClearScreen();
-    m.SetColors(c.frameColor, c.backgroundColor);
-    p.sweepDelaySeconds = 0;
-    ReportNoSweepScreen(p);
-    m.FillBox(0, 0, 639, 16, c.titleBarColor);
-    m.FillBox(0, 463, 639, 479, c.bottomBarColor);
-    Text(p, 70, 0, c.titleTextColor, font::kMenuTitle, 1,
-         ">>>>>                Spannungsteiler                <<<<< ");
-    DrawVersionTag(p);
-    m.DrawBox(0, 0, 639, 479, c.frameColor);
-    m.DrawBox(0, 16, 639, 16, c.frameColor);
-    m.DrawLine(0, 341, 639, 341, c.frameColor);
-    m.DrawLine(0, 463, 639, 463, c.frameColor);
+    DrawMenuFrame(p, ">>>>>                Spannungsteiler                <<<<< ");
     DrawTextLines(p, kChoiceLines, {31, 1, role::kFrame});
     DrawValuePanel(p);
     DrawTextLines(p, kAbout, {32, 0, role::kFrame});

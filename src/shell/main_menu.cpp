@@ -96,12 +96,9 @@ constexpr int kTrapsOff[] = {5,        6,          7,           8,          9,  
 
 }  // namespace
 
-void DrawMainMenu(Program& p) {
+void DrawMenuFrame(Program& p, std::string_view title, bool brandLine) {
     Machine& m = p.m;
     const ColorScheme& c = p.colours;
-    for (int key : kTrapsOn) m.SetKeyTrap(key, true);
-    for (int key : kTrapsOff) m.SetKeyTrap(key, false);
-
     m.ClearScreen();
     m.SetColors(c.frameColor, c.backgroundColor);
     p.sweepDelaySeconds = 0;
@@ -109,17 +106,24 @@ void DrawMainMenu(Program& p) {
 
     m.FillBox(0, 0, 639, 16, c.titleBarColor);
     m.FillBox(0, 463, 639, 479, c.bottomBarColor);
-    Text(p, 70, 0, c.titleTextColor, font::kMenuTitle, 1,
-         ">>>>>                  Ortskurven                   <<<<< ");
+    Text(p, 70, 0, c.titleTextColor, font::kMenuTitle, 1, title);
 
-    DrawBrandLine(p);
+    if (brandLine) DrawBrandLine(p);
     DrawVersionTag(p);
 
     m.DrawBox(0, 0, 639, 479, c.frameColor);
     m.DrawBox(0, 16, 639, 16, c.frameColor);
     m.DrawLine(0, 341, 639, 341, c.frameColor);
     m.DrawLine(0, 463, 639, 463, c.frameColor);
+}
 
+void DrawMainMenu(Program& p) {
+    Machine& m = p.m;
+    const ColorScheme& c = p.colours;
+    for (int key : kTrapsOn) m.SetKeyTrap(key, true);
+    for (int key : kTrapsOff) m.SetKeyTrap(key, false);
+
+    DrawMenuFrame(p, ">>>>>                  Ortskurven                   <<<<< ", true);
     DrawTextLines(p, kMenuLines, {31, 1, role::kFrame});
     DrawEnterSymbol(p, 213, 232, c.frameColor, 1);
 
