@@ -88,12 +88,15 @@ int ShapeNumber(CurveShape shape) {
     return 0;
 }
 
+// The keys of the six shapes, for their regions.
+constexpr std::string_view kShapeKeys[] = {"1", "2", "3", "4", "5", "6"};
+
 std::vector<PointerRegion> ShapeRegions() {
     std::vector<PointerRegion> regions;
     const std::span<const ShapeSketch> shapes = LocusShapes();
     for (size_t i = 0; i < shapes.size(); ++i) {
         const ShapeSketch& s = shapes[i];
-        regions.push_back({s.x1, s.y1, s.x2, s.y2, std::string(1, static_cast<char>('1' + i))});
+        regions.push_back({s.x1, s.y1, s.x2, s.y2, kShapeKeys[i]});
     }
     regions.push_back({1, 464, 220, 478, "\x1b"});
     return regions;
@@ -383,7 +386,7 @@ std::vector<PointerRegion> KindRegions() {
     float y = kKindY;
     for (const KindLine& line : kKinds) {
         regions.push_back({30, static_cast<int>(y) - 1, static_cast<int>(kKindKeyX) + 40,
-                           static_cast<int>(y) + 12, std::string(line.key)});
+                           static_cast<int>(y) + 12, line.key});
         y += kKindPitch;
     }
     regions.push_back({30, static_cast<int>(y + kKindPitch) - 1, static_cast<int>(kKindKeyX) + 40,
@@ -429,6 +432,8 @@ bool RunExercise(Program& p, const Exercise& exercise) {
 }
 
 void RunExerciseExtra(Program& p) {
+    // The sweep's speed as the screen the extras came from had it (the menu's frame forgets it).
+    const float speed = p.sweepDelaySeconds;
     const std::vector<PointerRegion> regions = KindRegions();
     for (;;) {
         DrawKinds(p);
@@ -445,6 +450,7 @@ void RunExerciseExtra(Program& p) {
                 known = true;
                 Text(p, kKindPromptX + 20, kKindPromptY, p.colours.promptColor, font::kScreen, 0,
                      KeyEchoText(key));
+                p.sweepDelaySeconds = speed;
                 if (RunExercise(p, Exercise{line.kind, kDefaultTolerance})) return;
             }
             if (!known) continue;
