@@ -15,6 +15,10 @@
 
 #include "e2e.h"
 #include "host/headless/headless_run.h"
+#include "host/session.h"
+#include "platform/screen_text.h"
+#include "screen_rig.h"
+#include "shell/startup.h"
 
 namespace ok {
 namespace {
@@ -177,6 +181,41 @@ TEST(ExerciseRun, TheHiddenValuesAreGuessedUntilTheyMatchAndTheTriesCounted) {
     EXPECT_EQ(done.TextDrawnAt(496, 418), "Richtig! Versuche: 3");
     EXPECT_EQ(done.TextDrawnAt(496, 428), "R = 1.0kΩ");
     EXPECT_EQ(done.TextDrawnAt(496, 438), "C = 100nF");
+}
+
+// The headless host with the screen's texts read along, as a screen reader gets them (and the
+// page's live region, which tells the lines that come).
+class ReadingHost : public HeadlessHost {
+  public:
+    using HeadlessHost::HeadlessHost;
+    void Trace(const TraceEvent& e) override {
+        HeadlessHost::Trace(e);
+        text.Take(e);
+    }
+    ScreenText text;
+};
+
+TEST(ExerciseRun, ReadersGetTheJudgement) {
+    struct Case {
+        std::string keys;
+        std::vector<std::string> lines;
+    };
+    for (const Case& c : {
+             Case{kRc + "15", {"Ihre Wahl: Form 5 - richtig"}},
+             Case{kRc + "21.68{Enter}k{Enter}", {"fg = 1.68kHz: zu groß (+5.6 %)"}},
+             Case{kRc + "42{Enter}k{Enter}100{Enter}n{Enter}", {"Versuch 1", "R: zu groß"}},
+         }) {
+        test::BasicScreenRig<ReadingHost> rig(c.keys);
+        HeadlessHost other({});
+        const HostSession session(other, {Language::German, {}, {}});
+        rig.host.text.SetWords(session.ScreenReading());
+        rig.Call([](Program& p) { StartUp(p); });
+        std::string all;
+        for (const ScreenLine& line : rig.host.text.Lines(rig.m.surface())) all += line.text + "\n";
+        for (const std::string& line : c.lines)
+            EXPECT_NE(all.find(line), std::string::npos) << c.keys << ": " << line << " in\n"
+                                                         << all;
+    }
 }
 
 class ExerciseCapture : public ::testing::Test {
