@@ -101,6 +101,18 @@ inline const std::vector<ScreenScript>& ScreenScripts() {
             s.push_back(rl + "js");
             s.push_back(rl + "jsj");
         }
+        // The exercises: without a circuit, then on R/C in parallel and on R/L/C in series.
+        s.push_back("{Extras}u");
+        s.push_back("{Extras}u1");
+        const std::string onRc = "11{Enter}k{Enter}100{Enter}n{Enter}js{Extras}u",
+                          onRlc = rlcSeries + "1{Enter}u{Enter}js{Extras}u";
+        for (const std::string& keys :
+             {onRc, onRc + "1", onRc + "14", onRc + "15", onRc + "3", onRc + "2",
+              onRc + "21.5{Enter}k{Enter}", onRc + "4", onRc + "42{Enter}k{Enter}90{Enter}n{Enter}",
+              onRc + "41{Enter}k{Enter}100{Enter}n{Enter}", onRlc + "3",
+              onRlc + "31.6{Enter}k{Enter}0.3{Enter}5{Enter}k{Enter}", onRlc + "4",
+              onRlc + "41{Enter}k{Enter}20{Enter}m{Enter}1{Enter}u{Enter}"})
+            s.push_back(keys);
         std::vector<ScreenScript> all;
         for (std::string& keys : s) all.push_back({std::move(keys)});
 

@@ -176,6 +176,15 @@ TEST(HandOutCapture, ThePictureTheTableAndTheMeasuredPointsShown) {
                   TwoPoints("b.csv"),
                   {"x.png", "x.csv", "x-measured.csv"},
                   "saved x.png and x.csv ("},
+             // An exercise's judgements: on the design screen, and over the swept curve.
+             Case{locus + "{Extras}u21.52{Enter}k{Enter}",
+                  {},
+                  {"x.png", "x-exercise.txt"},
+                  "saved x.png and x-exercise.txt"},
+             Case{locus + "{Extras}u15",
+                  {},
+                  {"x.png", "x.csv", "x-exercise.txt"},
+                  "saved x.png and x.csv ("},
          }) {
         SessionRig rig(c.script + "{Print}", c.measured);
         Files out;
@@ -193,7 +202,11 @@ TEST(HandOutCapture, ThePictureTheTableAndTheMeasuredPointsShown) {
         }
         EXPECT_EQ(names, c.names) << c.script;
         EXPECT_EQ(message.rfind(c.message, 0), 0u) << message;
-        if (names.size() == 3) {
+        if (names.back() == "x-exercise.txt") {
+            EXPECT_EQ(out.files.back().type, "text/plain");
+            EXPECT_NE(message.find(" and x-exercise.txt"), std::string::npos) << message;
+        }
+        if (names.size() == 3 && names.back() == "x-measured.csv") {
             EXPECT_NE(message.find(" and x-measured.csv (2 measured points)"), std::string::npos)
                 << message;
             EXPECT_EQ(out.files[0].type, "image/png");

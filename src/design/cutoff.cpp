@@ -50,13 +50,14 @@ constexpr TextLine kCutoffRL[] = {
     {160, 283, "Die Grenzfrequenz ist die Frequenz, bei der R = XL ist."},
 };
 
-void ShowCutoff(Program& p, std::span<const TextLine> lines, float fg) {
+void ShowCutoff(Program& p, std::span<const TextLine> lines, float fg, const DesignNote& note) {
     Erase(p, kStatusLine);
     Erase(p, kLowerPanelText);
     const ComponentValues& v = p.values;
     const std::string tails[] = {CutoffFrequencyText(fg), v.RText, v.LText,
                                  v.RText + "∙" + v.CText};
     DrawTextLines(p, lines, {32, 0, role::kFrame}, tails);
+    if (note) note(p);
     AskRechtSo(p, "Recht so ?    j  /  n oder ' RETURN", "┘ '");
 }
 
@@ -79,11 +80,19 @@ std::string CutoffFrequencyText(float fg) {
 }
 
 void ShowCutoffRC(Program& p) {
-    ShowCutoff(p, kCutoffRC, CutoffFrequencyRC(p.values.R, p.values.C));
+    ShowCutoffRCWithNote(p, {});
 }
 
 void ShowCutoffRL(Program& p) {
-    ShowCutoff(p, kCutoffRL, CutoffFrequencyRL(p.values.R, p.values.L));
+    ShowCutoffRLWithNote(p, {});
+}
+
+void ShowCutoffRCWithNote(Program& p, const DesignNote& note) {
+    ShowCutoff(p, kCutoffRC, CutoffFrequencyRC(p.values.R, p.values.C), note);
+}
+
+void ShowCutoffRLWithNote(Program& p, const DesignNote& note) {
+    ShowCutoff(p, kCutoffRL, CutoffFrequencyRL(p.values.R, p.values.L), note);
 }
 
 }  // namespace ok

@@ -3,12 +3,16 @@
 
 #include <string>
 
+#include "program/confirmation.h"
 #include "program/program.h"
 
 namespace ok {
 
 void ShowCutoffRC(Program& p);
 void ShowCutoffRL(Program& p);
+// The same screens with `note` drawn after the formula.
+void ShowCutoffRCWithNote(Program& p, const DesignNote& note);
+void ShowCutoffRLWithNote(Program& p, const DesignNote& note);
 
 // fg = 1 / (2·π·R·C) and fg = R / (2·π·L), in 32-bit float in this order.
 float CutoffFrequencyRC(float R, float C);

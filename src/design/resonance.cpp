@@ -95,7 +95,7 @@ bool Shown(When when, const ResonanceWarnings& w) {
     return false;
 }
 
-void ShowResonance(Program& p, const Resonance& r, bool series) {
+void ShowResonance(Program& p, const Resonance& r, bool series, const DesignNote& note) {
     const ComponentValues& v = p.values;
     const ResonanceWarnings warnings = WarningsFor(r);
     std::vector<TextLine> shown;
@@ -109,6 +109,7 @@ void ShowResonance(Program& p, const Resonance& r, bool series) {
                                  FormatNumber(r.Q, "###.#"), FormatFrequency(r.b).value_or("")};
     DrawTextLines(p, shown, {32, 0, role::kFrame}, tails);
     DrawFigure(p, series ? kRootSignsSeries : kRootSignsParallel);
+    if (note) note(p);
     AskRechtSo(p, "Recht so ?    j  /  n oder ' RETURN '", "┘");
 }
 
@@ -135,11 +136,19 @@ ResonanceWarnings WarningsFor(const Resonance& r) {
 }
 
 void ShowResonanceParallel(Program& p) {
-    ShowResonance(p, ResonanceParallel(p.values.R, p.values.L, p.values.C), false);
+    ShowResonanceParallelWithNote(p, {});
 }
 
 void ShowResonanceSeries(Program& p) {
-    ShowResonance(p, ResonanceSeries(p.values.R, p.values.L, p.values.C), true);
+    ShowResonanceSeriesWithNote(p, {});
+}
+
+void ShowResonanceParallelWithNote(Program& p, const DesignNote& note) {
+    ShowResonance(p, ResonanceParallel(p.values.R, p.values.L, p.values.C), false, note);
+}
+
+void ShowResonanceSeriesWithNote(Program& p, const DesignNote& note) {
+    ShowResonance(p, ResonanceSeries(p.values.R, p.values.L, p.values.C), true, note);
 }
 
 }  // namespace ok

@@ -3,12 +3,16 @@
 
 #include <string>
 
+#include "program/confirmation.h"
 #include "program/program.h"
 
 namespace ok {
 
 void ShowResonanceParallel(Program& p);
 void ShowResonanceSeries(Program& p);
+// The same screens with `note` drawn after the formulas.
+void ShowResonanceParallelWithNote(Program& p, const DesignNote& note);
+void ShowResonanceSeriesWithNote(Program& p, const DesignNote& note);
 
 // The characteristic values of the circuit taken as a resonant circuit (32-bit float, in the
 // order of the formulas): fres = 1 / (2·π·√(C·L)); Q = √(C/L)·R in parallel, √(L/C)·(1/R) in

@@ -50,6 +50,9 @@ struct SweptPoints : SweepObserver {
     };
     std::vector<Kept> kept;
     std::function<void()> bandStarts;  // told as each band of a sweep starts, if set
+    // The judgements of the exercise on the screen, as it showed them; the menu and the end of
+    // the interlude it ran in empty them.
+    std::vector<std::string> exercise;
 
     void SweepScreenStarts(SweptQuantity q, SweptValueAt v, CircuitKind c = CircuitKind::None,
                            const SweptVariable& over = kFrequency) override {
@@ -69,6 +72,7 @@ struct SweptPoints : SweepObserver {
         circuit = CircuitKind::None;
         bands.clear();
         measured = {};
+        exercise.clear();
     }
     long* BandStarts(float start, float step) override {
         if (!OnScreen()) return nullptr;
@@ -87,6 +91,7 @@ struct SweptPoints : SweepObserver {
         SweepScreenEnds();
     }
     void InterludeEnds() override {
+        exercise.clear();
         if (kept.empty()) return;
         ++screens;
         quantity = kept.back().quantity;
@@ -97,6 +102,8 @@ struct SweptPoints : SweepObserver {
         circuit = kept.back().circuit;
         kept.pop_back();
     }
+
+    void ExerciseJudged(std::string_view line) override { exercise.emplace_back(line); }
 
     bool OnScreen() const { return static_cast<bool>(valueAt); }
     long Points() const {
@@ -141,6 +148,7 @@ struct CaptureResult {
     std::string csv;
     long points = -1;         // rows of the table; -1 on a screen without a sweep
     std::string measuredCsv;  // the measured points against the curve, when written
+    std::string exerciseTxt;  // the exercise's judgements, when written
 };
 
 // The name of a capture at the local time `now`, without folder and suffix:

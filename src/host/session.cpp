@@ -4,6 +4,7 @@
 #include <ctime>
 #include <utility>
 
+#include "host/exercise_capture.h"
 #include "host/measured_capture.h"
 #include "host/png_encode.h"
 #include "program/languages.h"
@@ -101,6 +102,7 @@ CaptureResult CaptureNow(const CaptureShot& shot, const std::string& folder) {
     CaptureResult r = SaveCapture(shot.screen, shot.swept,
                                   folder.empty() ? PicturesFolder() : folder, std::time(nullptr));
     if (r.saved) SaveMeasuredTable(shot.measured, shot.swept, r);
+    if (r.saved) SaveExerciseText(shot.swept, r);
     TellCapture(r);
     return r;
 }
@@ -121,6 +123,8 @@ std::string HandOutCapture(const CaptureShot& shot, const std::string& stem, Cap
         message += " and " + stem + "-measured.csv (" + std::to_string(n) +
                    (n == 1 ? " measured point)" : " measured points)");
     }
+    const std::string exercise = ExerciseText(shot.swept);
+    if (!exercise.empty()) message += " and " + stem + "-exercise.txt";
     out.Begin(stem + ".png", "image/png");
     out.Piece(png);
     out.End(message);
@@ -132,6 +136,11 @@ std::string HandOutCapture(const CaptureShot& shot, const std::string& stem, Cap
     if (measured) {
         out.Begin(stem + "-measured.csv", "text/csv");
         out.Piece(MeasuredTable(shot.measured, shot.swept));
+        out.End(message);
+    }
+    if (!exercise.empty()) {
+        out.Begin(stem + "-exercise.txt", "text/plain");
+        out.Piece(exercise);
         out.End(message);
     }
     return message;

@@ -1,6 +1,7 @@
 // "Recht so ?": the question that ends every design screen.
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,10 @@ void ConfirmOrMenu(Program& p, float x, float y, void (*beforeAnswer)(Program&) 
 // symbol (closing piece `closing`) and the menu legend, then runs ConfirmOrMenu.
 void AskRechtSo(Program& p, std::string_view prompt, std::string_view closing,
                 void (*beforeAnswer)(Program&) = nullptr);
+// What a design screen draws after its formula, before "Recht so ?" (an exercise's judgement);
+// empty: nothing, as on the classic screens.
+using DesignNote = std::function<void(Program&)>;
+
 // Its answers as the pointer takes them: "j", "n" and "oder ' RETURN" with the Enter symbol
 // where the line draws them in the program's language, and the menu legend.
 std::vector<PointerRegion> RechtSoAnswerRegions(const Program& p, std::string_view prompt,

@@ -8,6 +8,7 @@
 #include <complex>
 #include <cstdlib>
 #include <functional>
+#include <string_view>
 
 #include "platform/float_text.h"
 #include "program/quantities.h"
@@ -47,6 +48,9 @@ class SweepObserver {
     // ends and what was reported before is the screen's again.
     virtual void InterludeBegins() = 0;
     virtual void InterludeEnds() = 0;
+    // An exercise judged an answer (program/exercise.h): the line its screen shows. The lines
+    // belong to the exercise until the menu, or the end of the interlude it ran in.
+    virtual void ExerciseJudged(std::string_view /*line*/) {}
 };
 
 // A value as the student typed or read it: the shortest decimal that is this 32-bit float, in

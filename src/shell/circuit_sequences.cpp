@@ -160,6 +160,19 @@ void DrawValueText(Program& p, const SequenceStep& step) {
          ValueText(p.values, *step.value));
 }
 
+// The steps that ask for the values, and the hints that go with them.
+constexpr Screen kEntrySteps[] = {
+    EnterResistance,   EnterInductance, EnterCapacitance,   ShowCHintCutoff,    ShowLHintCutoff,
+    ShowRHintParallel, ShowRHintSeries, ShowLHintResonance, ShowCHintResonance, EraseLowerPanel};
+constexpr Screen kDesignSteps[] = {ShowCutoffRC, ShowCutoffRL, ShowResonanceParallel,
+                                   ShowResonanceSeries};
+
+bool IsOneOf(Screen run, std::span<const Screen> steps) {
+    for (const Screen step : steps)
+        if (run == step) return true;
+    return false;
+}
+
 // The steps of a sequence, the last one (its locus screen) replaced by `locus` unless null.
 void RunSteps(Program& p, const Sequence& seq, Screen locus) {
     Erase(p, kSchematicArea);
@@ -193,6 +206,30 @@ void RunCircuitSequence(Program& p, CircuitKind circuit) {
 void RunCircuitSequence(Program& p, CircuitKind circuit, Screen locus) {
     for (const Sequence& seq : kSequences)
         if (seq.circuit == circuit) return RunSteps(p, seq, locus);
+}
+
+void RunCircuitSequenceOnValues(Program& p, CircuitKind circuit, const SequenceScreen& design,
+                                const SequenceScreen& locus) {
+    for (const Sequence& seq : kSequences) {
+        if (seq.circuit != circuit) continue;
+        Erase(p, kSchematicArea);
+        p.schematicOrigin = seq.origin;
+        for (size_t i = 0; i < seq.steps.size(); ++i) {
+            const SequenceStep& step = seq.steps[i];
+            if (i + 1 == seq.steps.size() && locus)
+                locus(p);
+            else if (step.value)
+                DrawValueText(p, step);
+            else if (IsOneOf(step.run, kEntrySteps))
+                continue;
+            else if (design && IsOneOf(step.run, kDesignSteps))
+                design(p);
+            else
+                step.run(p);
+        }
+        CloseSequence(p);
+        return;
+    }
 }
 
 }  // namespace ok

@@ -1,6 +1,7 @@
 #include "shell/explanations.h"
 
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <string_view>
 
@@ -330,7 +331,30 @@ void DrawPanel(Program& p, const Panel& panel) {
     DrawFigure(p, panel.sketch, {panel.ox, panel.oy});
 }
 
+constexpr ShapeSketch kShapes[] = {
+    {CurveShape::LineAbove, 1, 90, 319, 209},
+    {CurveShape::LineBelow, 1, 211, 319, 334},
+    {CurveShape::LineUpwards, 1, 336, 319, 462},
+    {CurveShape::HalfCircleAbove, 321, 90, 638, 209},
+    {CurveShape::HalfCircleBelow, 321, 211, 638, 334},
+    {CurveShape::CircleDownwards, 321, 336, 638, 462},
+};
+static_assert(std::size(kShapes) == std::size(kPanels));
+
 }  // namespace
+
+std::span<const ShapeSketch> LocusShapes() {
+    return kShapes;
+}
+
+void DrawLocusShapeSketches(Program& p) {
+    DrawScreenFrame(p);
+    DrawFigure(p, kPanelGrid);
+    for (const Panel& panel : kPanels) {
+        DrawSketchAxes(p, panel.ox, panel.oy);
+        DrawFigure(p, panel.sketch, {panel.ox, panel.oy});
+    }
+}
 
 void ShowExplanations(Program& p) {
     const ColorScheme& c = p.colours;
