@@ -76,8 +76,10 @@ saved=$(said_at 'saved .*ortskurven-')
 ((result < curve && curve < point && point < saved)) ||
     fail "not said in order: $(cat "$SAID")"
 ! said '^say (text|message) .*(Version|¿)' || fail "said what is no help: $(cat "$SAID")"
+# The window closed: what is still said stops.
 kill "$PROG_PID"
 wait_exit 10
+await_said '^cancel$' "$saved"
 
 # A screen reader runs (a program of the user named orca): the window speaks by itself, here in
 # English, and tells the colour scheme chosen.
