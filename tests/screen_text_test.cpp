@@ -306,6 +306,46 @@ TEST(Announcer, WhatComesWithinASecondWaitsItsTurn) {
                                         "Geschwindigkeit ?"}}));
 }
 
+// What a voice may cut short when the program goes on: only an announcement of nothing but new
+// screens' titles and prompts. A result on the screen, or told together with the next screen
+// (keys typed ahead), and the sentence about a finished curve are said to their end.
+TEST(Announcer, OnlyNewScreensOpeningsMayBeCutShort) {
+    const std::vector<ScreenLine> entry = {{0, "R/C parallel"}, {466, "R-Wert eingeben"}};
+    std::vector<ScreenLine> result = entry;
+    result.insert(result.begin() + 1, {300, "fg = 1.59kHz"});
+    const std::vector<ScreenLine> speed = {{0, "Ortskurve"}, {466, "Geschwindigkeit ?"}};
+    std::vector<ScreenLine> curve = speed;
+    curve.push_back({kScreenHeight, "Halbkreis unterhalb der reellen Achse"});
+    struct Look {
+        double at;
+        int screen;
+        const std::vector<ScreenLine>* lines;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Look> looks;
+        bool onlyOpenings;  // of the last announcement
+    };
+    const Case cases[] = {
+        {"a new screen", {{0.0, 1, &entry}}, true},
+        {"two new screens in one", {{0.0, 1, &entry}, {0.5, 2, &speed}, {1.0, 2, &speed}}, true},
+        {"a result on the screen", {{0.0, 1, &entry}, {1.0, 1, &result}}, false},
+        {"a result and the next screen in one",
+         {{0.0, 1, &entry}, {0.2, 1, &result}, {0.4, 2, &speed}, {1.0, 2, &speed}},
+         false},
+        {"a finished curve on a new screen", {{0.0, 1, &curve}}, false},
+    };
+    for (const Case& c : cases) {
+        Announcer a;
+        int told = 0;
+        for (const Look& look : c.looks)
+            told += a.Look(static_cast<int64_t>(look.at * 1e6), look.screen, *look.lines, true)
+                        .has_value();
+        EXPECT_GT(told, 0) << c.name;
+        EXPECT_EQ(a.ToldOnlyOpenings(), c.onlyOpenings) << c.name;
+    }
+}
+
 TEST(Announcer, TheReadoutsOfARunningSweepAreNotTold) {
     Announcer a;
     std::vector<std::string> told;

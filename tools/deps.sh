@@ -35,6 +35,8 @@ ALL=(
     libpng-dev zlib1g-dev            # the tests read screenshots back with them
     xvfb xauth xfonts-base xdotool python3 # the window tests: a private X server (with its
                                            # default fonts), typing, checks
+    libspeechd2                      # the window's speech (loaded at run time; its test
+                                     # talks to a stand-in speech service)
     chromium chromium-driver python3-selenium # the page tests in a headless browser
     npm                              # their accessibility checker (npm ci in tests/web/a11y):
                                      # Debian's nodejs, which emscripten brings, has no npm

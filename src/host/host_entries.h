@@ -21,8 +21,9 @@ int HeadlessMain(std::string_view script, const std::string& screenshotPath,
 // Runs the program in a window; `scale` 0 picks the largest integer scale that fits the desktop
 // (as does a larger one, saying so); captures go to `captureFolder` (empty: the user's pictures
 // folder); the program starts with the `measured` points loaded. Returns the exit status (2 when
-// no display can be opened). `language`: the program's texts.
-int WindowMain(int scale, bool mute, const std::string& captureFolder, Language language,
-               const MeasuredPoints& measured = MeasuredPoints{});
+// no display can be opened). `language`: the program's texts. `speak`: the window speaks
+// (host/window/window_speech.h), as it does without it while a screen reader runs.
+int WindowMain(int scale, bool mute, bool speak, const std::string& captureFolder,
+               Language language, const MeasuredPoints& measured = MeasuredPoints{});
 
 }  // namespace ok

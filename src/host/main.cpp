@@ -1,4 +1,4 @@
-// ortskurven [--lang CODE] [--scale N] [--mute] [--capture-dir DIR] [--measured FILE]
+// ortskurven [--lang CODE] [--scale N] [--mute] [--speak] [--capture-dir DIR] [--measured FILE]
 //          | --headless --keys SCRIPT [--lang CODE] [--screenshot FILE] [--trace FILE]
 //            [--capture-dir DIR] [--measured FILE]
 #include <cerrno>
@@ -17,7 +17,7 @@
 namespace {
 
 const char kUsage[] =
-    "usage: ortskurven [--lang CODE] [--scale N] [--mute] [--capture-dir DIR]\n"
+    "usage: ortskurven [--lang CODE] [--scale N] [--mute] [--speak] [--capture-dir DIR]\n"
     "                  [--measured FILE.csv]\n"
     "       ortskurven --headless --keys SCRIPT [--lang CODE] [--screenshot FILE.png]\n"
     "                  [--trace FILE.jsonl] [--capture-dir DIR] [--measured FILE.csv]\n"
@@ -25,6 +25,8 @@ const char kUsage[] =
     "\n"
     "Without --headless the program opens a window (Alt+Enter: full screen). Ctrl+E, or a\n"
     "right click on the picture, opens the extras menu from any screen that waits for a key.\n"
+    "--speak: the window says the screens, their results and its answers through Speech\n"
+    "Dispatcher, in the program's language (as it does by itself while Orca runs).\n"
     "--lang: the language of the screens: de German, en English, fr French, es Spanish, it\n"
     "Italian. Without it the window follows LANGUAGE, then the locale (LC_ALL, LC_MESSAGES, LANG)\n"
     "as gettext does: fr... is French, and so on; any other German.\n"
@@ -69,7 +71,7 @@ int main(int argc, char** argv) {
                      std::strerror(errno));
         return 1;
     }
-    bool headless = false, mute = false, haveKeys = false;
+    bool headless = false, mute = false, speak = false, haveKeys = false;
     int scale = 0;
     std::string keys, screenshot, trace, captureDir, measuredFile;
     bool haveMeasured = false;
@@ -91,6 +93,8 @@ int main(int argc, char** argv) {
             headless = true;
         } else if (arg == "--mute") {
             mute = true;
+        } else if (arg == "--speak") {
+            speak = true;
         } else if (arg == "--keys") {
             if (!value(keys)) return Usage();
             haveKeys = true;
@@ -150,6 +154,6 @@ int main(int argc, char** argv) {
                                 language.value_or(ok::Language::German), measured);
     }
     if (haveKeys || !screenshot.empty() || !trace.empty()) return Usage();
-    return ok::WindowMain(scale, mute, captureDir, language.value_or(ok::LanguageFromEnvironment()),
-                          measured);
+    return ok::WindowMain(scale, mute, speak, captureDir,
+                          language.value_or(ok::LanguageFromEnvironment()), measured);
 }

@@ -36,6 +36,14 @@ void* LoadLibrary(const char* name);
 void* LibrarySymbol(void* library, const char* name);
 std::string LibraryError();
 
+// Whether a program of this name runs for this user now: a process of the user's whose name
+// (or the script its interpreter runs) is `name`.
+bool UserRunsProgram(const std::string& name);
+
+// The calling thread is not ended by writing to a connection its other end closed: the write
+// fails instead (for threads that talk to a service through a library).
+void NoBrokenPipeSignalHere();
+
 // The environment variable `name`, none when unset or empty.
 std::optional<std::string> Environment(const char* name);
 

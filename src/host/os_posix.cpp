@@ -1,10 +1,13 @@
+#include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -52,6 +55,48 @@ void* LibrarySymbol(void* library, const char* name) {
 std::string LibraryError() {
     const char* why = ::dlerror();
     return why ? why : "";
+}
+
+bool UserRunsProgram(const std::string& name) {
+    DIR* processes = ::opendir("/proc");
+    if (!processes) return false;
+    const uid_t user = ::getuid();
+    // The name at the end of a path, or a path's last part.
+    auto base = [](std::string_view path) {
+        const std::size_t slash = path.rfind('/');
+        return slash == std::string_view::npos ? path : path.substr(slash + 1);
+    };
+    bool found = false;
+    while (const dirent* entry = ::readdir(processes)) {
+        const std::string pid = entry->d_name;
+        if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        const std::string folder = "/proc/" + pid;
+        struct stat st {};
+        if (::stat(folder.c_str(), &st) != 0 || st.st_uid != user) continue;
+        // Its command line: the program, then (for an interpreter) the script it runs.
+        const FileRead line = ReadPlainFile(folder + "/cmdline", 4096);
+        if (line.fault != FileRead::Fault::Nothing) continue;
+        const std::string_view args = line.bytes;
+        const std::string_view program = args.substr(0, args.find('\0'));
+        std::string_view script;
+        if (program.size() < args.size()) {
+            const std::string_view rest = args.substr(program.size() + 1);
+            script = rest.substr(0, rest.find('\0'));
+        }
+        if (base(program) == name || base(script) == name) {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(processes);
+    return found;
+}
+
+void NoBrokenPipeSignalHere() {
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    ::pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
 }
 
 std::optional<std::string> Environment(const char* name) {

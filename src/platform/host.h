@@ -113,10 +113,12 @@ class Host {
     // The program ends by itself; `screen` is what it shows last.
     virtual void Finish(const Surface& screen) = 0;
     // Each text, cell, tone, key and clearing as it happens: the headless host writes them to
-    // its trace, the page's host keeps the screen's texts for a reader; the window does nothing.
+    // its trace, the page's and the window's hosts keep the screen's texts for a reader (and the
+    // window's title).
     virtual void Trace(const TraceEvent&) {}
     // A sentence about the screen for a reader who cannot see it (what a finished curve looks
-    // like): neither drawn nor traced; the page puts it beside the picture and announces it.
+    // like): neither drawn nor traced; the page puts it beside the picture and announces it,
+    // the window says it when it speaks.
     virtual void Describe(std::string_view) {}
     // A key of the host's worth knowing on the screen that waits now (the main menu: the extras
     // key), empty when that wait is over: neither drawn nor traced; the window's title shows it.

@@ -464,19 +464,22 @@ std::optional<std::string> Announcer::Look(int64_t micros, int screen,
     if (!said.empty()) {
         // A new screen is told by its title and prompt; the rest of it is there to be read.
         told_.insert(steady.begin(), steady.end());
-        fresh_ = false;
         for (const ScreenLine* line : said) {
             std::erase_if(due_, [&](const Due& d) { return d.screen == screen && d.y == line->y; });
-            due_.push_back({screen, line->y, line->text});
+            // The sentence about a finished curve (below the screen) is no opening.
+            due_.push_back({screen, line->y, line->text, fresh_ && line->y < kScreenHeight});
         }
+        fresh_ = false;
         if (due_.size() > kMostWaiting)
             due_.erase(due_.begin(), due_.end() - static_cast<std::ptrdiff_t>(kMostWaiting));
     }
     if (due_.empty() || micros - last_ < kGapMicros) return std::nullopt;
     std::string out;
+    onlyOpenings_ = true;
     for (const Due& d : due_) {
         if (!out.empty()) out += ". ";
         out += d.text;
+        onlyOpenings_ = onlyOpenings_ && d.opening;
     }
     due_.clear();
     last_ = micros;

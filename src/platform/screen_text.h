@@ -121,6 +121,9 @@ class Announcer {
     // program waits for a key. Returns what to announce now, if anything: lines joined by ". ".
     std::optional<std::string> Look(int64_t micros, int screen,
                                     const std::vector<ScreenLine>& lines, bool waiting);
+    // Whether the last announcement told only the title and prompt of new screens: what a
+    // voice may cut short once the program has gone on (the page's region is simply replaced).
+    bool ToldOnlyOpenings() const { return onlyOpenings_; }
 
   private:
     int screen_ = -1;
@@ -131,7 +134,9 @@ class Announcer {
     struct Due {
         int screen, y;
         std::string text;
+        bool opening;  // a new screen's title or prompt
     };
+    bool onlyOpenings_ = false;
     std::vector<Due> due_;  // told at the next turn, in the order they came
 };
 

@@ -1,6 +1,7 @@
 #!/bin/bash
 # The extras key in the window: Ctrl+E and a right click on the picture open the extras menu,
-# Esc and Enter go back to the menu as it was, and the title names the key while the menu waits.
+# Esc and Enter go back to the menu as it was, and the title names the key while the menu waits
+# (and the extras menu and its prompt while that waits).
 # shellcheck source=common.bash
 source "$(dirname "$0")/common.bash"
 
@@ -16,7 +17,7 @@ await_wait
     fail "the menu's title is '$(xdotool getwindowname "$WID")'"
 press ctrl+e
 compare_window "the extras menu after Ctrl+E" "$WORK/extras.png" "${extras_blink[@]}"
-[[ $(xdotool getwindowname "$WID") == "Ortskurven" ]] ||
+[[ $(xdotool getwindowname "$WID") == "Ortskurven - Extras: Esc / RETURN = zurück" ]] ||
     fail "the extras menu's title is '$(xdotool getwindowname "$WID")'"
 press Escape
 compare_window "the menu after Esc" "$WORK/menu.png" "${menu_blink[@]}"

@@ -1,7 +1,7 @@
 #!/bin/bash
 # The point under the pointer: after a sweep, the pointer over the curve shows the nearest swept
 # point's values in the title bar, beside the program's name; away from the curve the title is
-# the name alone again.
+# the name with the screen and its prompt again.
 # shellcheck source=common.bash
 source "$(dirname "$0")/common.bash"
 
@@ -31,6 +31,7 @@ for at in "240 438" "100 383" "380 385" "60 327"; do
 done
 [[ -n $found ]] || fail "no values in the title over the curve (last: $title)"
 point 620 30
-[[ $title == "Ortskurven" ]] || fail "the title away from the curve is '$title'"
+[[ $title == "Ortskurven - Ortskurve einer Parallelschaltung R - C: Enter = zum Menü" ]] ||
+    fail "the title away from the curve is '$title'"
 
 echo "ok"

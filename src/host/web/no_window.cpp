@@ -5,7 +5,7 @@
 
 namespace ok {
 
-int WindowMain(int, bool, const std::string&, Language, const MeasuredPoints&) {
+int WindowMain(int, bool, bool, const std::string&, Language, const MeasuredPoints&) {
     std::fputs(
         "ortskurven: this build has no window; run it headless: "
         "ortskurven --headless --keys SCRIPT\n",

@@ -15,6 +15,7 @@
 #include "host/host_entries.h"
 #include "host/measured_file.h"
 #include "host/os.h"
+#include "host/screen_title.h"
 #include "host/session.h"
 #include "host/tone_synth.h"
 #include "host/window/window_events.h"
@@ -23,6 +24,7 @@
 #include "host/window/window_x11_errors.h"
 #include "platform/machine.h"
 #include "platform/tick_clock.h"
+#include "program/languages.h"
 #include "program/program.h"
 
 namespace ok {
@@ -42,6 +44,8 @@ constexpr Uint32 kLookMillis = 17;
 constexpr int64_t kPumpMicros = 2000;      // drawing loops look at the event queue this often
 constexpr int kKeyWaitMillis = 10;         // a key check that finds none sleeps this long
 constexpr int64_t kTitleMicros = 4000000;  // an answer (capture, drop) stays in the title this long
+constexpr int64_t kReadMicros = 250000;    // the screen's texts are read this often at most
+constexpr std::size_t kMostTexts = 400;    // then the texts no longer shown are let go
 constexpr const char* kTitle = "Ortskurven";
 
 // SDL falls back to drawing into memory when it finds no display; that counts as none, unless it
@@ -78,8 +82,63 @@ struct WindowHost::Impl {
     std::optional<std::string> valuesShown;  // in the title now
     std::string hint;                        // the waiting screen's host key, after the title
 
-    // The title with nothing else to say: its name, and the hint of the screen that waits.
-    std::string PlainTitle() const { return hint.empty() ? title : title + " - " + hint; }
+    // The title with nothing else to say: its name, the screen and its prompt, and the hint of
+    // the screen that waits.
+    std::string PlainTitle() const {
+        const std::string named = screenName.empty() ? title : title + " - " + screenName;
+        return hint.empty() ? named : named + " - " + hint;
+    }
+
+    // The screen's texts, read for the title and for speech.
+    ScreenText text;
+    std::function<std::string(const std::vector<ScreenLine>&)> nameScreen;
+    std::string screenName;  // in the title now
+    Announcer announcer;
+    std::string description;  // the sentence about the finished curve on the screen
+    std::unique_ptr<WindowSpeech> speech;
+    std::function<std::string()> schemeTold;
+    std::string schemeSaid;
+    int64_t readAt = -kReadMicros;
+    bool waitingRead = false;
+    const Surface* lastScreen = nullptr;  // the machine's screen, once shown
+
+    void Say(const std::string& said, WindowSpeech::Kind kind) const {
+        if (speech) speech->Say(said, kind);
+    }
+
+    // Reads the screen's texts: for the title while the program waits, for speech as they come.
+    // While the program draws a few times a second at most; at a wait at once, then as often;
+    // with `atOnce` now, as though the program waited (a key was taken at the screen).
+    void Read(const Surface& screen, bool waiting, bool atOnce = false) {
+        lastScreen = &screen;
+        if (!nameScreen && !speech) return;
+        if (!waiting && !speech) return;
+        const int64_t now = Micros();
+        if (!atOnce && now - readAt < kReadMicros && (!waiting || waitingRead)) return;
+        readAt = now;
+        waitingRead = waiting;
+        if (text.Remembered() > kMostTexts) text.Prune(screen);
+        const std::vector<ScreenLine> lines = text.Lines(screen);
+        if (waiting && nameScreen) {
+            if (std::string name = nameScreen(lines); name != screenName) {
+                screenName = std::move(name);
+                // An answer or a point's values keep the title until they go.
+                if (titleUntil < 0 && !valuesShown) SetWindowTitle(PlainTitle());
+            }
+        }
+        if (!speech) return;
+        std::vector<ScreenLine> told = lines;
+        if (!description.empty()) told.push_back({kScreenHeight, description});
+        if (std::optional<std::string> said = announcer.Look(now, text.Screens(), told, waiting))
+            Say(*said, announcer.ToldOnlyOpenings() ? WindowSpeech::Kind::Replaced
+                                                    : WindowSpeech::Kind::Kept);
+        if (schemeTold) {
+            if (std::string scheme = schemeTold(); scheme != schemeSaid) {
+                schemeSaid = std::move(scheme);
+                Say(schemeSaid, WindowSpeech::Kind::Kept);
+            }
+        }
+    }
     WindowCaptures* background = nullptr;
     int64_t titleUntil = -1;  // the title shows a capture's or a drop's answer until then
 
@@ -253,9 +312,11 @@ struct WindowHost::Impl {
                 }
                 if (k.capture && capture) Answer(capture());
                 if (k.curveStep && curveStep && titleUntil < 0) {
-                    // The point's values stand in the title as the pointer's do.
+                    // The point's values stand in the title as the pointer's do; the next
+                    // point's cut them short when spoken.
                     valuesShown = curveStep(*k.curveStep);
                     SetWindowTitle(valuesShown ? title + " - " + *valuesShown : PlainTitle());
+                    if (valuesShown) Say(*valuesShown, WindowSpeech::Kind::Replaced);
                 }
                 for (KeyString& key : k.keys) keys.push_back(std::move(key));
                 return !k.keys.empty();
@@ -277,6 +338,7 @@ struct WindowHost::Impl {
     // The title says `answer` for a few seconds.
     void Answer(const std::string& answer) {
         SetWindowTitle(title + " - " + answer);
+        Say(answer, WindowSpeech::Kind::Kept);
         titleUntil = Micros() + kTitleMicros;
     }
 
@@ -464,6 +526,7 @@ void WindowHost::WaitTick(uint64_t tick, const Surface& screen) {
     Impl& h = *impl_;
     WantPoll(true);  // for the keys the wait brings
     h.Show(screen, true);
+    h.Read(screen, false);
     const int64_t until = TickStartMicros(tick + 1);
     for (;;) {
         h.CheckClosed();
@@ -495,6 +558,7 @@ void WindowHost::FoundNoKey(const Surface& screen) {
     Impl& h = *impl_;
     WantPoll(true);  // for the keys the wait brings
     h.Show(screen, true);
+    h.Read(screen, true);
     h.CheckClosed();
     h.events.FoundNoKey();
     if (h.keys.empty()) h.WaitForEvent(kKeyWaitMillis);
@@ -502,13 +566,47 @@ void WindowHost::FoundNoKey(const Surface& screen) {
 }
 
 void WindowHost::KeyTaken(const KeyString& key) {
-    if (impl_->events.On()) impl_->events.KeyTaken(KeyNotation(key));
+    Impl& h = *impl_;
+    // The screen the key was typed at is read as it stood, waiting: with keys typed ahead the
+    // program may never look for a key on it, and what it said would not be told.
+    if (h.speech && h.lastScreen) h.Read(*h.lastScreen, true, true);
+    h.readAt = -kReadMicros;  // the next wait is at a screen the key changed: read it at once
+    if (h.events.On()) h.events.KeyTaken(KeyNotation(key));
 }
 
 void WindowHost::Present(const Surface& screen) {
     impl_->CheckClosed();
     impl_->frameDue = false;
     impl_->Show(screen, false);
+    impl_->Read(screen, false);
+}
+
+void WindowHost::Trace(const TraceEvent& e) {
+    Impl& h = *impl_;
+    if (!h.nameScreen && !h.speech) return;
+    if (e.kind == TraceEvent::Kind::Clear) h.description.clear();
+    h.text.Take(e);
+    // A screen that draws and draws without a look at it keeps its list short all the same.
+    if (h.text.Remembered() > 4 * kMostTexts && h.lastScreen) h.text.Prune(*h.lastScreen);
+}
+
+void WindowHost::Describe(std::string_view sentence) {
+    impl_->description = sentence;
+    impl_->readAt = -kReadMicros;  // the next look reads the screen again
+}
+
+void WindowHost::NameScreensBy(ReadingWords words,
+                               std::function<std::string(const std::vector<ScreenLine>&)> name) {
+    impl_->text.SetWords(std::move(words));
+    impl_->nameScreen = std::move(name);
+}
+
+void WindowHost::SpeakWith(std::unique_ptr<WindowSpeech> speech,
+                           std::function<std::string()> scheme) {
+    Impl& h = *impl_;
+    h.speech = std::move(speech);
+    h.schemeTold = std::move(scheme);
+    if (h.schemeTold) h.schemeSaid = h.schemeTold();
 }
 
 void WindowHost::PlayTone(int hz, int ticks) {
@@ -577,6 +675,10 @@ bool WindowHost::Closed() const {
     return impl_->closed;
 }
 
+void WindowHost::Silence() {
+    if (impl_->speech) impl_->speech->Silence();
+}
+
 void WindowHost::DrainTones(int maxMillis) {
     Impl& h = *impl_;
     if (!h.audio) return;
@@ -592,8 +694,8 @@ void WindowHost::DrainTones(int maxMillis) {
     sdl::SDL_Delay(2 * kAudioBufferSamples * 1000 / kSampleRate + 10);
 }
 
-int WindowMain(int scale, bool mute, const std::string& captureFolder, Language language,
-               const MeasuredPoints& measured) {
+int WindowMain(int scale, bool mute, bool speak, const std::string& captureFolder,
+               Language language, const MeasuredPoints& measured) {
     WindowHost::OpenError error = WindowHost::OpenError::None;
     std::string why;
     std::unique_ptr<WindowHost> host = WindowHost::Open(scale, mute, error, why);
@@ -613,6 +715,20 @@ int WindowMain(int scale, bool mute, const std::string& captureFolder, Language 
     {
         HostSession session(*host, {language, measured, {}});
         host->SetTitle(session.WindowTitle());
+        const Program& program = session.program();
+        host->NameScreensBy(session.ScreenReading(),
+                            [&program](const std::vector<ScreenLine>& lines) {
+                                return ScreenTitle(program, lines);
+                            });
+        if (speak || ScreenReaderRuns()) {
+            std::string noSpeech;
+            if (std::unique_ptr<WindowSpeech> speech =
+                    WindowSpeech::Start(std::string(EditionOf(language).code), noSpeech))
+                host->SpeakWith(std::move(speech), [&session] { return session.SchemeTold(); });
+            else
+                std::fprintf(stderr, "ortskurven: no speech (%s); going on without it\n",
+                             noSpeech.c_str());
+        }
         // A watcher hears of each band a sweep starts.
         session.OnSweepBand([&host] { host->Tell("band"); });
         WindowCaptures captures(captureFolder);
@@ -638,6 +754,7 @@ int WindowMain(int scale, bool mute, const std::string& captureFolder, Language 
         // saved, the window going on meanwhile, unless it was closed: then the program ends at
         // once, and what was not saved yet is not.
         const Surface& screen = session.machine().surface();
+        if (host->Closed()) host->Silence();
         if (!host->Closed()) {
             host->Finish(screen);
             host->DrainTones(1000);

@@ -7,11 +7,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/pointer_readout.h"
 #include "host/window/window_capture.h"
+#include "host/window/window_speech.h"
 #include "platform/host.h"
 #include "platform/pointer.h"
+#include "platform/screen_text.h"
 #include "program/measured_points.h"
 #include "program/program.h"
 
@@ -38,6 +41,8 @@ class WindowHost : public Host {
     void PlayTone(int hz, int ticks) override;
     void Finish(const Surface& screen) override;
     void Hint(std::string_view hint) override;
+    void Trace(const TraceEvent& e) override;
+    void Describe(std::string_view sentence) override;
 
     // Runs when the capture key is pressed; the window title shows its answer for a few seconds.
     // The program never sees the key. The answers of captures saved beside the program come from
@@ -58,11 +63,23 @@ class WindowHost : public Host {
     // What the title bar says now.
     std::string Title() const;
 
+    // Reads the screen's texts (with `words`) whenever the program waits: the title names the
+    // screen and its prompt as `name` says them, after the window's own title.
+    void NameScreensBy(ReadingWords words,
+                       std::function<std::string(const std::vector<ScreenLine>&)> name);
+    // Says what the screen reader of the page is told (host/window/window_speech.h): the
+    // screens' titles and prompts and what comes on them, the sentence about a finished curve,
+    // the answers of the title, the curve's points stepped through, and the colour scheme as
+    // `scheme` tells it when it changes.
+    void SpeakWith(std::unique_ptr<WindowSpeech> speech, std::function<std::string()> scheme);
+
     // A line for whoever watches the program from outside, if anyone (host/window/window_events.h).
     void Tell(std::string_view line) const;
 
     // True once the user has closed the window.
     bool Closed() const;
+    // Stops what is spoken (the window was closed).
+    void Silence();
     // Whether the pointer is a hand: it stands on a choice of the screen.
     bool ShowsHand() const;
     // Lets the queued tones sound to their end, at most `maxMillis` long.
