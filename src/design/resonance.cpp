@@ -109,6 +109,7 @@ void ShowResonance(Program& p, const Resonance& r, bool series) {
                                  FormatNumber(r.Q, "###.#"), FormatFrequency(r.b).value_or("")};
     DrawTextLines(p, shown, {32, 0, role::kFrame}, tails);
     DrawFigure(p, series ? kRootSignsSeries : kRootSignsParallel);
+    Summarize(p, "Ergebnis: Resonanzfrequenz fres = ", tails[0], kGoOnOrMenu);
     AskRechtSo(p, "Recht so ?    j  /  n oder ' RETURN '", "┘");
 }
 
