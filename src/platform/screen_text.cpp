@@ -457,7 +457,8 @@ std::vector<ScreenLine> ScreenText::Lines(const Surface& screen) const {
             lines.back().text += ", " + joined;
             continue;
         }
-        lines.push_back({rows.front().y, caption.empty() ? joined : caption + " " + joined});
+        if (!caption.empty()) joined.insert(0, caption + " ");
+        lines.push_back({rows.front().y, std::move(joined)});
         lastCaption = caption;
     }
     if (!figureRows.empty()) {
