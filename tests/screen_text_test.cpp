@@ -482,6 +482,22 @@ TEST(Announcer, WhatComesWithinASecondWaitsItsTurn) {
                                         "Geschwindigkeit ?"}}));
 }
 
+// A new screen is told by its summary first, then its title and prompt; a summary that comes in
+// the place of another on the same screen (an entry's unit after its number) is told as it comes.
+TEST(Announcer, TellsASummaryFirstAndTheNextOneAsItComes) {
+    const int kSummary = ScreenText::kSummaryY;
+    const std::vector<ScreenLine> number = {
+        {kSummary, "Widerstand R eingeben"}, {0, "Ortskurven"}, {466, "R-Wert eingeben"}};
+    const std::vector<ScreenLine> unit = {
+        {kSummary, "Einheit von R"}, {0, "Ortskurven"}, {466, "R-Dimension eingeben"}};
+    Announcer a;
+    std::vector<std::string> told;
+    if (auto said = a.Look(0, 1, number, true)) told.push_back(*said);
+    if (auto said = a.Look(2000000, 1, unit, true)) told.push_back(*said);
+    EXPECT_EQ(told, (std::vector<std::string>{"Widerstand R eingeben. Ortskurven. R-Wert eingeben",
+                                              "Einheit von R. R-Dimension eingeben"}));
+}
+
 TEST(Announcer, TheReadoutsOfARunningSweepAreNotTold) {
     Announcer a;
     std::vector<std::string> told;

@@ -299,7 +299,10 @@ void ScreenText::Take(const TraceEvent& e) {
             summary_ = e.text;
             break;
         case TraceEvent::Kind::ReadingBox:
-            boxes_.push_back({e.x, e.y, e.x2, e.y2, e.text});
+            // A screen drawn again names its boxes again: each counts once, at its first place.
+            if (ReadingBox box{e.x, e.y, e.x2, e.y2, e.text};
+                std::find(boxes_.begin(), boxes_.end(), box) == boxes_.end())
+                boxes_.push_back(std::move(box));
             break;
         case TraceEvent::Kind::Text: {
             std::erase_if(texts_, [&e](const PixelTextEntry& t) {

@@ -106,6 +106,7 @@ class ScreenText {
     struct ReadingBox {
         int x1, y1, x2, y2;
         std::string caption;
+        bool operator==(const ReadingBox&) const = default;
     };
     std::vector<ReadingBox> boxes_;
     ReadingWords words_;
