@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "host/session.h"
 #include "platform/machine.h"
+#include "program/languages.h"
 #include "program/screen_frame.h"
 #include "program/text.h"
 #include "screen_rig.h"
@@ -177,8 +180,8 @@ TEST(ScreenText, TheProgramsScreensReadInOrder) {
         {Language::German,
          "w",
          {"'Was sind' Ortskurven ?", "Ortskurven sind", "Dabei", "Der Realteil", "vorhandene",
-          "Der Phasenwinkel", "R 8,2kΩ", "R 6,8kΩ", "+5k", "Die Ortskurve ist eine Senk-",
-          "rechte im Abstand von R vom", "Ursprung. Die Frequenz 0"},
+          "Der Phasenwinkel", "Die Ortskurve ist eine Senk-", "rechte im Abstand von R vom",
+          "Ursprung. Die Frequenz 0", "Schaltbild: R 6,8kΩ", "Achsen: +5k"},
          "Enter = zum Menü"},
         {Language::German,
          design,
@@ -212,6 +215,179 @@ TEST(ScreenText, TheProgramsScreensReadInOrder) {
         EXPECT_NE(all.find(c.word), std::string::npos) << c.word << " in\n" << all;
         for (const char* unread : {"Version", "Zeigerfix", "─", "┘", "¿"})
             EXPECT_EQ(all.find(unread), std::string::npos) << unread << " in\n" << all;
+    }
+}
+
+// The program's screens say first which screen they are and what to press, in the program's
+// language; the summary belongs to the wait it was given for.
+TEST(ScreenText, EachScreenIsSummedUpFirst) {
+    struct Case {
+        Language language;
+        const char* keys;
+        const char* summary;  // the first line begins so
+    };
+    const char* design = "11{Enter}k{Enter}100{Enter}n{Enter}";
+    const std::string sweep = std::string(design) + "js";
+    const Case cases[] = {
+        {Language::German, "", "Hauptmenü. Ziffer 1 bis 7 wählt eine Schaltung"},
+        {Language::English, "", "Main menu. A digit 1 to 7 chooses a circuit"},
+        {Language::German, "1", "Widerstand R eingeben: eine Zahl"},
+        {Language::English, "1", "Enter the resistance R: a number"},
+        {Language::German, "11{Enter}", "Einheit von R: k für Kiloohm"},
+        {Language::English, "21{Enter}k{Enter}", "Enter the inductance L"},
+        {Language::German, design,
+         "Ergebnis: Grenzfrequenz fg = 1.59kHz. j: weiter, n oder Enter: zurück zum Hauptmenü."},
+        {Language::English, design,
+         "Result: cutoff frequency fg = 1.59kHz. y: go on, n or Enter: back to the main menu."},
+        {Language::German, "11{Enter}k{Enter}100{Enter}n{Enter}j", "Wie schnell die Ortskurve"},
+        {Language::German, sweep.c_str(), "Die Ortskurve ist fertig."},
+        {Language::English, sweep.c_str(), "The locus is finished."},
+        {Language::German, "w", "Allgemeine Erklärungen zu Ortskurven: eine Einleitung"},
+        {Language::English, "w", "General explanations of locus diagrams"},
+        {Language::German, "a", "Alle Schaltungen."},
+        {Language::German, "f", "Farbauswahl. Enter: volle Farben"},
+        {Language::German, "{F1}", "Hinweise. Eine beliebige Taste"},
+        {Language::German, "{Enter}", "Programmende?"},
+        // After an information page the menu's own summary is back.
+        {Language::German, "{F1} ", "Hauptmenü."},
+    };
+    for (const Case& c : cases) {
+        ReadingRig rig(c.keys);
+        rig.p.language = c.language;
+        rig.Call([](Program& p) { StartUp(p); });
+        const std::vector<ScreenLine> lines = rig.host.text.Lines(rig.m.surface());
+        ASSERT_FALSE(lines.empty()) << c.keys;
+        EXPECT_EQ(lines.front().y, ScreenText::kSummaryY) << c.keys;
+        EXPECT_TRUE(lines.front().text.starts_with(c.summary))
+            << c.keys << ": " << lines.front().text;
+        // Read, not drawn: the headless trace has none of it (a replay stays the classic's).
+        for (const std::string& line : rig.Trace())
+            EXPECT_EQ(line.find(lines.front().text), std::string::npos) << c.keys << ": " << line;
+    }
+}
+
+TEST(ScreenText, ASummaryLastsWhileItsScreenStands) {
+    ReadingRig rig("{Extras}{Esc}x");
+    auto first = [&rig] {
+        const std::vector<std::string> lines = Lines(rig);
+        return lines.empty() ? std::string() : lines.front();
+    };
+    rig.m.PixelText(250, 2, 15, 31, 1, "Titel");
+    rig.m.Summarize("Worum es geht.");
+    EXPECT_EQ(first(), "Worum es geht.");
+    rig.m.SetInterlude([&] {
+        rig.m.ClearScreen();
+        EXPECT_EQ(rig.m.Summary(), "");
+        rig.m.Summarize("Extras.");
+        EXPECT_EQ(first(), "Extras.");
+        while (rig.m.ReadKey() != "\x1b") {
+        }
+    });
+    while (rig.m.ReadKey().empty()) {
+    }
+    // Back from the interlude: the screen's own summary again.
+    EXPECT_EQ(first(), "Worum es geht.");
+    EXPECT_EQ(rig.m.Summary(), "Worum es geht.");
+    rig.m.Summarize("");
+    EXPECT_EQ(first(), "Titel");
+    rig.m.Summarize("Neu.");
+    rig.m.ClearScreen();
+    EXPECT_TRUE(Lines(rig).empty());
+    EXPECT_EQ(rig.m.Summary(), "");
+}
+
+// Reading boxes: their texts come after the screen's regions, box by box in the order given, a
+// text in the smallest box that holds its corner; each box's text rows, then its labels after its
+// caption, one line for boxes in a row with the same caption.
+TEST(ScreenText, ReadingBoxesReadTogetherInTheirOrder) {
+    ReadingRig rig;
+    rig.m.PixelText(250, 2, 15, 31, 1, "Titel");
+    rig.m.PixelText(10, 30, 15, 32, 0, "Die Einleitung über allem.");
+    rig.m.ReadTogether(300, 100, 639, 300, "Bild:");    // the second panel, given first
+    rig.m.ReadTogether(0, 100, 299, 300, "Bild:");      // the first
+    rig.m.ReadTogether(200, 100, 299, 200, "Achsen:");  // inside the first
+    rig.m.ReadTogether(200, 201, 299, 300, "Achsen:");
+    rig.m.PixelText(10, 150, 15, 32, 0, "Text der ersten Tafel.");
+    rig.m.PixelText(10, 120, 15, 32, 0, "R 6,8kΩ");
+    rig.m.PixelText(90, 120, 15, 32, 0, "L 75mH");
+    rig.m.PixelText(210, 150, 15, 32, 0, "+5k");  // level with the panel's text
+    rig.m.PixelText(210, 250, 15, 32, 0, "-5k");
+    rig.m.PixelText(310, 150, 15, 32, 0, "Text der zweiten Tafel.");
+    rig.m.PixelText(310, 120, 15, 32, 0, "C 4,7nF");
+    rig.m.PixelText(10, 466, 14, 31, 1, "weiter mit beliebiger Taste");
+    EXPECT_EQ(Lines(rig), (std::vector<std::string>{
+                              "Titel", "Die Einleitung über allem.", "Text der zweiten Tafel.",
+                              "Bild: C 4,7nF", "Text der ersten Tafel.", "Bild: R 6,8kΩ, L 75mH",
+                              "Achsen: +5k, -5k", "weiter mit beliebiger Taste"}));
+    rig.m.ClearScreen();
+    rig.m.PixelText(210, 150, 15, 32, 0, "+5k");
+    rig.m.PixelText(10, 150, 15, 32, 0, "Ein Text ohne Kästen.");
+    // The boxes went with the screen.
+    EXPECT_EQ(Lines(rig), (std::vector<std::string>{"Ein Text ohne Kästen.  +5k"}));
+}
+
+// The explanations page, panel by panel: each panel's text, its schematic's labels, then the
+// labels of its sketch's axes, never a label inside a line of text; in German and English.
+TEST(ScreenText, TheExplanationsReadPanelByPanel) {
+    struct Case {
+        Language language;
+        std::vector<std::string> inOrder;  // lines that begin so, one after the other
+    };
+    const Case cases[] = {
+        {Language::German,
+         {"'Was sind' Ortskurven ?",
+          "Der Phasenwinkel",
+          "Die Ortskurve ist eine Senk-",
+          "der XL = R ist.",
+          "Schaltbild: R 6,8kΩ, L 75mH",
+          "Achsen: +5k +jX, Imag., teil, 0, -jX, -5k, 10kΩ, Realteil R",
+          "Skizze: ",
+          "Die Ortskurve ist eine Senk-",
+          "Grenzfrequenz fg für Xc = R.",
+          "Schaltbild: R 6,8kΩ, C 4,7nF",
+          "Achsen: ",
+          "Die Ortskurve ist eine Para-",
+          "Schaltbild: R 6,8kΩ, L 75mH, C 4,7nF",
+          "Achsen: ",
+          "Die Ortskurve ist ein Halb-",
+          "Schaltbild: R 8,2kΩ, L 75mH",
+          "Achsen: ",
+          "Die Ortskurve ist ein Halb-",
+          "Schaltbild: R 8,2kΩ, C 4,7nF",
+          "Achsen: ",
+          "Die Ortskurve ist ein Kreis",
+          "Schaltbild: R 8,2kΩ, L 75mH, C 4,7nF",
+          "Achsen: ",
+          "Skizze: ",
+          "Enter = zum Menü"}},
+        {Language::English,
+         {"'What are' locus diagrams?", "The locus is a vertical line", "Figure: R 6.8kΩ",
+          "Axes: ", "Sketch: ", "The locus is a vertical line", "Figure: ", "Axes: "}},
+    };
+    for (const Case& c : cases) {
+        ReadingRig rig("w");
+        rig.p.language = c.language;
+        HeadlessHost other({});
+        const HostSession session(other, {c.language, {}, {}});
+        rig.host.text.SetWords(session.ScreenReading());
+        rig.Call([](Program& p) { StartUp(p); });
+        const std::vector<std::string> lines = Lines(rig);
+        std::string all;
+        for (const std::string& l : lines) all += l + "\n";
+        std::size_t at = 0;
+        for (const std::string& begins : c.inOrder) {
+            while (at < lines.size() && !lines[at].starts_with(begins)) ++at;
+            EXPECT_LT(at, lines.size()) << begins << " in order in\n" << all;
+        }
+        for (const std::string& line : lines)
+            for (const char* label : {"+5k", "-jX", "Imag.", "10kΩ"})
+                if (line.find(label) != std::string::npos) {
+                    EXPECT_TRUE(line.starts_with(Tr(rig.p, "Achsen:")) ||
+                                line.starts_with(Tr(rig.p, "Skizze:")))
+                        << label << " in a line of text: " << line << "\n"
+                        << all;
+                }
+        EXPECT_EQ(all.find(Tr(rig.p, "Schaltbild:") + " Pfeil"), std::string::npos) << all;
     }
 }
 
@@ -344,6 +520,22 @@ TEST(Announcer, OnlyNewScreensOpeningsMayBeCutShort) {
         EXPECT_GT(told, 0) << c.name;
         EXPECT_EQ(a.ToldOnlyOpenings(), c.onlyOpenings) << c.name;
     }
+}
+
+// A new screen is told by its summary first, then its title and prompt; a summary that comes in
+// the place of another on the same screen (an entry's unit after its number) is told as it comes.
+TEST(Announcer, TellsASummaryFirstAndTheNextOneAsItComes) {
+    const int kSummary = ScreenText::kSummaryY;
+    const std::vector<ScreenLine> number = {
+        {kSummary, "Widerstand R eingeben"}, {0, "Ortskurven"}, {466, "R-Wert eingeben"}};
+    const std::vector<ScreenLine> unit = {
+        {kSummary, "Einheit von R"}, {0, "Ortskurven"}, {466, "R-Dimension eingeben"}};
+    Announcer a;
+    std::vector<std::string> told;
+    if (auto said = a.Look(0, 1, number, true)) told.push_back(*said);
+    if (auto said = a.Look(2000000, 1, unit, true)) told.push_back(*said);
+    EXPECT_EQ(told, (std::vector<std::string>{"Widerstand R eingeben. Ortskurven. R-Wert eingeben",
+                                              "Einheit von R. R-Dimension eingeben"}));
 }
 
 TEST(Announcer, TheReadoutsOfARunningSweepAreNotTold) {

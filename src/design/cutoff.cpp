@@ -50,6 +50,9 @@ constexpr TextLine kCutoffRL[] = {
     {160, 283, "Die Grenzfrequenz ist die Frequenz, bei der R = XL ist."},
 };
 
+// What a reader hears first of the result: the cutoff frequency, then the answers.
+constexpr std::string_view kCutoffSummary = "Ergebnis: Grenzfrequenz fg = ";
+
 void ShowCutoff(Program& p, std::span<const TextLine> lines, float fg, const DesignNote& note) {
     Erase(p, kStatusLine);
     Erase(p, kLowerPanelText);
@@ -58,6 +61,7 @@ void ShowCutoff(Program& p, std::span<const TextLine> lines, float fg, const Des
                                  v.RText + "∙" + v.CText};
     DrawTextLines(p, lines, {32, 0, role::kFrame}, tails);
     if (note) note(p);
+    Summarize(p, kCutoffSummary, tails[0], kGoOnOrMenu);
     AskRechtSo(p, "Recht so ?    j  /  n oder ' RETURN", "┘ '");
 }
 

@@ -110,6 +110,7 @@ void ShowResonance(Program& p, const Resonance& r, bool series, const DesignNote
     DrawTextLines(p, shown, {32, 0, role::kFrame}, tails);
     DrawFigure(p, series ? kRootSignsSeries : kRootSignsParallel);
     if (note) note(p);
+    Summarize(p, "Ergebnis: Resonanzfrequenz fres = ", tails[0], kGoOnOrMenu);
     AskRechtSo(p, "Recht so ?    j  /  n oder ' RETURN '", "┘");
 }
 

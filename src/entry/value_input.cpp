@@ -44,6 +44,8 @@ struct ComponentEntry {
     float firstSymbolX;
     std::string_view secondPrompt;
     float secondSymbolX;
+    // What a reader hears first while the number is asked, and while its unit is.
+    std::string_view numberSummary, unitSummary;
     std::array<UnitLetter, 3> letters;
     int letterCount;
     std::optional<std::string> (*format)(float);
@@ -62,16 +64,25 @@ const ComponentEntry kEntries[] = {
     {Component::Resistance, 4, 49, 4, 55, {393, 39, 403, 48}, {441, 39, 451, 48},
      "R-Wert eingeben (z.B. 2.2 => nicht 2,2)  =>  dann ' RETURN", 340,
      "R-Dimension eingeben =>  k - M  =>  dann ' RETURN", 305,
+     "Widerstand R eingeben: eine Zahl mit Punkt statt Komma, dann Enter; Bereich 100 Ω bis "
+     "10 MΩ. 0 oder Enter allein: zurück zum Hauptmenü.",
+     "Einheit von R: k für Kiloohm, M für Megaohm, nichts für Ohm, dann Enter.",
      {{{"", 0}, {"k", 3}, {"M", 6}}}, 3,
      FormatResistance, &ComponentValues::R, &ComponentValues::RText, &Program::rUnitPower},
     {Component::Inductance, 6, 49, 6, 55, {393, 72, 403, 81}, {441, 72, 451, 81},
      "L-Wert eingeben  =>  dann ' RETURN", 215,
      "L-Dimension eingeben =>  m  =>  dann ' RETURN", 280,
+     "Induktivität L eingeben: eine Zahl mit Punkt statt Komma, dann Enter; Bereich 0.1 mH bis "
+     "1 H. 0 oder Enter allein: zurück zum Hauptmenü.",
+     "Einheit von L: m für Millihenry, u für Mikrohenry, nichts für Henry, dann Enter.",
      {{{"m", -3}, {"u", -6}}}, 2,
      FormatInductance, &ComponentValues::L, &ComponentValues::LText, &Program::lUnitPower},
     {Component::Capacitance, 8, 49, 8, 55, {393, 103, 403, 113}, {441, 103, 451, 113},
      "C-Wert eingeben => dann ' RETURN", 208,
      "C-Dimension eingeben =>  p - n - u  =>  dann ' RETURN", 320,
+     "Kapazität C eingeben: eine Zahl mit Punkt statt Komma, dann Enter; Bereich 100 pF bis "
+     "1 µF. 0 oder Enter allein: zurück zum Hauptmenü.",
+     "Einheit von C: u für Mikrofarad, n für Nanofarad, p für Pikofarad, dann Enter.",
      {{{"u", -6}, {"n", -9}, {"p", -12}}}, 3,
      FormatCapacitance, &ComponentValues::C, &ComponentValues::CText, &Program::cUnitPower},
 };
@@ -126,6 +137,7 @@ void RunEntry(Program& p, const ComponentEntry& e) {
     }
     MenuKeyLegend(p);
     Prompt(p, e.firstPrompt, e.firstSymbolX);
+    Summarize(p, e.numberSummary);
     DrawMarker(p, e.numberMarker);
 
     m.PrintAt(e.numberRow, e.numberColumn, "");
@@ -140,11 +152,13 @@ void RunEntry(Program& p, const ComponentEntry& e) {
     ClearPromptArea(p);
 
     Prompt(p, e.secondPrompt, e.secondSymbolX);
+    Summarize(p, e.unitSummary);
     DrawMarker(p, e.letterMarker);
     m.PrintAt(e.letterRow, e.letterColumn, "");
     const std::string unit = m.ReadText();
     PrintInRow(p, e.letterRow, e.letterColumn, " " + unit);
     EraseMarker(p, e.letterMarker);
+    EndSummary(p);
 
     const std::optional<int> power = UnitPower(e.component, unit, p.*e.unitPower);
     p.*e.unitPower = power;
@@ -200,6 +214,9 @@ void EnterVoltageU1(Program& p) {
     MenuKeyLegend(p);
     const MarkerBox marker{393, 136, 403, 145};
     DrawMarker(p, marker);
+    Summarize(p,
+              "Spannung U1 eingeben: eine Zahl mit Punkt statt Komma, dann Enter; etwa 3 bis 200 "
+              "Volt von Spitze zu Spitze. 0 oder Enter allein: zurück zum Hauptmenü.");
 
     m.PrintAt(10, 49, "");
     const float u1 = m.ReadNumber();  // a number beyond the largest float reads as none, 0
@@ -209,6 +226,7 @@ void EnterVoltageU1(Program& p) {
     // The picture's "Vss" falls on the label's "Vss".
     p.values.U1Text = FormatNumber(u1, "##.#Vss");
     PrintInRow(p, 10, 49, WithUnits(p, p.values.U1Text));
+    EndSummary(p);
     ClearPromptArea(p);
 }
 

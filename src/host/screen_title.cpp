@@ -65,6 +65,8 @@ std::string PromptOf(const Program& p, std::string_view line) {
 std::string ScreenTitle(const Program& p, const std::vector<ScreenLine>& lines) {
     std::string title, status;
     for (const ScreenLine& line : lines) {
+        // The summary is for readers; the title bar names the screen by its own title line.
+        if (line.y == ScreenText::kSummaryY) continue;
         if (line.y < kTitleBottom && title.empty()) title = line.text;
         if (line.y >= kStatusTop && line.y < kScreenHeight && status.empty()) status = line.text;
     }

@@ -130,6 +130,7 @@ void ShowLocus(Program& p, const LocusDescriptor& d) {
     else
         ReportMeasuredShown(p, MeasuredForScreen(p, d.quantity));
     if (!swept.empty()) p.m.Describe(DescribeCurve(CurveFactsOf(p, d, values, swept), p.language));
+    Summarize(p, kSweepDoneSummary);  // the closing waits follow
 }
 
 CurveFacts CurveFactsOf(const Program& p, const LocusDescriptor& d, const LocusValues& values,

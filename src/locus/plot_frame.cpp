@@ -374,6 +374,9 @@ void DrawSpeedLegend(Program& p) {
     Machine& m = p.m;
     const ColorScheme& c = p.colours;
     Erase(p, kStatusLine);
+    Summarize(p,
+              "Die Ortskurve wird gezeichnet. F11: langsamer, F12: schneller, Enter: zurück zum "
+              "Hauptmenü.");
     m.DrawLine(305, 463, 305, 479, c.frameColor);
     if (p.sweepDelaySeconds == kSlowSweepDelaySeconds)
         Text(p, 310, 466, c.legendColor, font::kScreen, 1, "schneller Lauf = F12");

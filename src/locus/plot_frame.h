@@ -80,7 +80,11 @@ void DrawPlotFrame(Program& p, AxisLabelSide labels);
 // its axes in volts: outline, real axis and dotted grid; the vertical caption "Imaginärteil".
 void DrawPlotGrid(Program& p);
 void DrawImaginaryCaption(Program& p);
-// The bottom-line legend: the key to the other speed, and "<┘ = zum Menü".
+// The bottom-line legend: the key to the other speed, and "<┘ = zum Menü"; the summary of a
+// sweep being drawn.
 void DrawSpeedLegend(Program& p);
+// The summary of a finished sweep, before the closing waits.
+inline constexpr std::string_view kSweepDoneSummary =
+    "Die Ortskurve ist fertig. Zweimal eine beliebige Taste: zurück zum Hauptmenü.";
 
 }  // namespace ok

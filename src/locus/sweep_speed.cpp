@@ -24,7 +24,9 @@ void ChooseSweepSpeed(Program& p) {
     std::string key;
     {
         const PointerOffer offer(p, kSpeedRegions);
+        Summarize(p, "Wie schnell die Ortskurve gezeichnet wird: s oder Enter schnell, l langsam.");
         key = BlinkPrompt(p, 330, 466, p.colours.promptColor);
+        EndSummary(p);
     }
     if (IsFastKey(p, key) || key == "\r")
         p.sweepDelaySeconds = 0;

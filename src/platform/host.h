@@ -74,13 +74,18 @@ inline const NamedKey kNamedKeys[] = {
 // adds `t`), the page's host reads the texts from it.
 struct TraceEvent {
     // Interlude: a screen opened from a key wait begins (`x` 1) or ends and the screen it came
-    // from is back as it was (`x` 0).
-    enum class Kind { Text, Cell, Tone, Key, Clear, Interlude };
+    // from is back as it was (`x` 0). Summary: what a reader hears first of the screen while its
+    // wait runs (`text`, in the program's language; empty when the wait is over), neither drawn
+    // nor written to the headless trace. ReadingBox: the texts whose top-left corner lies in the
+    // box from (x, y) to (x2, y2) are read together, their labels after `text` (for a reader
+    // too, and not in the headless trace).
+    enum class Kind { Text, Cell, Tone, Key, Clear, Interlude, Summary, ReadingBox };
     Kind kind = Kind::Text;
     int x = 0, y = 0, font = 0, color = 0, spacing = 0;  // Text
+    int x2 = 0, y2 = 0;                                  // ReadingBox
     int row = 0, col = 0;                                // Cell (color too)
     int hz = 0, ticks = 0;                               // Tone
-    std::string text;                                    // Text, Cell: UTF-8; Key: script notation
+    std::string text;  // Text, Cell, Summary: UTF-8; Key: script notation
 };
 
 // Thrown from a host call when the program must end at once (window closed, headless script done).

@@ -53,6 +53,7 @@ void Machine::ClearScreen() {
     cursorX_ = 320;
     cursorY_ = 240;
     textRow_ = textColumn_ = 1;
+    summary_.clear();
     TraceEvent e;
     e.kind = TraceEvent::Kind::Clear;
     host_.Trace(e);
@@ -332,6 +333,26 @@ void Machine::RunHeldHandlers() {
     }
 }
 
+void Machine::Summarize(std::string_view summary) {
+    if (summary == summary_) return;
+    summary_ = summary;
+    TraceEvent e;
+    e.kind = TraceEvent::Kind::Summary;
+    e.text = summary_;
+    host_.Trace(e);
+}
+
+void Machine::ReadTogether(int x1, int y1, int x2, int y2, std::string_view caption) {
+    TraceEvent e;
+    e.kind = TraceEvent::Kind::ReadingBox;
+    e.x = x1;
+    e.y = y1;
+    e.x2 = x2;
+    e.y2 = y2;
+    e.text = caption;
+    host_.Trace(e);
+}
+
 void Machine::TraceKey(const KeyString& key) {
     TraceEvent e;
     e.kind = TraceEvent::Kind::Key;
@@ -367,6 +388,7 @@ void Machine::RunInterludes() {
         const std::vector<PointerRegion> choices(host_.PointerChoices().begin(),
                                                  host_.PointerChoices().end());
         const std::string hint = hint_;
+        const std::string summary = std::exchange(summary_, {});
         inInterlude_ = true;
         TraceEvent e;
         e.kind = TraceEvent::Kind::Interlude;
@@ -394,6 +416,7 @@ void Machine::RunInterludes() {
         filled_ = filled;
         host_.SetPointerChoices(choices);
         Hint(hint);
+        summary_ = summary;  // the reader's text has it back with the screen's
         e.x = 0;
         host_.Trace(e);
     }

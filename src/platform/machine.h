@@ -96,6 +96,15 @@ class Machine {
 
     // A sentence for readers who cannot see the screen (Host::Describe).
     void Describe(std::string_view sentence) { host_.Describe(sentence); }
+    // What a reader hears first of the screen while its wait runs: which screen it is and what
+    // to press (a Summary event of Host::Trace; empty: none). A new screen has none until it
+    // says so, and an interlude has its own.
+    void Summarize(std::string_view summary);
+    const std::string& Summary() const { return summary_; }
+    // The texts whose top-left corner lies in the box (corners included) are read one after the
+    // other, their short labels in one line after `caption`, after the rest of the screen, box
+    // by box in the order they were given (a ReadingBox event); until the screen is cleared.
+    void ReadTogether(int x1, int y1, int x2, int y2, std::string_view caption);
     // A host key worth knowing while the screen waits (Host::Hint).
     void Hint(std::string_view hint) {
         hint_ = hint;
@@ -269,6 +278,7 @@ class Machine {
     std::deque<KeyString> keyQueue_;
     std::function<void()> interlude_;
     std::string hint_;
+    std::string summary_;
     bool inInterlude_ = false;
 };
 

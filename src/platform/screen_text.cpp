@@ -292,6 +292,17 @@ void ScreenText::Take(const TraceEvent& e) {
             ++screens_;
             texts_.clear();
             cells_ = {};
+            summary_.clear();
+            boxes_.clear();
+            break;
+        case TraceEvent::Kind::Summary:
+            summary_ = e.text;
+            break;
+        case TraceEvent::Kind::ReadingBox:
+            // A screen drawn again names its boxes again: each counts once, at its first place.
+            if (ReadingBox box{e.x, e.y, e.x2, e.y2, e.text};
+                std::find(boxes_.begin(), boxes_.end(), box) == boxes_.end())
+                boxes_.push_back(std::move(box));
             break;
         case TraceEvent::Kind::Text: {
             std::erase_if(texts_, [&e](const PixelTextEntry& t) {
@@ -304,12 +315,15 @@ void ScreenText::Take(const TraceEvent& e) {
             // The screen is new either way; the one the interlude came from has its texts back.
             ++screens_;
             if (e.x) {
-                kept_.push_back({texts_, cells_});
+                kept_.push_back(
+                    {texts_, cells_, std::exchange(summary_, {}), std::exchange(boxes_, {})});
                 texts_.clear();
                 cells_ = {};
             } else if (!kept_.empty()) {
                 texts_ = std::move(kept_.back().texts);
                 cells_ = kept_.back().cells;
+                summary_ = std::move(kept_.back().summary);
+                boxes_ = std::move(kept_.back().boxes);
                 kept_.pop_back();
             }
             break;
@@ -391,15 +405,19 @@ std::vector<ScreenLine> ScreenText::Lines(const Surface& screen) const {
     const Walls walls(screen);
     std::vector<ShownText> title, status;
     std::map<Region, std::vector<ShownText>> regions;
+    std::vector<std::vector<ShownText>> boxed(boxes_.size());
     for (ShownText& t : shown) {
         if (t.y < kTitleBottom)
             title.push_back(std::move(t));
         else if (t.y >= kStatusTop)
             status.push_back(std::move(t));
+        else if (const std::size_t box = BoxOf(t); box < boxes_.size())
+            boxed[box].push_back(std::move(t));
         else
             regions[RegionOf(walls, t)].push_back(std::move(t));
     }
     std::vector<ScreenLine> lines;
+    if (!summary_.empty()) lines.push_back({kSummaryY, summary_});
     AppendRows(std::move(title), lines);
     std::vector<ScreenLine> figureRows;
     for (auto& [region, texts] : regions) {
@@ -418,6 +436,34 @@ std::vector<ScreenLine> ScreenText::Lines(const Surface& screen) const {
             AppendRows(std::move(column), to);
         }
     }
+    std::string lastCaption;  // of the labels' line appended last, while it is the last line
+    for (std::size_t box = 0; box < boxed.size(); ++box) {
+        std::vector<ShownText> text, labels;
+        for (ShownText& t : boxed[box]) (IsLabel(t.text) ? labels : text).push_back(std::move(t));
+        if (!text.empty()) {
+            AppendRows(std::move(text), lines);
+            lastCaption.clear();
+        }
+        std::vector<ScreenLine> rows;
+        AppendRows(std::move(labels), rows);
+        if (rows.empty()) continue;
+        std::string joined;
+        for (ScreenLine& row : rows) {
+            // Labels of a row each on their own too (a label has no run of blanks).
+            for (std::size_t at = row.text.find("  "); at != std::string::npos;
+                 at = row.text.find("  ", at))
+                row.text.replace(at, 2, ", ");
+            joined += (joined.empty() ? "" : ", ") + row.text;
+        }
+        const std::string& caption = boxes_[box].caption;
+        if (!caption.empty() && caption == lastCaption) {
+            lines.back().text += ", " + joined;
+            continue;
+        }
+        if (!caption.empty()) joined.insert(0, caption + " ");
+        lines.push_back({rows.front().y, std::move(joined)});
+        lastCaption = caption;
+    }
     if (!figureRows.empty()) {
         std::string line = words_.figures;
         for (std::size_t i = 0; i < figureRows.size(); ++i)
@@ -425,8 +471,24 @@ std::vector<ScreenLine> ScreenText::Lines(const Surface& screen) const {
         lines.push_back({kStatusTop - 1, std::move(line)});
     }
     AppendRows(std::move(status), lines);
-    for (ScreenLine& line : lines) line.text = WithSignWords(line.text, words_);
+    for (ScreenLine& line : lines)
+        if (line.y != kSummaryY) line.text = WithSignWords(line.text, words_);
     return lines;
+}
+
+std::size_t ScreenText::BoxOf(const ShownText& t) const {
+    std::size_t best = boxes_.size();
+    long bestArea = 0;
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        const ReadingBox& b = boxes_[i];
+        if (t.x < b.x1 || t.x > b.x2 || t.y < b.y1 || t.y > b.y2) continue;
+        const long area = static_cast<long>(b.x2 - b.x1 + 1) * (b.y2 - b.y1 + 1);
+        if (best == boxes_.size() || area < bestArea) {
+            best = i;
+            bestArea = area;
+        }
+    }
+    return best;
 }
 
 void ScreenText::Prune(const Surface& screen) {
@@ -477,7 +539,8 @@ std::optional<std::string> Announcer::Look(int64_t micros, int screen,
     std::string out;
     onlyOpenings_ = true;
     for (const Due& d : due_) {
-        if (!out.empty()) out += ". ";
+        // A summary ends with its own full stop; the lines after it are joined as sentences.
+        if (!out.empty()) out += out.back() == '.' ? " " : ". ";
         out += d.text;
         onlyOpenings_ = onlyOpenings_ && d.opening;
     }

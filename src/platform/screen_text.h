@@ -49,7 +49,11 @@ class ScreenText {
   public:
     ScreenText();
 
-    // Takes in one of the program's drawing events: Text, Cell and Clear; others are ignored.
+    // The line of the screen's summary (Machine::Summarize), read before the title.
+    static constexpr int kSummaryY = -1;
+
+    // Takes in one of the program's drawing events: Text, Cell, Clear, Interlude and Summary;
+    // others are ignored.
     void Take(const TraceEvent& e);
 
     // The texts of the screen as it is now: those whose glyphs mostly still show their colour,
@@ -57,13 +61,17 @@ class ScreenText {
     // same font replaces the one before. Text cells of a row make one text.
     std::vector<ShownText> Shown(const Surface& screen) const;
 
-    // The same, as lines in reading order: the title bar first, the status line last, and
+    // The same, as lines in reading order: the screen's summary first (at kSummaryY) while it
+    // has one, then the title bar, the status line last, and
     // between them the screen's regions (the boxes its lines close, then the columns a wide
     // free strip divides) one after the other, from the top and from the left. In a region,
     // texts whose tops lie within a few pixels of each other make one line, left to right,
     // joined by two blanks; lines from the top down. Single letters stacked are one word; the
     // blinking mark and the `unread` texts are left out, signs are read as their words, and
     // regions of nothing but labels (a schematic's, a figure's) make one line at the end.
+    // The texts in a reading box (the smallest that holds a text's corner) are read after the
+    // regions, box by box: its rows, then its labels in one line after its caption (one line
+    // for boxes in a row with the same caption).
     std::vector<ScreenLine> Lines(const Surface& screen) const;
 
     void SetWords(ReadingWords words) { words_ = std::move(words); }
@@ -90,8 +98,17 @@ class ScreenText {
     };
     bool Stands(const Surface& screen, const PixelTextEntry& t) const;
     bool CellStands(const Surface& screen, int row, int column) const;
+    // The smallest reading box that holds the text's top-left corner; boxes_.size() for none.
+    std::size_t BoxOf(const ShownText& t) const;
 
     std::vector<PixelTextEntry> texts_;
+    std::string summary_;
+    struct ReadingBox {
+        int x1, y1, x2, y2;
+        std::string caption;
+        bool operator==(const ReadingBox&) const = default;
+    };
+    std::vector<ReadingBox> boxes_;
     ReadingWords words_;
     int screens_ = 0;
     std::array<std::array<Cell, kColumns>, kRows> cells_{};
@@ -99,6 +116,8 @@ class ScreenText {
     struct Kept {
         std::vector<PixelTextEntry> texts;
         std::array<std::array<Cell, kColumns>, kRows> cells;
+        std::string summary;
+        std::vector<ReadingBox> boxes;
     };
     std::vector<Kept> kept_;
 };

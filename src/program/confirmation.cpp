@@ -56,6 +56,7 @@ void AskRechtSo(Program& p, std::string_view prompt, std::string_view closing,
 
 void ConfirmOrMenu(Program& p, float x, float y, void (*beforeAnswer)(Program&)) {
     const std::string key = BlinkPrompt(p, x, y, p.colours.promptColor);
+    EndSummary(p);
     if (key == "\r") throw BackToMenu{};
     if (beforeAnswer) beforeAnswer(p);
     if (!IsYesKey(p, key)) throw BackToMenu{};  // Enter, "n" and every other key

@@ -16,6 +16,9 @@ namespace ok {
 // key is tested (the Wien screen announces its pass band there).
 void ConfirmOrMenu(Program& p, float x, float y, void (*beforeAnswer)(Program&) = nullptr);
 
+// The end of a design screen's summary (Summarize) after its result: the answers.
+inline constexpr std::string_view kGoOnOrMenu = ". j: weiter, n oder Enter: zurück zum Hauptmenü.";
+
 // The "Recht so ?" status line of the design screens: erases it, draws `prompt` with the Enter-key
 // symbol (closing piece `closing`) and the menu legend, then runs ConfirmOrMenu.
 void AskRechtSo(Program& p, std::string_view prompt, std::string_view closing,

@@ -4,6 +4,13 @@
 
 namespace ok {
 
+void Summarize(Program& p, std::string_view text, std::string_view value, std::string_view after) {
+    std::string said(InLanguage(p, text));
+    said += value;
+    if (!after.empty()) said += InLanguage(p, after);
+    p.m.Summarize(said);
+}
+
 std::string WithUnits(const Program& p, std::string text) {
     constexpr std::string_view kVss = "Vss";
     const std::string_view unit = InLanguage(p, kVss);

@@ -24,6 +24,17 @@ inline void CellText(Program& p, int row, int column, std::string_view text,
     p.m.PrintAt(row, column, InLanguage(p, text), lineFeed);
 }
 
+// What a reader hears first of the screen from now on (which screen it is, what to press next),
+// in the program's language: the German `text`, completed by `value` (worked out at run time) and
+// the German `after`. It lasts until the screen is cleared or another one is given; neither drawn
+// nor traced (Machine::Summarize).
+void Summarize(Program& p, std::string_view text, std::string_view value = {},
+               std::string_view after = {});
+// The screen has no summary any more (its wait is over, the next step shares its screen).
+inline void EndSummary(Program& p) {
+    p.m.Summarize({});
+}
+
 // A value's text with the unit of a peak-to-peak voltage, "Vss" in German, in the program's
 // language ("6.5Vss" -> "6.5Vpp" in English): the values keep their German form in the state.
 std::string WithUnits(const Program& p, std::string text);

@@ -60,7 +60,9 @@ void ConfirmExit(Program& p) {
     std::string key;
     {
         const PointerOffer offer(p, ExitAnswerRegions(p));
+        Summarize(p, "Programmende? j oder Enter: beenden, n: zurück zum Hauptmenü.");
         key = BlinkPrompt(p, kMarkX + Shift(p), kQuestionY, c);
+        EndSummary(p);
     }
     if (key == "\r" || IsYesKey(p, key)) {
         Play(p, kFarewellTones);

@@ -293,16 +293,42 @@ struct Panel {
     std::span<const FigureStep> schematic;
     float ox, oy;  // sketch
     std::span<const FigureStep> sketch;
+    Box cell;  // the panel's part of the page, between the grid's lines
 };
 
 const Panel kPanels[] = {
-    {10, 105, 15, kCaption1, kMiniRLSeries, 180, 100, kSketchRLSeries},
-    {10, 235, 15, kCaption2, kMiniRCSeries, 180, 225, kSketchRCSeries},
-    {10, 358, 15, kCaption3, kMiniRLCSeries, 180, 353, kSketchRLCSeries},
-    {330, 111, 29, kCaption4, kMiniRLParallel, 500, 100, kSketchRLParallel},
-    {330, 240, 25, kCaption5, kMiniRCParallel, 500, 225, kSketchRCParallel},
-    {330, 372, 32, kCaption6, kMiniRLCParallel, 500, 353, kSketchRLCParallel},
+    {10, 105, 15, kCaption1, kMiniRLSeries, 180, 100, kSketchRLSeries, {1, 80, 319, 209}},
+    {10, 235, 15, kCaption2, kMiniRCSeries, 180, 225, kSketchRCSeries, {1, 211, 319, 334}},
+    {10, 358, 15, kCaption3, kMiniRLCSeries, 180, 353, kSketchRLCSeries, {1, 336, 319, 462}},
+    {330, 111, 29, kCaption4, kMiniRLParallel, 500, 100, kSketchRLParallel, {321, 80, 638, 209}},
+    {330, 240, 25, kCaption5, kMiniRCParallel, 500, 225, kSketchRCParallel, {321, 211, 638, 334}},
+    {330, 372, 32, kCaption6, kMiniRLCParallel, 500, 353, kSketchRLCParallel, {321, 336, 638, 462}},
 };
+
+// How a reader takes a panel, relative to its sketch's top-left corner: the panel's text with
+// its schematic's labels first, then the axis labels (left of the sketch, and under its right
+// end), then the sketch's own labels.
+struct ReadingPart {
+    Box box;
+    std::string_view caption;
+};
+constexpr ReadingPart kSketchReading[] = {
+    {{-22, -3, -1, 100}, "Achsen:"},
+    {{85, 40, 140, 60}, "Achsen:"},
+    {{0, -12, 130, 110}, "Skizze:"},
+};
+
+void ReadPanelTogether(Program& p, const Panel& panel) {
+    auto read = [&p](const Box& b, std::string_view caption) {
+        p.m.ReadTogether(static_cast<int>(b.x1), static_cast<int>(b.y1), static_cast<int>(b.x2),
+                         static_cast<int>(b.y2), InLanguage(p, caption));
+    };
+    read(panel.cell, "Schaltbild:");
+    for (const ReadingPart& part : kSketchReading)
+        read({panel.ox + part.box.x1, panel.oy + part.box.y1, panel.ox + part.box.x2,
+              panel.oy + part.box.y2},
+             part.caption);
+}
 
 // A 100 x 100 sketch of the impedance plane with its top-left corner at (ox, oy): frame, real
 // axis, dotted grid and axis labels.
@@ -363,8 +389,15 @@ void ShowExplanations(Program& p) {
          " >>>>>                  Allgemeine Erklärungen zu Ortskurven               <<<<< ");
     DrawTextLines(p, kIntroduction, {32, 0, role::kFrame});
     DrawFigure(p, kPanelGrid);
-    for (const Panel& panel : kPanels) DrawPanel(p, panel);
+    for (const Panel& panel : kPanels) {
+        DrawPanel(p, panel);
+        ReadPanelTogether(p, panel);
+    }
     MenuKeyTextLegend(p);
+    Summarize(p,
+              "Allgemeine Erklärungen zu Ortskurven: eine Einleitung, dann sechs Tafeln, jede mit "
+              "ihrem Text und den Achsen ihrer Skizze. Zweimal eine beliebige Taste: zurück zum "
+              "Hauptmenü.");
     // Keys pressed while the page was drawn end the first wait and are discarded there.
     CloseSequence(p);
 }

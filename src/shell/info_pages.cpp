@@ -1,6 +1,7 @@
 #include "shell/info_pages.h"
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "program/key_wait.h"
@@ -71,6 +72,8 @@ constexpr TextLine kPrintingHints[] = {
 // asks for a key, and after the key the panel, the divider above the bottom bar (the notes'
 // last line, in font 35, reaches down into it) and the left of the bottom bar are restored.
 void ShowPage(Program& p, std::span<const TextLine> lines, int slot, int spacing) {
+    const std::string menuSummary = p.m.Summary();
+    Summarize(p, "Hinweise. Eine beliebige Taste führt zurück zum Hauptmenü.");
     Erase(p, kLowerPanel);
     DrawTextLines(p, lines, {slot, spacing, role::kFrame});
     Text(p, 5, 466, p.colours.promptColor, font::kScreen, 0, "-> Weiter mit beliebiger Taste !");
@@ -82,6 +85,7 @@ void ShowPage(Program& p, std::span<const TextLine> lines, int slot, int spacing
     Erase(p, kLowerPanel);
     p.m.DrawLine(0, 463, 639, 463, p.colours.frameColor);
     p.m.FillBox(1, 464, 200, 478, p.colours.bottomBarColor);
+    p.m.Summarize(menuSummary);
 }
 
 }  // namespace

@@ -89,6 +89,14 @@ constexpr SchemeKey kSchemeKeys[] = {
     {"s", SchemeId::BlackOnWhite}, {"w", SchemeId::WhiteOnBlack},
 };
 
+// What a reader hears first of the menu and of its colour selection.
+constexpr std::string_view kMenuSummary =
+    "Hauptmenü. Ziffer 1 bis 7 wählt eine Schaltung, a zeigt alle Schaltungen, w erklärt "
+    "Ortskurven, f wählt die Farben, F1 und F2 geben Hinweise, Enter beendet das Programm.";
+constexpr std::string_view kColourSummary =
+    "Farbauswahl. Enter: volle Farben, c: farbig auf Weiß, f: farbig auf Schwarz, s: Schwarz "
+    "auf Weiß, w: Weiß auf Schwarz.";
+
 // Keys that may show a menu choice while the menu waits, and those that must be ordinary keys.
 constexpr int kTrapsOn[] = {trap::F1, trap::F2};
 constexpr int kTrapsOff[] = {5,        6,          7,           8,          9,        10,
@@ -145,9 +153,11 @@ namespace {
 // visible next to "Auswahl".
 KeyString WaitForMenuKey(Program& p) {
     const PointerOffer offer(p, kMenuRegions);
+    Summarize(p, kMenuSummary);
     p.m.Hint("Ctrl+E: Extras");
     KeyString key = BlinkPrompt(p, 265, 98, p.colours.promptColor);
     p.m.Hint("");
+    EndSummary(p);
     Text(p, 265, 98, p.colours.promptColor, font::kScreen, 0, KeyEchoText(key));
     for (int trapKey : kTrapsOn) p.m.SetKeyTrap(trapKey, false);
     return key;
@@ -163,7 +173,9 @@ void ChooseColours(Program& p) {
     m.DrawLine(0, 463, 639, 463, p.colours.frameColor);
 
     const PointerOffer offer(p, kColourRegions);
+    Summarize(p, kColourSummary);
     const KeyString key = BlinkPrompt(p, 560, 390, p.colours.currentColor, p.colours.resultColor);
+    EndSummary(p);
     m.PrintAt(27, 73, KeyEchoText(key));  // in the foreground the menu left
     for (const SchemeKey& choice : kSchemeKeys)
         if (key == choice.key) ApplyColorScheme(p, choice.scheme);

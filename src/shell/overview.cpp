@@ -99,7 +99,11 @@ void ShowOverview(Program& p) {
     KeyString key;
     {
         const PointerOffer offer(p, kCellRegions);
+        Summarize(p,
+                  "Alle Schaltungen. Ziffer 1 bis 7 wählt eine Schaltung, Enter führt zurück zum "
+                  "Hauptmenü.");
         key = BlinkPrompt(p, 265, 466, p.colours.promptColor);
+        EndSummary(p);
     }
     Text(p, 265, 98, p.colours.promptColor, font::kScreen, 0, KeyEchoText(key));
     if (key == "\r") return;

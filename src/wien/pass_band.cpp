@@ -116,6 +116,7 @@ void ShowWienPassBand(Program& p) {
     RunSweep(p, Sweep{plan, voltsAt, c.titleColor, 466, phaseAt, c.curveColor});
     ClearSweepReadouts(p);
     p.m.Describe(DescribeWienCurve(p, CurveShape::PassBand, plan));
+    EndSummary(p);  // the question of the locus follows
 }
 
 }  // namespace ok

@@ -140,6 +140,7 @@ void ShowWienOutputAtFo(Program& p) {
     Text(p, 190, 263, p.colours.frameColor, font::kSmall, 0,
          Tr(p, "Bei der Frequenz fo ist die Ausgangsspannung U2 = ") + WithUnits(p, w.U2oText) +
              " .");
+    Summarize(p, "Ergebnis: Frequenz fo = ", w.foText, kGoOnOrMenu);
     // Any answer but Enter first announces the pass band below; "j" then goes on to it.
     AskRechtSo(p, "Recht so ?    j  /  n oder ' RETURN", "┘ '", ShowWienCurveHint);
 }

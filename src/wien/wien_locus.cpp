@@ -330,6 +330,7 @@ void ShowWienLocus(Program& p) {
     ClearSweepReadouts(p);
     DrawMeasuredPoints(p, SweptQuantity::OutputVoltage, WienPlanePoint);
     p.m.Describe(DescribeWienCurve(p, CurveShape::VoltageCircle, plan));
+    Summarize(p, kSweepDoneSummary);
 }
 
 }  // namespace ok

@@ -82,7 +82,11 @@ void AskForLocus(Program& p) {
     std::string key;
     {
         const PointerOffer offer(p, LocusQuestionAnswerRegions(p));
+        Summarize(p,
+                  "Der Durchlassbereich ist fertig. j: weiter zur Ortskurve, n oder Enter: zurück "
+                  "zum Hauptmenü.");
         key = BlinkPrompt(p, kMarkX + Shift(p), kQuestionY, c.promptColor);
+        EndSummary(p);
     }
     if (!IsYesKey(p, key)) throw BackToMenu{};
 }

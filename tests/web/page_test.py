@@ -232,7 +232,15 @@ def run_case(driver, url, name, script, expected_pixels, expected_tones, ends, p
     if ends:
         wait_for(driver, "Module.okPage.ended", 10, "the end of the program")
     tones = driver.execute_script("return Module.okPage.tones;")
+    forget_choices(driver)  # a scheme the keys chose would start the next case
     assert tones == expected_tones, f"{name}: tones {tones} != trace {expected_tones}"
+
+
+def forget_choices(driver):
+    """Forgets what the page remembers of the choices made (colour scheme, larger picture)."""
+    driver.execute_script("localStorage.removeItem('ortskurven.scheme');"
+                          "localStorage.removeItem('ortskurven.larger');"
+                          "localStorage.removeItem('ortskurven.pitch');")
 
 
 def client_point(driver, x, y):
@@ -999,6 +1007,160 @@ def check_accessibility(driver, url):
     wait_for(driver, f"Module.okPage.taken >= {sent}", 10, "the key with a button focused")
 
 
+def screen_lines(driver, keys, stage):
+    """The screen's lines as the page has them for assistive technology, after `keys`."""
+    sent = driver.execute_script("return Module.okPage.taken;") + len(keys)
+    if keys:
+        driver.switch_to.active_element.send_keys(keys)
+    wait_for(driver, f"Module.okPage.taken >= {sent} && Module.okPage.waiting", 30, stage)
+    time.sleep(0.6)  # the screen's texts are read a few times a second
+    lines = driver.execute_script("return Module.okPage.screenLines;")
+    shown = driver.execute_script(
+        "return [...document.querySelectorAll('#screen-text p')].map(p => p.textContent);")
+    assert shown == lines, f"{stage}: the reader's text {shown} is not the screen's {lines}"
+    return lines
+
+
+def check_reading_order(driver, url):
+    """Each screen's text begins with its summary (which screen, what to press next) in the
+    page's language: the menu, an entry, a design screen, a finished sweep, the explanations
+    page; the explanations read panel by panel, each panel's text, then its schematic's and its
+    axes' labels, no label inside a line of text."""
+    for lang, expected, panels in (
+            ("de", {"menu": "Hauptmenü. Ziffer 1 bis 7 wählt eine Schaltung",
+                    "entry": "Widerstand R eingeben: eine Zahl mit Punkt statt Komma",
+                    "design": "Ergebnis: Grenzfrequenz fg = 1.59kHz. j: weiter",
+                    "sweep": "Die Ortskurve ist fertig.",
+                    "explanations": "Allgemeine Erklärungen zu Ortskurven: eine Einleitung"},
+             ["Die Ortskurve ist eine Senk-", "Schaltbild: R 6,8kΩ, L 75mH", "Achsen: +5k",
+              "Skizze: ", "Die Ortskurve ist eine Senk-", "Schaltbild: R 6,8kΩ, C 4,7nF",
+              "Achsen: +5k", "Die Ortskurve ist eine Para-", "Die Ortskurve ist ein Halb-",
+              "Die Ortskurve ist ein Halb-", "Die Ortskurve ist ein Kreis",
+              "Schaltbild: R 8,2kΩ, L 75mH, C 4,7nF", "Achsen: +5k"]),
+            ("en", {"menu": "Main menu. A digit 1 to 7 chooses a circuit",
+                    "entry": "Enter the resistance R: a number with a point",
+                    "design": "Result: cutoff frequency fg = 1.59kHz. y: go on",
+                    "sweep": "The locus is finished.",
+                    "explanations": "General explanations of locus diagrams: an introduction"},
+             ["The locus is a vertical line", "Figure: R 6.8kΩ, L 75mH", "Axes: +5k",
+              "Sketch: ", "The locus is a vertical line", "Figure: R 6.8kΩ, C 4.7nF",
+              "Axes: +5k", "Figure: R 8.2kΩ, L 75mH, C 4.7nF", "Axes: +5k"])):
+        driver.get(url + f"?lang={lang}")
+        wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+        for stage, keys in (("menu", ""), ("entry", "1"), ("design", "1\nk\n100\nn\n"),
+                            ("sweep", "js")):
+            lines = screen_lines(driver, keys, f"{stage} ({lang})")
+            assert lines and lines[0].startswith(expected[stage]), \
+                f"{lang} {stage}: the first line is not the summary: {lines[:3]}"
+        driver.get(url + f"?lang={lang}")
+        wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+        lines = screen_lines(driver, "w", f"explanations ({lang})")
+        assert lines[0].startswith(expected["explanations"]), lines[:3]
+        at = 0
+        for begins in panels:
+            while at < len(lines) and not lines[at].startswith(begins):
+                at += 1
+            assert at < len(lines), f"{lang}: {begins!r} not in order in {lines}"
+        labelled = tuple(word + ":" for word in ("Achsen", "Skizze", "Axes", "Sketch"))
+        for line in lines:
+            if any(label in line for label in ("+5k", "-jX", "Imag.", "10kΩ")):
+                assert line.startswith(labelled), f"{lang}: a label in a line of text: {line!r}"
+
+
+READ_LARGE = READ_CANVAS.replace("getImageData(0, 0, 640, 480)", "getImageData(0, 0, c.width, c.height)") \
+    .replace("new Uint8Array(640 * 480 * 3)", "new Uint8Array(c.width * c.height * 3)")
+
+
+def edge_blur(page, width, height, expected):
+    """The device pixels of every third row of the larger picture (`page`, RGB) that do not show
+    the colour of the picture `expected` (640 x 480 RGB) at their place, and how many of those lie farther than a device
+    pixel from an edge of the picture's pixels. The blinking mark's box is left out."""
+    scale = width / 640
+    mixed = far = 0
+    for y in range(0, height, 3):
+        v = (y + 0.5) / scale
+        sy = min(479, int(v))
+        near_y = abs(v - round(v)) * scale <= 1.0
+        for x in range(width):
+            u = (x + 0.5) / scale
+            sx = min(639, int(u))
+            if 250 <= sx <= 290 and 85 <= sy <= 125:
+                continue
+            i = (y * width + x) * 3
+            j = (sy * 640 + sx) * 3
+            # The reduction may round a colour by a level or two.
+            if all(abs(a - b) <= 3 for a, b in zip(page[i:i + 3], expected[j:j + 3])):
+                continue
+            mixed += 1
+            if not (near_y or abs(u - round(u)) * scale <= 1.0):
+                far += 1
+    return mixed, far
+
+
+def check_larger_picture(driver, url, binary, workdir):
+    """The larger picture fills the room at a fraction of a scale, at device pixel ratios 1 and
+    2: the canvas has a device pixel for each of its pixels, the picture as the native one and
+    sharp (a pixel not of the picture's colour only next to an edge of its pixels); the choice
+    is remembered over a reload and undone by the button again."""
+    expected, _ = native(binary, "", workdir)
+    try:
+        for ratio, size in ((1, (1500, 1000)), (2, (900, 700))):
+            driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                   {"width": size[0], "height": size[1],
+                                    "deviceScaleFactor": ratio, "mobile": False})
+            driver.get(url)
+            wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+            forget_choices(driver)
+            plain = driver.execute_script(
+                "const c = document.getElementById('screen');"
+                "return [c.width, c.height, c.getBoundingClientRect().width];")
+            assert plain[:2] == [640, 480], f"the plain picture's canvas {plain}"
+            button = driver.find_element(By.ID, "larger")
+            assert button.get_attribute("aria-pressed") == "false"
+            button.click()
+            for attempt in ("pressed", "reloaded"):
+                wait_for(driver, "document.getElementById('screen').width > 640", 10,
+                         f"the larger canvas ({attempt})")
+                assert button.get_attribute("aria-pressed") == "true", attempt
+                time.sleep(0.3)  # drawn at the next frame
+                width, height, css, room_w, room_h, dpr = driver.execute_script(
+                    "const c = document.getElementById('screen'), s = document.getElementById('stage');"
+                    "const r = c.getBoundingClientRect();"
+                    "return [c.width, c.height, [r.width, r.height], s.clientWidth, s.clientHeight,"
+                    " devicePixelRatio];")
+                assert dpr == ratio, dpr
+                fit = min(room_w * ratio / 640, room_h * ratio / 480)
+                assert fit % 1 > 0.05, f"the room makes a whole scale: {fit}"
+                assert (width, height) == (math.floor(640 * fit), math.floor(480 * fit)), \
+                    f"ratio {ratio}: canvas {width}x{height}, room {room_w}x{room_h}, fit {fit}"
+                assert abs(css[0] * ratio - width) < 0.5 and abs(css[1] * ratio - height) < 0.5, \
+                    f"ratio {ratio}: {css} CSS pixels for a canvas of {width}x{height}"
+                assert width > plain[2] * ratio, f"not larger than the plain picture {plain}"
+                page = base64.b64decode(driver.execute_script(READ_LARGE)[2])
+                mixed, far = edge_blur(page, width, height, expected)
+                assert far == 0 and mixed < width * height / 3 / 20, \
+                    f"ratio {ratio}, scale {width / 640:.3f}: {mixed} pixels off, {far} far " \
+                    "from an edge"
+                print(f"     larger picture at ratio {ratio}: {width}x{height}, scale "
+                      f"{width / 640:.3f}, {mixed} of {width * (height // 3)} pixels mixed")
+                driver.refresh()
+                wait_for(driver, "Module.okPage.waiting", 30, "the menu after the reload")
+                button = driver.find_element(By.ID, "larger")
+            button.click()
+            wait_for(driver, "document.getElementById('screen').width === 640", 10,
+                     "the plain canvas again")
+            shown = base64.b64decode(driver.execute_script(READ_CANVAS)[2])
+            assert within_mark(shown, expected), differing_box(shown, expected)
+            assert driver.execute_script("return localStorage.getItem('ortskurven.larger');") \
+                == "0", "the plain picture not remembered"
+            problems = all_axe_violations(driver)
+            assert not problems, f"axe-core: {problems}"
+    finally:
+        driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        forget_choices(driver)
+        driver.set_window_size(1000, 800)
+
+
 def all_axe_violations(driver):
     """axe-core's findings of every impact, best practice included, as 'rule: target' lines."""
     with open(AXE, encoding="utf-8") as f:
@@ -1173,6 +1335,27 @@ def check_curve_slider(driver, url):
     time.sleep(0.3)
     assert driver.execute_script("return Module.okPage.taken;") == taken, \
         "the slider's keys reached the program"
+    # The pitch of each step follows |Z|: two octaves from the curve's smallest to its largest.
+    pitch = driver.find_element(By.ID, "pitch")
+    assert pitch.get_attribute("aria-pressed") == "false", "the pitch is on from the start"
+    pitch.click()
+    assert pitch.get_attribute("aria-pressed") == "true"
+    driver.execute_script("arguments[0].focus();", slider)
+    for key in (Keys.HOME, Keys.ARROW_RIGHT, Keys.END):
+        slider.send_keys(key)
+    pitches = driver.execute_script("return Module.okPage.pitches;")
+    # R parallel to C: |Z| falls from R at 10 Hz to its least at 1 MHz.
+    assert len(pitches) == 3 and pitches[0] == 880 and pitches[2] == 220 and \
+        220 < pitches[1] <= 880, f"pitches {pitches}"
+    driver.find_element(By.ID, "mute").click()
+    slider.send_keys(Keys.HOME)
+    assert len(driver.execute_script("return Module.okPage.pitches;")) == 3, "a pitch muted"
+    driver.find_element(By.ID, "mute").click()
+    pitch.click()
+    slider.send_keys(Keys.END)
+    assert len(driver.execute_script("return Module.okPage.pitches;")) == 3, "a pitch when off"
+    assert driver.execute_script("return Module.okPage.taken;") == taken, \
+        "the pitch's keys reached the program"
     problems = all_axe_violations(driver)
     assert not problems, f"axe-core with the slider: {problems}"
 
@@ -1206,6 +1389,45 @@ def check_colours(driver, url, binary, workdir):
         driver.switch_to.active_element.send_keys("fs")
         wait_for(driver, f"Module.okPage.announcements.some(a => a[1].includes('{told}'))", 10,
                  f"{lang}: the scheme told")
+        forget_choices(driver)
+
+
+def check_scheme_remembered(driver, url, binary, workdir):
+    """The colour scheme chosen is the one the next load starts in, forced colours or not;
+    under forced colours without a choice the page starts in black on white."""
+    try:
+        driver.get(url)
+        wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+        forget_choices(driver)
+        driver.switch_to.active_element.send_keys("fs")
+        wait_for(driver, "localStorage.getItem('ortskurven.scheme') === '3'", 10,
+                 "black on white remembered")
+        expected, _ = native(binary, "fs", workdir)
+        driver.refresh()
+        wait_for(driver, "Module.okPage.waiting", 30, "the menu after the reload")
+        shown = base64.b64decode(driver.execute_script(READ_CANVAS)[2])
+        assert within_mark(shown, expected), \
+            f"after a reload: not the menu in black on white: {differing_box(shown, expected)}"
+        # Under forced colours the classic scheme chosen stays the classic's.
+        driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                               {"features": [{"name": "forced-colors", "value": "active"}]})
+        driver.switch_to.active_element.send_keys("fc")
+        wait_for(driver, "localStorage.getItem('ortskurven.scheme') === '1'", 10,
+                 "the classic scheme remembered")
+        driver.refresh()
+        wait_for(driver, "Module.okPage.waiting", 30, "the menu under forced colours")
+        expected, _ = native(binary, "", workdir)
+        shown = base64.b64decode(driver.execute_script(READ_CANVAS)[2])
+        assert within_mark(shown, expected), \
+            f"forced colours, classic chosen: not the classic menu: {differing_box(shown, expected)}"
+        forget_choices(driver)
+        driver.refresh()
+        wait_for(driver, "Module.okPage.waiting", 30, "the menu, nothing chosen")
+        assert driver.execute_script("return Module.okPage.scheme;") == 3, \
+            "forced colours without a choice: not black on white"
+    finally:
+        driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+        forget_choices(driver)
 
 
 def check_reduced_motion(driver, url):
@@ -1444,6 +1666,14 @@ def main():
                                              checked(driver, server, "curve_slider")))
             attempt("colours", lambda: (check_colours(driver, served, args.native, workdir),
                                         checked(driver, server, "colours")))
+            attempt("scheme_remembered",
+                    lambda: (check_scheme_remembered(driver, served, args.native, workdir),
+                             checked(driver, server, "scheme_remembered")))
+            attempt("reading_order", lambda: (check_reading_order(driver, served),
+                                              checked(driver, server, "reading_order")))
+            attempt("larger_picture",
+                    lambda: (check_larger_picture(driver, served, args.native, workdir),
+                             checked(driver, server, "larger_picture")))
             attempt("reduced_motion", lambda: (check_reduced_motion(driver, served),
                                                checked(driver, server, "reduced_motion")))
             attempt("pointer_values", lambda: (check_pointer_values(driver, served),

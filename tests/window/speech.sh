@@ -55,7 +55,8 @@ finish
 start_program --mute --scale 1 --speak
 await_wait
 await_said '^language de$'
-await_said '^say text Ortskurven$'
+# The menu's summary first, then its title.
+await_said '^say text Hauptmenü\. .*Programm\. Ortskurven$'
 press 1
 title_is "Ortskurven - R/C parallel: R-Wert eingeben"
 # The values typed ahead as fast as xdotool types: the result is said all the same, and cut by

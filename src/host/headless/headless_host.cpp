@@ -306,6 +306,9 @@ void HeadlessHost::Trace(const TraceEvent& e) {
         case TraceEvent::Kind::Interlude:
             line += e.x ? "\"interlude\"" : "\"back\"";
             break;
+        case TraceEvent::Kind::Summary:
+        case TraceEvent::Kind::ReadingBox:
+            return;  // for a reader, not the program's output: the trace stays the classic's
     }
     line += '}';
     TraceLine(std::move(line));

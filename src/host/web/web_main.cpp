@@ -61,9 +61,12 @@ EM_JS(int, PageSpeaks, (const char* code),
 EM_JS(void, PageScreenText, (const char* lines, const char* description),
       { Module.okPage.screenText(UTF8ToString(lines), UTF8ToString(description)); });
 EM_JS(void, PageAnnounce, (const char* text), { Module.okPage.announce(UTF8ToString(text)); });
-// The colour scheme the page starts the program in (under forced colours or a wish for more
-// contrast), as SchemeId's number; -1 for the classic's.
+// The colour scheme the page starts the program in (the one chosen before, else under forced
+// colours or a wish for more contrast black on white), as SchemeId's number; -1 for the
+// classic's.
 EM_JS(int, PageScheme, (), { return Module.okPage.scheme; });
+// The user chose another colour scheme (SchemeId's number): the page remembers it.
+EM_JS(void, PageSchemeChosen, (int scheme), { Module.okPage.schemeChosen(scheme); });
 // Whether the page wants less motion (prefers-reduced-motion): the blinking mark then stands.
 EM_JS(int, PageStillMarks, (), { return Module.okPage.stillMarks ? 1 : 0; });
 // Returns after `millis` or at the next key press, whichever comes first.
@@ -163,9 +166,11 @@ class WebHost : public Host {
     }
 
     void SetReadingWords(ReadingWords words) { text_.SetWords(std::move(words)); }
-    // What tells the colour scheme shown; a change of it is announced.
-    void TellSchemeBy(std::function<std::string()> told) {
+    // What tells the colour scheme shown, and its number; a change of it is announced, and the
+    // page remembers the scheme chosen.
+    void TellSchemeBy(std::function<std::string()> told, std::function<int()> id) {
         schemeTold_ = std::move(told);
+        schemeId_ = std::move(id);
         shownScheme_ = schemeTold_();
     }
 
@@ -238,6 +243,7 @@ class WebHost : public Host {
             if (std::string scheme = schemeTold_(); scheme != shownScheme_) {
                 shownScheme_ = std::move(scheme);
                 PageAnnounce(shownScheme_.c_str());
+                PageSchemeChosen(schemeId_());
             }
         }
     }
@@ -327,6 +333,7 @@ class WebHost : public Host {
     Announcer announcer_;
     std::string description_;  // of the finished curve on the screen
     std::function<std::string()> schemeTold_;
+    std::function<int()> schemeId_;
     std::string shownScheme_;
     std::string shownLines_, shownDescription_;
     int64_t readAt_ = -kReadMicros;
@@ -487,7 +494,8 @@ int main() {
     ok::HostSession session(host, {language, {}, start});
     ok::theSession = &session;
     host.SetReadingWords(session.ScreenReading());
-    host.TellSchemeBy([&session] { return session.SchemeTold(); });
+    host.TellSchemeBy([&session] { return session.SchemeTold(); },
+                      [&session] { return static_cast<int>(session.program().scheme); });
     host.KeepMarksStill(PageStillMarks() != 0);
     session.Run();
     ok::theSession = nullptr;

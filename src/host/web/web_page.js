@@ -227,8 +227,9 @@
       roomHeight = stage.clientHeight;
     }
     var fit = Math.min(room * ratio / kWidth, roomHeight * ratio / kHeight);
-    var scale = pictureScale(fit, ratio);
+    var scale = largerPicture ? fit : pictureScale(fit, ratio);
     var width = Math.floor(kWidth * scale), height = Math.floor(kHeight * scale);
+    sizeCanvas(width, height);
     if (upright) stage.style.height = Math.ceil(height / ratio) + 'px';
     var stageWidth = stage.clientWidth * ratio, stageHeight = stage.clientHeight * ratio;
     canvas.style.width = (width / ratio) + 'px';
@@ -352,12 +353,11 @@
     waiting: false,
     ended: false,
     language: language,  // the list's code ('de', 'en', ...): the program reads it once at start
-    // The colour scheme to start in: black on white under forced colours or a wish for more
-    // contrast (SchemeId's number), else the classic's (-1).
+    // The colour scheme to start in (SchemeId's number, -1 for the classic's): startScheme.
     // Less motion: the blinking mark stands (the program draws it on; the page shows one phase).
     stillMarks: !!(window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches),
-    scheme: window.matchMedia && (window.matchMedia('(forced-colors: active)').matches ||
-                                  window.matchMedia('(prefers-contrast: more)').matches) ? 3 : -1,
+    scheme: startScheme(),
+    schemeChosen: rememberScheme,
     looks: 0,  // how often the program began to wait for a key
     taken: 0,  // how many keys the program has taken
 
@@ -367,7 +367,10 @@
                               kWidth, kHeight);
         imageAt = rgba;
       }
-      context.putImageData(image, 0, 0, x, y, w, h);
+      if (largerPicture)
+        showLarger();
+      else
+        context.putImageData(image, 0, 0, x, y, w, h);
       updateTouchAction();  // before a finger comes: the browser reads it as the touch begins
     },
 
@@ -702,6 +705,160 @@
   });
   curve.addEventListener('focus', showStop);
   curve.addEventListener('blur', clearMark);
+
+  // --- Choices of the page that it remembers: the colour scheme, the larger picture, the pitch.
+
+  // The colour scheme: the one chosen before, else black on white under forced colours or a wish
+  // for more contrast, else the classic's (-1). SchemeId's numbers, 0 to 4.
+  function startScheme() {
+    try {
+      var kept = localStorage.getItem('ortskurven.scheme');
+      if (kept !== null && /^[0-4]$/.test(kept)) return Number(kept);
+    } catch (e) {}
+    return window.matchMedia && (window.matchMedia('(forced-colors: active)').matches ||
+                                 window.matchMedia('(prefers-contrast: more)').matches) ? 3 : -1;
+  }
+  function rememberScheme(scheme) {
+    try { localStorage.setItem('ortskurven.scheme', String(scheme)); } catch (e) {}
+  }
+  function remembered(key) {
+    try { return localStorage.getItem(key) === '1'; } catch (e) { return false; }
+  }
+  function remember(key, on) {
+    try { localStorage.setItem(key, on ? '1' : '0'); } catch (e) {}
+  }
+  // The two buttons' texts and titles beside the German of page.html.
+  var kChoiceTexts = {
+    en: {larger: ['Large picture', 'The picture fills all the room'],
+         pitch: ['Pitch', 'A short tone at each step: the larger |Z|, the higher']},
+    fr: {larger: ['Grande image', "L'image remplit toute la place"],
+         pitch: ['Hauteur', 'Un son bref à chaque pas : plus |Z| est grand, plus il est aigu']},
+    es: {larger: ['Imagen grande', 'La imagen llena todo el espacio'],
+         pitch: ['Tono', 'Un tono breve en cada paso: cuanto mayor |Z|, más agudo']},
+    it: {larger: ['Immagine grande', "L'immagine riempie tutto lo spazio"],
+         pitch: ['Altezza', 'Un tono breve a ogni passo: più grande |Z|, più acuto']},
+  };
+  ['larger', 'pitch'].forEach(function (id) {
+    var texts = (kChoiceTexts[language] || {})[id], button = document.getElementById(id);
+    if (texts) {
+      button.textContent = texts[0];
+      button.title = texts[1];
+    }
+  });
+
+  // The larger picture fills the room at any fraction of a scale and stays sharp: the picture
+  // is blown up by whole pixels to the next whole multiple of the scale, then smoothly reduced
+  // to the room (an edge is spread over a device pixel or two, never over the whole scale). The
+  // canvas then has a device pixel for each of its pixels; it is drawn once a frame at most.
+  var kLargerKey = 'ortskurven.larger';
+  var largerPicture = remembered(kLargerKey), largerFrame = 0;
+  var sourceCanvas = document.createElement('canvas'), bigCanvas = document.createElement('canvas');
+  sourceCanvas.width = kWidth;
+  sourceCanvas.height = kHeight;
+  function drawLarger() {
+    largerFrame = 0;
+    if (!largerPicture || !image) return;
+    sourceCanvas.getContext('2d').putImageData(image, 0, 0);
+    var whole = Math.max(1, Math.ceil(canvas.width / kWidth - 1e-6));
+    if (bigCanvas.width !== kWidth * whole) {
+      bigCanvas.width = kWidth * whole;
+      bigCanvas.height = kHeight * whole;
+    }
+    var big = bigCanvas.getContext('2d');
+    big.imageSmoothingEnabled = false;
+    big.drawImage(sourceCanvas, 0, 0, bigCanvas.width, bigCanvas.height);
+    context.imageSmoothingEnabled = true;
+    context.imageSmoothingQuality = 'high';
+    context.drawImage(bigCanvas, 0, 0, canvas.width, canvas.height);
+  }
+  function showLarger() {
+    if (!largerFrame) largerFrame = requestAnimationFrame(drawLarger);
+  }
+  // The canvas's own size: the picture's 640 x 480, or the device pixels of the larger picture.
+  function sizeCanvas(width, height) {
+    var w = largerPicture ? width : kWidth, h = largerPicture ? height : kHeight;
+    if (canvas.width === w && canvas.height === h) return;
+    canvas.width = w;  // which clears it
+    canvas.height = h;
+    if (largerPicture)
+      showLarger();
+    else if (image)
+      context.putImageData(image, 0, 0);
+  }
+  function setLarger(on) {
+    largerPicture = on;
+    remember(kLargerKey, on);
+    document.getElementById('larger').setAttribute('aria-pressed', String(on));
+    if (!on) bigCanvas.width = bigCanvas.height = 0;  // its memory back
+    layout();
+  }
+  onButton('larger', function () { setLarger(!largerPicture); });
+  document.getElementById('larger').setAttribute('aria-pressed', String(largerPicture));
+
+  // A short tone at each step of the curve's slider, its pitch following the point's magnitude
+  // (|Z|): two octaves up from the curve's smallest to its largest on a logarithmic scale. Off
+  // until asked for, silent while the sound is off.
+  var kPitchKey = 'ortskurven.pitch', kPitchSeconds = 0.12;
+  var pitchOn = remembered(kPitchKey), pitchRange = null;  // [points, lowest, highest] (log10)
+  Module.okPage.pitches = [];  // the pitches played, for the page's tests
+  // The magnitude of a stop from its cell ("707 Ω", "1.2 kΩ": a number, its unit's prefix).
+  var kPrefixes = {p: 1e-12, n: 1e-9, 'µ': 1e-6, u: 1e-6, m: 1e-3, k: 1e3, M: 1e6, G: 1e9};
+  function magnitudeAt(index) {
+    var cells = cText(Module._ok_curve_stop(index)).split('\t');
+    var cell = cells.length > 6 ? /^(-?[\d.]+(?:e[-+]?\d+)?) ?(\S?)/.exec(cells[6]) : null;
+    return cell ? Number(cell[1]) * (kPrefixes[cell[2]] || 1) : NaN;
+  }
+  function pitchAt(index) {
+    if (!pitchRange || pitchRange[0] !== curvePoints) {
+      var lowest = Infinity, highest = -Infinity;
+      for (var point = 0; point < curvePoints; ++point) {
+        var m = magnitudeAt(point);
+        if (m > 0) {
+          lowest = Math.min(lowest, Math.log10(m));
+          highest = Math.max(highest, Math.log10(m));
+        }
+      }
+      pitchRange = [curvePoints, lowest, highest];
+    }
+    var magnitude = magnitudeAt(index);
+    if (!(magnitude > 0) || !(pitchRange[2] > pitchRange[1])) return 440;
+    return 220 * Math.pow(4, (Math.log10(magnitude) - pitchRange[1]) /
+                                 (pitchRange[2] - pitchRange[1]));
+  }
+  function playPitch(hz) {
+    if (muted) return;
+    Module.okPage.pitches.push(Math.round(hz));
+    startSound();
+    if (!audio) return;
+    if (audio.state === 'suspended') audio.resume();
+    var at = audio.currentTime, wave = audio.createOscillator(), shape = audio.createGain();
+    wave.type = 'sine';
+    wave.frequency.value = hz;
+    shape.gain.setValueAtTime(0, at);
+    shape.gain.linearRampToValueAtTime(1, at + 0.01);
+    shape.gain.linearRampToValueAtTime(0, at + kPitchSeconds);
+    wave.connect(shape);
+    shape.connect(master);
+    wave.start(at);
+    wave.stop(at + kPitchSeconds);
+    var end = Math.max(nextToneAt, at + kPitchSeconds);
+    clearTimeout(quietTimer);
+    quietTimer = setTimeout(function () {
+      if (audio.currentTime >= end) audio.suspend();
+    }, (end - audio.currentTime) * 1000 + 500);
+  }
+  // After the slider's own handler has stepped.
+  curve.addEventListener('keydown', function (e) {
+    if (pitchOn && !e.altKey && !e.ctrlKey && !e.metaKey && e.key in kCurveSteps)
+      playPitch(pitchAt(curveAt));
+  });
+  function setPitch(on) {
+    pitchOn = on;
+    remember(kPitchKey, on);
+    document.getElementById('pitch').setAttribute('aria-pressed', String(on));
+  }
+  onButton('pitch', function () { setPitch(!pitchOn); });
+  setPitch(pitchOn);
 
   if (window.matchMedia && window.matchMedia('(pointer: coarse)').matches) showKeypad(true);
   window.addEventListener('touchstart', function () { showKeypad(true); }, {once: true});
