@@ -4,6 +4,11 @@
   tools/po.py table OUT.cpp po/en.po po/fr.po ...
       one C++ table per catalog, `ok::catalog::<code>()`, the code being the file's name: the
       program reads no catalog when it runs, the page neither.
+  tools/po.py template OUT.pot SCREENS.pot PAGE.js
+      the catalogs' template: the texts the screens look up (SCREENS.pot, written by ok_pot) and
+      after them the page's own, its script's tr('...') calls (xgettext, JavaScript).
+  tools/po.py page OUT.js PAGE.js po/en.po po/fr.po ...
+      the page's own texts in every catalog, `okPageCatalogs`, a script the page loads first.
   tools/po.py missing po/ortskurven.pot po/xx.po
       every German text of the template that the catalog does not translate (it shows the
       German there); status 1 when there is one.
@@ -161,6 +166,71 @@ def table(out_path, po_paths):
     os.replace(tmp, out_path)
 
 
+def page_texts(js_path):
+    """The German texts of the page's script: the strings of its tr('...') calls, as xgettext
+    reads JavaScript."""
+    import subprocess
+    import tempfile
+    with tempfile.TemporaryDirectory() as folder:
+        out = os.path.join(folder, "page.pot")
+        run = subprocess.run(
+            ["xgettext", "--language=JavaScript", "--keyword=tr", "--from-code=UTF-8",
+             "--no-location", "--no-wrap", "-o", out, js_path],
+            env=dict(os.environ, LC_ALL="C.UTF-8"), capture_output=True, text=True)
+        if run.returncode != 0:
+            raise ValueError(f"{js_path}: xgettext failed: {run.stderr.strip()}")
+        if not os.path.exists(out):
+            return []
+        return [e["msgid"] for e in parse(out)]
+
+
+def po_string(text):
+    out = []
+    for c in text:
+        if c in '"\\':
+            out.append("\\" + c)
+        elif c == "\n":
+            out.append("\\n")
+        elif ord(c) < 0x20:
+            out.append(f"\\x{ord(c):02x}")
+        else:
+            out.append(c)
+    return '"' + "".join(out) + '"'
+
+
+def template(out_path, screens_pot, js_path):
+    with open(screens_pot, encoding="utf-8") as f:
+        text = f.read()
+    have = {e["msgid"] for e in parse(screens_pot)}
+    for german in page_texts(js_path):
+        if german in have:
+            continue
+        have.add(german)
+        text += ("\n#. the page around the program (web_page.js)\nmsgid " + po_string(german) +
+                 '\nmsgstr ""\n')
+    tmp = out_path + ".tmp"
+    with open(tmp, "w", encoding="utf-8") as f:
+        f.write(text)
+    os.replace(tmp, out_path)
+
+
+def page(out_path, js_path, po_paths):
+    import json
+    wanted = page_texts(js_path)
+    catalogs = {}
+    for path in po_paths:
+        code = os.path.splitext(os.path.basename(path))[0]
+        pairs = dict(translated(parse(path)))
+        catalogs[code] = {g: pairs[g] for g in wanted if g in pairs and pairs[g] != g}
+    text = ("// Made by tools/po.py from the catalogs in po/ at build time; not edited.\n"
+            "var okPageCatalogs = " + json.dumps(catalogs, ensure_ascii=False, indent=0,
+                                                 sort_keys=True) + ";\n")
+    tmp = out_path + ".tmp"
+    with open(tmp, "w", encoding="utf-8") as f:
+        f.write(text)
+    os.replace(tmp, out_path)
+
+
 def missing(pot_path, po_path):
     wanted = [e["msgid"] for e in parse(pot_path)]
     have = {german for german, _ in translated(parse(po_path))}
@@ -174,6 +244,12 @@ def main(argv):
     try:
         if len(argv) >= 3 and argv[1] == "table":
             table(argv[2], argv[3:])
+            return 0
+        if len(argv) == 5 and argv[1] == "template":
+            template(argv[2], argv[3], argv[4])
+            return 0
+        if len(argv) >= 4 and argv[1] == "page":
+            page(argv[2], argv[3], argv[4:])
             return 0
         if len(argv) == 4 and argv[1] == "missing":
             return missing(argv[2], argv[3])

@@ -16,6 +16,9 @@ HostSession::HostSession(Host& host, SessionOptions options) : machine_(host), p
     program_.language = options.language;
     program_.measured = std::move(options.measured);
     program_.sweepObserver = &swept_;
+    program_.languageChosen = [this] {
+        if (languageChosen_) languageChosen_();
+    };
     if (options.scheme) {
         program_.startScheme = *options.scheme;
         ApplyColorScheme(program_, *options.scheme);

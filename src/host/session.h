@@ -6,6 +6,7 @@
 // clock and its input.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,6 +65,11 @@ class HostSession {
     // The page's button that removes them; the answer to show.
     std::string RemoveMeasured();
 
+    // `tell` runs when the user chooses another language (the extras menu): the host's own texts
+    // (the window's title, the page's buttons) follow the program's language, WindowTitle and
+    // ScreenReading from then on give the new one.
+    void OnLanguageChosen(std::function<void()> tell) { languageChosen_ = std::move(tell); }
+
     // `tell` runs as each band of a sweep starts (for a watcher of the program: from then on the
     // sweep computes its points).
     void OnSweepBand(std::function<void()> tell) { swept_.bandStarts = std::move(tell); }
@@ -102,6 +108,7 @@ class HostSession {
     Program program_;
     SweptPoints swept_;
     PointerReadout readout_;
+    std::function<void()> languageChosen_;
     CurveWalk walk_;
     long keyboardPoint_ = -1;  // on the curve of sweep screen keyboardScreen_; -1: none yet
     int keyboardScreen_ = -1;

@@ -10,6 +10,7 @@
 #include "shell/admittance_extra.h"
 #include "shell/component_locus_sequence.h"
 #include "shell/divider_extra.h"
+#include "shell/language_choice.h"
 
 namespace ok {
 
@@ -29,6 +30,7 @@ constexpr ExtrasLine kExtrasLines[] = {
     {"3", "Spannungsteiler", RunDividerExtra},
     {"m", "Messpunkte: angepasste Kurve", ToggleFittedCurve,
      [](const Program& p) { return p.showFittedCurve; }},
+    {"s", "Sprache", ChooseLanguage},
 };
 
 constexpr float kLineX = 38, kKeyX = 330, kFirstLineY = 37, kLinePitch = 14;

@@ -56,6 +56,10 @@ EM_JS(void, PageDownloadEnd, (const char* name, const char* type, const char* me
 // browser's languages).
 EM_JS(int, PageSpeaks, (const char* code),
       { return Module.okPage.language == UTF8ToString(code) ? 1 : 0; });
+// The language the user chose in the extras menu: the page remembers it as its language list
+// does, and its own texts follow.
+EM_JS(void, PageLanguageChosen, (const char* code),
+      { Module.okPage.languageChosen(UTF8ToString(code)); });
 // The screen's texts for assistive technology: its lines (joined by line feeds) and the sentence
 // about its finished curve; and what the live region says now.
 EM_JS(void, PageScreenText, (const char* lines, const char* description),
@@ -487,6 +491,10 @@ int main() {
     ok::HostSession session(host, {language, {}, start});
     ok::theSession = &session;
     host.SetReadingWords(session.ScreenReading());
+    session.OnLanguageChosen([&host, &session] {
+        host.SetReadingWords(session.ScreenReading());
+        PageLanguageChosen(std::string(ok::EditionOf(session.program().language).code).c_str());
+    });
     host.TellSchemeBy([&session] { return session.SchemeTold(); });
     host.KeepMarksStill(PageStillMarks() != 0);
     session.Run();

@@ -613,6 +613,7 @@ int WindowMain(int scale, bool mute, const std::string& captureFolder, Language 
     {
         HostSession session(*host, {language, measured, {}});
         host->SetTitle(session.WindowTitle());
+        session.OnLanguageChosen([&host, &session] { host->SetTitle(session.WindowTitle()); });
         // A watcher hears of each band a sweep starts.
         session.OnSweepBand([&host] { host->Tell("band"); });
         WindowCaptures captures(captureFolder);
