@@ -369,7 +369,7 @@ TEST_F(MeasuredCapture, TheCapturesOwnTableReadsBackThinnedEvenly) {
         if (name.ends_with(".csv")) csv = (dir_ / name).string();
     const std::vector<std::vector<double>> rows = Rows(".csv", header);
     ASSERT_EQ(rows.size(), 11131u);
-    const MeasuredLoad load = LoadMeasuredFile(csv);
+    const MeasuredLoad load = LoadMeasuredFile(csv, Language::English);
     ASSERT_TRUE(load.ok) << load.message;
     EXPECT_TRUE(load.thinned);
     EXPECT_EQ(load.message,

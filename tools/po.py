@@ -4,9 +4,11 @@
   tools/po.py table OUT.cpp po/en.po po/fr.po ...
       one C++ table per catalog, `ok::catalog::<code>()`, the code being the file's name: the
       program reads no catalog when it runs, the page neither.
-  tools/po.py template OUT.pot SCREENS.pot PAGE.js
-      the catalogs' template: the texts the screens look up (SCREENS.pot, written by ok_pot) and
-      after them the page's own, its script's tr('...') calls (xgettext, JavaScript).
+  tools/po.py template OUT.pot SCREENS.pot PAGE.js HOSTS
+      the catalogs' template: the texts the screens look up (SCREENS.pot, written by ok_pot),
+      after them the page's own, its script's tr('...') calls, and the hosts' messages, the
+      German of the Tr(p, "..."), Translate(language, "..."), Say("...") and tr("...") calls in
+      the *.cpp under the folder HOSTS (both read by xgettext).
   tools/po.py page OUT.js PAGE.js po/en.po po/fr.po ...
       the page's own texts in every catalog, `okPageCatalogs`, a script the page loads first.
   tools/po.py missing po/ortskurven.pot po/xx.po
@@ -166,19 +168,30 @@ def table(out_path, po_paths):
     os.replace(tmp, out_path)
 
 
+# How xgettext finds the German texts: in the page's script tr('...'); in the hosts' C++ the
+# lookups with a literal (Tr and Translate take it second, after the program or the language).
+JS_KEYWORDS = ["--language=JavaScript", "--keyword=tr"]
+CPP_KEYWORDS = ["--language=C++", "--keyword=Tr:2", "--keyword=Translate:2", "--keyword=Say",
+                "--keyword=tr"]
+
+
 def page_texts(js_path):
-    """The German texts of the page's script: the strings of its tr('...') calls, as xgettext
-    reads JavaScript."""
+    """The German texts of the page's script: the strings of its tr('...') calls."""
+    return extracted(JS_KEYWORDS, [js_path])
+
+
+def extracted(keywords, paths):
+    """The strings xgettext finds in the files at the keywords, in their order."""
     import subprocess
     import tempfile
     with tempfile.TemporaryDirectory() as folder:
-        out = os.path.join(folder, "page.pot")
+        out = os.path.join(folder, "texts.pot")
         run = subprocess.run(
-            ["xgettext", "--language=JavaScript", "--keyword=tr", "--from-code=UTF-8",
-             "--no-location", "--no-wrap", "-o", out, js_path],
+            ["xgettext", *keywords, "--from-code=UTF-8", "--no-location", "--no-wrap",
+             "-o", out, *paths],
             env=dict(os.environ, LC_ALL="C.UTF-8"), capture_output=True, text=True)
         if run.returncode != 0:
-            raise ValueError(f"{js_path}: xgettext failed: {run.stderr.strip()}")
+            raise ValueError(f"xgettext failed: {run.stderr.strip()}")
         if not os.path.exists(out):
             return []
         return [e["msgid"] for e in parse(out)]
@@ -198,16 +211,30 @@ def po_string(text):
     return '"' + "".join(out) + '"'
 
 
-def template(out_path, screens_pot, js_path):
+def po_lines(text):
+    """A msgid as msgmerge writes one: a text of several lines one string a line."""
+    if "\n" not in text[:-1]:
+        return po_string(text)
+    lines = text.split("\n")
+    parts = [line + "\n" for line in lines[:-1]] + ([lines[-1]] if lines[-1] else [])
+    return '""\n' + "\n".join(po_string(part) for part in parts)
+
+
+def template(out_path, screens_pot, js_path, hosts):
+    cpp_paths = [os.path.join(folder, name) for folder, _, names in os.walk(hosts)
+                 for name in names if name.endswith(".cpp")]
     with open(screens_pot, encoding="utf-8") as f:
         text = f.read()
     have = {e["msgid"] for e in parse(screens_pot)}
-    for german in page_texts(js_path):
-        if german in have:
-            continue
-        have.add(german)
-        text += ("\n#. the page around the program (web_page.js)\nmsgid " + po_string(german) +
-                 '\nmsgstr ""\n')
+    for where, texts in (("the page around the program (web_page.js)", page_texts(js_path)),
+                         ("a message of the window, the page or the command line",
+                          extracted(CPP_KEYWORDS, sorted(cpp_paths)))):
+        for german in texts:
+            if german in have:
+                continue
+            have.add(german)
+            text += f"\n#. {where}\nmsgid " + po_lines(german) + '\nmsgstr ""\n'
+
     tmp = out_path + ".tmp"
     with open(tmp, "w", encoding="utf-8") as f:
         f.write(text)
@@ -245,8 +272,8 @@ def main(argv):
         if len(argv) >= 3 and argv[1] == "table":
             table(argv[2], argv[3:])
             return 0
-        if len(argv) == 5 and argv[1] == "template":
-            template(argv[2], argv[3], argv[4])
+        if len(argv) == 6 and argv[1] == "template":
+            template(argv[2], argv[3], argv[4], argv[5])
             return 0
         if len(argv) >= 4 and argv[1] == "page":
             page(argv[2], argv[3], argv[4:])

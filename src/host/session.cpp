@@ -54,7 +54,7 @@ std::string HostSession::WindowTitle() const {
 std::string HostSession::Answer(std::string said) const {
     // A finished locus is not drawn again: its picture, and what a capture of it tables, keep
     // the points it was drawn with.
-    if (swept_.OnScreen()) said += " (shown from the next locus on)";
+    if (swept_.OnScreen()) said += Tr(program_, " (gezeigt ab der nächsten Ortskurve)");
     return said;
 }
 
@@ -64,12 +64,12 @@ std::string HostSession::TakeMeasured(const MeasuredLoad& load) {
         return Answer(load.message);
     }
     if (load.empty) return RemoveMeasured();
-    return "not loaded: " + load.message;
+    return Tr(program_, "nicht geladen: ") + load.message;
 }
 
 std::string HostSession::RemoveMeasured() {
     program_.measured = MeasuredPoints{};
-    return Answer("measured points removed");
+    return Answer(Tr(program_, "Messpunkte entfernt"));
 }
 
 ReadingWords HostSession::ScreenReading() const {

@@ -56,11 +56,14 @@ class HostSession {
 
     // The window's title in the program's language.
     std::string WindowTitle() const;
+    // The language the program speaks now (the host's answers speak it too).
+    Language language() const { return program_.language; }
 
     CaptureShot Shot() const { return {machine_.surface(), swept_, swept_.measured}; }
 
-    // A table of measured points from a file (dropped, picked): a table replaces the points
-    // loaded, an empty file removes them, a bad one leaves them. Returns the answer to show.
+    // A table of measured points from a file (dropped, picked; read in the program's language,
+    // language()): a table replaces the points loaded, an empty file removes them, a bad one
+    // leaves them. Returns the answer to show, in the program's language.
     std::string TakeMeasured(const MeasuredLoad& load);
     // The page's button that removes them; the answer to show.
     std::string RemoveMeasured();

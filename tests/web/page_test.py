@@ -377,7 +377,8 @@ def check_measured(driver, url, binary, workdir):
     with_points = native(binary, MEASURED_SWEEP, workdir, extra=["--measured", good])
     without = native(binary, MEASURED_SWEEP, workdir)
     assert with_points[0] != without[0], "the native run shows no measured points"
-    loaded = "measured points from bench.csv (2 points)"
+    # The program's answers, in the page's language (German here).
+    loaded = "Messpunkte aus bench.csv (2 Punkte)"
 
     def drop(driver):
         driver.execute_script(
@@ -391,7 +392,7 @@ def check_measured(driver, url, binary, workdir):
 
     def good_then_bad(driver):
         pick(good, loaded)(driver)
-        pick(bad, "not loaded: bad.csv:2: column 2 (Re Z in Ohm) \"viel\" is not a number")(driver)
+        pick(bad, "nicht geladen: bad.csv:2: column 2 (Re Z in Ohm) \"viel\" is not a number")(driver)
 
     def good_then_removed(driver):
         pick(good, loaded)(driver)
@@ -727,7 +728,7 @@ def check_capture_measured(url, node_program, workdir):
     with chromium(downloads=got) as (driver, _):
         driver.get(url)
         wait_for(driver, "Module.okPage.waiting", 30, "the menu")
-        pick(table, "measured points from bench.csv (2 points)")(driver)
+        pick(table, "Messpunkte aus bench.csv (2 Punkte)")(driver)
         body = driver.find_element(By.TAG_NAME, "body")
         keys = "".join(a for kind, a in steps(MEASURED_SWEEP))
         ActionChains(driver).send_keys_to_element(body, keys).perform()

@@ -357,6 +357,8 @@ WebHost& TheHost() {
 
 // The run the page's calls reach; null before it starts and after it ended.
 HostSession* theSession = nullptr;
+// The language it spoke last, for the answers after it ended.
+Language lastLanguage = Language::German;
 
 // The capture's files as downloads of the page.
 struct Downloads : CaptureFileSink {
@@ -461,9 +463,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ok_pointer_move(int x, int y) {
 extern "C" EMSCRIPTEN_KEEPALIVE const char* ok_load_measured(const char* name, const char* bytes,
                                                              int size) {
     static std::string answer;
-    const ok::MeasuredLoad load =
-        ok::LoadMeasuredText(name, std::string_view(bytes, size > 0 ? size : 0));
-    answer = ok::theSession ? ok::theSession->TakeMeasured(load) : "not loaded: the program ended";
+    if (!ok::theSession) {
+        answer = ok::Translate(ok::lastLanguage, "nicht geladen: das Programm ist beendet");
+        return answer.c_str();
+    }
+    const ok::MeasuredLoad load = ok::LoadMeasuredText(
+        name, std::string_view(bytes, size > 0 ? size : 0), ok::theSession->language());
+    answer = ok::theSession->TakeMeasured(load);
     return answer.c_str();
 }
 
@@ -498,6 +504,7 @@ int main() {
     host.TellSchemeBy([&session] { return session.SchemeTold(); });
     host.KeepMarksStill(PageStillMarks() != 0);
     session.Run();
+    ok::lastLanguage = session.language();
     ok::theSession = nullptr;
     host.Finish(session.machine().surface());
     return 0;

@@ -630,7 +630,7 @@ int WindowMain(int scale, bool mute, const std::string& captureFolder, Language 
             return std::nullopt;
         });
         host->OnDrop([&session](const std::string& path) {
-            std::string answer = session.TakeMeasured(LoadMeasuredFile(path));
+            std::string answer = session.TakeMeasured(LoadMeasuredFile(path, session.language()));
             std::fprintf(stderr, "ortskurven: %s\n", answer.c_str());
             return answer;
         });
