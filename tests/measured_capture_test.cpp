@@ -283,14 +283,15 @@ TEST_F(MeasuredCapture, AMessageSaysWhatWasWritten) {
     saved.png = (dir_ / "ortskurven-20260101-120000.png").string();
     saved.message = "saved it";
     SaveMeasuredTable(Points(SweptQuantity::Impedance, {{1, Z(1, -2)}, {2, Z(2, -1)}}), swept,
-                      saved);
+                      saved, Language::English);
     EXPECT_EQ(saved.measuredCsv, (dir_ / "ortskurven-20260101-120000-measured.csv").string());
     EXPECT_EQ(saved.message,
               "saved it and ortskurven-20260101-120000-measured.csv (2 measured points)");
     // A name that is taken is not replaced.
     CaptureResult again = saved;
     again.message = "saved it";
-    SaveMeasuredTable(Points(SweptQuantity::Impedance, {{1, Z(1, -2)}}), swept, again);
+    SaveMeasuredTable(Points(SweptQuantity::Impedance, {{1, Z(1, -2)}}), swept, again,
+                      Language::English);
     EXPECT_EQ(again.message, "saved it; the measured points not saved (the name is taken)");
     std::string header;
     EXPECT_EQ(Rows("-measured.csv", header).size(), 2u);

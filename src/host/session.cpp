@@ -101,28 +101,32 @@ std::optional<std::string> HostSession::PointerValues(PicturePoint at) {
 }
 
 CaptureResult CaptureNow(const CaptureShot& shot, const std::string& folder) {
-    CaptureResult r = SaveCapture(shot.screen, shot.swept,
-                                  folder.empty() ? PicturesFolder() : folder, std::time(nullptr));
-    if (r.saved) SaveMeasuredTable(shot.measured, shot.swept, r);
-    TellCapture(r);
+    CaptureResult r =
+        SaveCapture(shot.screen, shot.swept, folder.empty() ? PicturesFolder() : folder,
+                    std::time(nullptr), nullptr, shot.language);
+    if (r.saved) SaveMeasuredTable(shot.measured, shot.swept, r, shot.language);
+    TellCapture(r, shot.language);
     return r;
 }
 
 std::string HandOutCapture(const CaptureShot& shot, const std::string& stem, CaptureFileSink& out) {
+    auto tr = [&shot](std::string_view german) {
+        return std::string(Translate(shot.language, german));
+    };
     const std::string png = EncodePng(shot.screen);
-    if (png.empty()) return "not saved (PNG encoding failed)";
-    std::string message = "saved " + stem + ".png";
+    if (png.empty()) return tr("nicht gespeichert (") + tr("PNG-Kodierung fehlgeschlagen") + ")";
+    std::string message = tr("gespeichert: ") + stem + ".png";
     const bool table = shot.swept.OnScreen();
     if (table) {
         const long points = shot.swept.Points();
-        message += " and " + stem + ".csv (" + std::to_string(points) +
-                   (points == 1 ? " point)" : " points)");
+        message += tr(" und ") + stem + ".csv (" + std::to_string(points) +
+                   (points == 1 ? tr(" Punkt") : tr(" Punkte")) + ")";
     }
     const bool measured = MeasuredMatches(shot.measured, shot.swept);
     if (measured) {
         const size_t n = shot.measured.points.size();
-        message += " and " + stem + "-measured.csv (" + std::to_string(n) +
-                   (n == 1 ? " measured point)" : " measured points)");
+        message += tr(" und ") + stem + "-measured.csv (" + std::to_string(n) +
+                   (n == 1 ? tr(" Messpunkt)") : tr(" Messpunkte)"));
     }
     out.Begin(stem + ".png", "image/png");
     out.Piece(png);

@@ -38,6 +38,7 @@ struct CaptureShot {
     const Surface& screen;
     const SweptPoints& swept;
     const MeasuredPoints& measured;
+    Language language = Language::German;  // of the answers
 };
 
 class HostSession {
@@ -59,7 +60,9 @@ class HostSession {
     // The language the program speaks now (the host's answers speak it too).
     Language language() const { return program_.language; }
 
-    CaptureShot Shot() const { return {machine_.surface(), swept_, swept_.measured}; }
+    CaptureShot Shot() const {
+        return {machine_.surface(), swept_, swept_.measured, program_.language};
+    }
 
     // A table of measured points from a file (dropped, picked; read in the program's language,
     // language()): a table replaces the points loaded, an empty file removes them, a bad one

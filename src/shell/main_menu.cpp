@@ -145,7 +145,7 @@ namespace {
 // visible next to "Auswahl".
 KeyString WaitForMenuKey(Program& p) {
     const PointerOffer offer(p, kMenuRegions);
-    p.m.Hint("Ctrl+E: Extras");
+    p.m.Hint(InLanguage(p, "Strg+E: Extras"));
     KeyString key = BlinkPrompt(p, 265, 98, p.colours.promptColor);
     p.m.Hint("");
     Text(p, 265, 98, p.colours.promptColor, font::kScreen, 0, KeyEchoText(key));

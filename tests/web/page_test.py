@@ -343,6 +343,23 @@ def check_language_button(driver, url, binary, workdir):
             ".filter((k, i) => i === 0);")
         yes_letter = {"en": "y", "fr": "o", "it": "s", "de": "j"}[want]
         assert yes == [yes_letter], f"the keypad's yes key is {yes}"
+    # The extras menu's language line (s, then 3: French) switches the program and the page's
+    # own texts at once, and the page remembers it as the list's choice.
+    driver.find_element(By.CSS_SELECTOR, 'button[data-key="Extras"]').click()
+    wait_for(driver, "Module.okPage.waiting", 30, "the extras menu")
+    body = driver.find_element(By.TAG_NAME, "body")
+    ActionChains(driver).send_keys_to_element(body, "s3").perform()
+    wait_for(driver, "Module.okPage.language === 'fr'", 30, "French from the extras menu")
+    f1 = driver.find_element(By.CSS_SELECTOR, 'button[data-key="F1"]').text
+    assert f1 == "F1 Infos", f"after the extras menu's choice the F1 button reads {f1!r}"
+    hint = driver.find_element(By.ID, "hint").get_attribute("textContent")
+    assert hint.startswith("L'image prend les touches."), f"the hint reads {hint!r}"
+    kept = driver.execute_script("return localStorage.getItem('ortskurven.lang');")
+    assert kept == "fr", f"the page remembers {kept!r}"
+    driver.get(url)
+    wait_for(driver, "Module.okPage.language === 'fr' && Module.okPage.waiting", 30,
+             "the remembered extras choice")
+    shows(driver, french, "remembered from the extras menu")
     driver.execute_script("localStorage.clear();")
 
 

@@ -48,8 +48,7 @@
   // other language from its catalog (okPageCatalogs, made from po/ when the page is built); a
   // text a catalog lacks stays German. `make pot` finds the texts in the tr('...') calls.
   function tr(german) {
-    var catalogs = typeof okPageCatalogs !== 'undefined' ? okPageCatalogs : {};
-    var catalog = catalogs[language] || {};
+    var catalog = (typeof okPageCatalogs !== 'undefined' && okPageCatalogs[language]) || {};
     return Object.prototype.hasOwnProperty.call(catalog, german) ? catalog[german] : german;
   }
   // By button (data-key or id): [its text, or the small word beside the key's name; its title].

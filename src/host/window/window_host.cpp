@@ -620,7 +620,7 @@ int WindowMain(int scale, bool mute, const std::string& captureFolder, Language 
         host->OnCapture(
             [&session, &captures] {
                 const CaptureShot shot = session.Shot();
-                return captures.Take(shot.screen, shot.swept, shot.measured);
+                return captures.Take(shot.screen, shot.swept, shot.measured, shot.language);
             },
             &captures);
         host->OnPointerValues([&session](PicturePoint at) { return session.PointerValues(at); });
