@@ -714,7 +714,8 @@ def check_capture(url, binary, workdir):
         checked(driver, None, "capture")
     assert len(saved) == 6 and all(re.fullmatch(r"ortskurven-\d{8}-\d{6}\.(png|csv)", n)
                                    for n in saved), f"capture: saved {saved}"
-    assert title.startswith("Ortskurven - saved ortskurven-") and "points)" in title, title
+    # The answer in the page's language (German here).
+    assert title.startswith("Ortskurven - gespeichert: ortskurven-") and "Punkte)" in title, title
     for name in names:
         with open(os.path.join(folder, name), "rb") as f:
             data = f.read()
@@ -755,7 +756,7 @@ def check_capture_measured(url, node_program, workdir):
         names = downloads(got, 3)
         title = driver.title
         checked(driver, None, "capture_measured")
-    assert "measured.csv (2 measured points)" in title, title
+    assert "measured.csv (2 Messpunkte)" in title, title
     suffixes = sorted(re.sub(r"^ortskurven-\d{8}-\d{6}", "", n) for n in names)
     assert suffixes == ["-measured.csv", ".csv", ".png"], f"capture: downloads {names}"
     for name in names:
@@ -1108,7 +1109,7 @@ def check_keyboard(driver, url):
     assert all(b - a >= 900 for a, b in zip(times, times[1:])), f"announcements {told}"
     # The capture tells what it saved.
     driver.switch_to.active_element.send_keys(Keys.CONTROL + "s")
-    wait_for(driver, "Module.okPage.announcements.some(a => a[1].includes('saved ortskurven'))",
+    wait_for(driver, "Module.okPage.announcements.some(a => a[1].includes('gespeichert: ortskurven'))",
              10, "the capture's announcement")
 
     # The end: told, and the restart button has the focus; Space on it starts again.
