@@ -7,7 +7,7 @@
   tools/po.py template OUT.pot SCREENS.pot PAGE.js HOSTS DATA
       the catalogs' template: the texts the screens look up (SCREENS.pot, written by ok_pot),
       after them the page's own, its script's tr('...') calls, and the hosts' messages, the
-      German of the Tr(p, "..."), Translate(language, "..."), Say("...") and tr("...") calls in
+      German of the Tr(p, "..."), Translate(language, "..."), Say("..."), say and tr calls in
       the *.cpp under the folder HOSTS, and the desktop entry's and the AppStream metainfo's
       texts, the *.in templates in DATA (all read by xgettext).
   tools/po.py english-default IN OUT
@@ -176,7 +176,7 @@ def table(out_path, po_paths):
 # lookups with a literal (Tr and Translate take it second, after the program or the language).
 JS_KEYWORDS = ["--language=JavaScript", "--keyword=tr"]
 CPP_KEYWORDS = ["--language=C++", "--keyword=Tr:2", "--keyword=Translate:2", "--keyword=Say",
-                "--keyword=tr"]
+                "--keyword=say", "--keyword=tr"]
 
 
 def page_texts(js_path):

@@ -23,6 +23,7 @@
 #include "host/window/window_x11_errors.h"
 #include "platform/machine.h"
 #include "platform/tick_clock.h"
+#include "program/languages.h"
 #include "program/program.h"
 
 namespace ok {
@@ -598,15 +599,20 @@ int WindowMain(int scale, bool mute, const std::string& captureFolder, Language 
     std::string why;
     std::unique_ptr<WindowHost> host = WindowHost::Open(scale, mute, error, why);
     if (!host) {
+        // In the window's language, as the window would have spoken.
+        auto say = [language](std::string_view german) {
+            return std::string(Translate(language, german));
+        };
         if (error == WindowHost::OpenError::NoDisplay)
-            std::fprintf(stderr,
-                         "ortskurven: no display (%s); without one, run it headless: "
-                         "ortskurven --headless --keys SCRIPT\n",
-                         why.c_str());
+            std::fprintf(
+                stderr, "ortskurven: %s (%s)%s\n", say("kein Bildschirm").c_str(), why.c_str(),
+                say("; ohne einen läuft es headless: ortskurven --headless --keys SKRIPT").c_str());
         else if (error == WindowHost::OpenError::NoSdl)
-            std::fprintf(stderr, "ortskurven: cannot load SDL for the window (%s)\n", why.c_str());
+            std::fprintf(stderr, "ortskurven: %s (%s)\n",
+                         say("SDL für das Fenster nicht ladbar").c_str(), why.c_str());
         else
-            std::fprintf(stderr, "ortskurven: cannot open a window (%s)\n", why.c_str());
+            std::fprintf(stderr, "ortskurven: %s (%s)\n", say("kein Fenster zu öffnen").c_str(),
+                         why.c_str());
         return 2;
     }
     int status = 0;
