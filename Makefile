@@ -46,12 +46,15 @@ serve: web
 	@echo "Ortskurven: http://127.0.0.1:8000/ (Ctrl+C ends)"
 	cd build/web/site && /usr/bin/python3 -m http.server 8000 --bind 127.0.0.1
 
-# The catalogs' template: what ok_pot finds the screens look up (tests/pot_main.cpp), then each
+# The catalogs' template: what ok_pot finds the screens look up (tests/pot_main.cpp) and the page's
+# own texts, the hosts' messages and the menu entry's and metainfo's (tools/po.py template: what
+# xgettext finds in web_page.js, src/host/ and data/*.in), then each
 # catalog gains the new German texts (untranslated, shown in German) and loses the gone ones.
 pot: deps
 	cmake --preset ci
 	cmake --build --preset ci -j $(JOBS) --target ok_pot
-	./build/ci/tests/ok_pot po/ortskurven.pot
+	./build/ci/tests/ok_pot build/ci/screens.pot
+	python3 tools/po.py template po/ortskurven.pot build/ci/screens.pot src/host/web/web_page.js src/host data
 	for catalog in po/*.po; do \
 		msgmerge --quiet --update --backup=none --no-fuzzy-matching $$catalog po/ortskurven.pot || exit 1; \
 	done

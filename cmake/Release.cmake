@@ -3,13 +3,13 @@
 # which one differs:
 #   NEWS.md                            what each release brings, for users ("## 0.2.0 (2027-01-03)")
 #   data/changelog                     the Debian package's changelog
-#   data/<app id>.metainfo.xml         AppStream's newest <release>
+#   data/<app id>.metainfo.xml.in      AppStream's newest <release>
 # The program's --version, the package's version and the manual page take PROJECT_VERSION; the
 # manual page's date is OK_RELEASE_DATE, set here. (The "Version" tag on the screens is the
 # classic program's own text and stays as it is.)
 set(OK_NEWS ${CMAKE_SOURCE_DIR}/NEWS.md)
 set(OK_CHANGELOG ${CMAKE_SOURCE_DIR}/data/changelog)
-set(OK_METAINFO ${CMAKE_SOURCE_DIR}/data/invalid.ortskurven.ortskurven.metainfo.xml)
+set(OK_METAINFO ${CMAKE_SOURCE_DIR}/data/invalid.ortskurven.ortskurven.metainfo.xml.in)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${OK_NEWS} ${OK_CHANGELOG}
                                                                 ${OK_METAINFO})
 

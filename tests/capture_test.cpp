@@ -548,8 +548,8 @@ TEST_F(Capture, AFolderThatCannotTakeItSaysWhyAndTheRunGoesOn) {
           Case{Dir() + "/locked", "Permission denied"}}) {
         const std::string cmd =
             std::string(root ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "") + "'" +
-            OK_BINARY + "' --headless --keys '" + kRc + "js{Print}x' --capture-dir '" + c.folder +
-            "' 2>'" + Dir() + "/err' >/dev/null </dev/null";
+            OK_BINARY + "' --headless --lang en --keys '" + kRc + "js{Print}x' --capture-dir '" +
+            c.folder + "' 2>'" + Dir() + "/err' >/dev/null </dev/null";
         const int raw = std::system(cmd.c_str());
         ASSERT_TRUE(WIFEXITED(raw)) << c.folder;
         EXPECT_EQ(WEXITSTATUS(raw), 0) << c.folder;
@@ -558,6 +558,14 @@ TEST_F(Capture, AFolderThatCannotTakeItSaysWhyAndTheRunGoesOn) {
                            "); going on\n");
         fs::remove(dir_ / "err");
     }
+    // In German, the program's own language, the same line says it in German.
+    const std::string german = "'" + std::string(OK_BINARY) + "' --headless --keys '" + kRc +
+                               "js{Print}x' --capture-dir '" + Dir() + "/missing' 2>'" + Dir() +
+                               "/err' >/dev/null </dev/null";
+    ASSERT_EQ(std::system(german.c_str()), 0);
+    EXPECT_EQ(Get(dir_ / "err"), "ortskurven: Aufnahme nicht gespeichert in " + Dir() +
+                                     "/missing (kein solcher Ordner); es geht weiter\n");
+    fs::remove(dir_ / "err");
     EXPECT_TRUE(fs::is_empty(dir_ / "locked"));
     EXPECT_EQ(Names(dir_), (std::set<std::string>{"file", "locked"}));
 }

@@ -46,7 +46,9 @@ class Cli : public ::testing::Test {
     // `before` (ending in ";"), with the redirections `after` last (" 2>&-" closes stderr).
     Result Run(const std::string& args, const std::string& before = "",
                const std::string& after = "") {
-        const std::string cmd = before + "'" + OK_BINARY + "' " + args + " >'" +
+        // The messages in English, whatever the caller's locale, unless `before` sets another.
+        const std::string cmd = "export LANGUAGE= LC_ALL= LC_MESSAGES= LANG=en_US.UTF-8; " +
+                                before + "'" + OK_BINARY + "' " + args + " >'" +
                                 (dir_ / "out").string() + "' 2>'" + (dir_ / "err").string() +
                                 "' </dev/null" + after;
         const int raw = std::system(cmd.c_str());
@@ -173,6 +175,42 @@ TEST_F(Cli, LanguageOption) {
     }
     EXPECT_NE(Run("--lang pl").err.find("--lang pl: not one of de, en, fr, es, it"),
               std::string::npos);
+}
+
+// The messages speak --lang's language, else the locale's (German under C and POSIX): the usage,
+// an unknown option, a wrong value.
+TEST_F(Cli, MessagesSpeakTheLanguageOfLangOrTheLocale) {
+    struct Case {
+        const char* before;
+        const char* args;
+        std::vector<std::string> said;
+    };
+    const Case cases[] = {
+        {"LC_ALL=C ", "--bogus", {"ortskurven: unbekannte Option --bogus\n", "Aufruf: ortskurven"}},
+        {"LANG=fr_FR.UTF-8 ",
+         "--bogus",
+         {"ortskurven: option inconnue --bogus\n", "usage : ortskurven"}},
+        {"LC_ALL=C ", "--bogus --lang it", {"opzione sconosciuta --bogus", "uso: ortskurven"}},
+        {"LANG=en_US.UTF-8 ", "--lang es --scale 0", {"--scale 0: menos de 1", "uso: ortskurven"}},
+        {"LC_ALL=C ",
+         "--scale x",
+         {"--scale x: keine ganze Zahl (Fensterpixel je Bildschirmpixel"}},
+        {"LC_ALL=C ", "--lang pl", {"--lang pl: keiner von de, en, fr, es, it"}},
+    };
+    for (const Case& c : cases) {
+        const Result r = Run(c.args, c.before);
+        EXPECT_EQ(r.status, 2) << c.before << c.args;
+        for (const std::string& said : c.said)
+            EXPECT_NE(r.err.find(said), std::string::npos) << c.before << c.args << ": " << r.err;
+    }
+    // --help in the locale's language on stdout, and a bad table's line in it.
+    EXPECT_NE(Run("--help", "LC_ALL=de_DE.UTF-8 ").out.find("Ohne --headless öffnet das Programm"),
+              std::string::npos);
+    EXPECT_EQ(Run("--measured '" + Path("none.csv").string() + "' --headless --keys ''",
+                  "LANG=fr_FR.UTF-8 ")
+                  .err,
+              "ortskurven: " + Path("none.csv").string() +
+                  ": impossible de l'ouvrir (No such file or directory)\n");
 }
 
 // A wrong --scale is refused before any window opens, saying what is wrong with it. (Scales

@@ -283,14 +283,15 @@ TEST_F(MeasuredCapture, AMessageSaysWhatWasWritten) {
     saved.png = (dir_ / "ortskurven-20260101-120000.png").string();
     saved.message = "saved it";
     SaveMeasuredTable(Points(SweptQuantity::Impedance, {{1, Z(1, -2)}, {2, Z(2, -1)}}), swept,
-                      saved);
+                      saved, Language::English);
     EXPECT_EQ(saved.measuredCsv, (dir_ / "ortskurven-20260101-120000-measured.csv").string());
     EXPECT_EQ(saved.message,
               "saved it and ortskurven-20260101-120000-measured.csv (2 measured points)");
     // A name that is taken is not replaced.
     CaptureResult again = saved;
     again.message = "saved it";
-    SaveMeasuredTable(Points(SweptQuantity::Impedance, {{1, Z(1, -2)}}), swept, again);
+    SaveMeasuredTable(Points(SweptQuantity::Impedance, {{1, Z(1, -2)}}), swept, again,
+                      Language::English);
     EXPECT_EQ(again.message, "saved it; the measured points not saved (the name is taken)");
     std::string header;
     EXPECT_EQ(Rows("-measured.csv", header).size(), 2u);
@@ -369,7 +370,7 @@ TEST_F(MeasuredCapture, TheCapturesOwnTableReadsBackThinnedEvenly) {
         if (name.ends_with(".csv")) csv = (dir_ / name).string();
     const std::vector<std::vector<double>> rows = Rows(".csv", header);
     ASSERT_EQ(rows.size(), 11131u);
-    const MeasuredLoad load = LoadMeasuredFile(csv);
+    const MeasuredLoad load = LoadMeasuredFile(csv, Language::English);
     ASSERT_TRUE(load.ok) << load.message;
     EXPECT_TRUE(load.thinned);
     EXPECT_EQ(load.message,

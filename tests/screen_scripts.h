@@ -72,6 +72,7 @@ inline const std::vector<ScreenScript>& ScreenScripts() {
         // The extras: the admittance screens, the loci over R, L or C, the voltage dividers.
         s.push_back("{Extras}1");
         s.push_back("{Extras}m");  // the fitted curve's line switched on
+        s.push_back("{Extras}s");  // the languages to choose from
         for (const char* c : {"1", "3"})
             s.push_back(std::string("{Extras}1") + c + r + "100{Enter}n{Enter}js");
         for (const char* c : {"2", "4"})

@@ -15,9 +15,11 @@ namespace {
 
 // A session on the headless host with `script`, whose {Print} keys run `atCapture` instead of a
 // capture.
+// A session in English unless told otherwise: the answers are read as its messages.
 struct SessionRig {
-    explicit SessionRig(const std::string& script, MeasuredPoints measured = {})
-        : host(Keys(script)), session(host, {Language::German, std::move(measured), {}}) {}
+    explicit SessionRig(const std::string& script, MeasuredPoints measured = {},
+                        Language language = Language::English)
+        : host(Keys(script)), session(host, {language, std::move(measured), {}}) {}
     static std::vector<ScriptKey> Keys(const std::string& script) {
         std::string error;
         auto keys = ParseKeyScript(script, error);
@@ -52,22 +54,64 @@ TEST(HostSession, AGoodFileReplacesAnEmptyOneRemovesABadOneLeavesThePoints) {
     SessionRig rig("");
     HostSession& session = rig.session;
     const MeasuredPoints& measured = session.program().measured;
-    EXPECT_EQ(session.TakeMeasured(LoadMeasuredFile(good)),
+    EXPECT_EQ(session.TakeMeasured(LoadMeasuredFile(good, session.language())),
               "measured points from " + good + " (2 points)");
     ASSERT_EQ(measured.points.size(), 2u);
     EXPECT_EQ(measured.file, good);
-    EXPECT_EQ(session.TakeMeasured(LoadMeasuredFile(bad)),
+    EXPECT_EQ(session.TakeMeasured(LoadMeasuredFile(bad, session.language())),
               "not loaded: " + bad + ":2: column 2 (Re Z in Ohm) \"eins\" is not a number");
     EXPECT_EQ(measured.points.size(), 2u);  // the points loaded before stay
-    EXPECT_EQ(session.TakeMeasured(LoadMeasuredFile(dir + "/gone.csv")),
+    EXPECT_EQ(session.TakeMeasured(LoadMeasuredFile(dir + "/gone.csv", session.language())),
               "not loaded: " + dir + "/gone.csv: cannot open it (No such file or directory)");
     EXPECT_EQ(measured.file, good);
-    session.TakeMeasured(LoadMeasuredFile(other));
+    session.TakeMeasured(LoadMeasuredFile(other, session.language()));
     EXPECT_EQ(measured.quantity, SweptQuantity::OutputVoltage);
     ASSERT_EQ(measured.points.size(), 1u);
-    EXPECT_EQ(session.TakeMeasured(LoadMeasuredFile(empty)), "measured points removed");
+    EXPECT_EQ(session.TakeMeasured(LoadMeasuredFile(empty, session.language())),
+              "measured points removed");
     EXPECT_FALSE(measured.Loaded());
     EXPECT_EQ(session.RemoveMeasured(), "measured points removed");
+    std::filesystem::remove_all(dir);
+}
+
+// The answers speak the program's language, and follow it when the extras menu switches it.
+TEST(HostSession, TheAnswersSpeakTheProgramsLanguage) {
+    const std::string dir = ::testing::TempDir() + "ok_answers_" + std::to_string(::getpid());
+    std::filesystem::create_directories(dir);
+    const std::string good = dir + "/good.csv";
+    std::ofstream(good, std::ios::binary) << "f in Hz,Re Z in Ohm,Im Z in Ohm\n100,1,-2\n";
+    struct Case {
+        Language language;
+        std::string loaded, removed, folder;
+    };
+    const Case cases[] = {
+        {Language::German, "Messpunkte aus " + good + " (1 Punkt)", "Messpunkte entfernt",
+         "nicht geladen: " + dir + ": ein Ordner, keine Datei"},
+        {Language{2}, "points mesurés de " + good + " (1 point)", "points mesurés retirés",
+         "non chargé : " + dir + ": un dossier, pas un fichier"},
+        {Language{4}, "punti misurati da " + good + " (1 punto)", "punti misurati tolti",
+         "non caricato: " + dir + ": una cartella, non un file"},
+    };
+    for (const Case& c : cases) {
+        SessionRig rig("", {}, c.language);
+        HostSession& session = rig.session;
+        EXPECT_EQ(session.TakeMeasured(LoadMeasuredFile(good, session.language())), c.loaded);
+        EXPECT_EQ(session.TakeMeasured(LoadMeasuredFile(dir, session.language())), c.folder);
+        EXPECT_EQ(session.RemoveMeasured(), c.removed);
+    }
+    // Italian chosen in the extras menu of a German run: the host hears of it once, and the
+    // answers and the title speak it from then on.
+    SessionRig rig("{Extras}s5{Esc}", {}, Language::German);
+    int told = 0;
+    std::string title;
+    rig.session.OnLanguageChosen([&] {
+        ++told;
+        title = rig.session.WindowTitle();
+    });
+    rig.session.Run();
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(title, "Ortskurven - luoghi geometrici");
+    EXPECT_EQ(rig.session.RemoveMeasured(), "punti misurati tolti");
     std::filesystem::remove_all(dir);
 }
 

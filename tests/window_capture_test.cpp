@@ -66,7 +66,7 @@ TEST_F(WindowCapture, ASmallTableAtTheKeyALargeOneBesideTheProgramInTheOrderOfTh
     const Surface screen;
     WindowCaptures captures(dir_.string());
     const SweptPoints small = Sweep(WindowCaptures::kAtOnceMaxPoints);
-    const std::string saved = captures.Take(screen, small);
+    const std::string saved = captures.Take(screen, small, {}, Language::English);
     EXPECT_TRUE(saved.starts_with("saved ")) << saved;
     EXPECT_FALSE(captures.Busy());
     ASSERT_EQ(Files(".csv").size(), 1u);
@@ -77,7 +77,7 @@ TEST_F(WindowCapture, ASmallTableAtTheKeyALargeOneBesideTheProgramInTheOrderOfTh
     // Two large ones, and a small one behind them that waits its turn.
     const SweptPoints large = Sweep(300000), larger = Sweep(400000);
     for (const SweptPoints* s : {&large, &larger, &small}) {
-        const std::string answer = captures.Take(screen, *s);
+        const std::string answer = captures.Take(screen, *s, {}, Language::English);
         EXPECT_EQ(answer, "saving the picture and the table of " + std::to_string(s->Points()) +
                               " points in " + dir_.string() + " ...");
     }

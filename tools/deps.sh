@@ -15,6 +15,8 @@ RUN=(
     libfmt-dev                       # the number texts ({fmt}, header-only)
     libeigen3-dev                    # the fit of a circuit's values (Eigen, header-only)
     python3                          # the text tables made from the catalogs (tools/po.py)
+    gettext appstream                # the menu entry's and the metainfo's translations (msgfmt,
+                                     # with AppStream's rules for its XML)
 )
 WEB=(
     cmake make emscripten            # the browser build (with its node and LLVM)
@@ -22,6 +24,7 @@ WEB=(
     python3                          # make serve, the catalogs' text tables
     libfmt-dev                       # the number texts ({fmt}, header-only, as natively)
     libeigen3-dev                    # the fit of a circuit's values (Eigen, as natively)
+    gettext                          # the page's own texts found in its script (xgettext)
 )
 ALL=(
     "${RUN[@]}" "${WEB[@]}"

@@ -4,6 +4,17 @@
   tools/po.py table OUT.cpp po/en.po po/fr.po ...
       one C++ table per catalog, `ok::catalog::<code>()`, the code being the file's name: the
       program reads no catalog when it runs, the page neither.
+  tools/po.py template OUT.pot SCREENS.pot PAGE.js HOSTS DATA
+      the catalogs' template: the texts the screens look up (SCREENS.pot, written by ok_pot),
+      after them the page's own, its script's tr('...') calls, and the hosts' messages, the
+      German of the Tr(p, "..."), Translate(language, "..."), Say("..."), say and tr calls in
+      the *.cpp under the folder HOSTS, and the desktop entry's and the AppStream metainfo's
+      texts, the *.in templates in DATA (all read by xgettext).
+  tools/po.py english-default IN OUT
+      the desktop entry or metainfo msgfmt wrote from its German template, with the English
+      translation as the text for every language without one and the German marked as German.
+  tools/po.py page OUT.js PAGE.js po/en.po po/fr.po ...
+      the page's own texts in every catalog, `okPageCatalogs`, a script the page loads first.
   tools/po.py missing po/ortskurven.pot po/xx.po
       every German text of the template that the catalog does not translate (it shows the
       German there); status 1 when there is one.
@@ -161,6 +172,166 @@ def table(out_path, po_paths):
     os.replace(tmp, out_path)
 
 
+# How xgettext finds the German texts: in the page's script tr('...'); in the hosts' C++ the
+# lookups with a literal (Tr and Translate take it second, after the program or the language).
+JS_KEYWORDS = ["--language=JavaScript", "--keyword=tr"]
+CPP_KEYWORDS = ["--language=C++", "--keyword=Tr:2", "--keyword=Translate:2", "--keyword=Say",
+                "--keyword=say", "--keyword=tr"]
+
+
+def page_texts(js_path):
+    """The German texts of the page's script: the strings of its tr('...') calls."""
+    return extracted(JS_KEYWORDS, [js_path])
+
+
+def extracted(keywords, paths):
+    """The strings xgettext finds in the files at the keywords, in their order."""
+    import subprocess
+    import tempfile
+    with tempfile.TemporaryDirectory() as folder:
+        out = os.path.join(folder, "texts.pot")
+        run = subprocess.run(
+            ["xgettext", *keywords, "--from-code=UTF-8", "--no-location", "--no-wrap",
+             "-o", out, *paths],
+            env=dict(os.environ, LC_ALL="C.UTF-8"), capture_output=True, text=True)
+        if run.returncode != 0:
+            raise ValueError(f"xgettext failed: {run.stderr.strip()}")
+        if not os.path.exists(out):
+            return []
+        return [e["msgid"] for e in parse(out)]
+
+
+def po_string(text):
+    out = []
+    for c in text:
+        if c in '"\\':
+            out.append("\\" + c)
+        elif c == "\n":
+            out.append("\\n")
+        elif ord(c) < 0x20:
+            out.append(f"\\x{ord(c):02x}")
+        else:
+            out.append(c)
+    return '"' + "".join(out) + '"'
+
+
+def po_lines(text):
+    """A msgid as msgmerge writes one: a text of several lines one string a line."""
+    if "\n" not in text[:-1]:
+        return po_string(text)
+    lines = text.split("\n")
+    parts = [line + "\n" for line in lines[:-1]] + ([lines[-1]] if lines[-1] else [])
+    return '""\n' + "\n".join(po_string(part) for part in parts)
+
+
+def template(out_path, screens_pot, js_path, hosts, data):
+    cpp_paths = [os.path.join(folder, name) for folder, _, names in os.walk(hosts)
+                 for name in names if name.endswith(".cpp")]
+    data_paths = sorted(os.path.join(data, name) for name in os.listdir(data)
+                        if name.endswith(".desktop.in") or name.endswith(".metainfo.xml.in"))
+    with open(screens_pot, encoding="utf-8") as f:
+        text = f.read()
+    have = {e["msgid"] for e in parse(screens_pot)}
+    for where, texts in (("the page around the program (web_page.js)", page_texts(js_path)),
+                         ("a message of the window, the page or the command line",
+                          extracted(CPP_KEYWORDS, sorted(cpp_paths))),
+                         ("the menu entry or the software centres' description (data/)",
+                          extracted([], data_paths))):
+        for german in texts:
+            if german in have:
+                continue
+            have.add(german)
+            text += f"\n#. {where}\nmsgid " + po_lines(german) + '\nmsgstr ""\n'
+
+    tmp = out_path + ".tmp"
+    with open(tmp, "w", encoding="utf-8") as f:
+        f.write(text)
+    os.replace(tmp, out_path)
+
+
+def page(out_path, js_path, po_paths):
+    import json
+    wanted = page_texts(js_path)
+    catalogs = {}
+    for path in po_paths:
+        code = os.path.splitext(os.path.basename(path))[0]
+        pairs = dict(translated(parse(path)))
+        catalogs[code] = {g: pairs[g] for g in wanted if g in pairs and pairs[g] != g}
+    text = ("// Made by tools/po.py from the catalogs in po/ at build time; not edited.\n"
+            "var okPageCatalogs = " + json.dumps(catalogs, ensure_ascii=False, indent=0,
+                                                 sort_keys=True) + ";\n")
+    tmp = out_path + ".tmp"
+    with open(tmp, "w", encoding="utf-8") as f:
+        f.write(text)
+    os.replace(tmp, out_path)
+
+
+def english_default(in_path, out_path):
+    """The desktop entry or the metainfo with English for every other language: the untranslated
+    text (German, the template's) becomes the one marked "de", and the one marked "en" the one
+    without a mark."""
+    with open(in_path, encoding="utf-8") as f:
+        text = f.read()
+    if out_path.endswith(".desktop"):
+        lines = text.split("\n")
+        english = {}
+        for line in lines:
+            m = re.match(r"([A-Za-z]+)\[en\]=(.*)$", line)
+            if m:
+                english[m.group(1)] = m.group(2)
+        plain = {(m.group(1), m.group(2)) for m in map(lambda l: re.match(r"([A-Za-z]+)=(.*)$", l), lines) if m}
+        out = []
+        for line in lines:
+            if re.match(r"[A-Za-z]+\[en\]=", line):
+                continue
+            m = re.match(r"([A-Za-z]+)=(.*)$", line)
+            localized = re.match(r"([A-Za-z]+)\[[a-z_A-Z@]+\]=(.*)$", line)
+            if localized and (localized.group(1), localized.group(2)) in plain:
+                continue  # the same as for every language
+            if m and m.group(1) in english and english[m.group(1)] != m.group(2):
+                out += [f"{m.group(1)}={english[m.group(1)]}", f"{m.group(1)}[de]={m.group(2)}"]
+            else:
+                out.append(line)
+        text = "\n".join(out)
+    else:
+        # msgfmt writes each translation right after its German element: <x>German</x> then
+        # <x xml:lang="en">English</x>, ...; the two change places' texts. (The texts hold no
+        # markup of their own: an element with one inside is left as it is.)
+        element = re.compile(r'(?P<indent>[ \t]*)<(?P<tag>[a-z_]+)(?P<attrs>(?: [a-z_:]+="[^"]*")*)>'
+                             r'(?P<body>[^<]*)</(?P=tag)>\n')
+        pieces, at, last = [], 0, None
+        for m in element.finditer(text):
+            pieces.append(text[at:m.start()])
+            pieces.append(m)
+            at = m.end()
+        pieces.append(text[at:])
+        out, german = [], None
+        for piece in pieces:
+            if isinstance(piece, str):
+                out.append(piece)
+                continue
+            attrs = piece.group("attrs")
+            if ('xml:lang="' in attrs and german and german[1].group("tag") == piece.group("tag")
+                    and piece.group("body") == german[1].group("body")):
+                continue  # the same as for every language
+            if 'xml:lang="' not in attrs:
+                german = (len(out), piece)
+                out.append(piece.group(0))
+            elif 'xml:lang="en"' in attrs and german and german[1].group("tag") == piece.group("tag"):
+                where, g = german
+                out[where] = (f'{g.group("indent")}<{g.group("tag")}{g.group("attrs")}>'
+                              f'{piece.group("body")}</{g.group("tag")}>\n')
+                out.append(f'{piece.group("indent")}<{piece.group("tag")} xml:lang="de">'
+                           f'{g.group("body")}</{piece.group("tag")}>\n')
+            else:
+                out.append(piece.group(0))
+        text = "".join(out)
+    tmp = out_path + ".tmp"
+    with open(tmp, "w", encoding="utf-8") as f:
+        f.write(text)
+    os.replace(tmp, out_path)
+
+
 def missing(pot_path, po_path):
     wanted = [e["msgid"] for e in parse(pot_path)]
     have = {german for german, _ in translated(parse(po_path))}
@@ -174,6 +345,15 @@ def main(argv):
     try:
         if len(argv) >= 3 and argv[1] == "table":
             table(argv[2], argv[3:])
+            return 0
+        if len(argv) == 7 and argv[1] == "template":
+            template(argv[2], argv[3], argv[4], argv[5], argv[6])
+            return 0
+        if len(argv) == 4 and argv[1] == "english-default":
+            english_default(argv[2], argv[3])
+            return 0
+        if len(argv) >= 4 and argv[1] == "page":
+            page(argv[2], argv[3], argv[4:])
             return 0
         if len(argv) == 4 and argv[1] == "missing":
             return missing(argv[2], argv[3])

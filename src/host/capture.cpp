@@ -19,6 +19,7 @@
 #include "host/png_encode.h"
 #include "platform/complex_arithmetic.h"
 #include "platform/float_text.h"
+#include "program/languages.h"
 #include "program/quantities.h"
 
 namespace ok {
@@ -285,17 +286,20 @@ std::string SweptTable(const SweptPoints& swept) {
 
 CaptureResult SaveCapture(const Surface& screen, const SweptPoints& swept,
                           const std::string& folder, std::time_t now,
-                          const std::atomic<bool>* cancelled) {
+                          const std::atomic<bool>* cancelled, Language language) {
+    auto tr = [language](std::string_view german) {
+        return std::string(Translate(language, german));
+    };
     CaptureResult result;
     if (swept.OnScreen()) result.points = swept.Points();
     const std::string dir = folder.empty() ? "." : folder;
     auto failed = [&](const std::string& why) {
-        result.message = "not saved in " + dir + " (" + why + ")";
+        result.message = tr("nicht gespeichert in ") + dir + " (" + why + ")";
         return result;
     };
-    if (!os::IsFolder(dir)) return failed("no such folder");
+    if (!os::IsFolder(dir)) return failed(tr("kein solcher Ordner"));
     const std::string png = EncodePng(screen);
-    if (png.empty()) return failed("PNG encoding failed");
+    if (png.empty()) return failed(tr("PNG-Kodierung fehlgeschlagen"));
     const std::string stem = dir + (dir.back() == '/' ? "" : "/") + CaptureName(now);
 
     AtomicFile picture(stem + ".png", AtomicFile::Mode::New);
@@ -311,7 +315,7 @@ CaptureResult SaveCapture(const Surface& screen, const SweptPoints& swept,
                 tableBytes += static_cast<long long>(piece.size());
             });
         } catch (const TableCancelled&) {
-            return failed("cancelled");  // the temporary files go with their AtomicFiles
+            return failed(tr("abgebrochen"));  // the temporary files go with their AtomicFiles
         }
     }
     // Written out in full before either takes a name.
@@ -337,24 +341,25 @@ CaptureResult SaveCapture(const Surface& screen, const SweptPoints& swept,
         }
         result.saved = true;
         result.png = name + ".png";
-        result.message = "saved " + result.png;
+        result.message = tr("gespeichert: ") + result.png;
         if (table) {
             result.csv = name + ".csv";
-            result.message += " and " + result.csv.substr(result.csv.rfind('/') + 1) + " (" +
+            result.message += tr(" und ") + result.csv.substr(result.csv.rfind('/') + 1) + " (" +
                               std::to_string(result.points) +
-                              (result.points == 1 ? " point" : " points") + SizeText(tableBytes) +
-                              ")";
+                              (result.points == 1 ? tr(" Punkt") : tr(" Punkte")) +
+                              SizeText(tableBytes) + ")";
         }
         return result;
     }
-    return failed("every name of this second is taken");
+    return failed(tr("jeder Name dieser Sekunde ist vergeben"));
 }
 
-void TellCapture(const CaptureResult& r) {
+void TellCapture(const CaptureResult& r, Language language) {
     if (r.saved)
         std::fprintf(stderr, "ortskurven: %s\n", r.message.c_str());
     else
-        std::fprintf(stderr, "ortskurven: capture %s; going on\n", r.message.c_str());
+        std::fprintf(stderr, "ortskurven: %s%s%s\n", Translate(language, "Aufnahme ").data(),
+                     r.message.c_str(), Translate(language, "; es geht weiter").data());
 }
 
 std::string DoubleText(double v) {

@@ -158,12 +158,13 @@ std::string CaptureName(std::time_t now);
 // Saves the capture of `screen` (and of `swept` if the screen has a sweep) in `folder`, named by
 // the local time `now`. The message gives the table's size when it is a megabyte or more. Once
 // `cancelled` is set (from another thread), the table stops within one piece and nothing is
-// saved ("not saved in ... (cancelled)").
+// saved ("not saved in ... (cancelled)"). The message is in `language`.
 CaptureResult SaveCapture(const Surface& screen, const SweptPoints& swept,
                           const std::string& folder, std::time_t now,
-                          const std::atomic<bool>* cancelled = nullptr);
+                          const std::atomic<bool>* cancelled = nullptr,
+                          Language language = Language::German);
 
-// Tells stderr in one line what a capture saved, or why it saved nothing.
-void TellCapture(const CaptureResult& r);
+// Tells stderr in one line what a capture saved, or why it saved nothing, in `language`.
+void TellCapture(const CaptureResult& r, Language language = Language::German);
 
 }  // namespace ok

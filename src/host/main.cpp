@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "host/atomic_file.h"
 #include "host/host_entries.h"
@@ -16,47 +17,69 @@
 
 namespace {
 
-const char kUsage[] =
-    "usage: ortskurven [--lang CODE] [--scale N] [--mute] [--speak] [--capture-dir DIR]\n"
-    "                  [--measured FILE.csv]\n"
-    "       ortskurven --headless --keys SCRIPT [--lang CODE] [--screenshot FILE.png]\n"
-    "                  [--trace FILE.jsonl] [--capture-dir DIR] [--measured FILE.csv]\n"
-    "       ortskurven --help | --version\n"
-    "\n"
-    "Without --headless the program opens a window (Alt+Enter: full screen). Ctrl+E, or a\n"
-    "right click on the picture, opens the extras menu from any screen that waits for a key.\n"
-    "--speak: the window says the screens, their results and its answers through Speech\n"
-    "Dispatcher, in the program's language (as it does by itself while Orca runs).\n"
-    "--lang: the language of the screens: de German, en English, fr French, es Spanish, it\n"
-    "Italian. Without it the window follows LANGUAGE, then the locale (LC_ALL, LC_MESSAGES, LANG)\n"
-    "as gettext does: fr... is French, and so on; any other German.\n"
-    "The C and POSIX locales give German, the program's own, whatever LANGUAGE says.\n"
-    "A headless run is German.\n"
-    "Print or Ctrl+S saves the screen as ortskurven-YYYYMMDD-HHMMSS.png, and on a screen with a\n"
-    "sweep its points so far as a .csv of the same name, in DIR (default: the pictures folder).\n"
-    "--measured: a CSV table of measured points (header \"f in Hz,Re Z in Ohm,Im Z in Ohm\" or\n"
-    "\"f in Hz,|Z| in Ohm,phase in degrees\"; U2 in Vpp for the Wien network; an instrument's\n"
-    "units, names and gain in dB) or a Touchstone one-port file (.s1p), drawn over each\n"
-    "locus; a capture then also writes them against the curve as -measured.csv. In the window a\n"
-    "dropped file loads others, an empty one removes them.\n"
-    "SCRIPT: keys as typed; {Enter} {Esc} {Backspace} {Left} {Right} {Up} {Down} {F1}..{F12};\n"
-    "{Print} for the capture key; {Extras} for the extras key; {{ for '{'; {wait:S} before a\n"
-    "key presses it S seconds after the previous one.\n";
+// The language of the messages: --lang's, else the user's locale's.
+ok::Language messages = ok::Language::German;
+
+std::string Say(std::string_view german) {
+    return std::string(ok::Translate(messages, german));
+}
+
+// The usage in the messages' language (German, the program's own, stands here).
+std::string UsageText() {
+    return Say(
+        "Aufruf: ortskurven [--lang CODE] [--scale N] [--mute] [--capture-dir ORDNER]\n"
+        "                   [--measured DATEI.csv]\n"
+        "        ortskurven --headless --keys SKRIPT [--lang CODE] [--screenshot DATEI.png]\n"
+        "                   [--trace DATEI.jsonl] [--capture-dir ORDNER] [--measured DATEI.csv]\n"
+        "        ortskurven --help | --version\n"
+        "\n"
+        "Ohne --headless öffnet das Programm ein Fenster (Alt+Enter: Vollbild). Strg+E oder ein\n"
+        "Rechtsklick auf das Bild öffnet das Extras-Menü auf jedem Bildschirm, der auf eine Taste\n"
+        "wartet; seine Zeile s wählt die Sprache für den Rest des Laufs.\n"
+        "--lang: die Sprache der Bildschirme und dieser Meldungen: de Deutsch, en Englisch, fr\n"
+        "Französisch, es Spanisch, it Italienisch. Ohne sie folgt das Fenster LANGUAGE, dann der\n"
+        "Locale (LC_ALL, LC_MESSAGES, LANG), wie gettext es tut: fr... ist Französisch und so "
+        "fort,\n"
+        "jede andere Deutsch. Die Locales C und POSIX ergeben Deutsch, die eigene Sprache des\n"
+        "Programms, was LANGUAGE auch sagt. Ein Lauf mit --headless ist deutsch; die Meldungen\n"
+        "folgen ohne --lang der Locale.\n"
+        "Druck oder Strg+S speichert den Bildschirm als ortskurven-JJJJMMTT-HHMMSS.png und auf "
+        "einem\n"
+        "Bildschirm mit Kurve ihre Punkte bis dahin als .csv gleichen Namens in ORDNER (sonst im\n"
+        "Bilderordner).\n"
+        "--measured: eine CSV-Tabelle gemessener Punkte (Kopfzeile \"f in Hz,Re Z in Ohm,Im Z in "
+        "Ohm\"\n"
+        "oder \"f in Hz,|Z| in Ohm,phase in degrees\"; U2 in Vpp für das Wienglied; Einheiten, "
+        "Namen\n"
+        "und Verstärkung in dB eines Messgeräts) oder eine Touchstone-Datei eines Eintors (.s1p),\n"
+        "über jede Ortskurve gezeichnet; eine Aufnahme schreibt sie dann auch gegen die Kurve als\n"
+        "-measured.csv. Im Fenster lädt eine hineingezogene Datei andere, eine leere entfernt "
+        "sie.\n"
+        "SKRIPT: Tasten, wie getippt; {Enter} {Esc} {Backspace} {Left} {Right} {Up} {Down} "
+        "{F1}..{F12};\n"
+        "{Print} für die Aufnahmetaste; {Extras} für die Extras-Taste; {{ für '{'; {wait:S} vor "
+        "einer\n"
+        "Taste drückt sie S Sekunden nach der vorigen.\n") +
+           Say("--speak: das Fenster sagt die Bildschirme, ihre Ergebnisse und seine Antworten über\n"
+               "Speech Dispatcher an, in der Sprache des Programms (von selbst, solange Orca läuft).\n");
+}
 
 int Usage() {
-    std::fputs(kUsage, stderr);
+    std::fputs(UsageText().c_str(), stderr);
     return 2;
 }
 
-// What is wrong with the value of --scale, or null when it is right: then `scale` holds it.
-const char* ScaleFault(const std::string& s, int& scale) {
+// What is wrong with the value of --scale, or nothing when it is right: then `scale` holds it.
+std::optional<std::string> ScaleFault(const std::string& s, int& scale) {
     if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos)
-        return "not a whole number (window pixels per screen pixel, 1 to 99)";
+        return Say("keine ganze Zahl (Fensterpixel je Bildschirmpixel, 1 bis 99)");
     const size_t first = s.find_first_not_of('0');
-    if (first == std::string::npos) return "less than 1 (window pixels per screen pixel, 1 to 99)";
-    if (s.size() - first > 2) return "more than 99 (window pixels per screen pixel, 1 to 99)";
+    if (first == std::string::npos)
+        return Say("kleiner als 1 (Fensterpixel je Bildschirmpixel, 1 bis 99)");
+    if (s.size() - first > 2)
+        return Say("größer als 99 (Fensterpixel je Bildschirmpixel, 1 bis 99)");
     scale = std::stoi(s.substr(first));
-    return nullptr;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -71,6 +94,10 @@ int main(int argc, char** argv) {
                      std::strerror(errno));
         return 1;
     }
+    messages = ok::LanguageFromEnvironment();
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string_view(argv[i]) == "--lang")
+            if (const std::optional<ok::Language> l = ok::ParseLanguage(argv[i + 1])) messages = *l;
     bool headless = false, mute = false, speak = false, haveKeys = false;
     int scale = 0;
     std::string keys, screenshot, trace, captureDir, measuredFile;
@@ -84,7 +111,7 @@ int main(int argc, char** argv) {
             return true;
         };
         if (arg == "--help") {
-            std::fputs(kUsage, stdout);
+            std::fputs(UsageText().c_str(), stdout);
             return 0;
         } else if (arg == "--version") {
             std::printf("ortskurven %s\n", OK_VERSION);
@@ -112,8 +139,8 @@ int main(int argc, char** argv) {
                 std::string codes;
                 for (const ok::LanguageEdition& row : ok::Languages())
                     codes += (codes.empty() ? "" : ", ") + std::string(row.code);
-                std::fprintf(stderr, "ortskurven: --lang %s: not one of %s\n", s.c_str(),
-                             codes.c_str());
+                std::fprintf(stderr, "ortskurven: --lang %s: %s%s\n", s.c_str(),
+                             Say("keiner von ").c_str(), codes.c_str());
                 return Usage();
             }
         } else if (arg == "--measured") {
@@ -122,20 +149,20 @@ int main(int argc, char** argv) {
         } else if (arg == "--scale") {
             std::string s;
             if (!value(s)) return Usage();
-            const char* wrong = ScaleFault(s, scale);
-            if (wrong) {
-                std::fprintf(stderr, "ortskurven: --scale %s: %s\n", s.c_str(), wrong);
+            if (const std::optional<std::string> wrong = ScaleFault(s, scale)) {
+                std::fprintf(stderr, "ortskurven: --scale %s: %s\n", s.c_str(), wrong->c_str());
                 return Usage();
             }
         } else {
-            std::fprintf(stderr, "ortskurven: unknown option %s\n", arg.c_str());
+            std::fprintf(stderr, "ortskurven: %s%s\n", Say("unbekannte Option ").c_str(),
+                         arg.c_str());
             return Usage();
         }
     }
     // A bad table ends the program before it writes anything.
     ok::MeasuredPoints measured;
     if (haveMeasured) {
-        ok::MeasuredLoad load = ok::LoadMeasuredFile(measuredFile);
+        ok::MeasuredLoad load = ok::LoadMeasuredFile(measuredFile, messages);
         if (!load.ok) {
             std::fprintf(stderr, "ortskurven: %s\n", load.message.c_str());
             return 2;
@@ -146,7 +173,8 @@ int main(int argc, char** argv) {
     }
     if (headless) {
         if (!screenshot.empty() && !trace.empty() && ok::SameFile(screenshot, trace)) {
-            std::fprintf(stderr, "ortskurven: --screenshot and --trace name the same file (%s)\n",
+            std::fprintf(stderr, "ortskurven: %s(%s)\n",
+                         Say("--screenshot und --trace nennen dieselbe Datei ").c_str(),
                          trace.c_str());
             return 2;
         }

@@ -6,6 +6,7 @@
 #include "host/atomic_file.h"
 #include "platform/complex_arithmetic.h"
 #include "program/circuit_fit.h"
+#include "program/languages.h"
 #include "program/quantities.h"
 
 namespace ok {
@@ -72,22 +73,24 @@ std::string MeasuredTable(const MeasuredPoints& measured, const SweptPoints& swe
 }
 
 void SaveMeasuredTable(const MeasuredPoints& measured, const SweptPoints& swept,
-                       CaptureResult& saved) {
+                       CaptureResult& saved, Language language) {
+    auto tr = [language](std::string_view german) {
+        return std::string(Translate(language, german));
+    };
     if (!saved.saved || !MeasuredMatches(measured, swept)) return;
     const std::string stem = saved.png.substr(0, saved.png.size() - 4);  // without ".png"
     const std::string path = stem + "-measured.csv";
     AtomicFile table(path, AtomicFile::Mode::New);
     table.Write(MeasuredTable(measured, swept));
     if (!table.CommitNew(path)) {
-        saved.message += "; the measured points not saved (" +
-                         (table.NameTaken() ? std::string("the name is taken") : table.Error()) +
-                         ")";
+        saved.message += tr("; die Messpunkte nicht gespeichert (") +
+                         (table.NameTaken() ? tr("der Name ist vergeben") : table.Error()) + ")";
         return;
     }
     saved.measuredCsv = path;
     const size_t n = measured.points.size();
-    saved.message += " and " + path.substr(path.rfind('/') + 1) + " (" + std::to_string(n) +
-                     (n == 1 ? " measured point)" : " measured points)");
+    saved.message += tr(" und ") + path.substr(path.rfind('/') + 1) + " (" + std::to_string(n) +
+                     (n == 1 ? tr(" Messpunkt)") : tr(" Messpunkte)"));
 }
 
 }  // namespace ok

@@ -7,6 +7,7 @@
 
 #include "host/capture.h"
 #include "program/measured_points.h"
+#include "program/program.h"
 
 namespace ok {
 
@@ -23,6 +24,6 @@ std::string MeasuredTable(const MeasuredPoints& measured, const SweptPoints& swe
 // After a capture `saved` was saved: writes the table beside its picture (same name with
 // -measured.csv) if the points match the screen's curve, and adds what it did to the message.
 void SaveMeasuredTable(const MeasuredPoints& measured, const SweptPoints& swept,
-                       CaptureResult& saved);
+                       CaptureResult& saved, Language language = Language::German);
 
 }  // namespace ok

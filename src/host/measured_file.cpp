@@ -1,14 +1,18 @@
 #include "host/measured_file.h"
 
 #include "host/os.h"
+#include "program/languages.h"
 #include "program/measured_text.h"
 
 namespace ok {
 
-MeasuredLoad LoadMeasuredText(const std::string& name, std::string_view text) {
+MeasuredLoad LoadMeasuredText(const std::string& name, std::string_view text, Language language) {
+    auto tr = [language](std::string_view german) {
+        return std::string(Translate(language, german));
+    };
     MeasuredLoad load;
     if (static_cast<long>(text.size()) > kMaxMeasuredFileBytes) {
-        load.message = Printable(name) + ": larger than " +
+        load.message = Printable(name) + ": " + tr("größer als ") +
                        std::to_string(kMaxMeasuredFileBytes >> 20) + " MiB";
         return load;
     }
@@ -22,16 +26,19 @@ MeasuredLoad LoadMeasuredText(const std::string& name, std::string_view text) {
     load.points = std::move(read.points);
     load.points.file = name;
     const size_t n = load.points.points.size();
-    load.message = "measured points from " + Printable(name) + " (" + std::to_string(n) +
-                   (n == 1 ? " point" : " points");
+    load.message = tr("Messpunkte aus ") + Printable(name) + " (" + std::to_string(n) +
+                   (n == 1 ? tr(" Punkt") : tr(" Punkte"));
     if (read.thinnedFrom > 0)
-        load.message += ", taken evenly from its " + std::to_string(read.thinnedFrom);
+        load.message += tr(", gleichmäßig aus allen ") + std::to_string(read.thinnedFrom);
     load.message += ")";
     load.thinned = read.thinnedFrom > 0;
     return load;
 }
 
-MeasuredLoad LoadMeasuredFile(const std::string& path) {
+MeasuredLoad LoadMeasuredFile(const std::string& path, Language language) {
+    auto tr = [language](std::string_view german) {
+        return std::string(Translate(language, german));
+    };
     MeasuredLoad load;
     auto failed = [&](const std::string& why) {
         load.message = Printable(path) + ": " + why;
@@ -43,22 +50,22 @@ MeasuredLoad LoadMeasuredFile(const std::string& path) {
         case Fault::Nothing:
             break;
         case Fault::CannotOpen:
-            return failed("cannot open it (" + read.error + ")");
+            return failed(tr("kann nicht geöffnet werden (") + read.error + ")");
         case Fault::Folder:
-            return failed("a folder, not a file");
+            return failed(tr("ein Ordner, keine Datei"));
         case Fault::NotPlain:
-            return failed("not a plain file");
+            return failed(tr("keine gewöhnliche Datei"));
         case Fault::TooLarge:
-            return failed("larger than " + std::to_string(kMaxMeasuredFileBytes >> 20) +
-                          " MiB, too large for a table of at most " +
-                          std::to_string(kMaxMeasuredPoints) + " points");
+            return failed(tr("größer als ") + std::to_string(kMaxMeasuredFileBytes >> 20) +
+                          tr(" MiB, zu groß für eine Tabelle von höchstens ") +
+                          std::to_string(kMaxMeasuredPoints) + tr(" Punkten"));
         case Fault::Grew:
-            return failed("larger than " + std::to_string(kMaxMeasuredFileBytes >> 20) + " MiB");
+            return failed(tr("größer als ") + std::to_string(kMaxMeasuredFileBytes >> 20) + " MiB");
         case Fault::CannotRead:
-            return failed("cannot read it (" + read.error + ")");
+            return failed(tr("kann nicht gelesen werden (") + read.error + ")");
     }
     const std::string& text = read.bytes;
-    return LoadMeasuredText(path, text);
+    return LoadMeasuredText(path, text, language);
 }
 
 }  // namespace ok

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "program/measured_points.h"
+#include "program/program.h"
 
 namespace ok {
 
@@ -20,9 +21,11 @@ struct MeasuredLoad {
     std::string message;  // the fault line ("FILE:LINE: what"), or what was loaded
 };
 
-// Reads `path` (a file name as given) and its table.
-MeasuredLoad LoadMeasuredFile(const std::string& path);
+// Reads `path` (a file name as given) and its table; the message in `language` (the reader's
+// own fault of a line is English in every language).
+MeasuredLoad LoadMeasuredFile(const std::string& path, Language language = Language::German);
 // The same for a table's text that came from elsewhere (the page's file picker), named `name`.
-MeasuredLoad LoadMeasuredText(const std::string& name, std::string_view text);
+MeasuredLoad LoadMeasuredText(const std::string& name, std::string_view text,
+                              Language language = Language::German);
 
 }  // namespace ok

@@ -17,6 +17,9 @@ HostSession::HostSession(Host& host, SessionOptions options) : machine_(host), p
     program_.language = options.language;
     program_.measured = std::move(options.measured);
     program_.sweepObserver = &swept_;
+    program_.languageChosen = [this] {
+        if (languageChosen_) languageChosen_();
+    };
     if (options.scheme) {
         program_.startScheme = *options.scheme;
         ApplyColorScheme(program_, *options.scheme);
@@ -52,7 +55,7 @@ std::string HostSession::WindowTitle() const {
 std::string HostSession::Answer(std::string said) const {
     // A finished locus is not drawn again: its picture, and what a capture of it tables, keep
     // the points it was drawn with.
-    if (swept_.OnScreen()) said += " (shown from the next locus on)";
+    if (swept_.OnScreen()) said += Tr(program_, " (gezeigt ab der nächsten Ortskurve)");
     return said;
 }
 
@@ -62,12 +65,12 @@ std::string HostSession::TakeMeasured(const MeasuredLoad& load) {
         return Answer(load.message);
     }
     if (load.empty) return RemoveMeasured();
-    return "not loaded: " + load.message;
+    return Tr(program_, "nicht geladen: ") + load.message;
 }
 
 std::string HostSession::RemoveMeasured() {
     program_.measured = MeasuredPoints{};
-    return Answer("measured points removed");
+    return Answer(Tr(program_, "Messpunkte entfernt"));
 }
 
 ReadingWords HostSession::ScreenReading() const {
@@ -99,32 +102,36 @@ std::optional<std::string> HostSession::PointerValues(PicturePoint at) {
 }
 
 CaptureResult CaptureNow(const CaptureShot& shot, const std::string& folder) {
-    CaptureResult r = SaveCapture(shot.screen, shot.swept,
-                                  folder.empty() ? PicturesFolder() : folder, std::time(nullptr));
-    if (r.saved) SaveMeasuredTable(shot.measured, shot.swept, r);
+    CaptureResult r =
+        SaveCapture(shot.screen, shot.swept, folder.empty() ? PicturesFolder() : folder,
+                    std::time(nullptr), nullptr, shot.language);
+    if (r.saved) SaveMeasuredTable(shot.measured, shot.swept, r, shot.language);
     if (r.saved) SaveExerciseText(shot.swept, r);
-    TellCapture(r);
+    TellCapture(r, shot.language);
     return r;
 }
 
 std::string HandOutCapture(const CaptureShot& shot, const std::string& stem, CaptureFileSink& out) {
+    auto tr = [&shot](std::string_view german) {
+        return std::string(Translate(shot.language, german));
+    };
     const std::string png = EncodePng(shot.screen);
-    if (png.empty()) return "not saved (PNG encoding failed)";
-    std::string message = "saved " + stem + ".png";
+    if (png.empty()) return tr("nicht gespeichert (") + tr("PNG-Kodierung fehlgeschlagen") + ")";
+    std::string message = tr("gespeichert: ") + stem + ".png";
     const bool table = shot.swept.OnScreen();
     if (table) {
         const long points = shot.swept.Points();
-        message += " and " + stem + ".csv (" + std::to_string(points) +
-                   (points == 1 ? " point)" : " points)");
+        message += tr(" und ") + stem + ".csv (" + std::to_string(points) +
+                   (points == 1 ? tr(" Punkt") : tr(" Punkte")) + ")";
     }
     const bool measured = MeasuredMatches(shot.measured, shot.swept);
     if (measured) {
         const size_t n = shot.measured.points.size();
-        message += " and " + stem + "-measured.csv (" + std::to_string(n) +
-                   (n == 1 ? " measured point)" : " measured points)");
+        message += tr(" und ") + stem + "-measured.csv (" + std::to_string(n) +
+                   (n == 1 ? tr(" Messpunkt)") : tr(" Messpunkte)"));
     }
     const std::string exercise = ExerciseText(shot.swept);
-    if (!exercise.empty()) message += " and " + stem + "-exercise.txt";
+    if (!exercise.empty()) message += tr(" und ") + stem + "-exercise.txt";
     out.Begin(stem + ".png", "image/png");
     out.Piece(png);
     out.End(message);

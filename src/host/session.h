@@ -6,6 +6,7 @@
 // clock and its input.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,7 @@ struct CaptureShot {
     const Surface& screen;
     const SweptPoints& swept;
     const MeasuredPoints& measured;
+    Language language = Language::German;  // of the answers
 };
 
 class HostSession {
@@ -55,14 +57,24 @@ class HostSession {
 
     // The window's title in the program's language.
     std::string WindowTitle() const;
+    // The language the program speaks now (the host's answers speak it too).
+    Language language() const { return program_.language; }
 
-    CaptureShot Shot() const { return {machine_.surface(), swept_, swept_.measured}; }
+    CaptureShot Shot() const {
+        return {machine_.surface(), swept_, swept_.measured, program_.language};
+    }
 
-    // A table of measured points from a file (dropped, picked): a table replaces the points
-    // loaded, an empty file removes them, a bad one leaves them. Returns the answer to show.
+    // A table of measured points from a file (dropped, picked; read in the program's language,
+    // language()): a table replaces the points loaded, an empty file removes them, a bad one
+    // leaves them. Returns the answer to show, in the program's language.
     std::string TakeMeasured(const MeasuredLoad& load);
     // The page's button that removes them; the answer to show.
     std::string RemoveMeasured();
+
+    // `tell` runs when the user chooses another language (the extras menu): the host's own texts
+    // (the window's title, the page's buttons) follow the program's language, WindowTitle and
+    // ScreenReading from then on give the new one.
+    void OnLanguageChosen(std::function<void()> tell) { languageChosen_ = std::move(tell); }
 
     // `tell` runs as each band of a sweep starts (for a watcher of the program: from then on the
     // sweep computes its points).
@@ -102,6 +114,7 @@ class HostSession {
     Program program_;
     SweptPoints swept_;
     PointerReadout readout_;
+    std::function<void()> languageChosen_;
     CurveWalk walk_;
     long keyboardPoint_ = -1;  // on the curve of sweep screen keyboardScreen_; -1: none yet
     int keyboardScreen_ = -1;

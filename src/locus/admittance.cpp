@@ -306,7 +306,8 @@ constexpr LocusDescriptor Describe(const LocusDescriptor& z) {
             [](Program& p, const LocusValues& v) {
                 p.plane = ValuesOf(v).scale;  // measured points and the pointer take it
                 DrawQuantityPlane(p, ValuesOf(v).scale,
-                                  QuantityOf(SweptQuantity::Admittance).planeUnit, "G", "B",
+                                  QuantityOf(SweptQuantity::Admittance).planeUnit, "Realteil G",
+                                  "B",
                                   LabelsBelow(kCircuits[static_cast<int>(K) - 1].image)
                                       ? AxisLabelSide::BelowAxis
                                       : AxisLabelSide::AboveAxis);

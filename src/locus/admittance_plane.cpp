@@ -4,6 +4,9 @@
 #include <string>
 
 #include "locus/plot_frame.h"
+#include "platform/fonts.h"
+#include "platform/glyph_codes.h"
+#include "program/languages.h"
 #include "program/text.h"
 #include "program/value_text.h"
 
@@ -15,6 +18,12 @@ namespace {
 std::string SiemensText(float siemens) {
     if (siemens < 0) return "-" + FormatWithPrefix(-siemens, "S");
     return FormatWithPrefix(siemens, "S");
+}
+
+// How wide a text of a small font is drawn, in pixels.
+int NotesWidth(std::string_view text) {
+    const Font* font = FontForSlot(font::kNotes);
+    return font ? FontTextWidth(*font, 0, Utf8ToGlyphs(text)) : 0;
 }
 
 }  // namespace
@@ -50,8 +59,11 @@ void DrawAdmittancePlane(Program& p, bool labelsBelowAxis) {
         Text(p, kPlotOriginX + 3, y + 2, colour, font::kNotes, 0,
              SiemensText(100.0f * static_cast<float>(i) * spp));
     }
-    Text(p, 400, labelsBelowAxis ? kPlotOriginY - 12 : kPlotOriginY + 4, colour, font::kNotes, 0,
-         "Re Y");
+    // The real axis's name ends where the German one does, however long it is in the language.
+    const std::string real = Tr(p, "Re Y");
+    const float realX = static_cast<float>(400 + NotesWidth("Re Y") - NotesWidth(real));
+    Text(p, realX, labelsBelowAxis ? kPlotOriginY - 12 : kPlotOriginY + 4, colour, font::kNotes, 0,
+         real);
     Text(p, kPlotOriginX + 60, 44, colour, font::kNotes, 0, "Im Y");
 }
 

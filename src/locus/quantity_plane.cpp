@@ -127,7 +127,7 @@ void DrawQuantityPlane(Program& p, const PlaneScale& scale, std::string_view uni
         Text(p, x, 35 + 40 * static_cast<float>(j), frame, font::kNotes, 0, text);
     }
     const std::string units = std::string(PrefixOf(scale.prefixPower)) + std::string(unit);
-    const std::string caption = Tr(p, "Realteil ") + std::string(real) + " in " + units + "  -\x1a";
+    const std::string caption = Tr(p, real) + Tr(p, " in ") + units + "  -\x1a";
     const float captionX = static_cast<float>(437 - TextWidth(font::kSmall, caption));
     // The same box in every language, so that a longer caption takes no more of the grid.
     p.m.FillBox(std::min(300.0f, captionX - 3), captionRow, 439, captionRow + 10,

@@ -36,8 +36,9 @@ inline bool InPlane(Point at) {
 }
 
 // Frame, real axis, grid, the tick labels of `scale` on the side `labels` (ten along the real
-// axis, eleven up the imaginary one), the captions "Realteil <real> in <prefix><unit>" and
-// "+j<imag>" / "-j<imag>" with the unit, and "Imaginärteil" down the left edge.
+// axis, eleven up the imaginary one), the captions "<real> in <prefix><unit>" (`real` the real
+// axis's name as German writes it, "Realteil G", looked up whole) and "+j<imag>" / "-j<imag>"
+// with the unit, and "Imaginärteil" down the left edge.
 void DrawQuantityPlane(Program& p, const PlaneScale& scale, std::string_view unit,
                        std::string_view real, std::string_view imag, AxisLabelSide labels);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <complex>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -94,9 +95,10 @@ struct WienValues {
     std::string U2oText;
 };
 
-// The language every text of the program is drawn in, chosen once at start: a row of the
-// language table (program/languages.h). German is the program's own, the table's first row: its
-// texts stand in the screens' tables; every other language looks them up in its catalog.
+// The language every text of the program is drawn in, chosen at start (and again from the extras
+// menu, from its next screen on): a row of the language table (program/languages.h). German is
+// the program's own, the table's first row: its texts stand in the screens' tables; every other
+// language looks them up in its catalog.
 struct Language {
     int row = 0;
 
@@ -161,6 +163,9 @@ struct Program : ScreenState {
 
     Machine& m;
     Language language = Language::German;
+    // Told when the user chooses another language (the extras menu), so that the host's own texts
+    // follow it; none: nobody listens.
+    std::function<void()> languageChosen;
     // The colour scheme the program starts in: the classic's, unless the host asks for another
     // (the page under forced colours).
     SchemeId startScheme = SchemeId::ColourOnWhite;

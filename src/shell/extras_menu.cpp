@@ -11,6 +11,7 @@
 #include "shell/component_locus_sequence.h"
 #include "shell/divider_extra.h"
 #include "shell/exercise.h"
+#include "shell/language_choice.h"
 
 namespace ok {
 
@@ -31,6 +32,7 @@ constexpr ExtrasLine kExtrasLines[] = {
     {"m", "Messpunkte: angepasste Kurve", ToggleFittedCurve,
      [](const Program& p) { return p.showFittedCurve; }},
     {"u", "Übung: vorhersagen, dann prüfen", RunExerciseExtra},
+    {"s", "Sprache", ChooseLanguage},
 };
 
 constexpr float kLineX = 38, kKeyX = 330, kFirstLineY = 37, kLinePitch = 14;

@@ -154,7 +154,7 @@ namespace {
 KeyString WaitForMenuKey(Program& p) {
     const PointerOffer offer(p, kMenuRegions);
     Summarize(p, kMenuSummary);
-    p.m.Hint("Ctrl+E: Extras");
+    p.m.Hint(InLanguage(p, "Strg+E: Extras"));
     KeyString key = BlinkPrompt(p, 265, 98, p.colours.promptColor);
     p.m.Hint("");
     EndSummary(p);

@@ -351,6 +351,23 @@ def check_language_button(driver, url, binary, workdir):
             ".filter((k, i) => i === 0);")
         yes_letter = {"en": "y", "fr": "o", "it": "s", "de": "j"}[want]
         assert yes == [yes_letter], f"the keypad's yes key is {yes}"
+    # The extras menu's language line (s, then 3: French) switches the program and the page's
+    # own texts at once, and the page remembers it as the list's choice.
+    driver.find_element(By.CSS_SELECTOR, 'button[data-key="Extras"]').click()
+    wait_for(driver, "Module.okPage.waiting", 30, "the extras menu")
+    body = driver.find_element(By.TAG_NAME, "body")
+    ActionChains(driver).send_keys_to_element(body, "s3").perform()
+    wait_for(driver, "Module.okPage.language === 'fr'", 30, "French from the extras menu")
+    f1 = driver.find_element(By.CSS_SELECTOR, 'button[data-key="F1"]').text
+    assert f1 == "F1 Infos", f"after the extras menu's choice the F1 button reads {f1!r}"
+    hint = driver.find_element(By.ID, "hint").get_attribute("textContent")
+    assert hint.startswith("L'image prend les touches."), f"the hint reads {hint!r}"
+    kept = driver.execute_script("return localStorage.getItem('ortskurven.lang');")
+    assert kept == "fr", f"the page remembers {kept!r}"
+    driver.get(url)
+    wait_for(driver, "Module.okPage.language === 'fr' && Module.okPage.waiting", 30,
+             "the remembered extras choice")
+    shows(driver, french, "remembered from the extras menu")
     driver.execute_script("localStorage.clear();")
 
 
@@ -385,7 +402,8 @@ def check_measured(driver, url, binary, workdir):
     with_points = native(binary, MEASURED_SWEEP, workdir, extra=["--measured", good])
     without = native(binary, MEASURED_SWEEP, workdir)
     assert with_points[0] != without[0], "the native run shows no measured points"
-    loaded = "measured points from bench.csv (2 points)"
+    # The program's answers, in the page's language (German here).
+    loaded = "Messpunkte aus bench.csv (2 Punkte)"
 
     def drop(driver):
         driver.execute_script(
@@ -399,7 +417,7 @@ def check_measured(driver, url, binary, workdir):
 
     def good_then_bad(driver):
         pick(good, loaded)(driver)
-        pick(bad, "not loaded: bad.csv:2: column 2 (Re Z in Ohm) \"viel\" is not a number")(driver)
+        pick(bad, "nicht geladen: bad.csv:2: column 2 (Re Z in Ohm) \"viel\" is not a number")(driver)
 
     def good_then_removed(driver):
         pick(good, loaded)(driver)
@@ -704,7 +722,8 @@ def check_capture(url, binary, workdir):
         checked(driver, None, "capture")
     assert len(saved) == 6 and all(re.fullmatch(r"ortskurven-\d{8}-\d{6}\.(png|csv)", n)
                                    for n in saved), f"capture: saved {saved}"
-    assert title.startswith("Ortskurven - saved ortskurven-") and "points)" in title, title
+    # The answer in the page's language (German here).
+    assert title.startswith("Ortskurven - gespeichert: ortskurven-") and "Punkte)" in title, title
     for name in names:
         with open(os.path.join(folder, name), "rb") as f:
             data = f.read()
@@ -735,7 +754,7 @@ def check_capture_measured(url, node_program, workdir):
     with chromium(downloads=got) as (driver, _):
         driver.get(url)
         wait_for(driver, "Module.okPage.waiting", 30, "the menu")
-        pick(table, "measured points from bench.csv (2 points)")(driver)
+        pick(table, "Messpunkte aus bench.csv (2 Punkte)")(driver)
         body = driver.find_element(By.TAG_NAME, "body")
         keys = "".join(a for kind, a in steps(MEASURED_SWEEP))
         ActionChains(driver).send_keys_to_element(body, keys).perform()
@@ -745,7 +764,7 @@ def check_capture_measured(url, node_program, workdir):
         names = downloads(got, 3)
         title = driver.title
         checked(driver, None, "capture_measured")
-    assert "measured.csv (2 measured points)" in title, title
+    assert "measured.csv (2 Messpunkte)" in title, title
     suffixes = sorted(re.sub(r"^ortskurven-\d{8}-\d{6}", "", n) for n in names)
     assert suffixes == ["-measured.csv", ".csv", ".png"], f"capture: downloads {names}"
     for name in names:
@@ -1252,7 +1271,7 @@ def check_keyboard(driver, url):
     assert all(b - a >= 900 for a, b in zip(times, times[1:])), f"announcements {told}"
     # The capture tells what it saved.
     driver.switch_to.active_element.send_keys(Keys.CONTROL + "s")
-    wait_for(driver, "Module.okPage.announcements.some(a => a[1].includes('saved ortskurven'))",
+    wait_for(driver, "Module.okPage.announcements.some(a => a[1].includes('gespeichert: ortskurven'))",
              10, "the capture's announcement")
 
     # The end: told, and the restart button has the focus; Space on it starts again.

@@ -29,19 +29,19 @@ saved() { find "$pictures" -name "ortskurven-*.$1" -printf '%T@ %p\n' | sort -n 
 pngs() { saved png; }
 csvs() { saved csv; }
 
-press_window_key Print "Ortskurven - saved *"
+press_window_key Print "Ortskurven - gespeichert: *"
 [[ $(pngs | wc -l) == 1 && $(csvs | wc -l) == 0 ]] || fail "Print in the menu saved: $(ls "$pictures")"
 menu=$(pngs)
 [[ $(basename "$menu") =~ ^ortskurven-[0-9]{8}-[0-9]{6}\.png$ ]] || fail "named $(basename "$menu")"
 check same "$WORK/menu.png" "$menu" "${blink[@]}" || fail "the menu's capture is not the menu"
 title=$(xdotool getwindowname "$WID")
-[[ $title == "Ortskurven - saved $menu" ]] || fail "title: $title"
+[[ $title == "Ortskurven - gespeichert: $menu" ]] || fail "title: $title"
 # The answer stays a few seconds; then the title is the menu's again.
-EVENT_SECONDS=10 await_title "Ortskurven - Ctrl+E: Extras"
-[[ $(xdotool getwindowname "$WID") == "Ortskurven - Ctrl+E: Extras" ]] ||
+EVENT_SECONDS=10 await_title "Ortskurven - Strg+E: Extras"
+[[ $(xdotool getwindowname "$WID") == "Ortskurven - Strg+E: Extras" ]] ||
     fail "the title did not come back to the menu's"
 # Ctrl+S saves as well, and types no "s": the menu would take that for its colour choice.
-press_window_key ctrl+s "Ortskurven - saved *"
+press_window_key ctrl+s "Ortskurven - gespeichert: *"
 [[ $(pngs | wc -l) == 2 ]] || fail "Ctrl+S in the menu saved: $(ls "$pictures")"
 expect_no_key "Ctrl+S in the menu"
 compare_window "the menu after Ctrl+S" "$WORK/menu.png" "${blink[@]}"
@@ -54,9 +54,9 @@ press 1 0 0 Return n Return
 press j
 send l
 sleep 2.5
-press_window_key Print "Ortskurven - saved *"
+press_window_key Print "Ortskurven - gespeichert: *"
 sleep 1.2
-press_window_key ctrl+s "Ortskurven - saved *"
+press_window_key ctrl+s "Ortskurven - gespeichert: *"
 take_events
 ((!WAITING)) || fail "the slow sweep ended before its captures"
 mapfile -t tables < <(csvs)
@@ -68,7 +68,7 @@ echo "points in the tables: $first, then $second"
 for table in "${tables[@]}"; do
     check rc-parallel "$table" 1000 100e-9 || fail "$(basename "$table"): the values are wrong"
 done
-grep -c '^ortskurven: saved' "$WORK/program.err" | grep -qx 4 || fail "stderr: $(cat "$WORK/program.err")"
+grep -c '^ortskurven: gespeichert: ' "$WORK/program.err" | grep -qx 4 || fail "stderr: $(cat "$WORK/program.err")"
 
 # The same moment headless: the capture with as many points, found by its time after "l" (one
 # point a tick), has the same pixels.
@@ -98,10 +98,10 @@ wait_exit 10
 # A folder that is not there: nothing is saved, the title and stderr say why, the program goes on.
 start_program --mute --capture-dir "$WORK/missing"
 await_wait
-press_window_key Print "Ortskurven - not saved *"
+press_window_key Print "Ortskurven - nicht gespeichert *"
 title=$(xdotool getwindowname "$WID")
-[[ $title == "Ortskurven - not saved in $WORK/missing (no such folder)" ]] || fail "title: $title"
-grep -qx "ortskurven: capture not saved in $WORK/missing (no such folder); going on" \
+[[ $title == "Ortskurven - nicht gespeichert in $WORK/missing (kein solcher Ordner)" ]] || fail "title: $title"
+grep -qx "ortskurven: Aufnahme nicht gespeichert in $WORK/missing (kein solcher Ordner); es geht weiter" \
     "$WORK/program.err" || fail "stderr: $(cat "$WORK/program.err")"
 press Return
 send j

@@ -25,13 +25,13 @@ sweep() {
 start_xvfb
 start_program --mute --capture-dir "$pictures"
 sweep
-press_window_key Print "Ortskurven - saving *"
-[[ $(title) == "Ortskurven - saving the picture and the table of 6039210 points in $pictures ..." ]] ||
+press_window_key Print "Ortskurven - Bild und Tabelle von *"
+[[ $(title) == "Ortskurven - Bild und Tabelle von 6039210 Punkten werden gespeichert in $pictures ..." ]] ||
     fail "title after Print: $(title)"
-EVENT_SECONDS=60 await_title "*saved *"
+EVENT_SECONDS=60 await_title "*gespeichert: *"
 answer=$(title)
 table=$(find "$pictures" -name 'ortskurven-*.csv')
-[[ -n $table && $answer == "Ortskurven - saved ${table%.csv}.png and $(basename "$table") (6039210 points, "*" MB)" ]] ||
+[[ -n $table && $answer == "Ortskurven - gespeichert: ${table%.csv}.png und $(basename "$table") (6039210 Punkte, "*" MB)" ]] ||
     fail "title once saved: $answer"
 echo "$answer"
 [[ $(wc -l <"$table") == 6039211 ]] || fail "the table has $(wc -l <"$table") lines"
@@ -47,7 +47,7 @@ wait_exit 10
 rm -f "$pictures"/*
 start_program --mute --capture-dir "$pictures"
 sweep
-press_window_key Print "Ortskurven - saving *"
+press_window_key Print "Ortskurven - Bild und Tabelle von *"
 sent=$(python3 "$(dirname "$0")/wm_close.py" "$WID") || fail "cannot send the close request"
 timeout 20 tail --pid="$PROG_PID" -f -s 0.001 /dev/null || fail "the program did not end in 20 s"
 ended=$(date +%s%N)
@@ -59,6 +59,6 @@ echo "closed while the table was written, the program ended after ${close_ms} ms
 [[ $STATUS == 0 ]] || fail "exit status $STATUS after the close, expected 0"
 ((close_ms < 1000)) || fail "the program took ${close_ms} ms to end after the close"
 [[ -z $(ls -A "$pictures") ]] || fail "left behind: $(ls -A "$pictures")"
-grep -q "capture not saved in $pictures (the window was closed while its table was written)" \
+grep -q "Aufnahme nicht gespeichert in $pictures (das Fenster wurde geschlossen, während ihre Tabelle geschrieben wurde)" \
     "$WORK/program.err" || fail "stderr: $(cat "$WORK/program.err")"
 echo "ok"

@@ -22,13 +22,13 @@ for closing in "2" "0 1 2"; do
     PROG_PID=$!
     await_window
     await_wait
-    press_window_key Print "Ortskurven - saved *"
+    press_window_key Print "Ortskurven - gespeichert: *"
     saved=$(find "$pictures" -name 'ortskurven-*.png')
     [[ -n $saved ]] || fail "closed $closing: Print saved nothing"
     [[ $(head -c 8 "$saved" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] ||
         fail "closed $closing: the picture does not begin as a PNG: $(head -c 40 "$saved" | cat -v)"
     title=$(timeout 5 xdotool getwindowname "$WID") || fail "closed $closing: the window is gone"
-    [[ $title == "Ortskurven - saved "* ]] || fail "closed $closing: the title says '$title'"
+    [[ $title == "Ortskurven - gespeichert: "* ]] || fail "closed $closing: the title says '$title'"
     # It still takes keys: F1 opens the notes page, Esc goes back to the menu.
     press F1
     press Escape

@@ -170,7 +170,7 @@ start_program() {
 # Waits for the window of the program started as PROG_PID (titled WINDOW_TITLE), gives it the
 # keyboard and takes the pointer off it.
 await_window() {
-    WID=$(timeout "$EVENT_SECONDS" xdotool search --sync --name "${WINDOW_TITLE:-^Ortskurven( - Ctrl\\+E: Extras)?\$}" | head -n 1) ||
+    WID=$(timeout "$EVENT_SECONDS" xdotool search --sync --name "${WINDOW_TITLE:-^Ortskurven( - Strg\\+E: Extras)?\$}" | head -n 1) ||
         fail "no program window appeared"
     [[ -n $WID ]] || fail "no program window appeared"
     xdotool windowfocus --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"

@@ -13,7 +13,7 @@ extras_blink=(490 45 520 70)
 start_xvfb
 start_program --mute --scale 2
 await_wait
-[[ $(xdotool getwindowname "$WID") == "Ortskurven - Ctrl+E: Extras" ]] ||
+[[ $(xdotool getwindowname "$WID") == "Ortskurven - Strg+E: Extras" ]] ||
     fail "the menu's title is '$(xdotool getwindowname "$WID")'"
 press ctrl+e
 compare_window "the extras menu after Ctrl+E" "$WORK/extras.png" "${extras_blink[@]}"
@@ -21,7 +21,7 @@ compare_window "the extras menu after Ctrl+E" "$WORK/extras.png" "${extras_blink
     fail "the extras menu's title is '$(xdotool getwindowname "$WID")'"
 press Escape
 compare_window "the menu after Esc" "$WORK/menu.png" "${menu_blink[@]}"
-[[ $(xdotool getwindowname "$WID") == "Ortskurven - Ctrl+E: Extras" ]] ||
+[[ $(xdotool getwindowname "$WID") == "Ortskurven - Strg+E: Extras" ]] ||
     fail "the menu's title after Esc is '$(xdotool getwindowname "$WID")'"
 
 # A right click anywhere on the picture is the extras key.

@@ -70,10 +70,10 @@ await_said '^say message .*fg = .*1\.59kHz'
 await_said '^say message .*Halbkreis unterhalb der reellen Achse'
 xdotool key --clearmodifiers ctrl+Home
 await_said '^say text 10\.0 Hz: Re 1\.00 kΩ, Im -6\.28 Ω'
-press_window_key ctrl+s "Ortskurven - saved *"
-await_said '^say message saved .*ortskurven-'
+press_window_key ctrl+s "Ortskurven - gespeichert: *"
+await_said '^say message gespeichert: .*ortskurven-'
 result=$(said_at 'fg = .*1\.59kHz') curve=$(said_at Halbkreis) point=$(said_at '10\.0 Hz')
-saved=$(said_at 'saved .*ortskurven-')
+saved=$(said_at "gespeichert: .*ortskurven-")
 ((result < curve && curve < point && point < saved)) ||
     fail "not said in order: $(cat "$SAID")"
 ! said '^say (text|message) .*(Version|¿)' || fail "said what is no help: $(cat "$SAID")"

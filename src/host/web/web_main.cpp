@@ -56,6 +56,10 @@ EM_JS(void, PageDownloadEnd, (const char* name, const char* type, const char* me
 // browser's languages).
 EM_JS(int, PageSpeaks, (const char* code),
       { return Module.okPage.language == UTF8ToString(code) ? 1 : 0; });
+// The language the user chose in the extras menu: the page remembers it as its language list
+// does, and its own texts follow.
+EM_JS(void, PageLanguageChosen, (const char* code),
+      { Module.okPage.languageChosen(UTF8ToString(code)); });
 // The screen's texts for assistive technology: its lines (joined by line feeds) and the sentence
 // about its finished curve; and what the live region says now.
 EM_JS(void, PageScreenText, (const char* lines, const char* description),
@@ -360,6 +364,8 @@ WebHost& TheHost() {
 
 // The run the page's calls reach; null before it starts and after it ended.
 HostSession* theSession = nullptr;
+// The language it spoke last, for the answers after it ended.
+Language lastLanguage = Language::German;
 
 // The capture's files as downloads of the page.
 struct Downloads : CaptureFileSink {
@@ -464,9 +470,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ok_pointer_move(int x, int y) {
 extern "C" EMSCRIPTEN_KEEPALIVE const char* ok_load_measured(const char* name, const char* bytes,
                                                              int size) {
     static std::string answer;
-    const ok::MeasuredLoad load =
-        ok::LoadMeasuredText(name, std::string_view(bytes, size > 0 ? size : 0));
-    answer = ok::theSession ? ok::theSession->TakeMeasured(load) : "not loaded: the program ended";
+    if (!ok::theSession) {
+        answer = ok::Translate(ok::lastLanguage, "nicht geladen: das Programm ist beendet");
+        return answer.c_str();
+    }
+    const ok::MeasuredLoad load = ok::LoadMeasuredText(
+        name, std::string_view(bytes, size > 0 ? size : 0), ok::theSession->language());
+    answer = ok::theSession->TakeMeasured(load);
     return answer.c_str();
 }
 
@@ -494,10 +504,15 @@ int main() {
     ok::HostSession session(host, {language, {}, start});
     ok::theSession = &session;
     host.SetReadingWords(session.ScreenReading());
+    session.OnLanguageChosen([&host, &session] {
+        host.SetReadingWords(session.ScreenReading());
+        PageLanguageChosen(std::string(ok::EditionOf(session.program().language).code).c_str());
+    });
     host.TellSchemeBy([&session] { return session.SchemeTold(); },
                       [&session] { return static_cast<int>(session.program().scheme); });
     host.KeepMarksStill(PageStillMarks() != 0);
     session.Run();
+    ok::lastLanguage = session.language();
     ok::theSession = nullptr;
     host.Finish(session.machine().surface());
     return 0;

@@ -44,131 +44,99 @@
   }
   var language = chooseLanguage();
 
-  // The page's own texts in each language beside German: [text, title] by button (data-key or
-  // id); the German stand in page.html.
-  var kButtons = {};
-  kButtons.en = {
-    'F1': ['F1 Notes', 'About the program (F1)'],
-    'F2': ['F2 Printing', 'Printing hints (F2)'],
-    'F11': ['F11 slow', 'Draw the curve slowly (F11)'],
-    'F12': ['F12 fast', 'Draw the curve fast (F12)'],
-    'fullscreen': ['Full screen', 'Full screen on or off (Alt+Enter)'],
-    'mute': ['Sound off', 'Tones off or on'],
-    'keys': ['Keypad', 'Show or hide the keys to tap'],
-    'capture': ['Save', 'Save the picture and the table (Print or Ctrl+S)'],
-    'Backspace': [null, 'Backspace'],
-    'measured': ['Measurements', 'Lay measured points from a CSV file over the locus (or drop the file on the page)'],
-    'measured-off': ['Clear measurements', 'Remove the measured points'],
-    'Extras': ['Extras', 'More loci and tools (Ctrl+E, a right click, a long press)'],
-  };
-  kButtons.fr = {
-    'F1': ['F1 Infos', 'A propos du programme (F1)'],
-    'F2': ['F2 Impr.', "Conseils d'impression (F2)"],
-    'F11': ['F11 lent', 'Tracer la courbe lentement (F11)'],
-    'F12': ['F12 rapide', 'Tracer la courbe rapidement (F12)'],
-    'fullscreen': ['Plein écran', 'Plein écran ou non (Alt+Entrée)'],
-    'mute': ['Son coupé', 'Sons coupés ou non'],
-    'keys': ['Clavier', 'Montrer ou cacher les touches à toucher'],
-    'capture': ['Enreg.', "Enregistrer l'image et le tableau (Impr ou Ctrl+S)"],
-    'Backspace': [null, 'Retour arrière'],
-    'measured': ['Mesures', 'Poser des points mesurés d\'un fichier CSV sur le lieu (ou déposer le fichier sur la page)'],
-    'measured-off': ['Effacer mesures', 'Retirer les points mesurés'],
-    'Extras': ['Extras', 'Autres lieux et outils (Ctrl+E, clic droit, appui long)'],
-  };
-  kButtons.es = {
-    'F1': ['F1 Notas', 'Acerca del programa (F1)'],
-    'F2': ['F2 Imprimir', 'Consejos de impresión (F2)'],
-    'F11': ['F11 lento', 'Trazar la curva despacio (F11)'],
-    'F12': ['F12 rápido', 'Trazar la curva deprisa (F12)'],
-    'fullscreen': ['Pantalla', 'Pantalla completa o no (Alt+Intro)'],
-    'mute': ['Sin sonido', 'Tonos sí o no'],
-    'keys': ['Teclado', 'Mostrar u ocultar las teclas para tocar'],
-    'capture': ['Guardar', 'Guardar la imagen y la tabla (Impr o Ctrl+S)'],
-    'Backspace': [null, 'Retroceso'],
-    'measured': ['Mediciones', 'Poner puntos medidos de un archivo CSV sobre el lugar (o soltar el archivo en la página)'],
-    'measured-off': ['Borrar mediciones', 'Quitar los puntos medidos'],
-    'Extras': ['Extras', 'Más lugares y herramientas (Ctrl+E, clic derecho, pulsación larga)'],
-  };
-  kButtons.it = {
-    'F1': ['F1 Note', 'Note sul programma (F1)'],
-    'F2': ['F2 Stampa', 'Note di stampa (F2)'],
-    'F11': ['F11 lento', 'Tracciare la curva lentamente (F11)'],
-    'F12': ['F12 veloce', 'Tracciare la curva velocemente (F12)'],
-    'fullscreen': ['Schermo', 'Schermo intero o no (Alt+Invio)'],
-    'mute': ['Muto', 'Toni sì o no'],
-    'keys': ['Tastiera', 'Mostrare o nascondere i tasti da toccare'],
-    'capture': ['Salva', "Salvare l'immagine e la tabella (Stamp o Ctrl+S)"],
-    'Backspace': [null, 'Cancella'],
-    'measured': ['Misure', 'Porre punti misurati da un file CSV sul luogo (o trascinare il file sulla pagina)'],
-    'measured-off': ['Togli misure', 'Togliere i punti misurati'],
-    'Extras': ['Extra', 'Altri luoghi e strumenti (Ctrl+E, clic destro, pressione lunga)'],
-  };
-  // The rest of the page's own texts, and each language's yes key on the keypad.
-  var kPage = {
-    en: {screen: 'Text of the screen', ended: 'The program has ended.', restart: 'Start again',
-         canvas: 'Ortskurven needs a browser with JavaScript and WebAssembly.',
-         description: 'Ortskurven: a teaching program about the locus diagrams of AC circuits of R, L and C',
-         list: 'Language', yes: 'y'},
-    fr: {screen: "Texte de l'écran", ended: 'Le programme est terminé.', restart: 'Recommencer',
-         canvas: 'Ortskurven demande un navigateur avec JavaScript et WebAssembly.',
-         description: 'Ortskurven : un programme pour apprendre les lieux des circuits R, L et C en alternatif',
-         list: 'Langue', yes: 'o'},
-    es: {screen: 'Texto de la pantalla', ended: 'El programa ha terminado.', restart: 'Empezar de nuevo',
-         canvas: 'Ortskurven necesita un navegador con JavaScript y WebAssembly.',
-         description: 'Ortskurven: un programa para aprender los lugares geométricos de circuitos R, L y C',
-         list: 'Idioma', yes: 's'},
-    it: {screen: 'Testo dello schermo', ended: 'Il programma è terminato.', restart: 'Ricomincia',
-         canvas: 'Ortskurven richiede un browser con JavaScript e WebAssembly.',
-         description: 'Ortskurven: un programma per imparare i luoghi geometrici dei circuiti R, L e C',
-         list: 'Lingua', yes: 's'},
-  };
-  // The status lines the page writes itself, in the page's language.
-  var kStatus = {
-    de: {tooLarge: 'nicht geladen: {}: größer als 16 MiB', unread: 'nicht geladen: {}: nicht lesbar',
-         removed: 'Messpunkte entfernt'},
-    en: {tooLarge: 'not loaded: {}: larger than 16 MiB', unread: 'not loaded: {}: cannot read it',
-         removed: 'measured points removed'},
-    fr: {tooLarge: 'non chargé : {} : plus de 16 Mio', unread: 'non chargé : {} : illisible',
-         removed: 'points mesurés retirés'},
-    es: {tooLarge: 'no cargado: {}: más de 16 MiB', unread: 'no cargado: {}: ilegible',
-         removed: 'puntos medidos quitados'},
-    it: {tooLarge: 'non caricato: {}: oltre 16 MiB', unread: 'non caricato: {}: illeggibile',
-         removed: 'punti misurati tolti'},
-  };
-  function statusText(which, name) {
-    return (kStatus[language] || kStatus.de)[which].replace('{}', name || '');
+  // The page's own texts: German (page.html has it too, for a browser without the script), every
+  // other language from its catalog (okPageCatalogs, made from po/ when the page is built); a
+  // text a catalog lacks stays German. `make pot` finds the texts in the tr('...') calls.
+  function tr(german) {
+    var catalog = (typeof okPageCatalogs !== 'undefined' && okPageCatalogs[language]) || {};
+    return Object.prototype.hasOwnProperty.call(catalog, german) ? catalog[german] : german;
   }
-  var kMuteText = {de: ['Ton aus', 'Ton an'], en: ['Sound off', 'Sound on'],
-                   fr: ['Son coupé', 'Son actif'], es: ['Sin sonido', 'Con sonido'],
-                   it: ['Muto', 'Con suono']};
+  // By button (data-key or id): [its text, or the small word beside the key's name; its title].
+  function buttonTexts() {
+    return {
+      'F1': [tr('Hinweise'), tr('Hinweise zum Programm (F1)')],
+      'F2': [tr('Drucken'), tr('Hinweise zum Drucken (F2)')],
+      'F11': [tr('langsam'), tr('Kurve langsam zeichnen (F11)')],
+      'F12': [tr('schnell'), tr('Kurve schnell zeichnen (F12)')],
+      'fullscreen': [tr('Vollbild'), tr('Vollbild ein oder aus (Alt+Enter)')],
+      'mute': [tr('Ton aus'), tr('Töne aus oder an')],
+      'keys': [tr('Tastenfeld'), tr('Tasten zum Antippen zeigen oder verbergen')],
+      'capture': [tr('Speichern'), tr('Bild und Tabelle speichern (Druck oder Strg+S)')],
+      'Backspace': [null, tr('Backspace')],
+      'measured': [tr('Messwerte'), tr('Gemessene Punkte aus einer CSV-Datei über die Ortskurve legen (oder die Datei auf die Seite ziehen)')],
+      'measured-off': [tr('Messwerte weg'), tr('Die gemessenen Punkte entfernen')],
+      'Extras': [null, tr('Weitere Ortskurven und Hilfen (Strg+E, Rechtsklick, langer Druck)')],
+      'larger': [tr('Großes Bild'), tr('Das Bild füllt den ganzen Platz')],
+      'pitch': [tr('Tonhöhe'), tr('Ein kurzer Ton bei jedem Schritt: je größer |Z|, desto höher')],
+    };
+  }
+  // The status lines the page writes itself, in the page's language.
+  function statusText(which, name) {
+    var texts = {tooLarge: tr('nicht geladen: {}: größer als 16 MiB'),
+                 unread: tr('nicht geladen: {}: nicht lesbar'), removed: tr('Messpunkte entfernt')};
+    return texts[which].replace('{}', name || '');
+  }
+  // Each language's yes key on the keypad (the German j answers in every language too).
+  var kYesKeys = {de: 'j', en: 'y', fr: 'o', es: 's', it: 's'};
 
   function translatePage() {
     document.documentElement.lang = language;
     var list = document.getElementById('lang');
     list.value = language;
-    var page = kPage[language];
-    if (!page) return;
-    list.title = page.list;
-    list.setAttribute('aria-label', page.list);
+    list.title = tr('Sprache');
+    list.setAttribute('aria-label', tr('Sprache'));
     // The keypad's yes key is the language's: every English question asks "y / n".
-    var yes = document.querySelector('#keypad button[data-key="j"]');
+    var yes = document.querySelector('#keypad button[data-yes]') ||
+              document.querySelector('#keypad button[data-key="j"]');
     if (yes) {
-      yes.setAttribute('data-key', page.yes);
-      yes.textContent = page.yes;
+      var key = kYesKeys[language] || 'j';
+      yes.setAttribute('data-yes', '');
+      yes.setAttribute('data-key', key);
+      yes.textContent = key;
     }
+    var texts = buttonTexts();
     var buttons = document.querySelectorAll('#panel button');
     for (var i = 0; i < buttons.length; ++i) {
-      var b = buttons[i], texts = kButtons[language][b.getAttribute('data-key') || b.id];
-      if (!texts) continue;
-      if (texts[0] !== null) b.textContent = texts[0];
-      b.title = texts[1];
+      var b = buttons[i], own = texts[b.getAttribute('data-key') || b.id];
+      if (!own) continue;
+      var small = b.querySelector('small');
+      if (own[0] !== null) {
+        if (small) small.textContent = own[0]; else b.textContent = own[0];
+      }
+      b.title = own[1];
     }
-    document.getElementById('screen-text').setAttribute('aria-label', page.screen);
-    document.getElementById('ended-text').textContent = page.ended;
-    document.getElementById('restart').textContent = page.restart;
-    canvas.textContent = page.canvas;
+    document.getElementById('screen-text').setAttribute('aria-label', tr('Text des Bildschirms'));
+    document.getElementById('ended-text').textContent = tr('Das Programm ist beendet.');
+    document.getElementById('restart').textContent = tr('Neu starten');
+    canvas.textContent = tr('Ortskurven braucht einen Browser mit JavaScript und WebAssembly.');
     var description = document.querySelector('meta[name="description"]');
-    if (description) description.content = page.description;
+    if (description)
+      description.content = tr('Ortskurven: ein Lernprogramm über Ortskurven von Wechselstromschaltungen aus R, L und C');
+    // The names of the landmarks and the picture's region, and the hint on the keys.
+    stage.setAttribute('aria-label', tr('Ortskurven, das Programm'));
+    document.getElementById('panel').setAttribute('aria-label', tr('Knöpfe'));
+    document.getElementById('hint').textContent =
+        tr('Das Bild nimmt die Tasten. Tab führt zu den Knöpfen, Enter oder Leertaste drückt einen.');
+    document.getElementById('curve').setAttribute('aria-label', tr('Punkte der Kurve'));
+    document.getElementById('curve-help').textContent =
+        tr('Pfeile: Punkt, Bild auf/ab: Dekade, Enter: in die Tabelle');
+    document.querySelector('#marked caption').textContent = tr('Markierte Punkte');
+  }
+
+  // The language chosen in the program's extras menu: remembered as the list's choice is (and in
+  // the address, which would otherwise win at the next start), the page's texts follow.
+  function takeLanguage(code) {
+    if (!spoken(code) || code === language) return;
+    language = code;
+    Module.okPage.language = code;
+    try { localStorage.setItem(kLanguageKey, code); } catch (e) {}
+    var query = new URLSearchParams(location.search);
+    if (query.has('lang')) {
+      query.set('lang', code);
+      try { history.replaceState(null, '', '?' + query.toString() + location.hash); } catch (e) {}
+    }
+    translatePage();
+    setMuted(muted);
   }
 
   // Remembers the language chosen in the list and starts the program again in it.
@@ -290,7 +258,7 @@
     // One meaning per state: the button says "sound off" and is pressed while it is off.
     var button = document.getElementById('mute');
     button.setAttribute('aria-pressed', String(muted));
-    button.textContent = (kMuteText[language] || kMuteText.de)[0];
+    button.textContent = tr('Ton aus');
   }
 
   // A table of measured points, picked or dropped: its bytes go to the program, which says what
@@ -352,7 +320,8 @@
     tones: [],
     waiting: false,
     ended: false,
-    language: language,  // the list's code ('de', 'en', ...): the program reads it once at start
+    language: language,  // the list's code ('de', 'en', ...): the program reads it at start
+    languageChosen: takeLanguage,  // the program's extras menu chose another
     // The colour scheme to start in (SchemeId's number, -1 for the classic's): startScheme.
     // Less motion: the blinking mark stands (the program draws it on; the page shows one phase).
     stillMarks: !!(window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches),
@@ -585,17 +554,6 @@
   onButton('restart', function () { location.reload(); });
   document.getElementById('lang').addEventListener('change', switchLanguage);
   translatePage();
-  // The names of the landmarks and the picture's region, and the hint on the keys, in English.
-  if (language === 'en') {
-    stage.setAttribute('aria-label', 'Ortskurven, the program');
-    document.getElementById('panel').setAttribute('aria-label', 'Buttons');
-    document.getElementById('hint').textContent =
-        'The picture takes the keys. Tab goes to the buttons, Enter or Space presses one.';
-    document.getElementById('curve').setAttribute('aria-label', 'Points of the curve');
-    document.getElementById('curve-help').textContent =
-        'Arrows: point, Page Up/Down: decade, Enter: into the table';
-    document.querySelector('#marked caption').textContent = 'Marked points';
-  }
   var picker = document.getElementById('measured-file');
   onButton('measured', function () { picker.click(); });
   picker.addEventListener('change', function () {
@@ -727,25 +685,6 @@
   function remember(key, on) {
     try { localStorage.setItem(key, on ? '1' : '0'); } catch (e) {}
   }
-  // The two buttons' texts and titles beside the German of page.html.
-  var kChoiceTexts = {
-    en: {larger: ['Large picture', 'The picture fills all the room'],
-         pitch: ['Pitch', 'A short tone at each step: the larger |Z|, the higher']},
-    fr: {larger: ['Grande image', "L'image remplit toute la place"],
-         pitch: ['Hauteur', 'Un son bref à chaque pas : plus |Z| est grand, plus il est aigu']},
-    es: {larger: ['Imagen grande', 'La imagen llena todo el espacio'],
-         pitch: ['Tono', 'Un tono breve en cada paso: cuanto mayor |Z|, más agudo']},
-    it: {larger: ['Immagine grande', "L'immagine riempie tutto lo spazio"],
-         pitch: ['Altezza', 'Un tono breve a ogni passo: più grande |Z|, più acuto']},
-  };
-  ['larger', 'pitch'].forEach(function (id) {
-    var texts = (kChoiceTexts[language] || {})[id], button = document.getElementById(id);
-    if (texts) {
-      button.textContent = texts[0];
-      button.title = texts[1];
-    }
-  });
-
   // The larger picture fills the room at any fraction of a scale and stays sharp: the picture
   // is blown up by whole pixels to the next whole multiple of the scale, then smoothly reduced
   // to the room (an edge is spread over a device pixel or two, never over the whole scale). The

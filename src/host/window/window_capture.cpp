@@ -5,6 +5,7 @@
 
 #include "host/capture.h"
 #include "host/measured_capture.h"
+#include "program/languages.h"
 
 namespace ok {
 
@@ -21,26 +22,26 @@ WindowCaptures::~WindowCaptures() {
 }
 
 std::string WindowCaptures::Take(const Surface& screen, const SweptPoints& swept,
-                                 const MeasuredPoints& measured) {
+                                 const MeasuredPoints& measured, Language language) {
     const std::string folder = folder_.empty() ? PicturesFolder() : folder_;
     const std::time_t now = std::time(nullptr);
     const long points = swept.OnScreen() ? swept.Points() : 0;
     std::unique_lock lock(mutex_);
     if (jobs_.empty() && points <= kAtOnceMaxPoints) {
         lock.unlock();
-        CaptureResult r = SaveCapture(screen, swept, folder, now);
-        if (r.saved) SaveMeasuredTable(measured, swept, r);
-        TellCapture(r);
+        CaptureResult r = SaveCapture(screen, swept, folder, now, nullptr, language);
+        if (r.saved) SaveMeasuredTable(measured, swept, r, language);
+        TellCapture(r, language);
         return r.message;
     }
     // Behind a capture still being saved, even a small one waits its turn: the names follow the
     // order of the keys.
-    jobs_.push_back({screen, swept, measured, folder, now});
+    jobs_.push_back({screen, swept, measured, folder, now, language});
     if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
     lock.unlock();
     wake_.notify_all();
-    return "saving the picture and the table of " + std::to_string(points) + " points in " +
-           folder + " ...";
+    return std::string(Translate(language, "Bild und Tabelle von ")) + std::to_string(points) +
+           std::string(Translate(language, " Punkten werden gespeichert in ")) + folder + " ...";
 }
 
 std::optional<std::string> WindowCaptures::Finished() {
@@ -63,15 +64,20 @@ void WindowCaptures::Work() {
         if (ending_) return;
         const Job& job = jobs_.front();  // stays in place while the lock is let go
         lock.unlock();
-        CaptureResult r = SaveCapture(job.screen, job.swept, job.folder, job.now, &cancelled_);
-        if (r.saved && !cancelled_) SaveMeasuredTable(job.measured, job.swept, r);
+        CaptureResult r =
+            SaveCapture(job.screen, job.swept, job.folder, job.now, &cancelled_, job.language);
+        if (r.saved && !cancelled_) SaveMeasuredTable(job.measured, job.swept, r, job.language);
         if (!cancelled_)
-            TellCapture(r);
+            TellCapture(r, job.language);
         else
-            std::fprintf(stderr,
-                         "ortskurven: capture not saved in %s (the window was closed while its "
-                         "table was written)\n",
-                         job.folder.c_str());
+            std::fprintf(
+                stderr, "ortskurven: %s%s%s\n",
+                Translate(job.language, "Aufnahme nicht gespeichert in ").data(),
+                job.folder.c_str(),
+                Translate(
+                    job.language,
+                    " (das Fenster wurde geschlossen, während ihre Tabelle geschrieben wurde)")
+                    .data());
         lock.lock();
         jobs_.pop_front();
         finished_.push_back(r.message);

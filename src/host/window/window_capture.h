@@ -37,7 +37,8 @@ class WindowCaptures {
     // beside the capture's): the answer for the title, what was saved (or why nothing was), or
     // for a large table that it is being saved.
     std::string Take(const Surface& screen, const SweptPoints& swept,
-                     const MeasuredPoints& measured = MeasuredPoints{});
+                     const MeasuredPoints& measured = MeasuredPoints{},
+                     Language language = Language::German);
     // The answer of a capture saved beside the program since the last call, if one was.
     std::optional<std::string> Finished();
     // True while captures taken are not saved yet.
@@ -50,6 +51,7 @@ class WindowCaptures {
         MeasuredPoints measured;
         std::string folder;
         std::time_t now;
+        Language language;  // of the answers
     };
     void Work();
 

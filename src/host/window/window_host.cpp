@@ -700,15 +700,20 @@ int WindowMain(int scale, bool mute, bool speak, const std::string& captureFolde
     std::string why;
     std::unique_ptr<WindowHost> host = WindowHost::Open(scale, mute, error, why);
     if (!host) {
+        // In the window's language, as the window would have spoken.
+        auto say = [language](std::string_view german) {
+            return std::string(Translate(language, german));
+        };
         if (error == WindowHost::OpenError::NoDisplay)
-            std::fprintf(stderr,
-                         "ortskurven: no display (%s); without one, run it headless: "
-                         "ortskurven --headless --keys SCRIPT\n",
-                         why.c_str());
+            std::fprintf(
+                stderr, "ortskurven: %s (%s)%s\n", say("kein Bildschirm").c_str(), why.c_str(),
+                say("; ohne einen läuft es headless: ortskurven --headless --keys SKRIPT").c_str());
         else if (error == WindowHost::OpenError::NoSdl)
-            std::fprintf(stderr, "ortskurven: cannot load SDL for the window (%s)\n", why.c_str());
+            std::fprintf(stderr, "ortskurven: %s (%s)\n",
+                         say("SDL für das Fenster nicht ladbar").c_str(), why.c_str());
         else
-            std::fprintf(stderr, "ortskurven: cannot open a window (%s)\n", why.c_str());
+            std::fprintf(stderr, "ortskurven: %s (%s)\n", say("kein Fenster zu öffnen").c_str(),
+                         why.c_str());
         return 2;
     }
     int status = 0;
@@ -729,13 +734,14 @@ int WindowMain(int scale, bool mute, bool speak, const std::string& captureFolde
                 std::fprintf(stderr, "ortskurven: no speech (%s); going on without it\n",
                              noSpeech.c_str());
         }
+        session.OnLanguageChosen([&host, &session] { host->SetTitle(session.WindowTitle()); });
         // A watcher hears of each band a sweep starts.
         session.OnSweepBand([&host] { host->Tell("band"); });
         WindowCaptures captures(captureFolder);
         host->OnCapture(
             [&session, &captures] {
                 const CaptureShot shot = session.Shot();
-                return captures.Take(shot.screen, shot.swept, shot.measured);
+                return captures.Take(shot.screen, shot.swept, shot.measured, shot.language);
             },
             &captures);
         host->OnPointerValues([&session](PicturePoint at) { return session.PointerValues(at); });
@@ -745,7 +751,7 @@ int WindowMain(int scale, bool mute, bool speak, const std::string& captureFolde
             return std::nullopt;
         });
         host->OnDrop([&session](const std::string& path) {
-            std::string answer = session.TakeMeasured(LoadMeasuredFile(path));
+            std::string answer = session.TakeMeasured(LoadMeasuredFile(path, session.language()));
             std::fprintf(stderr, "ortskurven: %s\n", answer.c_str());
             return answer;
         });
