@@ -280,6 +280,28 @@ TEST_F(Cli, ScreenshotAndTraceNamingOneFileAreRefused) {
     }
 }
 
+// A figure is a .svg or .pdf file, named apart from the other outputs; a wrong one is refused
+// before anything is written.
+TEST_F(Cli, AFigureOfAnotherKindOrOnAnOutputsFileIsRefused) {
+    struct Case {
+        const char *args, *says;
+    };
+    for (const Case& c : {
+             Case{"--headless --keys 1 --figure x.png", "--figure x.png: not a .svg or .pdf file"},
+             Case{"--headless --keys 1 --figure .svg", "not a .svg or .pdf file"},
+             Case{"--headless --keys 1 --figure x.svg --screenshot x.svg",
+                  "--screenshot and --figure name the same file"},
+             Case{"--headless --keys 1 --trace ./x.pdf --figure x.pdf",
+                  "--trace and --figure name the same file"},
+             Case{"--figure x.svg", "usage:"},
+         }) {
+        const Result r = Run(c.args, "cd '" + dir_.string() + "'; ");
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << ": " << r.err;
+        EXPECT_TRUE(Names().empty()) << c.args;
+    }
+}
+
 // A bad table of measured points ends the program before it writes anything, window or not, in
 // one line that names the file, the line and what is wrong.
 TEST_F(Cli, ABadMeasuredTableIsStatus2InOneLineAndWritesNothing) {
@@ -389,10 +411,13 @@ TEST_F(Cli, ClosedStandardDescriptorsTakeNoOutput) {
         EXPECT_EQ(r.status, 0) << closing;
         EXPECT_EQ(Slurp(Path("shot.png")), png) << closing;
         EXPECT_EQ(Slurp(Path("run.jsonl")), trace) << closing;
-        std::string picture, table;
+        std::string picture, table, figure;
         for (const auto& e : fs::directory_iterator(Path("cap")))
-            (e.path().extension() == ".png" ? picture : table) = Slurp(e.path());
+            (e.path().extension() == ".png"   ? picture
+             : e.path().extension() == ".svg" ? figure
+                                              : table) = Slurp(e.path());
         EXPECT_EQ(picture.substr(0, 8), "\x89PNG\r\n\x1a\n") << closing;
+        EXPECT_EQ(figure.rfind("<?xml", 0), 0u) << closing;
         EXPECT_EQ(table.rfind("f in Hz,", 0), 0u) << closing << ": " << table.substr(0, 40);
     }
 }

@@ -15,6 +15,7 @@
 
 #include "host/atomic_file.h"
 #include "host/headless/headless_run.h"
+#include "host/vector_figure.h"
 #include "program/circuit_fit.h"
 #include "program/curve_description.h"
 #include "program/languages.h"
@@ -180,6 +181,8 @@ int main(int argc, char** argv) {
                              "Schaltbild:", "Farbschema: ", "bunt", "Farbe auf Weiß",
                              "Farbe auf Schwarz", "Schwarz auf Weiß", "Weiß auf Schwarz"})
         Translate(Language::English, word);
+    f.now = "not on the screen: the vector figures and worksheets a capture or a run writes";
+    for (const std::string_view text : FigureTexts()) Translate(Language::English, text);
     f.now = "the message when the built-in fonts cannot be prepared";
     for (const char* line : FontFailureTexts()) Translate(Language::English, line);
     ListenToLookups(nullptr);

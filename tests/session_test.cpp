@@ -171,10 +171,10 @@ TEST(HandOutCapture, ThePictureTheTableAndTheMeasuredPointsShown) {
     for (const Case& c : {
              Case{"", {}, {"x.png"}, "saved x.png"},
              Case{"", TwoPoints("b.csv"), {"x.png"}, "saved x.png"},
-             Case{locus, {}, {"x.png", "x.csv"}, "saved x.png and x.csv ("},
+             Case{locus, {}, {"x.png", "x.csv", "x-figure.svg"}, "saved x.png and x.csv ("},
              Case{locus,
                   TwoPoints("b.csv"),
-                  {"x.png", "x.csv", "x-measured.csv"},
+                  {"x.png", "x.csv", "x-measured.csv", "x-figure.svg"},
                   "saved x.png and x.csv ("},
          }) {
         SessionRig rig(c.script + "{Print}", c.measured);
@@ -193,7 +193,12 @@ TEST(HandOutCapture, ThePictureTheTableAndTheMeasuredPointsShown) {
         }
         EXPECT_EQ(names, c.names) << c.script;
         EXPECT_EQ(message.rfind(c.message, 0), 0u) << message;
-        if (names.size() == 3) {
+        if (names.size() > 1) {
+            EXPECT_TRUE(message.ends_with(" and x-figure.svg")) << message;
+            EXPECT_EQ(out.files.back().type, "image/svg+xml");
+            EXPECT_EQ(out.files.back().bytes.rfind("<?xml", 0), 0u);
+        }
+        if (names.size() == 4) {
             EXPECT_NE(message.find(" and x-measured.csv (2 measured points)"), std::string::npos)
                 << message;
             EXPECT_EQ(out.files[0].type, "image/png");

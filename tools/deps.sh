@@ -15,6 +15,7 @@ RUN=(
     libfmt-dev                       # the number texts ({fmt}, header-only)
     libeigen3-dev                    # the fit of a circuit's values (Eigen, header-only)
     python3                          # the text tables made from the catalogs (tools/po.py)
+    libcairo2-dev                    # the vector figures' PDF (cairo)
 )
 WEB=(
     cmake make emscripten            # the browser build (with its node and LLVM)
@@ -33,6 +34,7 @@ ALL=(
     ngspice                          # the admittance loci against a circuit simulator's AC analysis
     gettext                          # msgfmt --check over the catalogs, msgmerge (make pot)
     libpng-dev zlib1g-dev            # the tests read screenshots back with them
+    poppler-utils                    # the tests read the figures' PDF text (pdftotext)
     xvfb xauth xfonts-base xdotool python3 # the window tests: a private X server (with its
                                            # default fonts), typing, checks
     chromium chromium-driver python3-selenium # the page tests in a headless browser

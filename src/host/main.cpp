@@ -1,11 +1,13 @@
 // ortskurven [--lang CODE] [--scale N] [--mute] [--capture-dir DIR] [--measured FILE]
 //          | --headless --keys SCRIPT [--lang CODE] [--screenshot FILE] [--trace FILE]
-//            [--capture-dir DIR] [--measured FILE]
+//            [--capture-dir DIR] [--measured FILE] [--figure FILE.svg|FILE.pdf]
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "host/atomic_file.h"
 #include "host/host_entries.h"
@@ -21,6 +23,7 @@ const char kUsage[] =
     "                  [--measured FILE.csv]\n"
     "       ortskurven --headless --keys SCRIPT [--lang CODE] [--screenshot FILE.png]\n"
     "                  [--trace FILE.jsonl] [--capture-dir DIR] [--measured FILE.csv]\n"
+    "                  [--figure FILE.svg|FILE.pdf]\n"
     "       ortskurven --help | --version\n"
     "\n"
     "Without --headless the program opens a window (Alt+Enter: full screen). Ctrl+E, or a\n"
@@ -31,7 +34,9 @@ const char kUsage[] =
     "The C and POSIX locales give German, the program's own, whatever LANGUAGE says.\n"
     "A headless run is German.\n"
     "Print or Ctrl+S saves the screen as ortskurven-YYYYMMDD-HHMMSS.png, and on a screen with a\n"
-    "sweep its points so far as a .csv of the same name, in DIR (default: the pictures folder).\n"
+    "sweep its points so far as a .csv of the same name and the curve as a vector figure\n"
+    "(-figure.svg), in DIR (default: the pictures folder). --figure: the curve the screen shows\n"
+    "at the end of a headless run as SVG or PDF, drawn from the computed values.\n"
     "--measured: a CSV table of measured points (header \"f in Hz,Re Z in Ohm,Im Z in Ohm\" or\n"
     "\"f in Hz,|Z| in Ohm,phase in degrees\"; U2 in Vpp for the Wien network; an instrument's\n"
     "units, names and gain in dB) or a Touchstone one-port file (.s1p), drawn over each\n"
@@ -40,6 +45,10 @@ const char kUsage[] =
     "SCRIPT: keys as typed; {Enter} {Esc} {Backspace} {Left} {Right} {Up} {Down} {F1}..{F12};\n"
     "{Print} for the capture key; {Extras} for the extras key; {{ for '{'; {wait:S} before a\n"
     "key presses it S seconds after the previous one.\n";
+
+bool EndsWith(const std::string& s, std::string_view end) {
+    return s.size() > end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
 
 int Usage() {
     std::fputs(kUsage, stderr);
@@ -71,7 +80,7 @@ int main(int argc, char** argv) {
     }
     bool headless = false, mute = false, haveKeys = false;
     int scale = 0;
-    std::string keys, screenshot, trace, captureDir, measuredFile;
+    std::string keys, screenshot, trace, captureDir, measuredFile, figure;
     bool haveMeasured = false;
     std::optional<ok::Language> language;
     for (int i = 1; i < argc; ++i) {
@@ -98,6 +107,13 @@ int main(int argc, char** argv) {
             if (!value(screenshot)) return Usage();
         } else if (arg == "--trace") {
             if (!value(trace)) return Usage();
+        } else if (arg == "--figure") {
+            if (!value(figure)) return Usage();
+            if (!EndsWith(figure, ".svg") && !EndsWith(figure, ".pdf")) {
+                std::fprintf(stderr, "ortskurven: --figure %s: not a .svg or .pdf file\n",
+                             figure.c_str());
+                return Usage();
+            }
         } else if (arg == "--capture-dir") {
             if (!value(captureDir) || captureDir.empty()) return Usage();
         } else if (arg == "--lang") {
@@ -141,15 +157,21 @@ int main(int argc, char** argv) {
         measured = std::move(load.points);
     }
     if (headless) {
-        if (!screenshot.empty() && !trace.empty() && ok::SameFile(screenshot, trace)) {
-            std::fprintf(stderr, "ortskurven: --screenshot and --trace name the same file (%s)\n",
-                         trace.c_str());
-            return 2;
-        }
+        const std::pair<const char*, const std::string*> outputs[] = {
+            {"--screenshot", &screenshot}, {"--trace", &trace}, {"--figure", &figure}};
+        for (size_t a = 0; a < std::size(outputs); ++a)
+            for (size_t b = a + 1; b < std::size(outputs); ++b) {
+                const std::string& one = *outputs[a].second;
+                const std::string& other = *outputs[b].second;
+                if (one.empty() || other.empty() || !ok::SameFile(one, other)) continue;
+                std::fprintf(stderr, "ortskurven: %s and %s name the same file (%s)\n",
+                             outputs[a].first, outputs[b].first, other.c_str());
+                return 2;
+            }
         return ok::HeadlessMain(keys, screenshot, trace, captureDir,
-                                language.value_or(ok::Language::German), measured);
+                                language.value_or(ok::Language::German), measured, figure);
     }
-    if (haveKeys || !screenshot.empty() || !trace.empty()) return Usage();
+    if (haveKeys || !screenshot.empty() || !trace.empty() || !figure.empty()) return Usage();
     return ok::WindowMain(scale, mute, captureDir, language.value_or(ok::LanguageFromEnvironment()),
                           measured);
 }

@@ -6,6 +6,7 @@
 
 #include "host/measured_capture.h"
 #include "host/png_encode.h"
+#include "host/vector_figure.h"
 #include "program/languages.h"
 #include "program/screen_frame.h"
 #include "shell/startup.h"
@@ -101,6 +102,7 @@ CaptureResult CaptureNow(const CaptureShot& shot, const std::string& folder) {
     CaptureResult r = SaveCapture(shot.screen, shot.swept,
                                   folder.empty() ? PicturesFolder() : folder, std::time(nullptr));
     if (r.saved) SaveMeasuredTable(shot.measured, shot.swept, r);
+    if (r.saved) SaveFigure(BuildFigure(shot.program, shot.swept), r);
     TellCapture(r);
     return r;
 }
@@ -121,6 +123,8 @@ std::string HandOutCapture(const CaptureShot& shot, const std::string& stem, Cap
         message += " and " + stem + "-measured.csv (" + std::to_string(n) +
                    (n == 1 ? " measured point)" : " measured points)");
     }
+    const std::optional<VectorFigure> figure = BuildFigure(shot.program, shot.swept);
+    if (figure) message += " and " + stem + "-figure.svg";
     out.Begin(stem + ".png", "image/png");
     out.Piece(png);
     out.End(message);
@@ -132,6 +136,11 @@ std::string HandOutCapture(const CaptureShot& shot, const std::string& stem, Cap
     if (measured) {
         out.Begin(stem + "-measured.csv", "text/csv");
         out.Piece(MeasuredTable(shot.measured, shot.swept));
+        out.End(message);
+    }
+    if (figure) {
+        out.Begin(stem + "-figure.svg", "image/svg+xml");
+        out.Piece(FigureSvg(*figure));
         out.End(message);
     }
     return message;

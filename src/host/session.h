@@ -32,11 +32,13 @@ struct SessionOptions {
 };
 
 // What a capture takes at its key: the picture, the points swept so far and the measured points
-// the screen shows, which the capture tables against the curve.
+// the screen shows, which the capture tables against the curve; the program, whose plane and
+// values the capture's vector figure draws.
 struct CaptureShot {
     const Surface& screen;
     const SweptPoints& swept;
     const MeasuredPoints& measured;
+    const Program& program;
 };
 
 class HostSession {
@@ -56,7 +58,7 @@ class HostSession {
     // The window's title in the program's language.
     std::string WindowTitle() const;
 
-    CaptureShot Shot() const { return {machine_.surface(), swept_, swept_.measured}; }
+    CaptureShot Shot() const { return {machine_.surface(), swept_, swept_.measured, program_}; }
 
     // A table of measured points from a file (dropped, picked): a table replaces the points
     // loaded, an empty file removes them, a bad one leaves them. Returns the answer to show.
@@ -108,14 +110,16 @@ class HostSession {
 };
 
 // The capture key pressed now: saves `shot` in `folder` (empty: the user's pictures folder),
-// with the table of its measured points beside it where they belong to the curve, and tells
+// with the table of its measured points beside it where they belong to the curve and the
+// curve's vector figure (-figure.svg), and tells
 // stderr in one line what was saved, or why nothing was.
 CaptureResult CaptureNow(const CaptureShot& shot, const std::string& folder);
 
 // The files of one capture under the name `stem` (ortskurven-YYYYMMDD-HHMMSS) for a host that
 // hands them out rather than saving them in a folder (the page's downloads): the picture, on a
-// screen with a sweep its table, and with measured points shown the table of those against the
-// curve. `write` gets each file's name, type and bytes, the table piece by piece.
+// screen with a sweep its table and its vector figure (-figure.svg), and with measured points
+// shown the table of those against the curve. `write` gets each file's name, type and bytes, the
+// table piece by piece.
 struct CaptureFileSink {
     virtual ~CaptureFileSink() = default;
     virtual void Begin(const std::string& name, const char* type) = 0;

@@ -129,6 +129,7 @@ struct ComponentSweep {
 };
 
 struct Program;
+struct LocusDescriptor;
 
 // What the screens hand on to each other: the circuit, the colours, the plot scale, the values.
 // A screen opened from a key wait (the extras menu) keeps a copy and puts it back when it ends,
@@ -153,6 +154,9 @@ struct ScreenState {
     // Where the plane a locus screen of the extras drew puts a value (for the pointer); none
     // elsewhere: the classic screens' planes are known by their quantity.
     Point (*planeOf)(const Program&, std::complex<double>) = nullptr;
+    // The descriptor of the locus screen on show (its title, values and plan, for the capture's
+    // figure); none on a screen drawn otherwise.
+    const LocusDescriptor* sweepScreen = nullptr;
     ComponentSweep componentSweep;
 };
 
@@ -180,6 +184,7 @@ inline void ReportSweepScreen(Program& p, SweptQuantity quantity, SweptValueAt v
                               CircuitKind circuit = CircuitKind::None,
                               const SweptVariable& variable = kFrequency) {
     p.planeOf = nullptr;  // a screen with a plane of its own says so after this
+    p.sweepScreen = nullptr;
     if (p.sweepObserver)
         p.sweepObserver->SweepScreenStarts(quantity, std::move(valueAt), circuit, variable);
 }

@@ -640,12 +640,16 @@ def check_small_layouts(driver, url):
 
 
 def headless_capture(command, script, workdir):
-    """The headless capture at the end of `script`: the PNG's bytes and the CSV's."""
+    """The headless capture at the end of `script`: the PNG's bytes and the CSV's (its figure
+    beside them)."""
     folder = tempfile.mkdtemp(dir=workdir)
     subprocess.run(command + ["--headless", "--keys", script + "{Print}", "--capture-dir", folder],
                    check=True, timeout=120, stderr=subprocess.DEVNULL)
-    files = sorted(os.listdir(folder), key=lambda name: not name.endswith(".png"))
-    assert len(files) == 2, f"headless capture: {files}"
+    names = os.listdir(folder)
+    assert len(names) == 3 and sum(n.endswith("-figure.svg") for n in names) == 1, \
+        f"headless capture: {names}"
+    files = sorted((n for n in names if not n.endswith(".svg")),
+                   key=lambda name: not name.endswith(".png"))
     out = []
     for f in files:
         with open(os.path.join(folder, f), "rb") as opened:
@@ -664,10 +668,11 @@ def downloads(folder, count, seconds=30):
 
 
 def check_capture(url, binary, workdir):
-    """Ctrl+S, Print and the page's button each save the picture and the table of a sweep as
-    downloads named as the window names them: the picture as the native capture's (but for the
-    blinking mark, which may show either phase), the table byte for byte as the native one; the
-    browser's "save page" does not come."""
+    """Ctrl+S, Print and the page's button each save the picture, the table and the vector
+    figure of a sweep as downloads named as the window names them: the picture as the native
+    capture's (but for the blinking mark, which may show either phase), the table byte for byte
+    as the native one, the figure an SVG with its curve; the browser's "save page" does not
+    come."""
     script = "1" "1{Enter}k{Enter}" "100{Enter}n{Enter}" "js"
     png, csv = headless_capture([binary], script, workdir)
     want = png_pixels(png)[8:]
@@ -681,35 +686,39 @@ def check_capture(url, binary, workdir):
         wait_for(driver, f"Module.okPage.taken >= {len(''.join(keys))} && Module.okPage.waiting",
                  30, "the sweep's end")
         ActionChains(driver).key_down(Keys.CONTROL).send_keys("s").key_up(Keys.CONTROL).perform()
-        names = downloads(folder, 2)
+        names = downloads(folder, 3)
         time.sleep(1.1)  # the next second, the next name: downloads of one name replace
         for kind in ("rawKeyDown", "keyUp"):
             driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
                 "type": kind, "key": "PrintScreen", "code": "PrintScreen",
                 "windowsVirtualKeyCode": 44})
-        names = downloads(folder, 4)
+        names = downloads(folder, 6)
         time.sleep(1.1)
         driver.find_element(By.ID, "capture").click()
-        names = downloads(folder, 6)
+        names = downloads(folder, 9)
         saved = driver.execute_script("return Module.okPage.saved;")
         title = driver.title
         checked(driver, None, "capture")
-    assert len(saved) == 6 and all(re.fullmatch(r"ortskurven-\d{8}-\d{6}\.(png|csv)", n)
-                                   for n in saved), f"capture: saved {saved}"
+    assert len(saved) == 9 and all(
+        re.fullmatch(r"ortskurven-\d{8}-\d{6}(\.png|\.csv|-figure\.svg)", n) for n in saved), \
+        f"capture: saved {saved}"
     assert title.startswith("Ortskurven - saved ortskurven-") and "points)" in title, title
     for name in names:
         with open(os.path.join(folder, name), "rb") as f:
             data = f.read()
         if ".csv" in name:
             assert data == csv, f"capture: {name} differs from the native table"
+        elif name.endswith("-figure.svg"):
+            assert data.startswith(b"<?xml") and b'<path class="curve"' in data, \
+                f"capture: {name} is no figure of the curve"
         else:
             assert within_mark(png_pixels(data)[8:], want), f"capture: {name} differs"
-    assert len(names) == 6, f"capture: downloads {names}"
+    assert len(names) == 9, f"capture: downloads {names}"
 
 
 def check_capture_measured(url, node_program, workdir):
     """With measured points loaded, the page's capture also saves them against the curve as
-    -measured.csv, as the window and the headless program do: the same three files, the tables
+    -measured.csv, as the window and the headless program do: the same four files, the tables
     byte for byte those of the same build under node."""
     table = os.path.join(workdir, "bench.csv")
     with open(table, "w", encoding="utf-8") as f:
@@ -722,7 +731,8 @@ def check_capture_measured(url, node_program, workdir):
     for name in os.listdir(folder):
         with open(os.path.join(folder, name), "rb") as f:
             want[re.sub(r"^ortskurven-\d{8}-\d{6}", "", name)] = f.read()
-    assert sorted(want) == ["-measured.csv", ".csv", ".png"], f"headless capture: {sorted(want)}"
+    assert sorted(want) == ["-figure.svg", "-measured.csv", ".csv", ".png"], \
+        f"headless capture: {sorted(want)}"
     got = tempfile.mkdtemp(dir=workdir)
     with chromium(downloads=got) as (driver, _):
         driver.get(url)
@@ -734,12 +744,13 @@ def check_capture_measured(url, node_program, workdir):
         wait_for(driver, f"Module.okPage.taken >= {len(keys)} && Module.okPage.waiting", 30,
                  "the sweep's end")
         driver.find_element(By.ID, "capture").click()
-        names = downloads(got, 3)
+        names = downloads(got, 4)
         title = driver.title
         checked(driver, None, "capture_measured")
     assert "measured.csv (2 measured points)" in title, title
     suffixes = sorted(re.sub(r"^ortskurven-\d{8}-\d{6}", "", n) for n in names)
-    assert suffixes == ["-measured.csv", ".csv", ".png"], f"capture: downloads {names}"
+    assert suffixes == ["-figure.svg", "-measured.csv", ".csv", ".png"], \
+        f"capture: downloads {names}"
     for name in names:
         if name.endswith(".csv"):
             with open(os.path.join(got, name), "rb") as f:

@@ -5,6 +5,7 @@
 
 #include "host/capture.h"
 #include "host/measured_capture.h"
+#include "host/vector_figure.h"
 
 namespace ok {
 
@@ -21,7 +22,8 @@ WindowCaptures::~WindowCaptures() {
 }
 
 std::string WindowCaptures::Take(const Surface& screen, const SweptPoints& swept,
-                                 const MeasuredPoints& measured) {
+                                 const MeasuredPoints& measured,
+                                 std::optional<VectorFigure> figure) {
     const std::string folder = folder_.empty() ? PicturesFolder() : folder_;
     const std::time_t now = std::time(nullptr);
     const long points = swept.OnScreen() ? swept.Points() : 0;
@@ -30,12 +32,13 @@ std::string WindowCaptures::Take(const Surface& screen, const SweptPoints& swept
         lock.unlock();
         CaptureResult r = SaveCapture(screen, swept, folder, now);
         if (r.saved) SaveMeasuredTable(measured, swept, r);
+        SaveFigure(figure, r);
         TellCapture(r);
         return r.message;
     }
     // Behind a capture still being saved, even a small one waits its turn: the names follow the
     // order of the keys.
-    jobs_.push_back({screen, swept, measured, folder, now});
+    jobs_.push_back({screen, swept, measured, std::move(figure), folder, now});
     if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
     lock.unlock();
     wake_.notify_all();
@@ -65,6 +68,7 @@ void WindowCaptures::Work() {
         lock.unlock();
         CaptureResult r = SaveCapture(job.screen, job.swept, job.folder, job.now, &cancelled_);
         if (r.saved && !cancelled_) SaveMeasuredTable(job.measured, job.swept, r);
+        if (!cancelled_) SaveFigure(job.figure, r);
         if (!cancelled_)
             TellCapture(r);
         else

@@ -17,6 +17,7 @@
 #include "host/os.h"
 #include "host/session.h"
 #include "host/tone_synth.h"
+#include "host/vector_figure.h"
 #include "host/window/window_events.h"
 #include "host/window/window_keys.h"
 #include "host/window/window_sdl.h"
@@ -619,7 +620,8 @@ int WindowMain(int scale, bool mute, const std::string& captureFolder, Language 
         host->OnCapture(
             [&session, &captures] {
                 const CaptureShot shot = session.Shot();
-                return captures.Take(shot.screen, shot.swept, shot.measured);
+                return captures.Take(shot.screen, shot.swept, shot.measured,
+                                     BuildFigure(shot.program, shot.swept));
             },
             &captures);
         host->OnPointerValues([&session](PicturePoint at) { return session.PointerValues(at); });
