@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "program/measured_points.h"
 #include "program/program.h"
@@ -23,9 +24,11 @@ int HeadlessMain(std::string_view script, const std::string& screenshotPath,
 
 // Runs the program in a window; `scale` 0 picks the largest integer scale that fits the desktop
 // (as does a larger one, saying so); captures go to `captureFolder` (empty: the user's pictures
-// folder); the program starts with the `measured` points loaded. Returns the exit status (2 when
-// no display can be opened). `language`: the program's texts.
+// folder); the program starts with the `measured` points loaded and `typed` keys (a lesson's)
+// pressed. Returns the exit status (2 when no display can be opened). `language`: the program's
+// texts.
 int WindowMain(int scale, bool mute, const std::string& captureFolder, Language language,
-               const MeasuredPoints& measured = MeasuredPoints{});
+               const MeasuredPoints& measured = MeasuredPoints{},
+               const std::vector<std::string>& typed = {});
 
 }  // namespace ok

@@ -1,6 +1,6 @@
-// ortskurven [--lang CODE] [--scale N] [--mute] [--capture-dir DIR] [--measured FILE]
+// ortskurven [--lang CODE] [--scale N] [--mute] [--capture-dir DIR] [--measured FILE] [LESSON]
 //          | --headless --keys SCRIPT [--lang CODE] [--screenshot FILE] [--trace FILE]
-//            [--capture-dir DIR] [--measured FILE] [--figure FILE.svg|FILE.pdf]
+//            [--capture-dir DIR] [--measured FILE] [--figure FILE.svg|FILE.pdf] [LESSON]
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -8,10 +8,12 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "host/atomic_file.h"
 #include "host/host_entries.h"
 #include "host/language.h"
+#include "host/lesson_file.h"
 #include "host/measured_file.h"
 #include "host/os.h"
 #include "program/languages.h"
@@ -20,10 +22,10 @@ namespace {
 
 const char kUsage[] =
     "usage: ortskurven [--lang CODE] [--scale N] [--mute] [--capture-dir DIR]\n"
-    "                  [--measured FILE.csv]\n"
+    "                  [--measured FILE.csv] [LESSON.ortskurven]\n"
     "       ortskurven --headless --keys SCRIPT [--lang CODE] [--screenshot FILE.png]\n"
     "                  [--trace FILE.jsonl] [--capture-dir DIR] [--measured FILE.csv]\n"
-    "                  [--figure FILE.svg|FILE.pdf]\n"
+    "                  [--figure FILE.svg|FILE.pdf] [LESSON.ortskurven]\n"
     "       ortskurven --help | --version\n"
     "\n"
     "Without --headless the program opens a window (Alt+Enter: full screen). Ctrl+E, or a\n"
@@ -37,6 +39,9 @@ const char kUsage[] =
     "sweep its points so far as a .csv of the same name and the curve as a vector figure\n"
     "(-figure.svg), in DIR (default: the pictures folder). --figure: the curve the screen shows\n"
     "at the end of a headless run as SVG or PDF, drawn from the computed values.\n"
+    "LESSON: a lesson file (name = value lines: circuit, R, L, C, R1, C1, R2, C2, U1, speed,\n"
+    "colours, lang, measured, stop): the program types the lesson's keys itself, then a\n"
+    "headless run the SCRIPT's; a bad lesson is one line naming its line, and status 2.\n"
     "--measured: a CSV table of measured points (header \"f in Hz,Re Z in Ohm,Im Z in Ohm\" or\n"
     "\"f in Hz,|Z| in Ohm,phase in degrees\"; U2 in Vpp for the Wien network; an instrument's\n"
     "units, names and gain in dB) or a Touchstone one-port file (.s1p), drawn over each\n"
@@ -80,7 +85,7 @@ int main(int argc, char** argv) {
     }
     bool headless = false, mute = false, haveKeys = false;
     int scale = 0;
-    std::string keys, screenshot, trace, captureDir, measuredFile, figure;
+    std::string keys, screenshot, trace, captureDir, measuredFile, figure, lessonFile;
     bool haveMeasured = false;
     std::optional<ok::Language> language;
     for (int i = 1; i < argc; ++i) {
@@ -139,13 +144,27 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "ortskurven: --scale %s: %s\n", s.c_str(), wrong);
                 return Usage();
             }
+        } else if (!arg.starts_with("-") && lessonFile.empty()) {
+            lessonFile = arg;
         } else {
             std::fprintf(stderr, "ortskurven: unknown option %s\n", arg.c_str());
             return Usage();
         }
     }
-    // A bad table ends the program before it writes anything.
+    // A bad lesson, as a bad table, ends the program before it writes anything.
+    std::vector<std::string> lessonKeys;
     ok::MeasuredPoints measured;
+    if (!lessonFile.empty()) {
+        ok::LessonLoad lesson = ok::LoadLessonFile(lessonFile);
+        if (!lesson.ok) {
+            std::fprintf(stderr, "ortskurven: %s\n", lesson.message.c_str());
+            return 2;
+        }
+        lessonKeys = ok::LessonKeyPresses(lesson.lesson);
+        keys = ok::LessonKeys(lesson.lesson) + keys;
+        if (!language) language = lesson.lesson.language;
+        if (!haveMeasured) measured = std::move(lesson.measured);
+    }
     if (haveMeasured) {
         ok::MeasuredLoad load = ok::LoadMeasuredFile(measuredFile);
         if (!load.ok) {
@@ -173,5 +192,5 @@ int main(int argc, char** argv) {
     }
     if (haveKeys || !screenshot.empty() || !trace.empty() || !figure.empty()) return Usage();
     return ok::WindowMain(scale, mute, captureDir, language.value_or(ok::LanguageFromEnvironment()),
-                          measured);
+                          measured, lessonKeys);
 }

@@ -478,6 +478,10 @@ void WindowHost::WaitTick(uint64_t tick, const Surface& screen) {
     }
 }
 
+void WindowHost::Type(const std::vector<KeyString>& keys) {
+    impl_->keys.insert(impl_->keys.end(), keys.begin(), keys.end());
+}
+
 std::optional<KeyString> WindowHost::PollKey() {
     Impl& h = *impl_;
     if (h.Micros() - h.lastPump >= kPumpMicros) h.Pump();
@@ -594,7 +598,7 @@ void WindowHost::DrainTones(int maxMillis) {
 }
 
 int WindowMain(int scale, bool mute, const std::string& captureFolder, Language language,
-               const MeasuredPoints& measured) {
+               const MeasuredPoints& measured, const std::vector<std::string>& typed) {
     WindowHost::OpenError error = WindowHost::OpenError::None;
     std::string why;
     std::unique_ptr<WindowHost> host = WindowHost::Open(scale, mute, error, why);
@@ -630,6 +634,8 @@ int WindowMain(int scale, bool mute, const std::string& captureFolder, Language 
                 return stop->text;
             return std::nullopt;
         });
+        // A lesson's keys, pressed before any the user presses.
+        host->Type(typed);
         host->OnDrop([&session](const std::string& path) {
             std::string answer = session.TakeMeasured(LoadMeasuredFile(path));
             std::fprintf(stderr, "ortskurven: %s\n", answer.c_str());
