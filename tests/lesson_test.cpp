@@ -26,7 +26,7 @@ TEST(Lesson, EachFormGivesTheScreensOfTheKeys) {
              Case{"circuit = 1\nR = 1k\nC = 100n\n", "circuit=1&R=1k&C=100n", "1" + kRc + "js"},
              Case{"# slow, then fast\ncircuit=1\nR=1k\nC=100n\nspeed = slow\n",
                   "circuit=1&R=1k&C=100n&speed=slow", "1" + kRc + "jl", "{wait:2}{F12}"},
-             Case{"circuit = 2\nR = 4.7 kΩ\nL = 100 mH\nstop = sweep\n",
+             Case{"circuit = 2\nR = 4,7 kΩ\nL = 100 mH\nstop = sweep\n",
                   "circuit=2&R=4.7k%CE%A9&L=100m&stop=sweep",
                   "24.7{Enter}k{Enter}100{Enter}m{Enter}j"},
              // A value without the entry's letter is typed in one it has: 1 H as 1000 mH, 0.5 Ω

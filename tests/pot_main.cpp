@@ -181,8 +181,8 @@ int main(int argc, char** argv) {
                              "Schaltbild:", "Farbschema: ", "bunt", "Farbe auf Weiß",
                              "Farbe auf Schwarz", "Schwarz auf Weiß", "Weiß auf Schwarz"})
         Translate(Language::English, word);
-    f.now = "not on the screen: the vector figures and worksheets a capture or a run writes";
-    for (const std::string_view text : FigureTexts()) Translate(Language::English, text);
+    f.now = "not on the screen: the vector figures, the worksheets, the answer of a kept lesson";
+    for (const std::string_view text : HostTexts()) Translate(Language::English, text);
     f.now = "the message when the built-in fonts cannot be prepared";
     for (const char* line : FontFailureTexts()) Translate(Language::English, line);
     ListenToLookups(nullptr);

@@ -101,6 +101,10 @@ inline const std::vector<ScreenScript>& ScreenScripts() {
             s.push_back(rl + "js");
             s.push_back(rl + "jsj");
         }
+        // The lesson of the values on the screen, and none without a circuit.
+        s.push_back("{Extras}4");
+        s.push_back("1" + r + "100{Enter}n{Enter}js{Extras}4");
+        s.push_back("{Extras}34" + r + "10{Enter}m{Enter}js{Enter}4");
         std::vector<ScreenScript> all;
         for (std::string& keys : s) all.push_back({std::move(keys)});
 

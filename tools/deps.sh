@@ -16,6 +16,7 @@ RUN=(
     libeigen3-dev                    # the fit of a circuit's values (Eigen, header-only)
     python3                          # the text tables made from the catalogs (tools/po.py)
     libcairo2-dev                    # the vector figures' PDF (cairo)
+    libqrencode-dev                  # the QR code of a lesson's link (libqrencode)
 )
 WEB=(
     cmake make emscripten            # the browser build (with its node and LLVM)
@@ -35,6 +36,7 @@ ALL=(
     gettext                          # msgfmt --check over the catalogs, msgmerge (make pot)
     libpng-dev zlib1g-dev            # the tests read screenshots back with them
     poppler-utils                    # the tests read the figures' PDF text (pdftotext)
+    zbar-tools                       # and the lessons' QR codes (zbarimg)
     xvfb xauth xfonts-base xdotool python3 # the window tests: a private X server (with its
                                            # default fonts), typing, checks
     chromium chromium-driver python3-selenium # the page tests in a headless browser

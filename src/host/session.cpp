@@ -4,8 +4,11 @@
 #include <ctime>
 #include <utility>
 
+#include "host/atomic_file.h"
 #include "host/measured_capture.h"
+#include "host/os.h"
 #include "host/png_encode.h"
+#include "host/qr_code.h"
 #include "host/vector_figure.h"
 #include "program/languages.h"
 #include "program/screen_frame.h"
@@ -21,6 +24,26 @@ HostSession::HostSession(Host& host, SessionOptions options) : machine_(host), p
         program_.startScheme = *options.scheme;
         ApplyColorScheme(program_, *options.scheme);
     }
+    program_.qrCode = QrModules;
+}
+
+void HostSession::KeepLessonsIn(std::string folder) {
+    program_.keepLesson = [this, folder = std::move(folder)](const std::string& text) {
+        const std::string dir = folder.empty() ? PicturesFolder() : folder;
+        const std::string stem =
+            dir + (dir.back() == '/' ? "" : "/") + CaptureName(std::time(nullptr));
+        AtomicFile file(stem + ".ortskurven", AtomicFile::Mode::New);
+        file.Write(text);
+        for (int n = 1; n <= 1000; ++n) {
+            const std::string name =
+                (n == 1 ? stem : stem + "-" + std::to_string(n)) + ".ortskurven";
+            if (file.CommitNew(name)) return Tr(program_, "Gespeichert: ") + name;
+            if (!file.NameTaken())
+                return Tr(program_, "Nicht gespeichert in ") + dir + " (" + file.Error() + ")";
+        }
+        return Tr(program_, "Nicht gespeichert in ") + dir + " (" +
+               Tr(program_, "jeder Name dieser Sekunde ist vergeben") + ")";
+    };
 }
 
 std::string HostSession::SchemeTold() const {

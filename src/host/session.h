@@ -55,6 +55,10 @@ class HostSession {
     const Program& program() const { return program_; }
     const SweptPoints& swept() const { return swept_; }
 
+    // Lessons the extras menu writes go to `folder` (empty: the user's pictures folder) as
+    // ortskurven-YYYYMMDD-HHMMSS.ortskurven, named as captures are.
+    void KeepLessonsIn(std::string folder);
+
     // The window's title in the program's language.
     std::string WindowTitle() const;
 

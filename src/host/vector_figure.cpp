@@ -578,8 +578,14 @@ std::string FigureSvg(const VectorFigure& figure) {
     return s;
 }
 
-std::span<const std::string_view> FigureTexts() {
-    static constexpr std::string_view kTexts[] = {"Messpunkte: "};
+std::span<const std::string_view> HostTexts() {
+    static constexpr std::string_view kTexts[] = {
+        "Messpunkte: ",
+        // The answer of a lesson kept beside the captures (host/session.cpp).
+        "Gespeichert: ",
+        "Nicht gespeichert in ",
+        "jeder Name dieser Sekunde ist vergeben",
+    };
     return kTexts;
 }
 

@@ -74,9 +74,9 @@ std::string FigurePdf(const VectorFigure& figure, std::string& error);
 std::string PagesPdf(const std::vector<VectorFigure>& pages, double width, double height,
                      std::string& error);
 
-// The texts the figures and worksheets look up in the program's language beyond the screens'
-// own (for the catalogs' template).
-std::span<const std::string_view> FigureTexts();
+// The texts the figures, the worksheets and the session's answers look up in the program's
+// language beyond the screens' own (for the catalogs' template).
+std::span<const std::string_view> HostTexts();
 
 // The capture's figure beside its picture: stem-figure.svg from the picture's name in `saved`,
 // its name and a word added to the message; nothing without a figure or when the capture was

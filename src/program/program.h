@@ -3,9 +3,11 @@
 #pragma once
 
 #include <complex>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/machine.h"
 #include "program/colour_schemes.h"
@@ -176,6 +178,13 @@ struct Program : ScreenState {
     // The curve of the values fitted to them drawn over them too (the extras menu's choice, kept
     // until it is chosen again).
     bool showFittedCurve = false;
+    // Where the host keeps a lesson the extras menu writes (a file beside the captures, the
+    // page's download): its text, given the file's name by the host; the answer to show. None
+    // attached: nothing is kept.
+    std::function<std::string(const std::string& text)> keepLesson;
+    // The modules of a QR code of `text`, row by row ('#' dark), from the host's library; none
+    // attached (the page), or a text too long: empty.
+    std::function<std::vector<std::string>(const std::string& text)> qrCode;
 };
 
 // A sweep screen of `circuit` starts: from now on the observer also hears of what its sweep

@@ -10,6 +10,7 @@
 #include "shell/admittance_extra.h"
 #include "shell/component_locus_sequence.h"
 #include "shell/divider_extra.h"
+#include "shell/lesson_screen.h"
 
 namespace ok {
 
@@ -27,6 +28,7 @@ constexpr ExtrasLine kExtrasLines[] = {
     {"1", "Admittanz-Ortskurve Y", RunAdmittanceExtra},
     {"2", "Ortskurve über R, L oder C", RunComponentLocus},
     {"3", "Spannungsteiler", RunDividerExtra},
+    {"4", "Lektion speichern", ShowSavedLesson},
     {"m", "Messpunkte: angepasste Kurve", ToggleFittedCurve,
      [](const Program& p) { return p.showFittedCurve; }},
 };

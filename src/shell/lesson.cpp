@@ -171,7 +171,8 @@ std::optional<TypedValue> ValueKeys(std::string_view text, const ValueKind& kind
     while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
     const std::string_view whole = text.substr(0, i);
     std::string_view fraction;
-    if (i < text.size() && text[i] == '.') {
+    // A decimal comma as the German and French screens draw it, or a point.
+    if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
         const size_t start = ++i;
         while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
         fraction = text.substr(start, i - start);

@@ -1,3 +1,4 @@
+#!/bin/bash
 # A lesson in the window: `ortskurven FILE` types the lesson's keys itself and shows the locus
 # exactly as the headless run of the same keys does (the status line with its blinking mark left
 # out of the comparison); the student goes on from there.

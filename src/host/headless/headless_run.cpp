@@ -56,6 +56,8 @@ std::string StateLine(const Program& p) {
 void RunOn(HeadlessHost& host, const std::string& captureFolder, Language language,
            const MeasuredPoints& measured, HeadlessResult& result, bool figure = false) {
     HostSession session(host, {language, measured, {}});
+    // A lesson the extras menu writes is kept only where the run's captures go.
+    if (!captureFolder.empty()) session.KeepLessonsIn(captureFolder);
     host.OnCapture(
         [&session, &captureFolder] { return CaptureNow(session.Shot(), captureFolder); });
     result.status = session.Run();

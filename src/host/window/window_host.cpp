@@ -617,6 +617,7 @@ int WindowMain(int scale, bool mute, const std::string& captureFolder, Language 
     int status = 0;
     {
         HostSession session(*host, {language, measured, {}});
+        session.KeepLessonsIn(captureFolder);
         host->SetTitle(session.WindowTitle());
         // A watcher hears of each band a sweep starts.
         session.OnSweepBand([&host] { host->Tell("band"); });
