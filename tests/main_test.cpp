@@ -299,6 +299,10 @@ TEST_F(Cli, AFigureOfAnotherKindOrOnAnOutputsFileIsRefused) {
              Case{"--headless --keys 1 --trace ./x.pdf --figure x.pdf",
                   "--trace and --figure name the same file"},
              Case{"--figure x.svg", "usage:"},
+             Case{"--headless --keys 1 --worksheet x.svg", "--worksheet x.svg: not a .pdf file"},
+             Case{"--headless --keys 1 --worksheet x.pdf --figure x.pdf",
+                  "--figure and --worksheet name the same file"},
+             Case{"--worksheet x.pdf", "usage:"},
          }) {
         const Result r = Run(c.args, "cd '" + dir_.string() + "'; ");
         EXPECT_EQ(r.status, 2) << c.args;

@@ -105,6 +105,9 @@ inline const std::vector<ScreenScript>& ScreenScripts() {
         s.push_back("{Extras}4");
         s.push_back("1" + r + "100{Enter}n{Enter}js{Extras}4");
         s.push_back("{Extras}34" + r + "10{Enter}m{Enter}js{Enter}4");
+        // The worksheet of the curve the extras menu came from, and none without a curve.
+        s.push_back("{Extras}5");
+        s.push_back("1" + r + "100{Enter}n{Enter}js{Extras}5");
         std::vector<ScreenScript> all;
         for (std::string& keys : s) all.push_back({std::move(keys)});
 

@@ -7,10 +7,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -217,9 +220,98 @@ TEST_F(Figure, TheHeadlessPdfHoldsTitleAndValuesAsText) {
     }
 }
 
+// The worksheet: the first page asks (the values, the empty plane, the table's frequencies),
+// the second answers (the curve, the table filled in from the circuit's formula).
+TEST_F(Figure, TheWorksheetAsksOnItsFirstPageAndAnswersOnItsSecond) {
+    const fs::path pdf = dir_ / "sheet.pdf";
+    const auto page = [&](int n) {
+        const fs::path text = dir_ / ("page" + std::to_string(n) + ".txt");
+        EXPECT_EQ(Shell("pdftotext -enc UTF-8 -f " + std::to_string(n) + " -l " +
+                        std::to_string(n) + " '" + pdf.string() + "' '" + text.string() + "'"),
+                  0);
+        return Slurp(text);
+    };
+    // R = 1 kΩ, C = 100 nF in parallel at 1 kHz, worked out here: Z = R / (1 + jωRC).
+    const double a = 2 * std::numbers::pi * 1000 * 1000 * 100e-9;
+    char re[32], im[32], phi[32];
+    std::snprintf(re, sizeof re, "%.4g", 1000 / (1 + a * a));
+    std::snprintf(im, sizeof im, "%.4g", -1000 * a / (1 + a * a));
+    std::snprintf(phi, sizeof phi, "%.4g", -std::atan(a) * 180 / std::numbers::pi);
+    ASSERT_EQ(HeadlessMain("1" + kRc + "js", "", "", "", Language::German, {}, "", pdf.string()),
+              0);
+    const std::string asks = page(1), answers = page(2);
+    for (const std::string both : {"R = 1.0kΩ", "C = 100nF", "f in Hz", "Re Z in Ω", "Im Z in Ω",
+                                   "|Z| in Ω", "phi in °", "fg = 1591.55", "1000", "Re Z in kΩ"}) {
+        EXPECT_NE(asks.find(both), std::string::npos) << both << "\n" << asks;
+        EXPECT_NE(answers.find(both), std::string::npos) << both;
+    }
+    EXPECT_NE(asks.find("Arbeitsblatt: Ortskurve einer Parallelschaltung"), std::string::npos);
+    EXPECT_NE(answers.find("Lösung: Ortskurve einer Parallelschaltung"), std::string::npos);
+    for (const std::string& answer : {std::string(re), std::string(im), std::string(phi),
+                                      std::string("707.1"), std::string("fg = 1.59 kHz")}) {
+        EXPECT_EQ(asks.find(answer), std::string::npos) << answer;
+        EXPECT_NE(answers.find(answer), std::string::npos) << answer << "\n" << answers;
+    }
+    EXPECT_EQ(Shell("pdfinfo '" + pdf.string() + "' | grep -qE '^Pages: +2$'"), 0);
+}
+
+// The extras menu's line writes the worksheet of the curve it was opened from, or of the locus
+// of its own it came back from, beside the captures: the same two pages.
+TEST_F(Figure, TheExtrasLineKeepsTheWorksheetOfTheCurveBesideTheCaptures) {
+    struct Case {
+        std::string keys;
+        std::vector<std::string> both, answers;
+    };
+    for (const Case& c : {
+             Case{"1" + kRc + "js{Extras}5",
+                  {"Arbeitsblatt: Ortskurve einer Parallelschaltung", "R = 1.0kΩ", "Re Z in Ω",
+                   "fg = 1591.55"},
+                  {"Lösung: Ortskurve einer Parallelschaltung", "707.1", "-45"}},
+             // An R/L high pass: fg = R / (2π·L) = 15.9 kHz, |U2/U1| = 0.7071 there.
+             Case{"{Extras}341{Enter}k{Enter}10{Enter}m{Enter}js{Enter}5",
+                  {"Arbeitsblatt: Durchlasskurve U2/U1 eines R/L-Hochpasses", "|U2/U1|",
+                   "fg = 15915.5", "1000000"},
+                  {"Lösung: Durchlasskurve", "0.7071", "0.9999"}},
+         }) {
+        Clear();
+        ASSERT_EQ(RunHeadless(c.keys, dir_.string()).status, 0) << c.keys;
+        const fs::path pdf = Only("-worksheet.pdf");
+        ASSERT_FALSE(pdf.empty()) << c.keys;
+        const auto page = [&](int n) {
+            const fs::path text = dir_ / ("page" + std::to_string(n) + ".txt");
+            EXPECT_EQ(Shell("pdftotext -enc UTF-8 -f " + std::to_string(n) + " -l " +
+                            std::to_string(n) + " '" + pdf.string() + "' '" + text.string() + "'"),
+                      0);
+            return Slurp(text);
+        };
+        const std::string asks = page(1), answers = page(2);
+        for (const std::string& both : c.both) {
+            EXPECT_NE(asks.find(both), std::string::npos) << c.keys << ": " << both;
+            EXPECT_NE(answers.find(both.starts_with("Arbeitsblatt") ? both.substr(14) : both),
+                      std::string::npos)
+                << c.keys << ": " << both;
+        }
+        for (const std::string& answer : c.answers) {
+            EXPECT_EQ(asks.find(answer), std::string::npos) << c.keys << ": " << answer;
+            EXPECT_NE(answers.find(answer), std::string::npos) << c.keys << ": " << answer;
+        }
+    }
+    // Without a curve the line keeps nothing and says so.
+    Clear();
+    const HeadlessResult none = RunHeadless("{Extras}5", dir_.string());
+    ASSERT_EQ(none.status, 0);
+    EXPECT_TRUE(fs::is_empty(dir_));
+    EXPECT_NE(std::find_if(none.trace.begin(), none.trace.end(),
+                           [](const std::string& line) {
+                               return line.find("Noch keine Kurve") != std::string::npos;
+                           }),
+              none.trace.end());
+}
+
 TEST_F(Figure, NoCurveAtTheEndWritesNoFigure) {
-    const fs::path svg = dir_ / "figure.svg";
+    const fs::path svg = dir_ / "figure.svg", pdf = dir_ / "sheet.pdf";
     EXPECT_EQ(HeadlessMain("1", "", "", "", Language::German, {}, svg.string()), 1);
+    EXPECT_EQ(HeadlessMain("1", "", "", "", Language::German, {}, "", pdf.string()), 1);
     EXPECT_FALSE(fs::exists(svg));
     EXPECT_TRUE(fs::is_empty(dir_));
 }

@@ -11,8 +11,9 @@
 
 namespace ok {
 
-// `ortskurven --headless ...`: runs, writes the screenshot, the trace and the vector figure of
-// the curve the screen shows at the end (SVG, or PDF for a name ending in .pdf), returns the exit
+// `ortskurven --headless ...`: runs, writes the screenshot, the trace, the vector figure of the
+// curve the screen shows at the end (SVG, or PDF for a name ending in .pdf) and its worksheet
+// (PDF), returns the exit
 // status: that of the run, 2 for a bad script, 1 when an output cannot be written (or the screen
 // shows no curve for the figure). Each output is written whole or not at all, and only when all
 // could be written does any replace its file.
@@ -20,7 +21,7 @@ int HeadlessMain(std::string_view script, const std::string& screenshotPath,
                  const std::string& tracePath, const std::string& captureFolder,
                  Language language = Language::German,
                  const MeasuredPoints& measured = MeasuredPoints{},
-                 const std::string& figurePath = "");
+                 const std::string& figurePath = "", const std::string& worksheetPath = "");
 
 // Runs the program in a window; `scale` 0 picks the largest integer scale that fits the desktop
 // (as does a larger one, saying so); captures go to `captureFolder` (empty: the user's pictures

@@ -1,6 +1,7 @@
 // ortskurven [--lang CODE] [--scale N] [--mute] [--capture-dir DIR] [--measured FILE] [LESSON]
 //          | --headless --keys SCRIPT [--lang CODE] [--screenshot FILE] [--trace FILE]
-//            [--capture-dir DIR] [--measured FILE] [--figure FILE.svg|FILE.pdf] [LESSON]
+//            [--capture-dir DIR] [--measured FILE] [--figure FILE.svg|FILE.pdf]
+//            [--worksheet FILE.pdf] [LESSON]
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -25,7 +26,7 @@ const char kUsage[] =
     "                  [--measured FILE.csv] [LESSON.ortskurven]\n"
     "       ortskurven --headless --keys SCRIPT [--lang CODE] [--screenshot FILE.png]\n"
     "                  [--trace FILE.jsonl] [--capture-dir DIR] [--measured FILE.csv]\n"
-    "                  [--figure FILE.svg|FILE.pdf] [LESSON.ortskurven]\n"
+    "                  [--figure FILE.svg|FILE.pdf] [--worksheet FILE.pdf] [LESSON.ortskurven]\n"
     "       ortskurven --help | --version\n"
     "\n"
     "Without --headless the program opens a window (Alt+Enter: full screen). Ctrl+E, or a\n"
@@ -38,7 +39,8 @@ const char kUsage[] =
     "Print or Ctrl+S saves the screen as ortskurven-YYYYMMDD-HHMMSS.png, and on a screen with a\n"
     "sweep its points so far as a .csv of the same name and the curve as a vector figure\n"
     "(-figure.svg), in DIR (default: the pictures folder). --figure: the curve the screen shows\n"
-    "at the end of a headless run as SVG or PDF, drawn from the computed values.\n"
+    "at the end of a headless run as SVG or PDF, drawn from the computed values; --worksheet:\n"
+    "a worksheet of it on two A4 pages (the empty plane and table, then the solution).\n"
     "LESSON: a lesson file (name = value lines: circuit, R, L, C, R1, C1, R2, C2, U1, speed,\n"
     "colours, lang, measured, stop): the program types the lesson's keys itself, then a\n"
     "headless run the SCRIPT's; a bad lesson is one line naming its line, and status 2.\n"
@@ -85,7 +87,7 @@ int main(int argc, char** argv) {
     }
     bool headless = false, mute = false, haveKeys = false;
     int scale = 0;
-    std::string keys, screenshot, trace, captureDir, measuredFile, figure, lessonFile;
+    std::string keys, screenshot, trace, captureDir, measuredFile, figure, worksheet, lessonFile;
     bool haveMeasured = false;
     std::optional<ok::Language> language;
     for (int i = 1; i < argc; ++i) {
@@ -117,6 +119,13 @@ int main(int argc, char** argv) {
             if (!EndsWith(figure, ".svg") && !EndsWith(figure, ".pdf")) {
                 std::fprintf(stderr, "ortskurven: --figure %s: not a .svg or .pdf file\n",
                              figure.c_str());
+                return Usage();
+            }
+        } else if (arg == "--worksheet") {
+            if (!value(worksheet)) return Usage();
+            if (!EndsWith(worksheet, ".pdf")) {
+                std::fprintf(stderr, "ortskurven: --worksheet %s: not a .pdf file\n",
+                             worksheet.c_str());
                 return Usage();
             }
         } else if (arg == "--capture-dir") {
@@ -176,8 +185,10 @@ int main(int argc, char** argv) {
         measured = std::move(load.points);
     }
     if (headless) {
-        const std::pair<const char*, const std::string*> outputs[] = {
-            {"--screenshot", &screenshot}, {"--trace", &trace}, {"--figure", &figure}};
+        const std::pair<const char*, const std::string*> outputs[] = {{"--screenshot", &screenshot},
+                                                                      {"--trace", &trace},
+                                                                      {"--figure", &figure},
+                                                                      {"--worksheet", &worksheet}};
         for (size_t a = 0; a < std::size(outputs); ++a)
             for (size_t b = a + 1; b < std::size(outputs); ++b) {
                 const std::string& one = *outputs[a].second;
@@ -188,9 +199,11 @@ int main(int argc, char** argv) {
                 return 2;
             }
         return ok::HeadlessMain(keys, screenshot, trace, captureDir,
-                                language.value_or(ok::Language::German), measured, figure);
+                                language.value_or(ok::Language::German), measured, figure,
+                                worksheet);
     }
-    if (haveKeys || !screenshot.empty() || !trace.empty() || !figure.empty()) return Usage();
+    if (haveKeys || !screenshot.empty() || !trace.empty() || !figure.empty() || !worksheet.empty())
+        return Usage();
     return ok::WindowMain(scale, mute, captureDir, language.value_or(ok::LanguageFromEnvironment()),
                           measured, lessonKeys);
 }

@@ -46,6 +46,45 @@ void HostSession::KeepLessonsIn(std::string folder) {
     };
 }
 
+std::optional<std::vector<VectorFigure>> HostSession::Worksheet() const {
+    if (swept_.OnScreen()) return BuildWorksheet(program_, swept_);
+    // In the extras menu: the sweep screen it was opened from, whose values the program holds.
+    if (swept_.kept.empty() || !swept_.kept.back().valueAt) return std::nullopt;
+    const SweptPoints::Kept& kept = swept_.kept.back();
+    SweptPoints from;
+    from.quantity = kept.quantity;
+    from.variable = kept.variable;
+    from.valueAt = kept.valueAt;
+    from.bands = kept.bands;
+    from.measured = kept.measured;
+    from.circuit = kept.circuit;
+    return BuildWorksheet(program_, from);
+}
+
+void HostSession::KeepWorksheetsIn(std::string folder) {
+    program_.keepWorksheet = [this, folder = std::move(folder)]() -> std::string {
+        const std::optional<std::vector<VectorFigure>> pages = Worksheet();
+        if (!pages) return "";
+        const std::string dir = folder.empty() ? PicturesFolder() : folder;
+        std::string why;
+        const std::string pdf = PagesPdf(*pages, kA4Width, kA4Height, why);
+        if (pdf.empty()) return Tr(program_, "Nicht gespeichert in ") + dir + " (" + why + ")";
+        const std::string stem =
+            dir + (dir.back() == '/' ? "" : "/") + CaptureName(std::time(nullptr));
+        AtomicFile file(stem + "-worksheet.pdf", AtomicFile::Mode::New);
+        file.Write(pdf);
+        for (int n = 1; n <= 1000; ++n) {
+            const std::string name =
+                (n == 1 ? stem : stem + "-" + std::to_string(n)) + "-worksheet.pdf";
+            if (file.CommitNew(name)) return Tr(program_, "Gespeichert: ") + name;
+            if (!file.NameTaken())
+                return Tr(program_, "Nicht gespeichert in ") + dir + " (" + file.Error() + ")";
+        }
+        return Tr(program_, "Nicht gespeichert in ") + dir + " (" +
+               Tr(program_, "jeder Name dieser Sekunde ist vergeben") + ")";
+    };
+}
+
 std::string HostSession::SchemeTold() const {
     static constexpr std::pair<SchemeId, const char*> kNames[] = {
         {SchemeId::FullColour, "bunt"},

@@ -9,10 +9,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/capture.h"
 #include "host/measured_file.h"
 #include "host/pointer_readout.h"
+#include "host/vector_figure.h"
 #include "platform/host.h"
 #include "platform/machine.h"
 #include "platform/pointer.h"
@@ -58,6 +60,12 @@ class HostSession {
     // Lessons the extras menu writes go to `folder` (empty: the user's pictures folder) as
     // ortskurven-YYYYMMDD-HHMMSS.ortskurven, named as captures are.
     void KeepLessonsIn(std::string folder);
+    // Worksheets the extras menu writes go to `folder` (empty: the user's pictures folder) as
+    // ortskurven-YYYYMMDD-HHMMSS-worksheet.pdf.
+    void KeepWorksheetsIn(std::string folder);
+    // The worksheet of the curve on the screen, or of the one the extras menu was opened from;
+    // none without a curve.
+    std::optional<std::vector<VectorFigure>> Worksheet() const;
 
     // The window's title in the program's language.
     std::string WindowTitle() const;

@@ -11,6 +11,7 @@
 
 #include "host/atomic_file.h"
 #include "host/measured_capture.h"
+#include "locus/divider.h"
 #include "locus/locus_descriptor.h"
 #include "program/languages.h"
 #include "program/quantities.h"
@@ -53,7 +54,7 @@ UnitPrefix PrefixFor(double full) {
 
 // "1 kHz", "0.01 Hz", "10 kΩ": a decade of the swept variable as a mark's label, a frequency or
 // a resistance from 1 up with a prefix, anything else with the prefix that fits.
-std::string DecadeLabel(int k, std::string_view unit = "Hz") {
+std::string MarkLabel(int k, std::string_view unit = "Hz") {
     const std::string_view shown = unit == "Ohm" ? "Ω" : unit;
     const UnitPrefix prefix = PrefixFor(std::pow(10.0, k) * 1.0000001);
     const UnitPrefix fit =
@@ -126,6 +127,7 @@ void AddCurve(VectorFigure& f, const SweptPoints& swept, const Mapping& m, bool 
     path.width = 1.2;
     path.dashed = dashed;
     path.curve = true;
+    path.solution = true;
     bool open = false;
     ForEachFigurePoint(swept, [&](double hz, std::complex<double> v) {
         const std::array<double, 2> xy = at(hz, v);
@@ -209,16 +211,19 @@ void AddDecadeMarks(VectorFigure& f, const SweptPoints& swept, const Mapping& m)
         const std::complex<double> v = swept.valueAt(hz);
         const double x = m.sx * v.real() + m.tx, y = m.sy * v.imag() + m.ty;
         if (!(x >= kPlaneLeft && x <= kPlaneRight && y >= kPlaneTop && y <= kPlaneBottom)) continue;
-        f.circles.push_back({x, y, 2, true});
-        Add(f, x + 4, y - 4, kSmallSize, TextAnchor::Start, DecadeLabel(k, swept.variable.unit));
+        f.circles.push_back({x, y, 2, true, true});
+        Add(f, x + 4, y - 4, kSmallSize, TextAnchor::Start, MarkLabel(k, swept.variable.unit));
+        f.texts.back().solution = true;
     }
 }
 
-// The right-hand column: the circuit's values and what the screen reads off the curve.
-void AddInfo(VectorFigure& f, const std::vector<std::string>& lines) {
+// The right-hand column: the circuit's values and, from line `readings` on, what the screen
+// reads off the curve.
+void AddInfo(VectorFigure& f, const std::vector<std::string>& lines, size_t readings) {
     double y = 60;
-    for (const std::string& line : lines) {
-        Add(f, kInfoX, y, kTextSize, TextAnchor::Start, line);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        Add(f, kInfoX, y, kTextSize, TextAnchor::Start, lines[i]);
+        f.texts.back().solution = i >= readings;
         y += 14;
     }
 }
@@ -256,11 +261,15 @@ double PlanePerUnit(const Program& p, const SweptPoints& swept) {
     return 1 / std::strtod(text, nullptr);
 }
 
-// What the screen's descriptor says beside the plane: its values and the facts of its curve.
-std::vector<std::string> DescriptorInfo(const Program& p, const LocusDescriptor* d) {
+// What the screen's descriptor says beside the plane: its values, then (from line `readings` on)
+// the facts of its curve.
+std::vector<std::string> DescriptorInfo(const Program& p, const LocusDescriptor* d,
+                                        size_t& readings) {
     std::vector<std::string> info;
+    readings = 0;
     if (!d) return info;
     for (const ValueLabel& label : d->valueLabels) info.push_back(ValueLine(p, label));
+    readings = info.size();
     if (d->plan && d->compute) {
         const LocusValues values = d->compute(p);
         const CurveFacts facts = CurveFactsOf(p, *d, values, d->plan(values));
@@ -300,7 +309,9 @@ VectorFigure PhasorFigure(const Program& p, const SweptPoints& swept) {
         return std::array<double, 2>{v.real(), v.imag()};
     });
     AddDecadeMarks(f, swept, m);
-    AddInfo(f, DescriptorInfo(p, d));
+    size_t readings = 0;
+    const std::vector<std::string> info = DescriptorInfo(p, d, readings);
+    AddInfo(f, info, readings);
     AddMeasured(f, p, swept, [&m](double, std::complex<double> v) {
         return std::array<double, 2>{m.sx * v.real() + m.tx, m.sy * v.imag() + m.ty};
     });
@@ -329,7 +340,7 @@ VectorFigure WienLocusFigure(const Program& p, const SweptPoints& swept) {
         return std::array<double, 2>{v.real(), v.imag()};
     });
     AddDecadeMarks(f, swept, m);
-    AddInfo(f, WienInfo(p));
+    AddInfo(f, WienInfo(p), 5);  // fo and U2o are read off the curve
     AddMeasured(f, p, swept, [&m](double, std::complex<double> v) {
         return std::array<double, 2>{m.sx * v.real() + m.tx, m.sy * v.imag() + m.ty};
     });
@@ -369,7 +380,7 @@ VectorFigure PassBandFigure(const Program& p, const SweptPoints& swept) {
     }
     for (int decade = 0; decade <= 4; ++decade)
         Add(f, kBandLeft + kBandDecade * decade, kBandBottom + 11, kSmallSize, TextAnchor::Middle,
-            DecadeLabel(decade + 1));
+            MarkLabel(decade + 1));
     Add(f, (kBandLeft + kBandRight) / 2, kBandBottom + 24, kTextSize, TextAnchor::Middle,
         "f in Hz");
     Add(f, 14, (kBandTop + kBandBottom) / 2, kTextSize, TextAnchor::Middle,
@@ -389,7 +400,9 @@ VectorFigure PassBandFigure(const Program& p, const SweptPoints& swept) {
     const double xo = volts.sx * std::log10(fo) + volts.tx;
     if (xo >= kBandLeft && xo <= kBandRight) {
         f.paths.push_back(Line(xo, kBandTop, xo, kBandBottom, 0.6, true));
+        f.paths.back().solution = true;
         Add(f, xo, kBandTop - 4, kSmallSize, TextAnchor::Middle, "fo = " + p.wien.foText);
+        f.texts.back().solution = true;
     }
     // The values stand under the plane: the band takes the page's width.
     const std::vector<std::string> info = WienInfo(p);
@@ -448,7 +461,7 @@ VectorFigure RatioBodeFigure(const Program& p, const SweptPoints& swept) {
     }
     for (int k = 0; k <= decades; ++k)
         Add(f, kBandLeft + decade * k, kBandBottom + 11, kSmallSize, TextAnchor::Middle,
-            DecadeLabel(low + k));
+            MarkLabel(low + k));
     Add(f, (kBandLeft + kBandRight) / 2, kBandBottom + 24, kTextSize, TextAnchor::Middle,
         "f in Hz");
     Add(f, 14, (kBandTop + kBandBottom) / 2, kTextSize, TextAnchor::Middle, "|U2/U1| (—)", false,
@@ -461,10 +474,17 @@ VectorFigure RatioBodeFigure(const Program& p, const SweptPoints& swept) {
     AddCurve(f, swept, phase, true, [](double hz, std::complex<double> v) {
         return std::array<double, 2>{std::log10(hz), Degrees(v)};
     });
-    std::string line;
-    for (const std::string& value : DescriptorInfo(p, d))
-        line += (line.empty() ? "" : ",  ") + value;
-    Add(f, kBandLeft, 468, kTextSize, TextAnchor::Start, line);
+    // The values under the plane, what the curve gives beside them (a solution).
+    size_t readings = 0;
+    const std::vector<std::string> info = DescriptorInfo(p, d, readings);
+    std::string values, facts;
+    for (size_t i = 0; i < info.size(); ++i) {
+        std::string& line = i < readings ? values : facts;
+        line += (line.empty() ? "" : ",  ") + info[i];
+    }
+    Add(f, kBandLeft, 456, kTextSize, TextAnchor::Start, values);
+    Add(f, kBandLeft, 470, kTextSize, TextAnchor::Start, facts);
+    f.texts.back().solution = true;
     AddMeasured(f, p, swept, [&ratio](double hz, std::complex<double> v) {
         return std::array<double, 2>{ratio.sx * std::log10(hz) + ratio.tx,
                                      ratio.sy * std::abs(v) + ratio.ty};
@@ -585,6 +605,10 @@ std::span<const std::string_view> HostTexts() {
         "Gespeichert: ",
         "Nicht gespeichert in ",
         "jeder Name dieser Sekunde ist vergeben",
+        // The worksheets' pages, and the extras line's answer when one was kept.
+        "Arbeitsblatt: ",
+        "Lösung: ",
+        "Arbeitsblatt mit Lösung der Kurve auf dem Bildschirm:",
     };
     return kTexts;
 }
@@ -602,6 +626,169 @@ void SaveFigure(const std::optional<VectorFigure>& figure, CaptureResult& saved)
     }
     saved.figureSvg = path;
     saved.message += " and " + path.substr(path.rfind('/') + 1);
+}
+
+}  // namespace ok
+
+namespace ok {
+
+namespace {
+
+constexpr double kTwoPi = 2 * std::numbers::pi;
+
+// The frequency the screen marks (fg, fres or fo) from the entered values in double precision;
+// none for a sweep over another variable than the frequency, or a kind without a circuit.
+std::optional<std::pair<std::string, double>> MarkFrequency(const Program& p,
+                                                            const SweptPoints& swept) {
+    const double R = AsDecimal(p.values.R), L = AsDecimal(p.values.L), C = AsDecimal(p.values.C);
+    const WienValues& w = p.wien;
+    if (swept.variable.symbol != kFrequency.symbol) return std::nullopt;
+    // A divider: R with C (its kinds 1 and 2) or with L.
+    if (swept.quantity == SweptQuantity::VoltageRatio ||
+        swept.quantity == SweptQuantity::RatioPassBand) {
+        for (const DividerKind kind : {DividerKind::RcLowPass, DividerKind::RcHighPass})
+            if (p.sweepScreen == &DividerLocus(kind) || p.sweepScreen == &DividerBode(kind))
+                return std::pair<std::string, double>{"fg", 1 / (kTwoPi * R * C)};
+        return std::pair<std::string, double>{"fg", R / (kTwoPi * L)};
+    }
+    const bool wien =
+        swept.quantity == SweptQuantity::OutputVoltage || swept.quantity == SweptQuantity::PassBand;
+    const CircuitKind c = wien                                 ? CircuitKind::Wien
+                          : swept.circuit != CircuitKind::None ? swept.circuit
+                                                               : p.circuit;
+    switch (c) {
+        case CircuitKind::RcParallel:
+        case CircuitKind::RcSeries:
+            return std::pair<std::string, double>{"fg", 1 / (kTwoPi * R * C)};
+        case CircuitKind::RlParallel:
+        case CircuitKind::RlSeries:
+            return std::pair<std::string, double>{"fg", R / (kTwoPi * L)};
+        case CircuitKind::RlcParallel:
+        case CircuitKind::RlcSeries:
+            return std::pair<std::string, double>{"fres", 1 / (kTwoPi * std::sqrt(L * C))};
+        case CircuitKind::Wien:
+            return std::pair<std::string, double>{
+                "fo", 1 / (kTwoPi * std::sqrt(AsDecimal(w.R1) * AsDecimal(w.C1) * AsDecimal(w.R2) *
+                                              AsDecimal(w.C2)))};
+        case CircuitKind::None:
+            break;
+    }
+    return std::nullopt;
+}
+
+// The figure `f` (640 x 480 points) on `page`, scaled by k with its corner at (x0, y0); without
+// what the student works out unless `solution`.
+void PlaceOn(VectorFigure& page, const VectorFigure& f, double k, double x0, double y0,
+             bool solution) {
+    for (const FigurePath& path : f.paths) {
+        if (path.solution && !solution) continue;
+        FigurePath placed = path;
+        placed.sx = k * path.sx;
+        placed.sy = k * path.sy;
+        placed.tx = x0 + k * path.tx;
+        placed.ty = y0 + k * path.ty;
+        placed.clip = {x0 + k * path.clip[0], y0 + k * path.clip[1], x0 + k * path.clip[2],
+                       y0 + k * path.clip[3]};
+        placed.width = k * path.width;
+        page.paths.push_back(std::move(placed));
+    }
+    for (const FigureCircle& circle : f.circles)
+        if (!circle.solution || solution)
+            page.circles.push_back(
+                {x0 + k * circle.x, y0 + k * circle.y, k * circle.r, circle.filled});
+    for (const FigureText& text : f.texts) {
+        if (text.solution && !solution) continue;
+        FigureText placed = text;
+        placed.x = x0 + k * text.x;
+        placed.y = y0 + k * text.y;
+        placed.size = k * text.size;
+        page.texts.push_back(std::move(placed));
+    }
+}
+
+// A number of the table: four digits, as a student writes them.
+std::string TableNumber(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4g", std::fabs(v) < 1e-300 ? 0.0 : v);
+    return text;
+}
+
+}  // namespace
+
+std::optional<std::vector<VectorFigure>> BuildWorksheet(const Program& p,
+                                                        const SweptPoints& swept) {
+    const std::optional<VectorFigure> figure = BuildFigure(p, swept);
+    if (!figure) return std::nullopt;
+    const QuantityRow& row = QuantityOf(swept.quantity);
+    // The table's rows: each decade the sweep ran through (of the frequency, or of the component
+    // a locus runs over), and the marked frequency.
+    const std::array<double, 2> range = SweptRange(swept);
+    std::vector<std::pair<std::string, double>> frequencies;
+    for (int k = -15; k <= 12; ++k) {
+        const double x = std::pow(10.0, k);
+        if (x >= range[0] * (1 - 1e-9) && x <= range[1] * (1 + 1e-9))
+            frequencies.emplace_back("", x);
+    }
+    if (const auto mark = MarkFrequency(p, swept))
+        if (mark->second >= range[0] && mark->second <= range[1]) frequencies.push_back(*mark);
+    std::sort(frequencies.begin(), frequencies.end(),
+              [](const auto& a, const auto& b) { return a.second < b.second; });
+    const std::string symbol(row.symbol);
+    // A ratio has no unit (the tables' "1").
+    const std::string in = row.planeUnit == "1" ? "" : " in " + std::string(row.planeUnit);
+    std::vector<std::string> header = {ColumnHeader(swept.variable)};
+    if (row.phasor) {
+        header.push_back("Re " + symbol + in);
+        header.push_back("Im " + symbol + in);
+    }
+    header.push_back("|" + symbol + "|" + in);
+    header.push_back("phi in °");
+
+    std::vector<VectorFigure> pages;
+    for (const bool solution : {false, true}) {
+        VectorFigure page;
+        page.title = Tr(p, solution ? "Lösung: " : "Arbeitsblatt: ") + figure->title;
+        Add(page, 40, 40, 14, TextAnchor::Start, page.title, true);
+        constexpr double kScale = 0.8, kFigureTop = 56;
+        PlaceOn(page, *figure, kScale, (kA4Width - kScale * kFigureWidth) / 2, kFigureTop,
+                solution);
+        // The table under the figure: a column per value, a row per frequency.
+        const double top = kFigureTop + kScale * kFigureHeight + 24, rowHeight = 20;
+        const double left = 40, right = kA4Width - 40;
+        const double column = (right - left) / static_cast<double>(header.size());
+        const double bottom = top + rowHeight * static_cast<double>(frequencies.size() + 1);
+        for (size_t i = 0; i <= frequencies.size() + 1; ++i) {
+            const double y = top + rowHeight * static_cast<double>(i);
+            page.paths.push_back(Line(left, y, right, y, i == 1 ? 0.8 : 0.4));
+        }
+        for (size_t j = 0; j <= header.size(); ++j) {
+            const double x = left + column * static_cast<double>(j);
+            page.paths.push_back(Line(x, top, x, bottom, 0.4));
+        }
+        for (size_t j = 0; j < header.size(); ++j)
+            Add(page, left + column * (static_cast<double>(j) + 0.5), top + 14, kTextSize,
+                TextAnchor::Middle, header[j], true);
+        for (size_t i = 0; i < frequencies.size(); ++i) {
+            const auto& [name, hz] = frequencies[i];
+            const double y = top + rowHeight * static_cast<double>(i + 1) + 14;
+            // A frequency of a million and more in whole hertz, as the capture's table has it.
+            char number[32];
+            std::snprintf(number, sizeof number, hz >= 1e6 && hz < 1e15 ? "%.0f" : "%.6g", hz);
+            Add(page, left + column / 2, y, kTextSize, TextAnchor::Middle,
+                (name.empty() ? "" : name + " = ") + number);
+            if (!solution) continue;
+            const std::complex<double> v = swept.valueAt(hz);
+            std::vector<double> cells;
+            if (row.phasor) cells = {v.real(), v.imag()};
+            cells.push_back(std::abs(v));
+            cells.push_back(Degrees(v));
+            for (size_t j = 0; j < cells.size(); ++j)
+                Add(page, left + column * (static_cast<double>(j) + 1.5), y, kTextSize,
+                    TextAnchor::Middle, TableNumber(cells[j]));
+        }
+        pages.push_back(std::move(page));
+    }
+    return pages;
 }
 
 }  // namespace ok

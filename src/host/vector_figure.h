@@ -33,11 +33,15 @@ struct FigurePath {
     double width = 1;                                               // points on the page
     bool dashed = false;
     bool curve = false;  // the swept curve (as opposed to axes, grid and marks)
+    // What a student works out: the curve, its marks and readings (a worksheet's first page
+    // leaves them out).
+    bool solution = false;
 };
 
 struct FigureCircle {
     double x, y, r;  // page points
     bool filled;
+    bool solution = false;
 };
 
 enum class TextAnchor { Start, Middle, End };
@@ -49,6 +53,7 @@ struct FigureText {
     std::string text;  // UTF-8
     bool bold = false;
     bool vertical = false;  // read upwards
+    bool solution = false;
 };
 
 struct VectorFigure {
@@ -73,6 +78,13 @@ std::string FigurePdf(const VectorFigure& figure, std::string& error);
 // Pages of `width` x `height` points as one PDF document, the same way.
 std::string PagesPdf(const std::vector<VectorFigure>& pages, double width, double height,
                      std::string& error);
+
+// A worksheet of the figure's circuit on two A4 pages: the first with the circuit's values, the
+// empty scaled plane with its grid and a table of frequencies (the decade marks' and the cutoff
+// or resonance frequency) with empty columns for the values; the second the solution, the curve
+// drawn and the table filled in from the same double-precision formula. None without a sweep.
+inline constexpr double kA4Width = 595.276, kA4Height = 841.89;
+std::optional<std::vector<VectorFigure>> BuildWorksheet(const Program& p, const SweptPoints& swept);
 
 // The texts the figures, the worksheets and the session's answers look up in the program's
 // language beyond the screens' own (for the catalogs' template).

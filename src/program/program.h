@@ -185,6 +185,10 @@ struct Program : ScreenState {
     // The modules of a QR code of `text`, row by row ('#' dark), from the host's library; none
     // attached (the page), or a text too long: empty.
     std::function<std::vector<std::string>(const std::string& text)> qrCode;
+    // Where the host keeps a worksheet of the curve the extras menu came from (a PDF beside the
+    // captures, the page's downloads); the answer to show, empty when there is no curve. None
+    // attached: nothing is kept.
+    std::function<std::string()> keepWorksheet;
 };
 
 // A sweep screen of `circuit` starts: from now on the observer also hears of what its sweep

@@ -29,6 +29,7 @@ constexpr ExtrasLine kExtrasLines[] = {
     {"2", "Ortskurve über R, L oder C", RunComponentLocus},
     {"3", "Spannungsteiler", RunDividerExtra},
     {"4", "Lektion speichern", ShowSavedLesson},
+    {"5", "Arbeitsblatt speichern", ShowSavedWorksheet},
     {"m", "Messpunkte: angepasste Kurve", ToggleFittedCurve,
      [](const Program& p) { return p.showFittedCurve; }},
 };

@@ -42,9 +42,8 @@ void DrawQrCode(Program& p, const std::vector<std::string>& rows) {
         }
 }
 
-}  // namespace
-
-void ShowSavedLesson(Program& p) {
+// The frame of the two screens, its title and the status line's prompt.
+void DrawFrame(Program& p, std::string_view title) {
     Machine& m = p.m;
     const ColorScheme& c = p.colours;
     m.ClearScreen();
@@ -52,8 +51,35 @@ void ShowSavedLesson(Program& p) {
     m.FillBox(0, 0, 639, 16, c.titleBarColor);
     m.DrawBox(0, 0, 639, 479, c.frameColor);
     m.DrawLine(0, 463, 639, 463, c.frameColor);
-    Text(p, 70, 0, c.titleTextColor, font::kMenuTitle, 1,
-         ">>>>>                    Lektion                    <<<<< ");
+    Text(p, 70, 0, c.titleTextColor, font::kMenuTitle, 1, title);
+}
+
+void AwaitAnyKey(Program& p) {
+    Text(p, 5, 466, p.colours.frameColor, font::kScreen, 1, "-> Weiter mit beliebiger Taste !");
+    const PointerOffer offer(p, kAnyKeyRegions);
+    BlinkPrompt(p, 300, 466, p.colours.promptColor);
+}
+
+}  // namespace
+
+void ShowSavedWorksheet(Program& p) {
+    const ColorScheme& c = p.colours;
+    DrawFrame(p, ">>>>>                 Arbeitsblatt                  <<<<< ");
+    const std::string kept = p.keepWorksheet ? p.keepWorksheet() : std::string();
+    if (kept.empty()) {
+        Text(p, kTextX, kFirstY, c.frameColor, font::kScreen, 1,
+             "Noch keine Kurve: erst eine Ortskurve zeichnen.");
+    } else {
+        Text(p, kTextX, kFirstY, c.titleColor, font::kScreen, 1,
+             "Arbeitsblatt mit Lösung der Kurve auf dem Bildschirm:");
+        Text(p, kTextX, kFirstY + kLinePitch + 4, c.promptColor, font::kSmall, 0, kept);
+    }
+    AwaitAnyKey(p);
+}
+
+void ShowSavedLesson(Program& p) {
+    const ColorScheme& c = p.colours;
+    DrawFrame(p, ">>>>>                    Lektion                    <<<<< ");
     const std::optional<Lesson> lesson = LessonOf(p);
     float y = kFirstY;
     if (!lesson) {
@@ -84,9 +110,7 @@ void ShowSavedLesson(Program& p) {
             if (!rows.empty()) DrawQrCode(p, rows);
         }
     }
-    Text(p, 5, 466, c.frameColor, font::kScreen, 1, "-> Weiter mit beliebiger Taste !");
-    const PointerOffer offer(p, kAnyKeyRegions);
-    BlinkPrompt(p, 300, 466, c.promptColor);
+    AwaitAnyKey(p);
 }
 
 }  // namespace ok

@@ -9,6 +9,10 @@ namespace ok {
 
 void ShowSavedLesson(Program& p);
 
+// The extras menu's "Arbeitsblatt speichern": a worksheet of the curve the menu came from (the
+// question and its solution), kept by the host; the screen says where, or that there is no curve.
+void ShowSavedWorksheet(Program& p);
+
 // The link to the page that runs the lesson: the page's name and the lesson's query.
 inline constexpr const char* kLessonPage = "index.html?";
 

@@ -23,6 +23,7 @@ struct HeadlessResult {
     size_t keysPressed = 0;              // scripted keys the program was given
     uint64_t polls = 0;                  // calls of PollKey (HeadlessBound::polls)
     std::optional<VectorFigure> figure;  // the screen's curve at the end, when asked for
+    std::optional<std::vector<VectorFigure>> worksheet;  // its worksheet's pages, when asked for
 };
 
 // {Print} in the script saves captures in `captureFolder` (empty: the user's pictures folder).

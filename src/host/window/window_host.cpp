@@ -618,6 +618,7 @@ int WindowMain(int scale, bool mute, const std::string& captureFolder, Language 
     {
         HostSession session(*host, {language, measured, {}});
         session.KeepLessonsIn(captureFolder);
+        session.KeepWorksheetsIn(captureFolder);
         host->SetTitle(session.WindowTitle());
         // A watcher hears of each band a sweep starts.
         session.OnSweepBand([&host] { host->Tell("band"); });
