@@ -59,6 +59,11 @@ TEST(Lesson, EachFormGivesTheScreensOfTheKeys) {
         ASSERT_TRUE(link.lesson) << link.message;
         EXPECT_EQ(LessonKeys(*file.lesson), c.keys) << c.file;
         EXPECT_EQ(LessonKeys(*link.lesson), c.keys) << c.query;
+        // The file's own link (the page opens it for a file picked there) is the same lesson.
+        const LessonRead linked = ParseLessonQuery(LessonQuery(*file.lesson));
+        ASSERT_TRUE(linked.lesson) << linked.message;
+        EXPECT_EQ(LessonKeys(*linked.lesson), c.keys) << LessonQuery(*file.lesson);
+        EXPECT_EQ(linked.lesson->exercise, file.lesson->exercise);
         const HeadlessResult lesson = RunHeadless(LessonKeys(*file.lesson) + c.after);
         const HeadlessResult typed = RunHeadless(c.keys + c.after);
         ASSERT_EQ(lesson.status, 0) << c.keys;

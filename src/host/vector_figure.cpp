@@ -543,14 +543,12 @@ std::optional<VectorFigure> BuildFigure(const Program& p, const SweptPoints& swe
     return std::nullopt;
 }
 
-std::string FigureSvg(const VectorFigure& figure) {
+std::string FigureSvg(const VectorFigure& figure, double width, double height) {
     std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    s += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Num(kFigureWidth) +
-         "pt\" height=\"" + Num(kFigureHeight) + "pt\" viewBox=\"0 0 " + Num(kFigureWidth) + " " +
-         Num(kFigureHeight) + "\">\n";
+    s += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Num(width) + "pt\" height=\"" +
+         Num(height) + "pt\" viewBox=\"0 0 " + Num(width) + " " + Num(height) + "\">\n";
     s += "<title>" + Escaped(figure.title) + "</title>\n";
-    s += "<rect width=\"" + Num(kFigureWidth) + "\" height=\"" + Num(kFigureHeight) +
-         "\" fill=\"white\"/>\n";
+    s += "<rect width=\"" + Num(width) + "\" height=\"" + Num(height) + "\" fill=\"white\"/>\n";
     int clipId = 0;
     for (const FigurePath& path : figure.paths) {
         const std::array<double, 4>& c = path.clip;

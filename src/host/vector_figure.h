@@ -69,8 +69,10 @@ struct VectorFigure {
 inline constexpr long kFigureMostPoints = 20000;
 std::optional<VectorFigure> BuildFigure(const Program& p, const SweptPoints& swept);
 
-// The figure as an SVG document (UTF-8), numbers as their shortest texts.
-std::string FigureSvg(const VectorFigure& figure);
+// The figure as an SVG document (UTF-8) of `width` x `height` points (a worksheet's page: A4),
+// numbers as their shortest texts.
+std::string FigureSvg(const VectorFigure& figure, double width = kFigureWidth,
+                      double height = kFigureHeight);
 
 // The figure as a PDF document drawn by cairo, its texts as text; empty when this build has no
 // PDF (the page) or cairo failed, `error` then says why.

@@ -563,6 +563,8 @@ std::string LessonQuery(const Lesson& lesson) {
     if (lesson.colours) query += "&colours=" + std::string(SchemeName(*lesson.colours));
     if (lesson.language) query += "&lang=" + std::string(EditionOf(*lesson.language).code);
     if (!lesson.exercise.empty()) query += "&exercise=" + Escaped(lesson.exercise);
+    if (lesson.stop == LessonStop::Design) query += "&stop=design";
+    if (lesson.stop == LessonStop::Sweep) query += "&stop=sweep";
     return query;
 }
 

@@ -235,6 +235,84 @@ def run_case(driver, url, name, script, expected_pixels, expected_tones, ends, p
     assert tones == expected_tones, f"{name}: tones {tones} != trace {expected_tones}"
 
 
+def check_lesson_link(driver, url, binary, workdir):
+    """A link with a lesson types the lesson's keys: the page shows what the native run of those
+    keys shows, tones and all; a lesson file picked opens its link; a bad lesson says why and the
+    program waits in its menu."""
+    lessons = [
+        ("?circuit=1&R=1k&C=100n&lang=en", "11{Enter}k{Enter}100{Enter}n{Enter}js", "en"),
+        ("?circuit=2&R=4.7k&L=100m&colours=BlackOnWhite&stop=sweep",
+         "fs24.7{Enter}k{Enter}100{Enter}m{Enter}j", "de"),
+        ("?circuit=Y1&R=1k&C=100n", "{Extras}111{Enter}k{Enter}100{Enter}n{Enter}js", "de"),
+    ]
+    for query, keys, lang in lessons:
+        pixels, tones = native(binary, keys, workdir, lang)
+        run_case(driver, url + query, f"lesson {query}", "", pixels, tones, False)
+    menu, menu_tones = native(binary, "", workdir)
+    run_case(driver, url + "?circuit=9&R=1k", "bad lesson", "", menu, menu_tones, False)
+    said = status_line(driver)
+    assert said == ('lesson not run: the link\'s circuit: there is no circuit "9" '
+                    '(1 ... 7, Y1 ... Y6, divider1 ... divider4)'), said
+
+    # A lesson file picked: the page opens the lesson's link; a bad one is refused in one line.
+    good, bad = os.path.join(workdir, "rc.ortskurven"), os.path.join(workdir, "bad.ortskurven")
+    with open(good, "w", encoding="utf-8") as f:
+        f.write("# circuit 3\ncircuit = 3\nR = 1k\nC = 100n\nstop = sweep\n")
+    with open(bad, "w", encoding="utf-8") as f:
+        f.write("circuit = 3\nR = 1k\nC = 100n\nX = 1\n")
+    driver.get(url)
+    wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+    driver.find_element(By.ID, "measured-file").send_keys(good)
+    wait_for(driver, "location.search.indexOf('circuit=3') >= 0", 10, "the lesson's link")
+    query = driver.execute_script("return location.search;")
+    assert query == "?circuit=3&R=1k&C=100n&speed=fast&stop=sweep", query
+    pixels, tones = native(binary, "31{Enter}k{Enter}100{Enter}n{Enter}j", workdir)
+    run_case(driver, driver.current_url, "lesson file", "", pixels, tones, False)
+    driver.find_element(By.ID, "measured-file").send_keys(bad)
+    end = time.monotonic() + 10
+    while not status_line(driver) and time.monotonic() < end:
+        time.sleep(0.02)
+    said = status_line(driver)
+    assert said.startswith("bad.ortskurven:4: unknown setting \"X\""), said
+
+
+def check_lesson_downloads(url, binary, workdir):
+    """The extras menu's lesson and worksheet lines hand their files out as downloads: the lesson
+    the native program keeps, byte for byte but for its name's time; the worksheet as two SVG
+    pages, the first without the table's values, the second with them."""
+    script = "11{Enter}k{Enter}100{Enter}n{Enter}js"
+    kept = tempfile.mkdtemp(dir=workdir)
+    subprocess.run([binary, "--headless", "--keys", script + "{Extras}4", "--capture-dir", kept],
+                   check=True, timeout=120, stderr=subprocess.DEVNULL)
+    with open(os.path.join(kept, os.listdir(kept)[0]), "rb") as f:
+        lesson = f.read()
+    folder = tempfile.mkdtemp(dir=workdir)
+    with chromium(downloads=folder) as (driver, _):
+        driver.get(url + "?circuit=1&R=1k&C=100n")
+        presses = len(re.findall(r"\{[^}]*\}|.", script))
+        wait_for(driver, f"Module.okPage.taken >= {presses} && Module.okPage.waiting", 30,
+                 "the lesson's sweep")
+        driver.find_element(By.CSS_SELECTOR, 'button[data-key="Extras"]').click()
+        body = driver.find_element(By.TAG_NAME, "body")
+        ActionChains(driver).send_keys_to_element(body, "4").perform()
+        names = downloads(folder, 1)
+        ActionChains(driver).send_keys_to_element(body, " 5").perform()
+        names = downloads(folder, 3)
+        checked(driver, None, "lesson_downloads")
+    for name in names:
+        with open(os.path.join(folder, name), "rb") as f:
+            data = f.read()
+        if name.endswith(".ortskurven"):
+            assert data == lesson, f"{name}: {data!r} is not the native lesson {lesson!r}"
+        else:
+            assert re.fullmatch(r"ortskurven-\d{8}-\d{6}-worksheet-[12]\.svg", name), name
+            assert data.startswith(b"<?xml") and b'width="595.276pt"' in data, name
+            solved = b"707.1" in data and b'<path class="curve"' in data
+            assert solved == name.endswith("-2.svg"), f"{name}: the solution is on page 2 only"
+    assert len(names) == 3 and sum(n.endswith(".ortskurven") for n in names) == 1, \
+        f"downloads {names}"
+
+
 def client_point(driver, x, y):
     """The client position of the middle of picture pixel (x, y) on the canvas."""
     return driver.execute_script(
@@ -1461,6 +1539,9 @@ def main():
                                                checked(driver, server, "pointer_values")))
             attempt("finger_values", lambda: (check_finger_values(driver, served),
                                               checked(driver, server, "finger_values")))
+            attempt("lesson_link", lambda: (check_lesson_link(driver, served, args.native, workdir),
+                                            checked(driver, server, "lesson_link")))
+            attempt("lesson_downloads", check_lesson_downloads, served, args.native, workdir)
             attempt("index_as_file", check_index_as_file, driver, site)
             attempt("capture", check_capture, served, args.native, workdir)
             attempt("capture_measured", check_capture_measured, served,
