@@ -125,16 +125,24 @@ TEST(Lesson, ABadLessonIsOneMessageNamingItsLine) {
              Case{"circuit = 1\nR = 1k\xff\n", "a.ortskurven:2: not UTF-8 text"},
              Case{std::string(kLessonMaxBytes + 1, '#'), "a.ortskurven: larger than 64 KiB"},
          }) {
-        const LessonRead read = ParseLesson(c.text, "a.ortskurven");
+        const LessonRead read = ParseLesson(c.text, "a.ortskurven", Language::English);
         EXPECT_FALSE(read.lesson) << c.text;
         EXPECT_EQ(read.message, c.message) << c.text;
     }
-    const LessonRead link = ParseLessonQuery("circuit=1&R=1k&C=%zz");
+    const LessonRead link = ParseLessonQuery("circuit=1&R=1k&C=%zz", Language::English);
     EXPECT_FALSE(link.lesson);
     EXPECT_EQ(link.message, "the link: a broken %-escape in \"C=%zz\"");
-    EXPECT_EQ(ParseLessonQuery("circuit=1&R=1k&C=1n&Q=2").message,
+    EXPECT_EQ(ParseLessonQuery("circuit=1&R=1k&C=1n&Q=2", Language::English).message,
               "the link's Q: unknown setting \"Q\" (circuit, R, L, C, R1, C1, R2, C2, U1, speed, "
               "colours, lang, measured, exercise, stop)");
+    // In the program's language, German its own.
+    EXPECT_EQ(ParseLesson("circuit = 1\nR = 1k\n", "a.ortskurven").message,
+              "a.ortskurven: Schaltung 1 braucht R, C; C fehlt");
+    EXPECT_EQ(ParseLesson("circuit = 1\nR = 1k\n", "a.ortskurven", Language{2}).message,
+              "a.ortskurven: le circuit 1 demande R, C; C manque");
+    EXPECT_EQ(ParseLessonQuery("circuit=1&R=0&C=1n", Language{4}).message,
+              "impostazione del link R: R = \"0\": fuori dall'intervallo dell'immissione (più di "
+              "0, meno di 3.4e38 nella sua unità)");
 }
 
 // What the extras menu writes of the values on the screen runs to the same values again.

@@ -147,7 +147,7 @@ TEST_F(Cli, UsageVersionAndUnknownOptions) {
         EXPECT_TRUE(r.out.empty()) << args;
     }
     // One word that is no option names a lesson file.
-    const Result extra = Run("extra");
+    const Result extra = Run("--lang en extra");
     EXPECT_EQ(extra.status, 2);
     EXPECT_EQ(extra.err, "ortskurven: extra: cannot open it (No such file or directory)\n");
 }
@@ -334,7 +334,8 @@ TEST_F(Cli, ALessonFileRunsItsKeysOrIsRefusedWhole) {
     };
     for (const Case& c : {
              Case{"circuit = 8\n",
-                  "bad.ortskurven:1: there is no circuit \"8\" (1 ... 7, Y1 ... Y6, divider1 ... "
+                  "bad.ortskurven:1: es gibt keine Schaltung \"8\" (1 ... 7, Y1 ... Y6, divider1 "
+                  "... "
                   "divider4)"},
              Case{"circuit = 1\nR = 1k\nC = 100n\nmeasured = none.csv\n",
                   "bad.ortskurven: measured: "},
@@ -345,7 +346,7 @@ TEST_F(Cli, ALessonFileRunsItsKeysOrIsRefusedWhole) {
         for (const std::string mode : {"--headless --keys 1 ", ""}) {
             const Result r = Run(mode + "--trace '" + Path("t.jsonl").string() + "' '" +
                                      Path("bad.ortskurven").string() + "'",
-                                 "cd '" + dir_.string() + "'; ");
+                                 "cd '" + dir_.string() + "'; LANGUAGE= LC_ALL=C.UTF-8 ");
             EXPECT_EQ(r.status, 2) << c.text;
             EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
             EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
@@ -353,9 +354,11 @@ TEST_F(Cli, ALessonFileRunsItsKeysOrIsRefusedWhole) {
         }
     }
     Put("big.ortskurven", std::string(70000, '#'));
-    const Result big = Run("--headless --keys 1 '" + Path("big.ortskurven").string() + "'");
+    const Result big =
+        Run("--lang fr --headless --keys 1 '" + Path("big.ortskurven").string() + "'");
     EXPECT_EQ(big.status, 2);
-    EXPECT_NE(big.err.find("larger than 64 KiB"), std::string::npos) << big.err;
+    EXPECT_NE(big.err.find("plus de 64 Kio, trop grand pour une leçon"), std::string::npos)
+        << big.err;
 }
 
 // A bad table of measured points ends the program before it writes anything, window or not, in

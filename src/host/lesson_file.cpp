@@ -2,11 +2,15 @@
 
 #include "host/measured_file.h"
 #include "host/os.h"
+#include "program/languages.h"
 #include "program/measured_text.h"
 
 namespace ok {
 
-LessonLoad LoadLessonFile(const std::string& path) {
+LessonLoad LoadLessonFile(const std::string& path, Language language) {
+    const auto T = [language](std::string_view german) {
+        return std::string(Translate(language, german));
+    };
     LessonLoad load;
     auto failed = [&](const std::string& why) {
         load.message = Printable(path) + ": " + why;
@@ -18,18 +22,18 @@ LessonLoad LoadLessonFile(const std::string& path) {
         case Fault::Nothing:
             break;
         case Fault::CannotOpen:
-            return failed("cannot open it (" + read.error + ")");
+            return failed(T("kann nicht geöffnet werden (") + read.error + ")");
         case Fault::Folder:
-            return failed("a folder, not a lesson");
+            return failed(T("ein Ordner, keine Lektion"));
         case Fault::NotPlain:
-            return failed("not a plain file");
+            return failed(T("keine gewöhnliche Datei"));
         case Fault::TooLarge:
         case Fault::Grew:
-            return failed("larger than 64 KiB, too large for a lesson");
+            return failed(T("größer als 64 KiB, zu groß für eine Lektion"));
         case Fault::CannotRead:
-            return failed("cannot read it (" + read.error + ")");
+            return failed(T("kann nicht gelesen werden (") + read.error + ")");
     }
-    LessonRead lesson = ParseLesson(read.bytes, Printable(path));
+    LessonRead lesson = ParseLesson(read.bytes, Printable(path), language);
     if (!lesson.lesson) {
         load.message = lesson.message;
         return load;

@@ -18,6 +18,7 @@ struct LessonLoad {
     std::string message;      // the fault line ("FILE:LINE: what")
 };
 
-LessonLoad LoadLessonFile(const std::string& path);
+// Its message in `language`.
+LessonLoad LoadLessonFile(const std::string& path, Language language = Language::German);
 
 }  // namespace ok

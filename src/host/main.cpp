@@ -164,7 +164,10 @@ int main(int argc, char** argv) {
     std::vector<std::string> lessonKeys;
     ok::MeasuredPoints measured;
     if (!lessonFile.empty()) {
-        ok::LessonLoad lesson = ok::LoadLessonFile(lessonFile);
+        // Its message in the language the run would speak without the lesson's own.
+        const ok::Language says =
+            language.value_or(headless ? ok::Language::German : ok::LanguageFromEnvironment());
+        ok::LessonLoad lesson = ok::LoadLessonFile(lessonFile, says);
         if (!lesson.ok) {
             std::fprintf(stderr, "ortskurven: %s\n", lesson.message.c_str());
             return 2;

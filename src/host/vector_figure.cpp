@@ -607,6 +607,14 @@ std::span<const std::string_view> HostTexts() {
         "Arbeitsblatt: ",
         "Lösung: ",
         "Arbeitsblatt mit Lösung der Kurve auf dem Bildschirm:",
+        // Why a lesson file is not read (host/lesson_file.cpp), and the page's word for a link
+        // that is no lesson.
+        "kann nicht geöffnet werden (",
+        "ein Ordner, keine Lektion",
+        "keine gewöhnliche Datei",
+        "größer als 64 KiB, zu groß für eine Lektion",
+        "kann nicht gelesen werden (",
+        "Lektion nicht gestartet: ",
     };
     return kTexts;
 }

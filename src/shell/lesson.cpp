@@ -166,7 +166,10 @@ std::optional<int> PrefixPower(std::string_view p) {
 // The value text `text` for the entry of `kind`: digits with a decimal point, a prefix, a unit
 // symbol; the keys that type it, or why it cannot be typed.
 std::optional<TypedValue> ValueKeys(std::string_view text, const ValueKind& kind,
-                                    std::string& fault) {
+                                    std::string& fault, Language language = Language::German) {
+    const auto T = [language](std::string_view german) {
+        return std::string(Translate(language, german));
+    };
     size_t i = 0;
     while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
     const std::string_view whole = text.substr(0, i);
@@ -178,7 +181,7 @@ std::optional<TypedValue> ValueKeys(std::string_view text, const ValueKind& kind
         fraction = text.substr(start, i - start);
     }
     if (whole.empty() && fraction.empty()) {
-        fault = "not a value like 4.7k or 100n";
+        fault = T("kein Wert wie 4.7k oder 100n");
         return std::nullopt;
     }
     std::string_view rest = TrimBlanks(text.substr(i));
@@ -193,7 +196,7 @@ std::optional<TypedValue> ValueKeys(std::string_view text, const ValueKind& kind
     if (!rest.empty()) {
         const std::optional<int> prefix = PrefixPower(rest);
         if (!prefix) {
-            fault = "\"" + std::string(rest) + "\" is no unit prefix (p, n, u, m, k, M)";
+            fault = "\"" + std::string(rest) + "\"" + T(" ist kein Vorsatz (p, n, u, m, k, M)");
             return std::nullopt;
         }
         power = *prefix;
@@ -215,7 +218,9 @@ std::optional<TypedValue> ValueKeys(std::string_view text, const ValueKind& kind
     // beyond the largest.
     const std::optional<float> value = ParseNumberPrefix(typed.number, letter.power);
     if (!value || *value == 0 || !std::isfinite(*value) || typed.number.size() > 40) {
-        fault = "out of the entry's range (more than 0, less than 3.4e38 in its unit)";
+        fault =
+            T("außerhalb des Bereichs der Eingabe (mehr als 0, weniger als 3.4e38 in ihrer "
+              "Einheit)");
         return std::nullopt;
     }
     return typed;
@@ -227,9 +232,9 @@ struct Setting {
     int line;
 };
 
-// What `name` says where a setting is wrong: "a.ortskurven:3" or "the link's C".
+// What `name` says where a setting is wrong: "a.ortskurven:3", or for a link's "the link's C".
 std::string Where(std::string_view name, const Setting& s) {
-    if (s.line == 0) return std::string(name) + " " + s.name;
+    if (s.line == 0) return std::string(name) + s.name;
     return std::string(name) + ":" + std::to_string(s.line);
 }
 
@@ -237,26 +242,30 @@ LessonRead Fail(std::string message) {
     return {std::nullopt, std::move(message)};
 }
 
-LessonRead Assemble(const std::vector<Setting>& settings, std::string_view name) {
+LessonRead Assemble(const std::vector<Setting>& settings, std::string_view name,
+                    Language language) {
+    const auto T = [language](std::string_view german) {
+        return std::string(Translate(language, german));
+    };
     Lesson lesson;
     const Setting* circuit = nullptr;
     for (const Setting& s : settings) {
         if (std::find(std::begin(kSettings), std::end(kSettings), s.name) == std::end(kSettings))
-            return Fail(Where(name, s) + ": unknown setting \"" + Printable(s.name) + "\" (" +
-                        std::string(kSettingList) + ")");
+            return Fail(Where(name, s) + ": " + T("unbekannte Einstellung ") + "\"" +
+                        Printable(s.name) + "\" (" + std::string(kSettingList) + ")");
         for (const Setting& other : settings)
             if (&other != &s && other.name == s.name && other.line < s.line)
-                return Fail(Where(name, s) + ": " + s.name + " given twice");
+                return Fail(Where(name, s) + ": " + s.name + T(" doppelt angegeben"));
         if (s.name == "circuit") circuit = &s;
     }
     if (!circuit)
-        return Fail(std::string(name) + ": no circuit (circuit = " + std::string(kCircuitList) +
-                    ")");
+        return Fail(std::string(TrimBlanks(name)) + ": " + T("keine Schaltung (circuit = ") +
+                    std::string(kCircuitList) + ")");
     const std::string& c = circuit->value;
     const CircuitEntries* named = EntriesNamed(c);
     if (!named)
-        return Fail(Where(name, *circuit) + ": there is no circuit \"" + Printable(c) + "\" (" +
-                    std::string(kCircuitList) + ")");
+        return Fail(Where(name, *circuit) + ": " + T("es gibt keine Schaltung ") + "\"" +
+                    Printable(c) + "\" (" + std::string(kCircuitList) + ")");
     const CircuitEntries& entries = *named;
     lesson.circuit = entries.circuit;
     lesson.circuitName = entries.name;
@@ -269,7 +278,7 @@ LessonRead Assemble(const std::vector<Setting>& settings, std::string_view name)
         if (is("circuit")) continue;
         if (is("speed")) {
             if (s.value != "fast" && s.value != "slow")
-                return Fail(Where(name, s) + ": speed is fast or slow, not \"" +
+                return Fail(Where(name, s) + ": " + T("speed ist fast oder slow, nicht ") + "\"" +
                             Printable(s.value) + "\"");
             lesson.slow = s.value == "slow";
         } else if (is("colours")) {
@@ -277,7 +286,8 @@ LessonRead Assemble(const std::vector<Setting>& settings, std::string_view name)
                 if (SameLettersOf(s.value, SchemeName(choice.scheme)))
                     lesson.colours = choice.scheme;
             if (!lesson.colours)
-                return Fail(Where(name, s) + ": no colour scheme \"" + Printable(s.value) +
+                return Fail(Where(name, s) + ": " + T("kein Farbschema ") + "\"" +
+                            Printable(s.value) +
                             "\" (FullColour, ColourOnWhite, ColourOnBlack, BlackOnWhite, "
                             "WhiteOnBlack)");
         } else if (is("lang")) {
@@ -286,11 +296,12 @@ LessonRead Assemble(const std::vector<Setting>& settings, std::string_view name)
                 std::string codes;
                 for (const LanguageEdition& row : Languages())
                     codes += (codes.empty() ? "" : ", ") + std::string(row.code);
-                return Fail(Where(name, s) + ": no language \"" + Printable(s.value) + "\" (" +
-                            codes + ")");
+                return Fail(Where(name, s) + ": " + T("keine Sprache ") + "\"" +
+                            Printable(s.value) + "\" (" + codes + ")");
             }
         } else if (is("measured")) {
-            if (s.value.empty()) return Fail(Where(name, s) + ": measured names no file");
+            if (s.value.empty())
+                return Fail(Where(name, s) + ": " + T("measured nennt keine Datei"));
             lesson.measured = s.value;
         } else if (is("exercise")) {
             lesson.exercise = s.value;
@@ -302,16 +313,16 @@ LessonRead Assemble(const std::vector<Setting>& settings, std::string_view name)
             else if (s.value == "end")
                 lesson.stop = LessonStop::End;
             else
-                return Fail(Where(name, s) + ": stop is design, sweep or end, not \"" +
-                            Printable(s.value) + "\"");
+                return Fail(Where(name, s) + ": " + T("stop ist design, sweep oder end, nicht ") +
+                            "\"" + Printable(s.value) + "\"");
         } else {
             const auto v = std::find_if(wanted.begin(), wanted.end(),
                                         [&s](const NamedValue& n) { return n.name == s.name; });
             if (v == wanted.end())
-                return Fail(Where(name, s) + ": circuit " + c + " takes " + std::string(takes) +
-                            ", not " + s.name);
+                return Fail(Where(name, s) + ": " + T("Schaltung ") + c + T(" nimmt ") +
+                            std::string(takes) + T(", nicht ") + s.name);
             std::string fault;
-            if (!ValueKeys(s.value, *v->kind, fault))
+            if (!ValueKeys(s.value, *v->kind, fault, language))
                 return Fail(Where(name, s) + ": " + s.name + " = " + Quoted(s.value) + ": " +
                             fault);
         }
@@ -320,8 +331,9 @@ LessonRead Assemble(const std::vector<Setting>& settings, std::string_view name)
         const auto s = std::find_if(settings.begin(), settings.end(),
                                     [&v](const Setting& x) { return x.name == v.name; });
         if (s == settings.end())
-            return Fail(std::string(name) + ": circuit " + c + " needs " + std::string(takes) +
-                        "; " + std::string(v.name) + " is missing");
+            return Fail(std::string(TrimBlanks(name)) + ": " + T("Schaltung ") + c +
+                        T(" braucht ") + std::string(takes) + "; " + std::string(v.name) +
+                        T(" fehlt"));
         lesson.values.emplace_back(s->name, s->value);
     }
     return {lesson, ""};
@@ -329,8 +341,12 @@ LessonRead Assemble(const std::vector<Setting>& settings, std::string_view name)
 
 }  // namespace
 
-LessonRead ParseLesson(std::string_view text, std::string_view name) {
-    if (text.size() > kLessonMaxBytes) return Fail(std::string(name) + ": larger than 64 KiB");
+LessonRead ParseLesson(std::string_view text, std::string_view name, Language language) {
+    const auto T = [language](std::string_view german) {
+        return std::string(Translate(language, german));
+    };
+    if (text.size() > kLessonMaxBytes)
+        return Fail(std::string(name) + ": " + T("größer als 64 KiB"));
     // A byte order mark is no part of the first line.
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     std::vector<Setting> settings;
@@ -344,7 +360,7 @@ LessonRead ParseLesson(std::string_view text, std::string_view name) {
         const std::string at = std::string(name) + ":" + std::to_string(number);
         for (size_t i = 0; i < line.size();) {
             const size_t n = Utf8Length(line, i);
-            if (n == 0) return Fail(at + ": not UTF-8 text");
+            if (n == 0) return Fail(at + ": " + T("kein UTF-8-Text"));
             i += n;
         }
         if (line.ends_with('\r')) line.remove_suffix(1);
@@ -354,14 +370,14 @@ LessonRead ParseLesson(std::string_view text, std::string_view name) {
         if (!line.empty()) {
             const size_t equals = line.find('=');
             if (equals == std::string_view::npos)
-                return Fail(at + ": not a \"name = value\" line: " + Quoted(line));
+                return Fail(at + ": " + T("keine Zeile \"Name = Wert\": ") + Quoted(line));
             settings.push_back({std::string(TrimBlanks(line.substr(0, equals))),
                                 std::string(TrimBlanks(line.substr(equals + 1))), number});
         }
         if (end == text.size()) break;
         start = end + 1;
     }
-    return Assemble(settings, name);
+    return Assemble(settings, name, language);
 }
 
 namespace {
@@ -393,9 +409,12 @@ std::optional<std::string> Decoded(std::string_view s) {
 
 }  // namespace
 
-LessonRead ParseLessonQuery(std::string_view query) {
+LessonRead ParseLessonQuery(std::string_view query, Language language) {
+    const auto T = [language](std::string_view german) {
+        return std::string(Translate(language, german));
+    };
     if (query.starts_with('?')) query.remove_prefix(1);
-    if (query.size() > kLessonMaxBytes) return Fail("the link: larger than 64 KiB");
+    if (query.size() > kLessonMaxBytes) return Fail(T("der Link") + ": " + T("größer als 64 KiB"));
     std::vector<Setting> settings;
     size_t start = 0;
     while (start < query.size()) {
@@ -408,15 +427,17 @@ LessonRead ParseLessonQuery(std::string_view query) {
         const std::optional<std::string> key = Decoded(piece.substr(0, equals));
         const std::optional<std::string> value =
             Decoded(equals == std::string_view::npos ? "" : piece.substr(equals + 1));
-        if (!key || !value) return Fail("the link: a broken %-escape in " + Quoted(piece));
+        if (!key || !value)
+            return Fail(T("der Link") + ": " + T("eine kaputte %-Folge in ") + Quoted(piece));
         for (size_t i = 0; i < value->size();) {
             const size_t n = Utf8Length(*value, i);
-            if (n == 0) return Fail("the link's " + Printable(*key) + ": not UTF-8 text");
+            if (n == 0)
+                return Fail(T("Link-Einstellung ") + Printable(*key) + ": " + T("kein UTF-8-Text"));
             i += n;
         }
         settings.push_back({*key, std::string(TrimBlanks(*value)), 0});
     }
-    return Assemble(settings, "the link's");
+    return Assemble(settings, T("Link-Einstellung "), language);
 }
 
 std::vector<std::string> LessonKeyPresses(const Lesson& lesson) {

@@ -56,11 +56,13 @@ struct LessonRead {
 // Reads a lesson file's text, named `name` in the message. UTF-8, `#` starts a comment, blank
 // lines count as nothing; every other line is `name = value` with a setting's name, each name
 // once. Nothing of a bad lesson is used.
-LessonRead ParseLesson(std::string_view text, std::string_view name);
+// The message is in `language`.
+LessonRead ParseLesson(std::string_view text, std::string_view name,
+                       Language language = Language::German);
 
 // The same settings from a link's query ("circuit=1&R=1k&C=100n"), `%xx` and `+` decoded; the
 // message names the setting rather than a line.
-LessonRead ParseLessonQuery(std::string_view query);
+LessonRead ParseLessonQuery(std::string_view query, Language language = Language::German);
 
 // The keys a student presses for the lesson from the main menu, each as the program reads it
 // ("\r" for Enter), and the same as a key script (as --keys takes it: "{Enter}").

@@ -251,8 +251,8 @@ def check_lesson_link(driver, url, binary, workdir):
     menu, menu_tones = native(binary, "", workdir)
     run_case(driver, url + "?circuit=9&R=1k", "bad lesson", "", menu, menu_tones, False)
     said = status_line(driver)
-    assert said == ('lesson not run: the link\'s circuit: there is no circuit "9" '
-                    '(1 ... 7, Y1 ... Y6, divider1 ... divider4)'), said
+    assert said == ('Lektion nicht gestartet: Link-Einstellung circuit: es gibt keine Schaltung '
+                    '"9" (1 ... 7, Y1 ... Y6, divider1 ... divider4)'), said
 
     # A lesson file picked: the page opens the lesson's link; a bad one is refused in one line.
     good, bad = os.path.join(workdir, "rc.ortskurven"), os.path.join(workdir, "bad.ortskurven")
@@ -273,7 +273,7 @@ def check_lesson_link(driver, url, binary, workdir):
     while not status_line(driver) and time.monotonic() < end:
         time.sleep(0.02)
     said = status_line(driver)
-    assert said.startswith("bad.ortskurven:4: unknown setting \"X\""), said
+    assert said.startswith("bad.ortskurven:4: unbekannte Einstellung \"X\""), said
 
 
 def check_lesson_downloads(url, binary, workdir):

@@ -521,7 +521,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ok_lesson_query(const char* name, co
                                                             int size) {
     static std::string answer;
     const ok::LessonRead read =
-        ok::ParseLesson(std::string_view(bytes, size > 0 ? size : 0), ok::Printable(name));
+        ok::ParseLesson(std::string_view(bytes, size > 0 ? size : 0), ok::Printable(name),
+                        ok::theSession ? ok::theSession->program().language : ok::Language::German);
     answer = read.lesson ? "?" + ok::LessonQuery(*read.lesson) : "!" + read.message;
     return answer.c_str();
 }
@@ -549,11 +550,13 @@ int main() {
     PageQueryInto(query.data(), static_cast<int>(query.size()));
     query.resize(query.find('\0'));
     if (query.find("circuit=") != std::string::npos) {
-        const ok::LessonRead lesson = ok::ParseLessonQuery(query);
+        const ok::LessonRead lesson = ok::ParseLessonQuery(query, language);
         if (lesson.lesson)
             host.Type(ok::LessonKeyPresses(*lesson.lesson));
         else
-            PageLessonAnswer(("lesson not run: " + lesson.message).c_str());
+            PageLessonAnswer(
+                (std::string(ok::Translate(language, "Lektion nicht gestartet: ")) + lesson.message)
+                    .c_str());
     }
     ok::theSession = &session;
     session.program().keepLesson = ok::DownloadLesson;
