@@ -23,4 +23,21 @@ press Return
 send j
 wait_exit 10
 [[ $STATUS == 0 ]] || fail "exit status $STATUS, expected 0"
+
+# A locus of the extras menu: the lesson presses the extras key as a student would.
+printf 'circuit = Y1\nR = 1k\nC = 100n\ncolours = BlackOnWhite\n' >"$lesson"
+"$BIN" --headless --keys 'fs{Extras}111{Enter}k{Enter}100{Enter}n{Enter}js' \
+    --screenshot "$WORK/admittance.png" || fail "headless run failed"
+start_program --mute --scale 1 "$lesson"
+await_wait
+eval "$(xdotool getwindowgeometry --shell "$WID")"
+python3 "$here/compare_picture.py" "$WORK/fb/Xvfb_screen0" "$X" "$Y" "$WIDTH" "$HEIGHT" \
+    "$WORK/admittance.png" 0 463 639 479 || fail "the window does not show the lesson's Y locus"
+press Return
+press Return
+press Escape
+press Return
+send j
+wait_exit 10
+[[ $STATUS == 0 ]] || fail "exit status $STATUS, expected 0"
 echo "ok"
