@@ -1,6 +1,7 @@
 # The Debian package, built by CPack from the install rules (`make deb`). Its dependencies come
 # from dpkg-shlibdeps, so that they name exactly the libraries the program links, and from
-# CPACK_DEBIAN_PACKAGE_DEPENDS for the two it loads when it opens a window.
+# CPACK_DEBIAN_PACKAGE_DEPENDS for the two it loads when it opens a window and cairo, which it
+# loads when it writes a PDF.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ortskurven)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -27,7 +28,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # libSDL2 and Xlib are loaded at run time (src/host/window_sdl.h, window_x11_errors.cpp), so
 # dpkg-shlibdeps cannot see them. 2.0.12: the oldest SDL that has every function the window host
 # calls, as the symbols file of libsdl2-2.0-0 gives it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0 (>= 2.0.12), libx11-6")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0 (>= 2.0.12), libx11-6, libcairo2")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # A stripped install (the package's) also drops the compilers' version notes, as Debian's own

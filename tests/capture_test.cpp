@@ -156,8 +156,12 @@ TEST_F(Capture, TheRunGoesOnAsIfTheKeyHadNotBeenPressed) {
         EXPECT_EQ(with.screen.Pixels(), without.screen.Pixels()) << c.name;
         EXPECT_EQ(with.trace.size(), without.trace.size() + 1) << c.name;
         const size_t files = Names(dir_).size();
-        EXPECT_EQ(files, c.table ? 2u : 1u) << c.name;
+        // With a sweep: the picture, its table and its figure.
+        EXPECT_EQ(files, c.table ? 3u : 1u) << c.name;
         EXPECT_EQ(Only(".png").substr(1, 3), "PNG") << c.name;
+        if (c.table) {
+            EXPECT_EQ(Only("-figure.svg").rfind("<?xml", 0), 0u) << c.name;
+        }
     }
 }
 

@@ -261,7 +261,7 @@ TEST_F(ExerciseCapture, TheJudgementsStandBesideThePicture) {
     EXPECT_EQ(Exercise(), "fg = 1.52kHz: richtig (-4.5 %)\n");
 
     Run(kRc + "15{Print}");
-    EXPECT_EQ(Endings(), (std::set<std::string>{".png", ".csv", "-exercise.txt"}));
+    EXPECT_EQ(Endings(), (std::set<std::string>{".png", ".csv", "-figure.svg", "-exercise.txt"}));
     EXPECT_EQ(Exercise(), "Ihre Wahl: Form 5 - richtig\n");
 
     Run(kRc + "42{Enter}k{Enter}100{Enter}n{Enter}1{Enter}k{Enter}100{Enter}n{Enter}{Print}");
@@ -270,9 +270,9 @@ TEST_F(ExerciseCapture, TheJudgementsStandBesideThePicture) {
 
     // Back in the extras menu and on the screen it came from, the exercise is over.
     Run(kRc + "15xx{Esc}{Print}");
-    EXPECT_EQ(Endings(), (std::set<std::string>{".png", ".csv"}));
+    EXPECT_EQ(Endings(), (std::set<std::string>{".png", ".csv", "-figure.svg"}));
     Run(kRc + "15x{Print}");
-    EXPECT_EQ(Endings(), (std::set<std::string>{".png", ".csv", "-exercise.txt"}));
+    EXPECT_EQ(Endings(), (std::set<std::string>{".png", ".csv", "-figure.svg", "-exercise.txt"}));
 }
 
 TEST_F(ExerciseCapture, TheJudgementsAreInTheProgramsLanguage) {

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -141,12 +142,16 @@ TEST_F(Cli, UsageVersionAndUnknownOptions) {
     EXPECT_EQ(version.out.rfind("ortskurven ", 0), 0u) << version.out;
 
     for (const char* args : {"--bogus", "--headless --keys", "--scale 0", "--scale x",
-                             "--screenshot a.png", "extra"}) {
+                             "--screenshot a.png", "one.ortskurven two.ortskurven"}) {
         const Result r = Run(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_NE(r.err.find("usage: ortskurven"), std::string::npos) << args << ": " << r.err;
         EXPECT_TRUE(r.out.empty()) << args;
     }
+    // One word that is no option names a lesson file.
+    const Result extra = Run("--lang en extra");
+    EXPECT_EQ(extra.status, 2);
+    EXPECT_EQ(extra.err, "ortskurven: extra: cannot open it (No such file or directory)\n");
 }
 
 // --lang chooses the language of every screen; a headless run without it is German whatever the
@@ -318,6 +323,82 @@ TEST_F(Cli, ScreenshotAndTraceNamingOneFileAreRefused) {
     }
 }
 
+// A figure is a .svg or .pdf file, named apart from the other outputs; a wrong one is refused
+// before anything is written.
+TEST_F(Cli, AFigureOfAnotherKindOrOnAnOutputsFileIsRefused) {
+    struct Case {
+        const char *args, *says;
+    };
+    for (const Case& c : {
+             Case{"--headless --keys 1 --figure x.png", "--figure x.png: not a .svg or .pdf file"},
+             Case{"--headless --keys 1 --figure .svg", "not a .svg or .pdf file"},
+             Case{"--headless --keys 1 --figure x.svg --screenshot x.svg",
+                  "--screenshot and --figure name the same file"},
+             Case{"--headless --keys 1 --trace ./x.pdf --figure x.pdf",
+                  "--trace and --figure name the same file"},
+             Case{"--figure x.svg", "usage:"},
+             Case{"--headless --keys 1 --worksheet x.svg", "--worksheet x.svg: not a .pdf file"},
+             Case{"--headless --keys 1 --worksheet x.pdf --figure x.pdf",
+                  "--figure and --worksheet name the same file"},
+             Case{"--worksheet x.pdf", "usage:"},
+         }) {
+        const Result r = Run(c.args, "cd '" + dir_.string() + "'; ");
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << ": " << r.err;
+        EXPECT_TRUE(Names().empty()) << c.args;
+    }
+}
+
+// A lesson file runs its keys, then the script's; its measured points are the file beside it.
+// A bad lesson, in the window or headless, is one line naming its line, status 2, and nothing
+// written.
+TEST_F(Cli, ALessonFileRunsItsKeysOrIsRefusedWhole) {
+    fs::create_directories(Path("class"));
+    Put("class/bench.csv", "f in Hz,Re Z in Ohm,Im Z in Ohm\n1000,500,-400\n2000,300,-450\n");
+    Put("class/rc.ortskurven",
+        "# circuit 1\ncircuit = 1\nR = 1k\nC = 100n\nmeasured = bench.csv\nlang = en\n");
+    const std::string keys = "11{Enter}k{Enter}100{Enter}n{Enter}js";
+    const Result typed = Run("--headless --lang en --keys '" + keys + "x' --measured '" +
+                             Path("class/bench.csv").string() + "' --screenshot '" +
+                             Path("typed.png").string() + "'");
+    const Result lesson = Run("--headless --keys x '" + Path("class/rc.ortskurven").string() +
+                              "' --screenshot '" + Path("lesson.png").string() + "'");
+    ASSERT_EQ(typed.status, 0) << typed.err;
+    ASSERT_EQ(lesson.status, 0) << lesson.err;
+    EXPECT_EQ(Slurp(Path("lesson.png")), Slurp(Path("typed.png")));
+
+    struct Case {
+        const char *text, *says;
+    };
+    for (const Case& c : {
+             Case{"circuit = 8\n",
+                  "bad.ortskurven:1: es gibt keine Schaltung \"8\" (1 ... 7, Y1 ... Y6, divider1 "
+                  "... "
+                  "divider4)"},
+             Case{"circuit = 1\nR = 1k\nC = 100n\nmeasured = none.csv\n",
+                  "bad.ortskurven: measured: "},
+             Case{"circuit = 1\nR = 1k\nC = 1000000000000000000000000000000000000000000p\n",
+                  "bad.ortskurven:3: C = "},
+         }) {
+        Put("bad.ortskurven", c.text);
+        for (const std::string mode : {"--headless --keys 1 ", ""}) {
+            const Result r = Run(mode + "--trace '" + Path("t.jsonl").string() + "' '" +
+                                     Path("bad.ortskurven").string() + "'",
+                                 "cd '" + dir_.string() + "'; LANGUAGE= LC_ALL=C.UTF-8 ");
+            EXPECT_EQ(r.status, 2) << c.text;
+            EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+            EXPECT_FALSE(fs::exists(Path("t.jsonl")));
+        }
+    }
+    Put("big.ortskurven", std::string(70000, '#'));
+    const Result big =
+        Run("--lang fr --headless --keys 1 '" + Path("big.ortskurven").string() + "'");
+    EXPECT_EQ(big.status, 2);
+    EXPECT_NE(big.err.find("plus de 64 Kio, trop grand pour une leçon"), std::string::npos)
+        << big.err;
+}
+
 // A bad table of measured points ends the program before it writes anything, window or not, in
 // one line that names the file, the line and what is wrong.
 TEST_F(Cli, ABadMeasuredTableIsStatus2InOneLineAndWritesNothing) {
@@ -427,10 +508,13 @@ TEST_F(Cli, ClosedStandardDescriptorsTakeNoOutput) {
         EXPECT_EQ(r.status, 0) << closing;
         EXPECT_EQ(Slurp(Path("shot.png")), png) << closing;
         EXPECT_EQ(Slurp(Path("run.jsonl")), trace) << closing;
-        std::string picture, table;
+        std::string picture, table, figure;
         for (const auto& e : fs::directory_iterator(Path("cap")))
-            (e.path().extension() == ".png" ? picture : table) = Slurp(e.path());
+            (e.path().extension() == ".png"   ? picture
+             : e.path().extension() == ".svg" ? figure
+                                              : table) = Slurp(e.path());
         EXPECT_EQ(picture.substr(0, 8), "\x89PNG\r\n\x1a\n") << closing;
+        EXPECT_EQ(figure.rfind("<?xml", 0), 0u) << closing;
         EXPECT_EQ(table.rfind("f in Hz,", 0), 0u) << closing << ": " << table.substr(0, 40);
     }
 }

@@ -138,12 +138,12 @@ TEST_F(MeasuredCapture, TheTableHoldsEachPointAgainstTheCircuitsFormula) {
             EXPECT_NEAR(rows[i][5], d, 1e-9 * size) << c.keys << " at " << m.f;
             EXPECT_NEAR(rows[i][6], 100 * d / size, 1e-9) << c.keys << " at " << m.f;
         }
-        // Beside the capture's picture and table, named as they are.
+        // Beside the capture's picture, table and figure, named as they are.
         std::string stem;
         for (const std::string& name : Names())
             if (name.ends_with(".png")) stem = name.substr(0, name.size() - 4);
-        EXPECT_EQ(Names(),
-                  (std::set<std::string>{stem + ".png", stem + ".csv", stem + "-measured.csv"}));
+        EXPECT_EQ(Names(), (std::set<std::string>{stem + ".png", stem + ".csv",
+                                                  stem + "-measured.csv", stem + "-figure.svg"}));
     }
 }
 
@@ -264,8 +264,8 @@ TEST_F(MeasuredCapture, NoTableWithoutPointsOfTheScreensQuantityOrWithoutASweep)
         size_t files;
     };
     for (const Case& c :
-         {Case{"11{Enter}k{Enter}100{Enter}n{Enter}js{Print}", {}, 2},
-          Case{"11{Enter}k{Enter}100{Enter}n{Enter}js{Print}", u2, 2}, Case{"{Print}", z, 1}}) {
+         {Case{"11{Enter}k{Enter}100{Enter}n{Enter}js{Print}", {}, 3},
+          Case{"11{Enter}k{Enter}100{Enter}n{Enter}js{Print}", u2, 3}, Case{"{Print}", z, 1}}) {
         Clear();
         ASSERT_EQ(RunHeadless(c.keys, dir_.string(), {}, {}, Language::German, c.measured).status,
                   0)

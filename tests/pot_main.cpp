@@ -16,10 +16,12 @@
 #include "host/atomic_file.h"
 #include "host/headless/headless_run.h"
 #include "host/screen_title.h"
+#include "host/vector_figure.h"
 #include "program/circuit_fit.h"
 #include "program/curve_description.h"
 #include "program/languages.h"
 #include "screen_scripts.h"
+#include "shell/lesson.h"
 #include "shell/startup.h"
 
 namespace {
@@ -183,6 +185,22 @@ int main(int argc, char** argv) {
         Translate(Language::English, word);
     f.now = "not drawn: the window's title while a question waits for its answer";
     Translate(Language::English, kQuestionTitle);
+    f.now = "not on the screen: the vector figures, the worksheets, the answer of a kept lesson";
+    for (const std::string_view text : HostTexts()) Translate(Language::English, text);
+    f.now = "not on the screen: why a lesson is not run (the file's or the link's)";
+    for (const char* bad :
+         {"X = 1\ncircuit = 1\n", "circuit = 1\ncircuit = 1\n", "R = 1\n", "circuit = 9\n",
+          "circuit = 1\nR = 1\nC = 1n\nspeed = x\n", "circuit = 1\nR = 1\nC = 1n\ncolours = x\n",
+          "circuit = 1\nR = 1\nC = 1n\nlang = x\n", "circuit = 1\nR = 1\nC = 1n\nmeasured =\n",
+          "circuit = 1\nR = 1\nC = 1n\nstop = x\n", "circuit = 1\nR = 1\nC = 1n\nL = 1m\n",
+          "circuit = 1\nR = x\nC = 1n\n", "circuit = 1\nR = 1x\nC = 1n\n",
+          "circuit = 1\nR = 0\nC = 1n\n", "circuit = 1\nR = 1\n", "circuit = 1\n\xff\n",
+          "circuit\n"})
+        ParseLesson(bad, "a.ortskurven", Language::English);
+    ParseLesson(std::string(kLessonMaxBytes + 1, '#'), "a.ortskurven", Language::English);
+    for (const char* bad : {"circuit=1&C=%zz", "circuit=%ff", "circuit=9"})
+        ParseLessonQuery(bad, Language::English);
+    ParseLessonQuery(std::string(kLessonMaxBytes + 1, '#'), Language::English);
     f.now = "the message when the built-in fonts cannot be prepared";
     for (const char* line : FontFailureTexts()) Translate(Language::English, line);
     ListenToLookups(nullptr);

@@ -114,6 +114,13 @@ inline const std::vector<ScreenScript>& ScreenScripts() {
               onRlc + "31.6{Enter}k{Enter}0.3{Enter}5{Enter}k{Enter}", onRlc + "4",
               onRlc + "41{Enter}k{Enter}20{Enter}m{Enter}1{Enter}u{Enter}"})
             s.push_back(keys);
+        // The lesson of the values on the screen, and none without a circuit.
+        s.push_back("{Extras}4");
+        s.push_back("1" + r + "100{Enter}n{Enter}js{Extras}4");
+        s.push_back("{Extras}34" + r + "10{Enter}m{Enter}js{Enter}4");
+        // The worksheet of the curve the extras menu came from, and none without a curve.
+        s.push_back("{Extras}5");
+        s.push_back("1" + r + "100{Enter}n{Enter}js{Extras}5");
         std::vector<ScreenScript> all;
         for (std::string& keys : s) all.push_back({std::move(keys)});
 

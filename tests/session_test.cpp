@@ -215,10 +215,10 @@ TEST(HandOutCapture, ThePictureTheTableAndTheMeasuredPointsShown) {
     for (const Case& c : {
              Case{"", {}, {"x.png"}, "saved x.png"},
              Case{"", TwoPoints("b.csv"), {"x.png"}, "saved x.png"},
-             Case{locus, {}, {"x.png", "x.csv"}, "saved x.png and x.csv ("},
+             Case{locus, {}, {"x.png", "x.csv", "x-figure.svg"}, "saved x.png and x.csv ("},
              Case{locus,
                   TwoPoints("b.csv"),
-                  {"x.png", "x.csv", "x-measured.csv"},
+                  {"x.png", "x.csv", "x-measured.csv", "x-figure.svg"},
                   "saved x.png and x.csv ("},
              // An exercise's judgements: on the design screen, and over the swept curve.
              Case{locus + "{Extras}u21.52{Enter}k{Enter}",
@@ -227,7 +227,7 @@ TEST(HandOutCapture, ThePictureTheTableAndTheMeasuredPointsShown) {
                   "saved x.png and x-exercise.txt"},
              Case{locus + "{Extras}u15",
                   {},
-                  {"x.png", "x.csv", "x-exercise.txt"},
+                  {"x.png", "x.csv", "x-exercise.txt", "x-figure.svg"},
                   "saved x.png and x.csv ("},
          }) {
         SessionRig rig(c.script + "{Print}", c.measured);
@@ -246,11 +246,21 @@ TEST(HandOutCapture, ThePictureTheTableAndTheMeasuredPointsShown) {
         }
         EXPECT_EQ(names, c.names) << c.script;
         EXPECT_EQ(message.rfind(c.message, 0), 0u) << message;
-        if (names.back() == "x-exercise.txt") {
-            EXPECT_EQ(out.files.back().type, "text/plain");
+        const auto named = [&out](std::string_view name) -> const Files::File* {
+            for (const Files::File& f : out.files)
+                if (f.name == name) return &f;
+            return nullptr;
+        };
+        if (const Files::File* exercise = named("x-exercise.txt")) {
+            EXPECT_EQ(exercise->type, "text/plain");
             EXPECT_NE(message.find(" and x-exercise.txt"), std::string::npos) << message;
         }
-        if (names.size() == 3 && names.back() == "x-measured.csv") {
+        if (const Files::File* figure = named("x-figure.svg")) {
+            EXPECT_TRUE(message.ends_with(" and x-figure.svg")) << message;
+            EXPECT_EQ(figure->type, "image/svg+xml");
+            EXPECT_EQ(figure->bytes.rfind("<?xml", 0), 0u);
+        }
+        if (named("x-measured.csv")) {
             EXPECT_NE(message.find(" and x-measured.csv (2 measured points)"), std::string::npos)
                 << message;
             EXPECT_EQ(out.files[0].type, "image/png");

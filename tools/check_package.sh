@@ -51,6 +51,11 @@ for size in 16 22 24 32 48 64 128 256; do
     [[ $(file -b "$png" 2>/dev/null) == "PNG image data, $size x $size,"* ]] || fail "no ${size}x$size icon"
 done
 [[ -f $share/icons/hicolor/scalable/apps/$id.svg ]] || fail "no scalable icon"
+# Lessons (*.ortskurven) are a file type of their own, which the menu entry opens.
+mime=$share/mime/packages/$id.xml
+grep -q '<glob pattern="\*.ortskurven"/>' "$mime" 2>/dev/null || fail "no file type for lessons in $mime"
+grep -qx 'MimeType=application/x-ortskurven-lesson;' "${desktop[0]}" ||
+    fail "the menu entry does not open lessons"
 
 # The libraries the program loads when it opens a window, which dpkg-shlibdeps cannot see.
 depends=$(dpkg-deb -f "$deb" Depends)

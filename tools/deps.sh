@@ -17,6 +17,8 @@ RUN=(
     python3                          # the text tables made from the catalogs (tools/po.py)
     gettext appstream                # the menu entry's and the metainfo's translations (msgfmt,
                                      # with AppStream's rules for its XML)
+    libcairo2-dev                    # the vector figures' PDF (cairo)
+    libqrencode-dev                  # the QR code of a lesson's link (libqrencode)
 )
 WEB=(
     cmake make emscripten            # the browser build (with its node and LLVM)
@@ -36,6 +38,8 @@ ALL=(
     ngspice                          # the admittance loci against a circuit simulator's AC analysis
     gettext                          # msgfmt --check over the catalogs, msgmerge (make pot)
     libpng-dev zlib1g-dev            # the tests read screenshots back with them
+    poppler-utils                    # the tests read the figures' PDF text (pdftotext)
+    zbar-tools                       # and the lessons' QR codes (zbarimg)
     xvfb xauth xfonts-base xdotool python3 # the window tests: a private X server (with its
                                            # default fonts), typing, checks
     libspeechd2                      # the window's speech (loaded at run time; its test

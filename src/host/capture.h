@@ -149,6 +149,7 @@ struct CaptureResult {
     long points = -1;         // rows of the table; -1 on a screen without a sweep
     std::string measuredCsv;  // the measured points against the curve, when written
     std::string exerciseTxt;  // the exercise's judgements, when written
+    std::string figureSvg;    // the curve as a vector figure, when written
 };
 
 // The name of a capture at the local time `now`, without folder and suffix:

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/capture.h"
+#include "program/languages.h"
 
 namespace ok {
 
@@ -15,6 +16,7 @@ std::string ExerciseText(const SweptPoints& swept);
 
 // After a capture `saved` was saved: writes the judgements beside its picture (same name with
 // -exercise.txt) if there are any, and adds what it did to the message.
-void SaveExerciseText(const SweptPoints& swept, CaptureResult& saved);
+void SaveExerciseText(const SweptPoints& swept, CaptureResult& saved,
+                      Language language = Language::German);
 
 }  // namespace ok

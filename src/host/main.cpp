@@ -1,16 +1,21 @@
 // ortskurven [--lang CODE] [--scale N] [--mute] [--speak] [--capture-dir DIR] [--measured FILE]
+//            [LESSON]
 //          | --headless --keys SCRIPT [--lang CODE] [--screenshot FILE] [--trace FILE]
-//            [--capture-dir DIR] [--measured FILE]
+//            [--capture-dir DIR] [--measured FILE] [--figure FILE.svg|FILE.pdf]
+//            [--worksheet FILE.pdf] [LESSON]
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "host/atomic_file.h"
 #include "host/host_entries.h"
 #include "host/language.h"
+#include "host/lesson_file.h"
 #include "host/measured_file.h"
 #include "host/os.h"
 #include "program/languages.h"
@@ -79,7 +84,20 @@ std::string UsageText() {
            Say("--speak: das Fenster sagt die Bildschirme, ihre Ergebnisse und seine Antworten "
                "über\n"
                "Speech Dispatcher an, in der Sprache des Programms (von selbst, solange Orca "
-               "läuft).\n");
+               "läuft).\n") +
+           Say("LEKTION: eine Lektionsdatei (*.ortskurven, Zeilen name = wert) als letztes "
+               "Argument;\n"
+               "das Programm tippt ihre Tasten selbst, mit --headless danach die des SKRIPTs. "
+               "Eine\n"
+               "fehlerhafte Lektion nennt ihre Zeile und endet mit Status 2. Mit --headless "
+               "schreibt\n"
+               "--figure DATEI.svg|DATEI.pdf die Kurve am Ende als Vektorbild, --worksheet "
+               "DATEI.pdf\n"
+               "ein Arbeitsblatt (leere Ebene und Tabelle, dann die Lösung).\n");
+}
+
+bool EndsWith(const std::string& s, std::string_view end) {
+    return s.size() > end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
 
 int Usage() {
@@ -118,7 +136,7 @@ int main(int argc, char** argv) {
             if (const std::optional<ok::Language> l = ok::ParseLanguage(argv[i + 1])) messages = *l;
     bool headless = false, mute = false, speak = false, haveKeys = false;
     int scale = 0;
-    std::string keys, screenshot, trace, captureDir, measuredFile;
+    std::string keys, screenshot, trace, captureDir, measuredFile, figure, worksheet, lessonFile;
     bool haveMeasured = false;
     std::optional<ok::Language> language;
     for (int i = 1; i < argc; ++i) {
@@ -147,6 +165,20 @@ int main(int argc, char** argv) {
             if (!value(screenshot)) return Usage();
         } else if (arg == "--trace") {
             if (!value(trace)) return Usage();
+        } else if (arg == "--figure") {
+            if (!value(figure)) return Usage();
+            if (!EndsWith(figure, ".svg") && !EndsWith(figure, ".pdf")) {
+                std::fprintf(stderr, "ortskurven: --figure %s: not a .svg or .pdf file\n",
+                             figure.c_str());
+                return Usage();
+            }
+        } else if (arg == "--worksheet") {
+            if (!value(worksheet)) return Usage();
+            if (!EndsWith(worksheet, ".pdf")) {
+                std::fprintf(stderr, "ortskurven: --worksheet %s: not a .pdf file\n",
+                             worksheet.c_str());
+                return Usage();
+            }
         } else if (arg == "--capture-dir") {
             if (!value(captureDir) || captureDir.empty()) return Usage();
         } else if (arg == "--lang") {
@@ -171,14 +203,31 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "ortskurven: --scale %s: %s\n", s.c_str(), wrong->c_str());
                 return Usage();
             }
+        } else if (!arg.starts_with("-") && lessonFile.empty()) {
+            lessonFile = arg;
         } else {
             std::fprintf(stderr, "ortskurven: %s%s\n", Say("unbekannte Option ").c_str(),
                          arg.c_str());
             return Usage();
         }
     }
-    // A bad table ends the program before it writes anything.
+    // A bad lesson, as a bad table, ends the program before it writes anything.
+    std::vector<std::string> lessonKeys;
     ok::MeasuredPoints measured;
+    if (!lessonFile.empty()) {
+        // Its message in the language the run would speak without the lesson's own.
+        const ok::Language says =
+            language.value_or(headless ? ok::Language::German : ok::LanguageFromEnvironment());
+        ok::LessonLoad lesson = ok::LoadLessonFile(lessonFile, says);
+        if (!lesson.ok) {
+            std::fprintf(stderr, "ortskurven: %s\n", lesson.message.c_str());
+            return 2;
+        }
+        lessonKeys = ok::LessonKeyPresses(lesson.lesson);
+        keys = ok::LessonKeys(lesson.lesson) + keys;
+        if (!language) language = lesson.lesson.language;
+        if (!haveMeasured) measured = std::move(lesson.measured);
+    }
     if (haveMeasured) {
         ok::MeasuredLoad load = ok::LoadMeasuredFile(measuredFile, messages);
         if (!load.ok) {
@@ -190,16 +239,26 @@ int main(int argc, char** argv) {
         measured = std::move(load.points);
     }
     if (headless) {
-        if (!screenshot.empty() && !trace.empty() && ok::SameFile(screenshot, trace)) {
-            std::fprintf(stderr, "ortskurven: %s(%s)\n",
-                         Say("--screenshot und --trace nennen dieselbe Datei ").c_str(),
-                         trace.c_str());
-            return 2;
-        }
+        const std::pair<const char*, const std::string*> outputs[] = {{"--screenshot", &screenshot},
+                                                                      {"--trace", &trace},
+                                                                      {"--figure", &figure},
+                                                                      {"--worksheet", &worksheet}};
+        for (size_t a = 0; a < std::size(outputs); ++a)
+            for (size_t b = a + 1; b < std::size(outputs); ++b) {
+                const std::string& one = *outputs[a].second;
+                const std::string& other = *outputs[b].second;
+                if (one.empty() || other.empty() || !ok::SameFile(one, other)) continue;
+                std::fprintf(stderr, "ortskurven: %s%s%s%s(%s)\n", outputs[a].first,
+                             Say(" und ").c_str(), outputs[b].first,
+                             Say(" nennen dieselbe Datei ").c_str(), other.c_str());
+                return 2;
+            }
         return ok::HeadlessMain(keys, screenshot, trace, captureDir,
-                                language.value_or(ok::Language::German), measured);
+                                language.value_or(ok::Language::German), measured, figure,
+                                worksheet);
     }
-    if (haveKeys || !screenshot.empty() || !trace.empty()) return Usage();
+    if (haveKeys || !screenshot.empty() || !trace.empty() || !figure.empty() || !worksheet.empty())
+        return Usage();
     return ok::WindowMain(scale, mute, speak, captureDir,
-                          language.value_or(ok::LanguageFromEnvironment()), measured);
+                          language.value_or(ok::LanguageFromEnvironment()), measured, lessonKeys);
 }

@@ -4,9 +4,13 @@
 #include <ctime>
 #include <utility>
 
+#include "host/atomic_file.h"
 #include "host/exercise_capture.h"
 #include "host/measured_capture.h"
+#include "host/os.h"
 #include "host/png_encode.h"
+#include "host/qr_code.h"
+#include "host/vector_figure.h"
 #include "program/languages.h"
 #include "program/screen_frame.h"
 #include "shell/startup.h"
@@ -24,6 +28,65 @@ HostSession::HostSession(Host& host, SessionOptions options) : machine_(host), p
         program_.startScheme = *options.scheme;
         ApplyColorScheme(program_, *options.scheme);
     }
+    program_.qrCode = QrModules;
+}
+
+void HostSession::KeepLessonsIn(std::string folder) {
+    program_.keepLesson = [this, folder = std::move(folder)](const std::string& text) {
+        const std::string dir = folder.empty() ? PicturesFolder() : folder;
+        const std::string stem =
+            dir + (dir.back() == '/' ? "" : "/") + CaptureName(std::time(nullptr));
+        AtomicFile file(stem + ".ortskurven", AtomicFile::Mode::New);
+        file.Write(text);
+        for (int n = 1; n <= 1000; ++n) {
+            const std::string name =
+                (n == 1 ? stem : stem + "-" + std::to_string(n)) + ".ortskurven";
+            if (file.CommitNew(name)) return Tr(program_, "Gespeichert: ") + name;
+            if (!file.NameTaken())
+                return Tr(program_, "Nicht gespeichert in ") + dir + " (" + file.Error() + ")";
+        }
+        return Tr(program_, "Nicht gespeichert in ") + dir + " (" +
+               Tr(program_, "jeder Name dieser Sekunde ist vergeben") + ")";
+    };
+}
+
+std::optional<std::vector<VectorFigure>> HostSession::Worksheet() const {
+    if (swept_.OnScreen()) return BuildWorksheet(program_, swept_);
+    // In the extras menu: the sweep screen it was opened from, whose values the program holds.
+    if (swept_.kept.empty() || !swept_.kept.back().valueAt) return std::nullopt;
+    const SweptPoints::Kept& kept = swept_.kept.back();
+    SweptPoints from;
+    from.quantity = kept.quantity;
+    from.variable = kept.variable;
+    from.valueAt = kept.valueAt;
+    from.bands = kept.bands;
+    from.measured = kept.measured;
+    from.circuit = kept.circuit;
+    return BuildWorksheet(program_, from);
+}
+
+void HostSession::KeepWorksheetsIn(std::string folder) {
+    program_.keepWorksheet = [this, folder = std::move(folder)]() -> std::string {
+        const std::optional<std::vector<VectorFigure>> pages = Worksheet();
+        if (!pages) return "";
+        const std::string dir = folder.empty() ? PicturesFolder() : folder;
+        std::string why;
+        const std::string pdf = PagesPdf(*pages, kA4Width, kA4Height, why);
+        if (pdf.empty()) return Tr(program_, "Nicht gespeichert in ") + dir + " (" + why + ")";
+        const std::string stem =
+            dir + (dir.back() == '/' ? "" : "/") + CaptureName(std::time(nullptr));
+        AtomicFile file(stem + "-worksheet.pdf", AtomicFile::Mode::New);
+        file.Write(pdf);
+        for (int n = 1; n <= 1000; ++n) {
+            const std::string name =
+                (n == 1 ? stem : stem + "-" + std::to_string(n)) + "-worksheet.pdf";
+            if (file.CommitNew(name)) return Tr(program_, "Gespeichert: ") + name;
+            if (!file.NameTaken())
+                return Tr(program_, "Nicht gespeichert in ") + dir + " (" + file.Error() + ")";
+        }
+        return Tr(program_, "Nicht gespeichert in ") + dir + " (" +
+               Tr(program_, "jeder Name dieser Sekunde ist vergeben") + ")";
+    };
 }
 
 std::string HostSession::SchemeTold() const {
@@ -104,16 +167,17 @@ std::optional<std::string> HostSession::PointerValues(PicturePoint at) {
 CaptureResult CaptureNow(const CaptureShot& shot, const std::string& folder) {
     CaptureResult r =
         SaveCapture(shot.screen, shot.swept, folder.empty() ? PicturesFolder() : folder,
-                    std::time(nullptr), nullptr, shot.language);
-    if (r.saved) SaveMeasuredTable(shot.measured, shot.swept, r, shot.language);
-    if (r.saved) SaveExerciseText(shot.swept, r);
-    TellCapture(r, shot.language);
+                    std::time(nullptr), nullptr, shot.program.language);
+    if (r.saved) SaveMeasuredTable(shot.measured, shot.swept, r, shot.program.language);
+    if (r.saved) SaveExerciseText(shot.swept, r, shot.program.language);
+    if (r.saved) SaveFigure(BuildFigure(shot.program, shot.swept), r, shot.program.language);
+    TellCapture(r, shot.program.language);
     return r;
 }
 
 std::string HandOutCapture(const CaptureShot& shot, const std::string& stem, CaptureFileSink& out) {
     auto tr = [&shot](std::string_view german) {
-        return std::string(Translate(shot.language, german));
+        return std::string(Translate(shot.program.language, german));
     };
     const std::string png = EncodePng(shot.screen);
     if (png.empty()) return tr("nicht gespeichert (") + tr("PNG-Kodierung fehlgeschlagen") + ")";
@@ -132,6 +196,8 @@ std::string HandOutCapture(const CaptureShot& shot, const std::string& stem, Cap
     }
     const std::string exercise = ExerciseText(shot.swept);
     if (!exercise.empty()) message += tr(" und ") + stem + "-exercise.txt";
+    const std::optional<VectorFigure> figure = BuildFigure(shot.program, shot.swept);
+    if (figure) message += tr(" und ") + stem + "-figure.svg";
     out.Begin(stem + ".png", "image/png");
     out.Piece(png);
     out.End(message);
@@ -148,6 +214,11 @@ std::string HandOutCapture(const CaptureShot& shot, const std::string& stem, Cap
     if (!exercise.empty()) {
         out.Begin(stem + "-exercise.txt", "text/plain");
         out.Piece(exercise);
+        out.End(message);
+    }
+    if (figure) {
+        out.Begin(stem + "-figure.svg", "image/svg+xml");
+        out.Piece(FigureSvg(*figure));
         out.End(message);
     }
     return message;

@@ -10,10 +10,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/capture.h"
 #include "host/measured_file.h"
 #include "host/pointer_readout.h"
+#include "host/vector_figure.h"
 #include "platform/host.h"
 #include "platform/machine.h"
 #include "platform/pointer.h"
@@ -33,12 +35,13 @@ struct SessionOptions {
 };
 
 // What a capture takes at its key: the picture, the points swept so far and the measured points
-// the screen shows, which the capture tables against the curve.
+// the screen shows, which the capture tables against the curve; the program, whose plane and
+// values the capture's vector figure draws.
 struct CaptureShot {
     const Surface& screen;
     const SweptPoints& swept;
     const MeasuredPoints& measured;
-    Language language = Language::German;  // of the answers
+    const Program& program;
 };
 
 class HostSession {
@@ -55,14 +58,22 @@ class HostSession {
     const Program& program() const { return program_; }
     const SweptPoints& swept() const { return swept_; }
 
+    // Lessons the extras menu writes go to `folder` (empty: the user's pictures folder) as
+    // ortskurven-YYYYMMDD-HHMMSS.ortskurven, named as captures are.
+    void KeepLessonsIn(std::string folder);
+    // Worksheets the extras menu writes go to `folder` (empty: the user's pictures folder) as
+    // ortskurven-YYYYMMDD-HHMMSS-worksheet.pdf.
+    void KeepWorksheetsIn(std::string folder);
+    // The worksheet of the curve on the screen, or of the one the extras menu was opened from;
+    // none without a curve.
+    std::optional<std::vector<VectorFigure>> Worksheet() const;
+
     // The window's title in the program's language.
     std::string WindowTitle() const;
     // The language the program speaks now (the host's answers speak it too).
     Language language() const { return program_.language; }
 
-    CaptureShot Shot() const {
-        return {machine_.surface(), swept_, swept_.measured, program_.language};
-    }
+    CaptureShot Shot() const { return {machine_.surface(), swept_, swept_.measured, program_}; }
 
     // A table of measured points from a file (dropped, picked; read in the program's language,
     // language()): a table replaces the points loaded, an empty file removes them, a bad one
@@ -121,14 +132,16 @@ class HostSession {
 };
 
 // The capture key pressed now: saves `shot` in `folder` (empty: the user's pictures folder),
-// with the table of its measured points beside it where they belong to the curve, and tells
+// with the table of its measured points beside it where they belong to the curve and the
+// curve's vector figure (-figure.svg), and tells
 // stderr in one line what was saved, or why nothing was.
 CaptureResult CaptureNow(const CaptureShot& shot, const std::string& folder);
 
 // The files of one capture under the name `stem` (ortskurven-YYYYMMDD-HHMMSS) for a host that
 // hands them out rather than saving them in a folder (the page's downloads): the picture, on a
-// screen with a sweep its table, and with measured points shown the table of those against the
-// curve. `write` gets each file's name, type and bytes, the table piece by piece.
+// screen with a sweep its table and its vector figure (-figure.svg), and with measured points
+// shown the table of those against the curve. `write` gets each file's name, type and bytes, the
+// table piece by piece.
 struct CaptureFileSink {
     virtual ~CaptureFileSink() = default;
     virtual void Begin(const std::string& name, const char* type) = 0;

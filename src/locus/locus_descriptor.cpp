@@ -30,6 +30,7 @@ void DrawHead(Program& p, const LocusDescriptor& d) {
             d.circuit);
     // A plane of its own: the pointer finds the swept points on it.
     if (d.drawPlane) p.planeOf = d.planePoint;
+    p.sweepScreen = &d;
 }
 
 void DrawValueLabels(Program& p, std::span<const ValueLabel> labels) {

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/machine.h"
 #include "program/colour_schemes.h"
@@ -131,6 +132,7 @@ struct ComponentSweep {
 };
 
 struct Program;
+struct LocusDescriptor;
 
 // What the screens hand on to each other: the circuit, the colours, the plot scale, the values.
 // A screen opened from a key wait (the extras menu) keeps a copy and puts it back when it ends,
@@ -155,6 +157,9 @@ struct ScreenState {
     // Where the plane a locus screen of the extras drew puts a value (for the pointer); none
     // elsewhere: the classic screens' planes are known by their quantity.
     Point (*planeOf)(const Program&, std::complex<double>) = nullptr;
+    // The descriptor of the locus screen on show (its title, values and plan, for the capture's
+    // figure); none on a screen drawn otherwise.
+    const LocusDescriptor* sweepScreen = nullptr;
     ComponentSweep componentSweep;
 };
 
@@ -177,6 +182,17 @@ struct Program : ScreenState {
     // The curve of the values fitted to them drawn over them too (the extras menu's choice, kept
     // until it is chosen again).
     bool showFittedCurve = false;
+    // Where the host keeps a lesson the extras menu writes (a file beside the captures, the
+    // page's download): its text, given the file's name by the host; the answer to show. None
+    // attached: nothing is kept.
+    std::function<std::string(const std::string& text)> keepLesson;
+    // The modules of a QR code of `text`, row by row ('#' dark), from the host's library; none
+    // attached (the page), or a text too long: empty.
+    std::function<std::vector<std::string>(const std::string& text)> qrCode;
+    // Where the host keeps a worksheet of the curve the extras menu came from (a PDF beside the
+    // captures, the page's downloads); the answer to show, empty when there is no curve. None
+    // attached: nothing is kept.
+    std::function<std::string()> keepWorksheet;
 };
 
 // A sweep screen of `circuit` starts: from now on the observer also hears of what its sweep
@@ -185,6 +201,7 @@ inline void ReportSweepScreen(Program& p, SweptQuantity quantity, SweptValueAt v
                               CircuitKind circuit = CircuitKind::None,
                               const SweptVariable& variable = kFrequency) {
     p.planeOf = nullptr;  // a screen with a plane of its own says so after this
+    p.sweepScreen = nullptr;
     if (p.sweepObserver)
         p.sweepObserver->SweepScreenStarts(quantity, std::move(valueAt), circuit, variable);
 }

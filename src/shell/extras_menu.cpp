@@ -12,6 +12,7 @@
 #include "shell/divider_extra.h"
 #include "shell/exercise.h"
 #include "shell/language_choice.h"
+#include "shell/lesson_screen.h"
 
 namespace ok {
 
@@ -29,6 +30,8 @@ constexpr ExtrasLine kExtrasLines[] = {
     {"1", "Admittanz-Ortskurve Y", RunAdmittanceExtra},
     {"2", "Ortskurve über R, L oder C", RunComponentLocus},
     {"3", "Spannungsteiler", RunDividerExtra},
+    {"4", "Lektion speichern", ShowSavedLesson},
+    {"5", "Arbeitsblatt speichern", ShowSavedWorksheet},
     {"m", "Messpunkte: angepasste Kurve", ToggleFittedCurve,
      [](const Program& p) { return p.showFittedCurve; }},
     {"u", "Übung: vorhersagen, dann prüfen", RunExerciseExtra},

@@ -243,6 +243,84 @@ def forget_choices(driver):
                           "localStorage.removeItem('ortskurven.pitch');")
 
 
+def check_lesson_link(driver, url, binary, workdir):
+    """A link with a lesson types the lesson's keys: the page shows what the native run of those
+    keys shows, tones and all; a lesson file picked opens its link; a bad lesson says why and the
+    program waits in its menu."""
+    lessons = [
+        ("?circuit=1&R=1k&C=100n&lang=en", "11{Enter}k{Enter}100{Enter}n{Enter}js", "en"),
+        ("?circuit=2&R=4.7k&L=100m&colours=BlackOnWhite&stop=sweep",
+         "fs24.7{Enter}k{Enter}100{Enter}m{Enter}j", "de"),
+        ("?circuit=Y1&R=1k&C=100n", "{Extras}111{Enter}k{Enter}100{Enter}n{Enter}js", "de"),
+    ]
+    for query, keys, lang in lessons:
+        pixels, tones = native(binary, keys, workdir, lang)
+        run_case(driver, url + query, f"lesson {query}", "", pixels, tones, False)
+    menu, menu_tones = native(binary, "", workdir)
+    run_case(driver, url + "?circuit=9&R=1k", "bad lesson", "", menu, menu_tones, False)
+    said = status_line(driver)
+    assert said == ('Lektion nicht gestartet: Link-Einstellung circuit: es gibt keine Schaltung '
+                    '"9" (1 ... 7, Y1 ... Y6, divider1 ... divider4)'), said
+
+    # A lesson file picked: the page opens the lesson's link; a bad one is refused in one line.
+    good, bad = os.path.join(workdir, "rc.ortskurven"), os.path.join(workdir, "bad.ortskurven")
+    with open(good, "w", encoding="utf-8") as f:
+        f.write("# circuit 3\ncircuit = 3\nR = 1k\nC = 100n\nstop = sweep\n")
+    with open(bad, "w", encoding="utf-8") as f:
+        f.write("circuit = 3\nR = 1k\nC = 100n\nX = 1\n")
+    driver.get(url)
+    wait_for(driver, "Module.okPage.waiting", 30, "the menu")
+    driver.find_element(By.ID, "measured-file").send_keys(good)
+    wait_for(driver, "location.search.indexOf('circuit=3') >= 0", 10, "the lesson's link")
+    query = driver.execute_script("return location.search;")
+    assert query == "?circuit=3&R=1k&C=100n&speed=fast&stop=sweep", query
+    pixels, tones = native(binary, "31{Enter}k{Enter}100{Enter}n{Enter}j", workdir)
+    run_case(driver, driver.current_url, "lesson file", "", pixels, tones, False)
+    driver.find_element(By.ID, "measured-file").send_keys(bad)
+    end = time.monotonic() + 10
+    while not status_line(driver) and time.monotonic() < end:
+        time.sleep(0.02)
+    said = status_line(driver)
+    assert said.startswith("bad.ortskurven:4: unbekannte Einstellung \"X\""), said
+
+
+def check_lesson_downloads(url, binary, workdir):
+    """The extras menu's lesson and worksheet lines hand their files out as downloads: the lesson
+    the native program keeps, byte for byte but for its name's time; the worksheet as two SVG
+    pages, the first without the table's values, the second with them."""
+    script = "11{Enter}k{Enter}100{Enter}n{Enter}js"
+    kept = tempfile.mkdtemp(dir=workdir)
+    subprocess.run([binary, "--headless", "--keys", script + "{Extras}4", "--capture-dir", kept],
+                   check=True, timeout=120, stderr=subprocess.DEVNULL)
+    with open(os.path.join(kept, os.listdir(kept)[0]), "rb") as f:
+        lesson = f.read()
+    folder = tempfile.mkdtemp(dir=workdir)
+    with chromium(downloads=folder) as (driver, _):
+        driver.get(url + "?circuit=1&R=1k&C=100n")
+        presses = len(re.findall(r"\{[^}]*\}|.", script))
+        wait_for(driver, f"Module.okPage.taken >= {presses} && Module.okPage.waiting", 30,
+                 "the lesson's sweep")
+        driver.find_element(By.CSS_SELECTOR, 'button[data-key="Extras"]').click()
+        body = driver.find_element(By.TAG_NAME, "body")
+        ActionChains(driver).send_keys_to_element(body, "4").perform()
+        names = downloads(folder, 1)
+        ActionChains(driver).send_keys_to_element(body, " 5").perform()
+        names = downloads(folder, 3)
+        checked(driver, None, "lesson_downloads")
+    for name in names:
+        with open(os.path.join(folder, name), "rb") as f:
+            data = f.read()
+        if name.endswith(".ortskurven"):
+            assert data == lesson, f"{name}: {data!r} is not the native lesson {lesson!r}"
+        else:
+            assert re.fullmatch(r"ortskurven-\d{8}-\d{6}-worksheet-[12]\.svg", name), name
+            assert data.startswith(b"<?xml") and b'width="595.276pt"' in data, name
+            solved = b"707.1" in data and b'<path class="curve"' in data
+            assert solved == name.endswith("-2.svg"), f"{name}: the solution is on page 2 only"
+    assert len(names) == 3 and sum(n.endswith(".ortskurven") for n in names) == 1, \
+        f"downloads {names}"
+
+
 def client_point(driver, x, y):
     """The client position of the middle of picture pixel (x, y) on the canvas."""
     return driver.execute_script(
@@ -666,12 +744,16 @@ def check_small_layouts(driver, url):
 
 
 def headless_capture(command, script, workdir):
-    """The headless capture at the end of `script`: the PNG's bytes and the CSV's."""
+    """The headless capture at the end of `script`: the PNG's bytes and the CSV's (its figure
+    beside them)."""
     folder = tempfile.mkdtemp(dir=workdir)
     subprocess.run(command + ["--headless", "--keys", script + "{Print}", "--capture-dir", folder],
                    check=True, timeout=120, stderr=subprocess.DEVNULL)
-    files = sorted(os.listdir(folder), key=lambda name: not name.endswith(".png"))
-    assert len(files) == 2, f"headless capture: {files}"
+    names = os.listdir(folder)
+    assert len(names) == 3 and sum(n.endswith("-figure.svg") for n in names) == 1, \
+        f"headless capture: {names}"
+    files = sorted((n for n in names if not n.endswith(".svg")),
+                   key=lambda name: not name.endswith(".png"))
     out = []
     for f in files:
         with open(os.path.join(folder, f), "rb") as opened:
@@ -690,10 +772,11 @@ def downloads(folder, count, seconds=30):
 
 
 def check_capture(url, binary, workdir):
-    """Ctrl+S, Print and the page's button each save the picture and the table of a sweep as
-    downloads named as the window names them: the picture as the native capture's (but for the
-    blinking mark, which may show either phase), the table byte for byte as the native one; the
-    browser's "save page" does not come."""
+    """Ctrl+S, Print and the page's button each save the picture, the table and the vector
+    figure of a sweep as downloads named as the window names them: the picture as the native
+    capture's (but for the blinking mark, which may show either phase), the table byte for byte
+    as the native one, the figure an SVG with its curve; the browser's "save page" does not
+    come."""
     script = "1" "1{Enter}k{Enter}" "100{Enter}n{Enter}" "js"
     png, csv = headless_capture([binary], script, workdir)
     want = png_pixels(png)[8:]
@@ -707,21 +790,22 @@ def check_capture(url, binary, workdir):
         wait_for(driver, f"Module.okPage.taken >= {len(''.join(keys))} && Module.okPage.waiting",
                  30, "the sweep's end")
         ActionChains(driver).key_down(Keys.CONTROL).send_keys("s").key_up(Keys.CONTROL).perform()
-        names = downloads(folder, 2)
+        names = downloads(folder, 3)
         time.sleep(1.1)  # the next second, the next name: downloads of one name replace
         for kind in ("rawKeyDown", "keyUp"):
             driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
                 "type": kind, "key": "PrintScreen", "code": "PrintScreen",
                 "windowsVirtualKeyCode": 44})
-        names = downloads(folder, 4)
+        names = downloads(folder, 6)
         time.sleep(1.1)
         driver.find_element(By.ID, "capture").click()
-        names = downloads(folder, 6)
+        names = downloads(folder, 9)
         saved = driver.execute_script("return Module.okPage.saved;")
         title = driver.title
         checked(driver, None, "capture")
-    assert len(saved) == 6 and all(re.fullmatch(r"ortskurven-\d{8}-\d{6}\.(png|csv)", n)
-                                   for n in saved), f"capture: saved {saved}"
+    assert len(saved) == 9 and all(
+        re.fullmatch(r"ortskurven-\d{8}-\d{6}(\.png|\.csv|-figure\.svg)", n) for n in saved), \
+        f"capture: saved {saved}"
     # The answer in the page's language (German here).
     assert title.startswith("Ortskurven - gespeichert: ortskurven-") and "Punkte)" in title, title
     for name in names:
@@ -729,14 +813,17 @@ def check_capture(url, binary, workdir):
             data = f.read()
         if ".csv" in name:
             assert data == csv, f"capture: {name} differs from the native table"
+        elif name.endswith("-figure.svg"):
+            assert data.startswith(b"<?xml") and b'<path class="curve"' in data, \
+                f"capture: {name} is no figure of the curve"
         else:
             assert within_mark(png_pixels(data)[8:], want), f"capture: {name} differs"
-    assert len(names) == 6, f"capture: downloads {names}"
+    assert len(names) == 9, f"capture: downloads {names}"
 
 
 def check_capture_measured(url, node_program, workdir):
     """With measured points loaded, the page's capture also saves them against the curve as
-    -measured.csv, as the window and the headless program do: the same three files, the tables
+    -measured.csv, as the window and the headless program do: the same four files, the tables
     byte for byte those of the same build under node."""
     table = os.path.join(workdir, "bench.csv")
     with open(table, "w", encoding="utf-8") as f:
@@ -749,7 +836,8 @@ def check_capture_measured(url, node_program, workdir):
     for name in os.listdir(folder):
         with open(os.path.join(folder, name), "rb") as f:
             want[re.sub(r"^ortskurven-\d{8}-\d{6}", "", name)] = f.read()
-    assert sorted(want) == ["-measured.csv", ".csv", ".png"], f"headless capture: {sorted(want)}"
+    assert sorted(want) == ["-figure.svg", "-measured.csv", ".csv", ".png"], \
+        f"headless capture: {sorted(want)}"
     got = tempfile.mkdtemp(dir=workdir)
     with chromium(downloads=got) as (driver, _):
         driver.get(url)
@@ -761,12 +849,13 @@ def check_capture_measured(url, node_program, workdir):
         wait_for(driver, f"Module.okPage.taken >= {len(keys)} && Module.okPage.waiting", 30,
                  "the sweep's end")
         driver.find_element(By.ID, "capture").click()
-        names = downloads(got, 3)
+        names = downloads(got, 4)
         title = driver.title
         checked(driver, None, "capture_measured")
     assert "measured.csv (2 Messpunkte)" in title, title
     suffixes = sorted(re.sub(r"^ortskurven-\d{8}-\d{6}", "", n) for n in names)
-    assert suffixes == ["-measured.csv", ".csv", ".png"], f"capture: downloads {names}"
+    assert suffixes == ["-figure.svg", "-measured.csv", ".csv", ".png"], \
+        f"capture: downloads {names}"
     for name in names:
         if name.endswith(".csv"):
             with open(os.path.join(got, name), "rb") as f:
@@ -1699,6 +1788,9 @@ def main():
                                                checked(driver, server, "pointer_values")))
             attempt("finger_values", lambda: (check_finger_values(driver, served),
                                               checked(driver, server, "finger_values")))
+            attempt("lesson_link", lambda: (check_lesson_link(driver, served, args.native, workdir),
+                                            checked(driver, server, "lesson_link")))
+            attempt("lesson_downloads", check_lesson_downloads, served, args.native, workdir)
             attempt("index_as_file", check_index_as_file, driver, site)
             attempt("capture", check_capture, served, args.native, workdir)
             attempt("capture_measured", check_capture_measured, served,

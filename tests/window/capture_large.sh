@@ -31,11 +31,11 @@ press_window_key Print "Ortskurven - Bild und Tabelle von *"
 EVENT_SECONDS=60 await_title "*gespeichert: *"
 answer=$(title)
 table=$(find "$pictures" -name 'ortskurven-*.csv')
-[[ -n $table && $answer == "Ortskurven - gespeichert: ${table%.csv}.png und $(basename "$table") (6039210 Punkte, "*" MB)" ]] ||
+[[ -n $table && $answer == "Ortskurven - gespeichert: ${table%.csv}.png und $(basename "$table") (6039210 Punkte, "*" MB) und $(basename "${table%.csv}")-figure.svg" ]] ||
     fail "title once saved: $answer"
 echo "$answer"
 [[ $(wc -l <"$table") == 6039211 ]] || fail "the table has $(wc -l <"$table") lines"
-[[ $(find "$pictures" -type f | wc -l) == 2 ]] || fail "the folder holds: $(ls -a "$pictures")"
+[[ $(find "$pictures" -type f | wc -l) == 3 ]] || fail "the folder holds: $(ls -a "$pictures")"
 press x
 press y
 press Return

@@ -52,9 +52,17 @@ std::string StateLine(const Program& p) {
 }
 
 // Runs the program on `host` to its end and takes what it left: state line, screen, time.
+// With `figure` also the vector figure of the curve the screen shows at the end, with
+// `worksheet` its worksheet.
 void RunOn(HeadlessHost& host, const std::string& captureFolder, Language language,
-           const MeasuredPoints& measured, HeadlessResult& result) {
+           const MeasuredPoints& measured, HeadlessResult& result, bool figure = false,
+           bool worksheet = false) {
     HostSession session(host, {language, measured, {}});
+    // A lesson the extras menu writes is kept only where the run's captures go.
+    if (!captureFolder.empty()) {
+        session.KeepLessonsIn(captureFolder);
+        session.KeepWorksheetsIn(captureFolder);
+    }
     host.OnCapture(
         [&session, &captureFolder] { return CaptureNow(session.Shot(), captureFolder); });
     result.status = session.Run();
@@ -63,6 +71,20 @@ void RunOn(HeadlessHost& host, const std::string& captureFolder, Language langua
     result.seconds = static_cast<double>(host.NowMicros()) / 1e6;
     result.keysPressed = host.KeysPressed();
     result.polls = host.Polls();
+    if (figure) result.figure = BuildFigure(session.program(), session.swept());
+    if (worksheet) result.worksheet = BuildWorksheet(session.program(), session.swept());
+}
+
+// The figure's file: SVG, or PDF for a name ending in .pdf; empty when there is none to write,
+// `error` then says why.
+std::string FigureBytes(const std::string& path, const std::optional<VectorFigure>& figure,
+                        std::string& error) {
+    if (!figure) {
+        error = "the screen at the end shows no curve";
+        return "";
+    }
+    const bool pdf = path.size() >= 4 && path.compare(path.size() - 4, 4, ".pdf") == 0;
+    return pdf ? FigurePdf(*figure, error) : FigureSvg(*figure);
 }
 
 // Prints why an output could not be written; true if it could.
@@ -93,7 +115,8 @@ HeadlessResult RunHeadless(std::string_view script, const std::string& captureFo
 
 int HeadlessMain(std::string_view script, const std::string& screenshotPath,
                  const std::string& tracePath, const std::string& captureFolder, Language language,
-                 const MeasuredPoints& measured) {
+                 const MeasuredPoints& measured, const std::string& figurePath,
+                 const std::string& worksheetPath) {
     std::string error;
     auto keys = ParseKeyScript(script, error);
     if (!keys) {
@@ -101,11 +124,15 @@ int HeadlessMain(std::string_view script, const std::string& screenshotPath,
         return 2;
     }
     // Opened before the run: an output that cannot be written costs no run.
-    std::optional<AtomicFile> shot, trace;
+    std::optional<AtomicFile> shot, trace, figure, worksheet;
     if (!screenshotPath.empty()) shot.emplace(screenshotPath);
     if (!tracePath.empty()) trace.emplace(tracePath);
+    if (!figurePath.empty()) figure.emplace(figurePath);
+    if (!worksheetPath.empty()) worksheet.emplace(worksheetPath);
     bool ok = !shot || Written(*shot);
     ok = (!trace || Written(*trace)) && ok;
+    ok = (!figure || Written(*figure)) && ok;
+    ok = (!worksheet || Written(*worksheet)) && ok;
     if (!ok) return 1;
 
     HeadlessHost host(std::move(*keys));
@@ -117,7 +144,28 @@ int HeadlessMain(std::string_view script, const std::string& screenshotPath,
         });
     }
     HeadlessResult r;
-    RunOn(host, captureFolder, language, measured, r);
+    RunOn(host, captureFolder, language, measured, r, figure.has_value(), worksheet.has_value());
+    if (figure) {
+        std::string why;
+        const std::string bytes = FigureBytes(figurePath, r.figure, why);
+        if (bytes.empty()) {
+            std::fprintf(stderr, "ortskurven: cannot write %s (%s)\n", figurePath.c_str(),
+                         why.c_str());
+            return 1;
+        }
+        figure->Write(bytes);
+    }
+    if (worksheet) {
+        std::string why = "the screen at the end shows no curve";
+        const std::string bytes =
+            r.worksheet ? PagesPdf(*r.worksheet, kA4Width, kA4Height, why) : std::string();
+        if (bytes.empty()) {
+            std::fprintf(stderr, "ortskurven: cannot write %s (%s)\n", worksheetPath.c_str(),
+                         why.c_str());
+            return 1;
+        }
+        worksheet->Write(bytes);
+    }
     if (trace) {
         trace->Write(r.stateLine);
         trace->Write("\n");
@@ -131,14 +179,20 @@ int HeadlessMain(std::string_view script, const std::string& screenshotPath,
         }
         shot->Write(png);
     }
-    // Neither replaces its file unless both were written.
+    // None replaces its file unless all were written.
     ok = !shot || shot->Finish();
     ok = (!trace || trace->Finish()) && ok;
+    ok = (!figure || figure->Finish()) && ok;
+    ok = (!worksheet || worksheet->Finish()) && ok;
     ok = ok && (!shot || shot->Commit());
     ok = ok && (!trace || trace->Commit());
+    ok = ok && (!figure || figure->Commit());
+    ok = ok && (!worksheet || worksheet->Commit());
     if (!ok) {
         if (shot) Written(*shot);
         if (trace) Written(*trace);
+        if (figure) Written(*figure);
+        if (worksheet) Written(*worksheet);
         return 1;
     }
     return r.status;

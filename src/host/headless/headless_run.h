@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/headless/headless_host.h"
+#include "host/vector_figure.h"
 #include "platform/surface.h"
 #include "program/measured_points.h"
 #include "program/program.h"
@@ -13,14 +14,16 @@
 namespace ok {
 
 struct HeadlessResult {
-    int status = 0;                  // 0 done, 2 bad script, 3 virtual time limit, kBoundStatus
-    std::string error;               // message for status 2
-    std::vector<std::string> trace;  // JSON lines, the state line last
-    std::string stateLine;           // {"op":"state",...}
-    Surface screen;                  // what the screen shows at the end
-    double seconds = 0;              // virtual time at the end
-    size_t keysPressed = 0;          // scripted keys the program was given
-    uint64_t polls = 0;              // calls of PollKey (HeadlessBound::polls)
+    int status = 0;                      // 0 done, 2 bad script, 3 virtual time limit, kBoundStatus
+    std::string error;                   // message for status 2
+    std::vector<std::string> trace;      // JSON lines, the state line last
+    std::string stateLine;               // {"op":"state",...}
+    Surface screen;                      // what the screen shows at the end
+    double seconds = 0;                  // virtual time at the end
+    size_t keysPressed = 0;              // scripted keys the program was given
+    uint64_t polls = 0;                  // calls of PollKey (HeadlessBound::polls)
+    std::optional<VectorFigure> figure;  // the screen's curve at the end, when asked for
+    std::optional<std::vector<VectorFigure>> worksheet;  // its worksheet's pages, when asked for
 };
 
 // {Print} in the script saves captures in `captureFolder` (empty: the user's pictures folder).

@@ -5,7 +5,8 @@
 
 namespace ok {
 
-int WindowMain(int, bool, bool, const std::string&, Language, const MeasuredPoints&) {
+int WindowMain(int, bool, bool, const std::string&, Language, const MeasuredPoints&,
+               const std::vector<std::string>&) {
     std::fputs(
         "ortskurven: this build has no window; run it headless: "
         "ortskurven --headless --keys SCRIPT\n",

@@ -22,6 +22,7 @@
 #include "host/capture.h"
 #include "host/measured_file.h"
 #include "host/session.h"
+#include "host/vector_figure.h"
 #include "host/web/web_keys.h"
 #include "host/web/web_screen.h"
 #include "platform/fonts.h"
@@ -30,7 +31,9 @@
 #include "platform/screen_text.h"
 #include "platform/tick_clock.h"
 #include "program/languages.h"
+#include "program/measured_text.h"
 #include "program/program.h"
+#include "shell/lesson.h"
 
 namespace {
 
@@ -60,6 +63,14 @@ EM_JS(int, PageSpeaks, (const char* code),
 // does, and its own texts follow.
 EM_JS(void, PageLanguageChosen, (const char* code),
       { Module.okPage.languageChosen(UTF8ToString(code)); });
+// The page's query ("?circuit=1&R=1k..."): its length in UTF-8 bytes, and the bytes themselves.
+EM_JS(int, PageQueryBytes, (), { return lengthBytesUTF8(location.search); });
+EM_JS(void, PageQueryInto, (char* out, int size), { stringToUTF8(location.search, out, size); });
+// Why the link's lesson was not run, where the page says what became of a file it read.
+EM_JS(void, PageLessonAnswer, (const char* text), {
+    var status = document.getElementById('measured-status');
+    if (status) status.textContent = UTF8ToString(text);
+});
 // The screen's texts for assistive technology: its lines (joined by line feeds) and the sentence
 // about its finished curve; and what the live region says now.
 EM_JS(void, PageScreenText, (const char* lines, const char* description),
@@ -176,6 +187,11 @@ class WebHost : public Host {
         schemeTold_ = std::move(told);
         schemeId_ = std::move(id);
         shownScheme_ = schemeTold_();
+    }
+
+    // A lesson's keys, pressed before the program starts.
+    void Type(const std::vector<KeyString>& keys) {
+        keys_.insert(keys_.end(), keys.begin(), keys.end());
     }
 
     // A key from the keyboard or a button of the page.
@@ -384,6 +400,36 @@ struct Downloads : CaptureFileSink {
     const char* type = "";
 };
 
+// A lesson the extras menu writes, and a worksheet's pages, as downloads named as the window
+// names its files; the answer the screen shows.
+std::string DownloadLesson(const std::string& text) {
+    const std::string name = CaptureName(std::time(nullptr)) + ".ortskurven";
+    const std::string answer =
+        theSession ? Tr(theSession->program(), "Gespeichert: ") + name : name;
+    PageDownloadBegin();
+    PageDownloadPiece(text.data(), static_cast<int>(text.size()));
+    PageDownloadEnd(name.c_str(), "application/x-ortskurven-lesson", answer.c_str());
+    return answer;
+}
+std::string DownloadWorksheet() {
+    if (!theSession) return "";
+    const std::optional<std::vector<VectorFigure>> pages = theSession->Worksheet();
+    if (!pages) return "";
+    // The browser prints them as PDF: an SVG page each, A4.
+    const std::string stem = CaptureName(std::time(nullptr)) + "-worksheet-";
+    std::string names;
+    for (size_t i = 0; i < pages->size(); ++i) {
+        const std::string name = stem + std::to_string(i + 1) + ".svg";
+        const std::string svg = FigureSvg((*pages)[i], kA4Width, kA4Height);
+        names += (names.empty() ? "" : ", ") + name;
+        PageDownloadBegin();
+        PageDownloadPiece(svg.data(), static_cast<int>(svg.size()));
+        PageDownloadEnd(name.c_str(), "image/svg+xml",
+                        (Tr(theSession->program(), "Gespeichert: ") + name).c_str());
+    }
+    return Tr(theSession->program(), "Gespeichert: ") + names;
+}
+
 // The capture key: the files the window saves, as downloads of the same names.
 void Capture() {
     if (!theSession) return;
@@ -485,6 +531,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ok_remove_measured() {
     if (ok::theSession) ok::theSession->RemoveMeasured();
 }
 
+// A lesson file picked or dropped on the page: `size` bytes at `bytes`, from the file `name`.
+// Returns its link's query ("?circuit=1&R=1k...", which the page opens to run it from the start)
+// or, for a bad lesson, the line that says why after a "!" (valid until the next call).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ok_lesson_query(const char* name, const char* bytes,
+                                                            int size) {
+    static std::string answer;
+    const ok::LessonRead read =
+        ok::ParseLesson(std::string_view(bytes, size > 0 ? size : 0), ok::Printable(name),
+                        ok::theSession ? ok::theSession->program().language : ok::Language::German);
+    answer = read.lesson ? "?" + ok::LessonQuery(*read.lesson) : "!" + read.message;
+    return answer.c_str();
+}
+
 // The page's capture button.
 extern "C" EMSCRIPTEN_KEEPALIVE void ok_capture() {
     ok::Capture();
@@ -502,7 +561,23 @@ int main() {
     if (scheme >= 0 && scheme <= static_cast<int>(ok::SchemeId::WhiteOnBlack))
         start = static_cast<ok::SchemeId>(scheme);
     ok::HostSession session(host, {language, {}, start});
+    // A link with a lesson (?circuit=1&R=1k&C=100n&speed=slow) types the lesson's keys; a bad
+    // one says why and the program starts at its menu.
+    std::string query(static_cast<size_t>(PageQueryBytes()) + 1, '\0');
+    PageQueryInto(query.data(), static_cast<int>(query.size()));
+    query.resize(query.find('\0'));
+    if (query.find("circuit=") != std::string::npos) {
+        const ok::LessonRead lesson = ok::ParseLessonQuery(query, language);
+        if (lesson.lesson)
+            host.Type(ok::LessonKeyPresses(*lesson.lesson));
+        else
+            PageLessonAnswer(
+                (std::string(ok::Translate(language, "Lektion nicht gestartet: ")) + lesson.message)
+                    .c_str());
+    }
     ok::theSession = &session;
+    session.program().keepLesson = ok::DownloadLesson;
+    session.program().keepWorksheet = ok::DownloadWorksheet;
     host.SetReadingWords(session.ScreenReading());
     session.OnLanguageChosen([&host, &session] {
         host.SetReadingWords(session.ScreenReading());

@@ -265,6 +265,10 @@
   // it made of them in the status line.
   var kMostMeasuredBytes = 16 << 20;
   function loadMeasured(file) {
+    if (/\.ortskurven$/i.test(file.name)) {
+      loadLesson(file);
+      return;
+    }
     var status = document.getElementById('measured-status');
     if (file.size > kMostMeasuredBytes) {
       status.textContent = statusText('tooLarge', file.name);
@@ -283,6 +287,32 @@
       while (HEAPU8[end]) ++end;
       status.textContent = new TextDecoder().decode(HEAPU8.slice(answer, end));
       Module._free(at);
+    }, function () {
+      status.textContent = statusText('unread', file.name);
+    });
+  }
+
+  // A lesson file, picked or dropped: the program reads it, and the page opens its link, which
+  // runs the lesson from the start; a bad one says why in the status line.
+  var kMostLessonBytes = 64 << 10;
+  function loadLesson(file) {
+    var status = document.getElementById('measured-status');
+    file.arrayBuffer().then(function (buffer) {
+      var name = new TextEncoder().encode(file.name + '\0');
+      // A larger file is cut one byte beyond the limit, so that the program refuses it as such.
+      var bytes = new Uint8Array(buffer.slice(0, kMostLessonBytes + 1));
+      var at = Module._malloc(name.length + bytes.length);
+      HEAPU8.set(name, at);
+      HEAPU8.set(bytes, at + name.length);
+      var answer = Module._ok_lesson_query(at, at + name.length, bytes.length);
+      var end = answer;
+      while (HEAPU8[end]) ++end;
+      var text = new TextDecoder().decode(HEAPU8.slice(answer, end));
+      Module._free(at);
+      if (text.charAt(0) === '?')
+        location.search = text;
+      else
+        status.textContent = text.slice(1);
     }, function () {
       status.textContent = statusText('unread', file.name);
     });

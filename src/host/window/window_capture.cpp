@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "host/capture.h"
+#include "host/exercise_capture.h"
 #include "host/measured_capture.h"
+#include "host/vector_figure.h"
 #include "program/languages.h"
 
 namespace ok {
@@ -22,7 +24,8 @@ WindowCaptures::~WindowCaptures() {
 }
 
 std::string WindowCaptures::Take(const Surface& screen, const SweptPoints& swept,
-                                 const MeasuredPoints& measured, Language language) {
+                                 const MeasuredPoints& measured, Language language,
+                                 std::optional<VectorFigure> figure) {
     const std::string folder = folder_.empty() ? PicturesFolder() : folder_;
     const std::time_t now = std::time(nullptr);
     const long points = swept.OnScreen() ? swept.Points() : 0;
@@ -31,12 +34,14 @@ std::string WindowCaptures::Take(const Surface& screen, const SweptPoints& swept
         lock.unlock();
         CaptureResult r = SaveCapture(screen, swept, folder, now, nullptr, language);
         if (r.saved) SaveMeasuredTable(measured, swept, r, language);
+        if (r.saved) SaveExerciseText(swept, r, language);
+        SaveFigure(figure, r, language);
         TellCapture(r, language);
         return r.message;
     }
     // Behind a capture still being saved, even a small one waits its turn: the names follow the
     // order of the keys.
-    jobs_.push_back({screen, swept, measured, folder, now, language});
+    jobs_.push_back({screen, swept, measured, std::move(figure), folder, now, language});
     if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
     lock.unlock();
     wake_.notify_all();
@@ -67,6 +72,8 @@ void WindowCaptures::Work() {
         CaptureResult r =
             SaveCapture(job.screen, job.swept, job.folder, job.now, &cancelled_, job.language);
         if (r.saved && !cancelled_) SaveMeasuredTable(job.measured, job.swept, r, job.language);
+        if (r.saved && !cancelled_) SaveExerciseText(job.swept, r, job.language);
+        if (!cancelled_) SaveFigure(job.figure, r, job.language);
         if (!cancelled_)
             TellCapture(r, job.language);
         else

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "host/capture.h"
+#include "host/vector_figure.h"
 #include "platform/surface.h"
 #include "program/measured_points.h"
 
@@ -34,11 +35,12 @@ class WindowCaptures {
     WindowCaptures& operator=(const WindowCaptures&) = delete;
 
     // The key pressed on `screen` with `swept` on it (and `measured` loaded, whose table goes
-    // beside the capture's): the answer for the title, what was saved (or why nothing was), or
-    // for a large table that it is being saved.
+    // beside the capture's, and the curve's `figure`, saved as -figure.svg): the answer for the
+    // title, what was saved (or why nothing was), or for a large table that it is being saved.
     std::string Take(const Surface& screen, const SweptPoints& swept,
                      const MeasuredPoints& measured = MeasuredPoints{},
-                     Language language = Language::German);
+                     Language language = Language::German,
+                     std::optional<VectorFigure> figure = std::nullopt);
     // The answer of a capture saved beside the program since the last call, if one was.
     std::optional<std::string> Finished();
     // True while captures taken are not saved yet.
@@ -49,6 +51,7 @@ class WindowCaptures {
         Surface screen;
         SweptPoints swept;
         MeasuredPoints measured;
+        std::optional<VectorFigure> figure;  // drawn at the key, from the program's values then
         std::string folder;
         std::time_t now;
         Language language;  // of the answers

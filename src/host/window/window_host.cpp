@@ -18,6 +18,7 @@
 #include "host/screen_title.h"
 #include "host/session.h"
 #include "host/tone_synth.h"
+#include "host/vector_figure.h"
 #include "host/window/window_events.h"
 #include "host/window/window_keys.h"
 #include "host/window/window_sdl.h"
@@ -540,6 +541,10 @@ void WindowHost::WaitTick(uint64_t tick, const Surface& screen) {
     }
 }
 
+void WindowHost::Type(const std::vector<KeyString>& keys) {
+    impl_->keys.insert(impl_->keys.end(), keys.begin(), keys.end());
+}
+
 std::optional<KeyString> WindowHost::PollKey() {
     Impl& h = *impl_;
     if (h.Micros() - h.lastPump >= kPumpMicros) h.Pump();
@@ -695,7 +700,8 @@ void WindowHost::DrainTones(int maxMillis) {
 }
 
 int WindowMain(int scale, bool mute, bool speak, const std::string& captureFolder,
-               Language language, const MeasuredPoints& measured) {
+               Language language, const MeasuredPoints& measured,
+               const std::vector<std::string>& typed) {
     WindowHost::OpenError error = WindowHost::OpenError::None;
     std::string why;
     std::unique_ptr<WindowHost> host = WindowHost::Open(scale, mute, error, why);
@@ -719,6 +725,8 @@ int WindowMain(int scale, bool mute, bool speak, const std::string& captureFolde
     int status = 0;
     {
         HostSession session(*host, {language, measured, {}});
+        session.KeepLessonsIn(captureFolder);
+        session.KeepWorksheetsIn(captureFolder);
         host->SetTitle(session.WindowTitle());
         const Program& program = session.program();
         host->NameScreensBy(session.ScreenReading(),
@@ -741,7 +749,8 @@ int WindowMain(int scale, bool mute, bool speak, const std::string& captureFolde
         host->OnCapture(
             [&session, &captures] {
                 const CaptureShot shot = session.Shot();
-                return captures.Take(shot.screen, shot.swept, shot.measured, shot.language);
+                return captures.Take(shot.screen, shot.swept, shot.measured, shot.program.language,
+                                     BuildFigure(shot.program, shot.swept));
             },
             &captures);
         host->OnPointerValues([&session](PicturePoint at) { return session.PointerValues(at); });
@@ -750,6 +759,8 @@ int WindowMain(int scale, bool mute, bool speak, const std::string& captureFolde
                 return stop->text;
             return std::nullopt;
         });
+        // A lesson's keys, pressed before any the user presses.
+        host->Type(typed);
         host->OnDrop([&session](const std::string& path) {
             std::string answer = session.TakeMeasured(LoadMeasuredFile(path, session.language()));
             std::fprintf(stderr, "ortskurven: %s\n", answer.c_str());

@@ -48,6 +48,8 @@ class WindowHost : public Host {
     // The program never sees the key. The answers of captures saved beside the program come from
     // `background` as the window takes its events; while it is busy, the title keeps its answer.
     void OnCapture(std::function<std::string()> capture, WindowCaptures* background = nullptr);
+    // Presses `keys` (a lesson's) as if typed, ahead of any the user types.
+    void Type(const std::vector<KeyString>& keys);
     // The window's title from now on.
     void SetTitle(const std::string& title);
 
