@@ -1,7 +1,8 @@
-// The functions the page's Asyncify leaves as they are (src/host/web/asyncify_remove.txt) can never
-// be on the stack while the page waits: each unit listed includes nothing that leads to a wait and
-// takes no callback, and each name listed is that unit's own. A unit that comes to wait, or a name
-// that comes to match a function elsewhere, fails here before the page could break.
+// The functions the page's Asyncify takes as never waiting (src/host/web/asyncify_never_waits.txt)
+// can never be on the stack while the page waits: each unit listed includes nothing that leads to
+// a wait and takes no callback, each name listed is that unit's own, and the library's functions
+// listed call no handler of the program. A unit that comes to wait, or a name that comes to match
+// a function elsewhere, fails here before the page could break.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -32,7 +33,7 @@ struct Section {
 
 std::vector<Section> Sections() {
     std::vector<Section> sections;
-    std::istringstream in(Read(kSource / "host/web/asyncify_remove.txt"));
+    std::istringstream in(Read(kSource / "host/web/asyncify_never_waits.txt"));
     for (std::string line; std::getline(in, line);) {
         if (line.empty() || line[0] == '#') continue;
         if (line.front() == '[' && line.back() == ']') {
@@ -85,6 +86,10 @@ TEST(AsyncifyList, UnitsLeftAsTheyAreCannotWait) {
             for (const std::string& name : s.names)
                 EXPECT_EQ(name.find("ok::"), std::string::npos)
                     << name << ": a unit of the program";
+            // operator new and std::terminate call a handler, none unless the program sets one.
+            EXPECT_EQ(OthersMatching(std::regex(R"(set_(new_handler|terminate))"), "", ""),
+                      std::vector<std::string>{})
+                << "a handler the library would call into the program";
             continue;
         }
         ASSERT_EQ(s.unit.rfind("src/", 0), 0u) << s.unit;
