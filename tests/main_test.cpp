@@ -166,12 +166,12 @@ TEST_F(Cli, LanguageOption) {
     EXPECT_NE(english.find("\"Choice\""), std::string::npos);
     EXPECT_EQ(english.find("\"Auswahl\""), std::string::npos);
 
-    for (const char* args : {"--lang", "--lang pl --headless", "--lang EN --headless"}) {
+    for (const char* args : {"--lang", "--lang sv --headless", "--lang EN --headless"}) {
         const Result r = Run(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_NE(r.err.find("usage: ortskurven"), std::string::npos) << args << ": " << r.err;
     }
-    EXPECT_NE(Run("--lang pl").err.find("--lang pl: not one of de, en, fr, es, it"),
+    EXPECT_NE(Run("--lang sv").err.find("--lang sv: not one of de, en, fr, es, it, pl, tr, uk"),
               std::string::npos);
 }
 

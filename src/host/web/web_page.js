@@ -103,6 +103,48 @@
     'measured-off': ['Togli misure', 'Togliere i punti misurati'],
     'Extras': ['Extra', 'Altri luoghi e strumenti (Ctrl+E, clic destro, pressione lunga)'],
   };
+  kButtons.pl = {
+    'F1': ['F1 Info', 'O programie (F1)'],
+    'F2': ['F2 Druk', 'Wskazówki do druku (F2)'],
+    'F11': ['F11 wolno', 'Rysuj krzywą wolno (F11)'],
+    'F12': ['F12 szybko', 'Rysuj krzywą szybko (F12)'],
+    'fullscreen': ['Pełny ekran', 'Pełny ekran włącz lub wyłącz (Alt+Enter)'],
+    'mute': ['Dźwięk wył.', 'Dźwięki wyłącz lub włącz'],
+    'keys': ['Klawisze', 'Pokaż lub ukryj klawisze do dotykania'],
+    'capture': ['Zapisz', 'Zapisz obraz i tabelę (Print lub Ctrl+S)'],
+    'Backspace': [null, 'Backspace'],
+    'measured': ['Pomiary', 'Nałóż punkty pomiarowe z pliku CSV na hodograf (lub upuść plik na stronę)'],
+    'measured-off': ['Usuń pomiary', 'Usuń punkty pomiarowe'],
+    'Extras': ['Extras', 'Więcej hodografów i narzędzi (Ctrl+E, prawy klik, długie dotknięcie)'],
+  };
+  kButtons.tr = {
+    'F1': ['F1 Notlar', 'Program hakkında (F1)'],
+    'F2': ['F2 Yazdır', 'Yazdırma notları (F2)'],
+    'F11': ['F11 yavaş', 'Eğriyi yavaş çiz (F11)'],
+    'F12': ['F12 hızlı', 'Eğriyi hızlı çiz (F12)'],
+    'fullscreen': ['Tam ekran', 'Tam ekran açık veya kapalı (Alt+Enter)'],
+    'mute': ['Ses kapalı', 'Sesler kapalı veya açık'],
+    'keys': ['Tuşlar', 'Dokunulacak tuşları göster veya gizle'],
+    'capture': ['Kaydet', 'Resmi ve tabloyu kaydet (Print veya Ctrl+S)'],
+    'Backspace': [null, 'Geri silme'],
+    'measured': ['Ölçümler', 'Bir CSV dosyasındaki ölçüm noktalarını yer eğrisine ekle (veya dosyayı sayfaya bırak)'],
+    'measured-off': ['Ölçümleri sil', 'Ölçüm noktalarını kaldır'],
+    'Extras': ['Ekstralar', 'Başka yer eğrileri ve araçlar (Ctrl+E, sağ tık, uzun basış)'],
+  };
+  kButtons.uk = {
+    'F1': ['F1 Довідка', 'Про програму (F1)'],
+    'F2': ['F2 Друк', 'Поради щодо друку (F2)'],
+    'F11': ['F11 повільно', 'Будувати криву повільно (F11)'],
+    'F12': ['F12 швидко', 'Будувати криву швидко (F12)'],
+    'fullscreen': ['Весь екран', 'Повноекранний режим увімк. або вимк. (Alt+Enter)'],
+    'mute': ['Звук вимк.', 'Звуки вимкнути або увімкнути'],
+    'keys': ['Клавіші', 'Показати або сховати клавіші для дотику'],
+    'capture': ['Зберегти', 'Зберегти зображення і таблицю (Print або Ctrl+S)'],
+    'Backspace': [null, 'Backspace'],
+    'measured': ['Виміри', 'Накласти точки вимірювань з файлу CSV на годограф (або перетягнути файл на сторінку)'],
+    'measured-off': ['Прибрати виміри', 'Прибрати точки вимірювань'],
+    'Extras': ['Додатково', 'Інші годографи і засоби (Ctrl+E, правий клік, довге натискання)'],
+  };
   // The rest of the page's own texts, and each language's yes key on the keypad.
   var kPage = {
     en: {screen: 'Text of the screen', ended: 'The program has ended.', restart: 'Start again',
@@ -121,6 +163,18 @@
          canvas: 'Ortskurven richiede un browser con JavaScript e WebAssembly.',
          description: 'Ortskurven: un programma per imparare i luoghi geometrici dei circuiti R, L e C',
          list: 'Lingua', yes: 's'},
+    pl: {screen: 'Tekst ekranu', ended: 'Program zakończył działanie.', restart: 'Uruchom ponownie',
+         canvas: 'Ortskurven wymaga przeglądarki z JavaScript i WebAssembly.',
+         description: 'Ortskurven: program do nauki hodografów obwodów prądu przemiennego z R, L i C',
+         list: 'Język', yes: 't'},
+    tr: {screen: 'Ekranın metni', ended: 'Program sona erdi.', restart: 'Yeniden başlat',
+         canvas: 'Ortskurven, JavaScript ve WebAssembly destekli bir tarayıcı gerektirir.',
+         description: 'Ortskurven: R, L ve C içeren AC devrelerinin yer eğrilerini öğreten bir program',
+         list: 'Dil', yes: 'e'},
+    uk: {screen: 'Текст екрана', ended: 'Програму завершено.', restart: 'Почати знову',
+         canvas: 'Для Ortskurven потрібен браузер з JavaScript і WebAssembly.',
+         description: 'Ortskurven: навчальна програма про годографи кіл змінного струму з R, L і C',
+         list: 'Мова', yes: 'т'},
   };
   // The status lines the page writes itself, in the page's language.
   var kStatus = {
@@ -134,13 +188,20 @@
          removed: 'puntos medidos quitados'},
     it: {tooLarge: 'non caricato: {}: oltre 16 MiB', unread: 'non caricato: {}: illeggibile',
          removed: 'punti misurati tolti'},
+    pl: {tooLarge: 'nie wczytano: {}: więcej niż 16 MiB', unread: 'nie wczytano: {}: nieczytelny',
+         removed: 'punkty pomiarowe usunięte'},
+    tr: {tooLarge: 'yüklenmedi: {}: 16 MiB\'tan büyük', unread: 'yüklenmedi: {}: okunamıyor',
+         removed: 'ölçüm noktaları kaldırıldı'},
+    uk: {tooLarge: 'не завантажено: {}: понад 16 MiB', unread: 'не завантажено: {}: не читається',
+         removed: 'точки вимірювань прибрано'},
   };
   function statusText(which, name) {
     return (kStatus[language] || kStatus.de)[which].replace('{}', name || '');
   }
   var kMuteText = {de: ['Ton aus', 'Ton an'], en: ['Sound off', 'Sound on'],
                    fr: ['Son coupé', 'Son actif'], es: ['Sin sonido', 'Con sonido'],
-                   it: ['Muto', 'Con suono']};
+                   it: ['Muto', 'Con suono'], pl: ['Dźwięk wył.', 'Dźwięk wł.'],
+                   tr: ['Ses kapalı', 'Ses açık'], uk: ['Звук вимк.', 'Звук увімк.']};
 
   function translatePage() {
     document.documentElement.lang = language;
