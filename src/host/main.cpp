@@ -79,7 +79,8 @@ std::string UsageText() {
            Say("--speak: das Fenster sagt die Bildschirme, ihre Ergebnisse und seine Antworten "
                "über\n"
                "Speech Dispatcher an, in der Sprache des Programms (von selbst, solange Orca "
-               "läuft).\n");
+               "läuft).\n") +
+           Say("Weitere Sprachen für --lang: pl Polnisch, tr Türkisch, uk Ukrainisch.\n");
 }
 
 int Usage() {
