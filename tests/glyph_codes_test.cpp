@@ -37,13 +37,15 @@ TEST(GlyphCodes, LettersBeyondCodePage437HaveCodesFrom256On) {
         const char* utf8;
         char16_t code;
     };
-    for (const auto& c : {Case{"À", 256}, Case{"Á", 257}, Case{"ý", 256 + 0x3D}, Case{"Ā", 320},
-                          Case{"ę", 320 + 0x19}, Case{"ſ", 320 + 0x7F}, Case{"Ș", 448},
-                          Case{"ț", 451}, Case{"Ѐ", 452}, Case{"Г", 452 + 0x13},
-                          Case{"џ", 452 + 0x5F}, Case{"Ґ", 548}, Case{"ґ", 549}}) {
+    for (const auto& c :
+         {Case{"À", 256}, Case{"Á", 257}, Case{"ý", 256 + 0x3D}, Case{"Ā", 320},
+          Case{"ę", 320 + 0x19}, Case{"ſ", 320 + 0x7F}, Case{"Ș", 448}, Case{"ț", 451},
+          Case{"Ѐ", 452}, Case{"Г", 452 + 0x13}, Case{"џ", 452 + 0x5F}, Case{"Ґ", 548},
+          Case{"ґ", 549}, Case{"‘", 550}, Case{"’", 551}, Case{"“", 554}, Case{"„", 556}}) {
         EXPECT_EQ(Utf8ToGlyphs(c.utf8), std::u16string(1, c.code)) << c.utf8;
     }
-    EXPECT_EQ(kGlyphCodes, 550);
+    EXPECT_EQ(kGlyphCodes, 557);
+    EXPECT_EQ(Utf8ToGlyphs("з’єднання"), u"\u01FB\u0227\u0218\u01F8\u0201\u01F4\u0201\u0201\u0213");
     EXPECT_EQ(Utf8ToGlyphs("Sınır"), u"S\u0171n\u0171r");  // ı is U+0131: 320 + 0x31
 }
 
@@ -70,6 +72,7 @@ TEST(GlyphCodes, UnknownAndMalformedGiveQuestionMarks) {
     };
     for (const auto& c : {Case{"€", u"?"}, Case{"\xF0\x9F\x98\x80", u"?"},    // no glyph code
                           Case{"ǅ", u"?"}, Case{"Ѡ", u"?"}, Case{"ғ", u"?"},  // beside the blocks
+                          Case{"–", u"?"}, Case{"†", u"?"},
                           Case{"a\x80"
                                "b",
                                u"a?b"},        // stray continuation

@@ -26,19 +26,44 @@ TEST(Languages, EachRowByItsCodeWithItsCatalogAndKeys) {
         EXPECT_EQ(Translate(row.language, "fo = 1.59kHz"), "fo = 1.59kHz");  // no pair: as it is
         test::ScreenRig rig;
         rig.p.language = row.language;
-        for (char key : row.yesKeys) {
-            EXPECT_TRUE(IsYesKey(rig.p, std::string(1, key))) << row.code << key;
-            EXPECT_FALSE(IsNoKey(rig.p, std::string(1, key))) << row.code << key;
+        for (std::string_view keys = row.yesKeys; !keys.empty();) {
+            const std::string_view key = NextKey(keys);
+            EXPECT_TRUE(IsYesKey(rig.p, key)) << row.code << key;
+            EXPECT_FALSE(IsNoKey(rig.p, key)) << row.code << key;
+            EXPECT_FALSE(IsYesKey(rig.p, std::string(key) + "j")) << row.code << key;
         }
-        for (char key : row.noKeys) EXPECT_TRUE(IsNoKey(rig.p, std::string(1, key)));
-        EXPECT_EQ(YesLetter(rig.p), row.yesKeys.substr(0, 1));
+        for (std::string_view keys = row.noKeys; !keys.empty();)
+            EXPECT_TRUE(IsNoKey(rig.p, NextKey(keys))) << row.code;
+        EXPECT_EQ(YesLetter(rig.p), FirstKey(row.yesKeys));
         EXPECT_FALSE(IsYesKey(rig.p, "jj"));
         EXPECT_FALSE(IsYesKey(rig.p, ""));
     }
     // A language without a row speaks German rather than reading beyond the table.
     EXPECT_EQ(&EditionOf(Language{99}), &Languages()[0]);
     EXPECT_EQ(&EditionOf(Language{-1}), &Languages()[0]);
-    EXPECT_EQ(LanguageForCode("pl"), std::nullopt);
+    EXPECT_EQ(LanguageForCode("sv"), std::nullopt);
+}
+
+// A list of keys holds whole UTF-8 characters: a Cyrillic key is one key, not two bytes, and
+// neither of its bytes nor a key's start answers for it.
+TEST(Languages, KeysAreWholeCharacters) {
+    struct Case {
+        std::string_view keys, key;
+        bool has;
+    };
+    const Case cases[] = {
+        {"тТjJ", "т", true},     {"тТjJ", "Т", true},      {"тТjJ", "j", true},
+        {"тТjJ", "\xD1", false}, {"тТjJ", "т\x82", false}, {"тТjJ", "t", false},
+        {"нНnN", "н", true},     {"нНnN", "Н", true},      {"нНnN", "т", false},
+        {"yYjJ", "y", true},     {"yYjJ", "", false},      {"yYjJ", "yY", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(HasKey(c.keys, c.key), c.has) << c.keys << " " << c.key;
+    std::string_view keys = "шШs";
+    EXPECT_EQ(NextKey(keys), "ш");
+    EXPECT_EQ(NextKey(keys), "Ш");
+    EXPECT_EQ(NextKey(keys), "s");
+    EXPECT_TRUE(keys.empty());
+    EXPECT_EQ(FirstKey("пПlL"), "п");
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ TEST(Lesson, ABadLessonIsOneMessageNamingItsLine) {
              Case{"circuit = 1\nR = 1k\nC = 1n\nstop = never\n",
                   "a.ortskurven:4: stop is design, sweep or end, not \"never\""},
              Case{"circuit = 1\nR = 1k\nC = 1n\nlang = xx\n",
-                  "a.ortskurven:4: no language \"xx\" (de, en, fr, es, it)"},
+                  "a.ortskurven:4: no language \"xx\" (de, en, fr, es, it, pl, tr, uk)"},
              Case{"circuit = Y7\n", "a.ortskurven:1: there is no circuit \"Y7\" " + kCircuits},
              Case{"circuit = divider2\nR = 1k\nL = 1m\n",
                   "a.ortskurven:3: Circuit divider2 takes R, C, not L"},

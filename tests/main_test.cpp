@@ -173,12 +173,12 @@ TEST_F(Cli, LanguageOption) {
     EXPECT_NE(english.find("\"Choice\""), std::string::npos);
     EXPECT_EQ(english.find("\"Auswahl\""), std::string::npos);
 
-    for (const char* args : {"--lang", "--lang pl --headless", "--lang EN --headless"}) {
+    for (const char* args : {"--lang", "--lang sv --headless", "--lang EN --headless"}) {
         const Result r = Run(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_NE(r.err.find("usage: ortskurven"), std::string::npos) << args << ": " << r.err;
     }
-    EXPECT_NE(Run("--lang pl").err.find("--lang pl: not one of de, en, fr, es, it"),
+    EXPECT_NE(Run("--lang sv").err.find("--lang sv: not one of de, en, fr, es, it, pl, tr, uk"),
               std::string::npos);
 }
 
@@ -200,7 +200,7 @@ TEST_F(Cli, MessagesSpeakTheLanguageOfLangOrTheLocale) {
         {"LC_ALL=C ",
          "--scale x",
          {"--scale x: keine ganze Zahl (Fensterpixel je Bildschirmpixel"}},
-        {"LC_ALL=C ", "--lang pl", {"--lang pl: keiner von de, en, fr, es, it"}},
+        {"LC_ALL=C ", "--lang sv", {"--lang sv: keiner von de, en, fr, es, it, pl, tr, uk"}},
     };
     for (const Case& c : cases) {
         const Result r = Run(c.args, c.before);

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
-#include <regex>
 #include <set>
 #include <string>
 #include <tuple>
@@ -56,13 +55,54 @@ class TranslatedScreens : public ::testing::TestWithParam<Language> {
 // The keys that lead to each screen, from the menu on.
 constexpr std::string_view kR = "1{Enter}k{Enter}";
 
-// Words of the program's German that no translated screen may show (each umlaut as its two
-// bytes: a class of them would take the first byte of every accented letter).
-const std::regex kGermanWord(
-    "(ä|ö|ü|Ä|Ö|Ü|ß)|\\b(und|oder|der|die|das|den|dem|ist|wird|bei|für|mit|nicht|zum|zur|einer?|"
-    "Sie|Wert|Frequenz|Ortskurve|Realteil|Imaginärteil|Güte|Schaltung|Hinweise?|Reihe|dann|"
-    "eingeben|weiter|Lauf|laufende|Auswahl|Dreieck|teil|Zeigerbilder|Wienglied|Bereich|"
-    "Darstellungsbereich|Taste|Recht|wählen|Bandbreite|Grenzfrequenz|Programm)\\b");
+// Words of the program's German that no translated screen may show. A word is a run of letters,
+// the letters beyond ASCII among them: "dem" inside the Polish "względem" is no German word, nor
+// the ending "den" of the Turkish "1'den".
+const std::set<std::string, std::less<>> kGermanWords = {
+    "und",       "oder",         "der",          "die",        "das",
+    "den",       "dem",          "ist",          "wird",       "bei",
+    "für",       "mit",          "nicht",        "zum",        "zur",
+    "eine",      "einer",        "Sie",          "Wert",       "Frequenz",
+    "Ortskurve", "Realteil",     "Imaginärteil", "Güte",       "Schaltung",
+    "Hinweis",   "Hinweise",     "Reihe",        "dann",       "eingeben",
+    "weiter",    "Lauf",         "laufende",     "Auswahl",    "Dreieck",
+    "teil",      "Zeigerbilder", "Wienglied",    "Bereich",    "Darstellungsbereich",
+    "Taste",     "Recht",        "wählen",       "Bandbreite", "Grenzfrequenz",
+    "Programm"};
+// German's own letters, which no translation shows unless they are its language's as well.
+constexpr std::string_view kGermanLetters[] = {"ä", "ö", "ü", "Ä", "Ö", "Ü", "ß"};
+struct OwnLetters {
+    std::string_view code, letters;
+};
+constexpr OwnLetters kOwnLetters[] = {{"tr", "öüÖÜ"}};
+
+bool ReadsAsGerman(std::string_view text, Language language) {
+    std::string_view own;
+    for (const OwnLetters& o : kOwnLetters)
+        if (o.code == EditionOf(language).code) own = o.letters;
+    for (const std::string_view letter : kGermanLetters)
+        if (text.find(letter) != std::string_view::npos &&
+            own.find(letter) == std::string_view::npos)
+            return true;
+    const auto isLetter = [](char c) {
+        return static_cast<unsigned char>(c) >= 0x80 || std::isalpha(static_cast<unsigned char>(c));
+    };
+    for (size_t i = 0; i < text.size();) {
+        if (!isLetter(text[i])) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < text.size() && isLetter(text[end])) ++end;
+        // After a letter or digit and an apostrophe it is the word's ending (Turkish "1'den").
+        const bool ending =
+            i >= 2 && text[i - 1] == '\'' &&
+            (isLetter(text[i - 2]) || std::isdigit(static_cast<unsigned char>(text[i - 2])));
+        if (!ending && kGermanWords.contains(text.substr(i, end - i))) return true;
+        i = end;
+    }
+    return false;
+}
 
 struct Box {
     int x0, y0, x1, y1;  // inclusive
@@ -112,6 +152,29 @@ uint32_t Background(const test::Run& run) {
     return most;
 }
 
+// The German words are whole words, and the umlauts are German unless the language has them.
+TEST(TranslatedTexts, GermanWordsAndLettersAreFound) {
+    const Language polish = *LanguageForCode("pl"), turkish = *LanguageForCode("tr");
+    struct Case {
+        std::string_view text;
+        Language language;
+        bool german;
+    };
+    const Case cases[] = {
+        {"Hodograf względem R", polish, false},
+        {"Prosta w R, dem", polish, true},
+        {"R = Xc ist.", polish, true},
+        {"R/C-Tiefpass", polish, false},
+        {"Grenzfrequenz fg", turkish, true},
+        {"çıkış gerilimi görülür", turkish, false},
+        {"görülür", polish, true},
+        {"Größe", turkish, true},
+        {"1'den 0'a", turkish, false},
+        {"'den' Wert", turkish, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ReadsAsGerman(c.text, c.language), c.german) << c.text;
+}
+
 TEST_P(TranslatedScreens, EachGermanTextOnceAndNoTranslationReadsAsAGermanKey) {
     std::set<std::string_view> german;
     for (const TextPair& pair : texts())
@@ -120,8 +183,7 @@ TEST_P(TranslatedScreens, EachGermanTextOnceAndNoTranslationReadsAsAGermanKey) {
         EXPECT_NE(pair.german, pair.translation) << "a pair that changes nothing";
         // A translation is drawn through the same lookup; it must come out as it is.
         EXPECT_EQ(Translate(language(), pair.translation), pair.translation) << pair.translation;
-        EXPECT_FALSE(std::regex_search(std::string(pair.translation), kGermanWord))
-            << pair.translation;
+        EXPECT_FALSE(ReadsAsGerman(pair.translation, language())) << pair.translation;
         // Every letter is one the screens' fonts have (a letter they lack comes out as "?").
         const std::u16string glyphs = Utf8ToGlyphs(pair.translation);
         EXPECT_EQ(std::count(glyphs.begin(), glyphs.end(), u'?'),
@@ -134,17 +196,21 @@ TEST_P(TranslatedScreens, EachGermanTextOnceAndNoTranslationReadsAsAGermanKey) {
 TEST_P(TranslatedScreens, ShowNoGerman) {
     std::set<std::string_view> germanKeys;
     for (const TextPair& pair : texts()) germanKeys.insert(pair.german);
+    // The list of languages names each in its own words, whatever the screen's language.
+    std::set<std::string_view> ownNames;
+    for (const LanguageEdition& e : Languages()) ownNames.insert(e.name);
     for (const test::ScreenScript& script : test::ScreenScripts()) {
         const std::string& keys = script.keys;
         const test::Run en = ScreenIn(language(), script);
         for (const test::TraceText& t : en.Texts()) {
+            if (ownNames.contains(t.text)) continue;
             EXPECT_FALSE(germanKeys.contains(t.text)) << keys << ": " << t.text;
-            EXPECT_FALSE(std::regex_search(t.text, kGermanWord)) << keys << ": " << t.text;
+            EXPECT_FALSE(ReadsAsGerman(t.text, language())) << keys << ": " << t.text;
         }
         for (const std::string& line : en.Ops("cell")) {
             const std::string text = test::JsonField(line, "text").value_or("");
             EXPECT_FALSE(germanKeys.contains(text)) << keys << ": " << text;
-            EXPECT_FALSE(std::regex_search(text, kGermanWord)) << keys << ": " << text;
+            EXPECT_FALSE(ReadsAsGerman(text, language())) << keys << ": " << text;
         }
     }
 }
@@ -271,8 +337,10 @@ TEST_P(TranslatedScreens, TextsOnALineDoNotRunIntoEachOther) {
 // and "l" do.
 TEST_P(TranslatedScreens, ItsYesAndSpeedKeysAnswerLikeTheGermanOnes) {
     const LanguageEdition& row = EditionOf(language());
-    const std::string y(1, row.yesKeys[0]), Y(1, static_cast<char>(std::toupper(row.yesKeys[0])));
-    const std::string fast(row.fastKeys.substr(0, 1)), slow(row.slowKeys.substr(0, 1));
+    // Every row's yes keys begin with the letter and its capital.
+    std::string_view yesKeys = row.yesKeys;
+    const std::string y(NextKey(yesKeys)), Y(NextKey(yesKeys));
+    const std::string fast(FirstKey(row.fastKeys)), slow(FirstKey(row.slowKeys));
     const std::string design = std::string("1") + std::string(kR) + "100{Enter}n{Enter}";
     const std::string wien =
         "71{Enter}k{Enter}100{Enter}n{Enter}1{Enter}k{Enter}100{Enter}n{Enter}10{Enter}";
@@ -324,7 +392,7 @@ TEST(LanguageChoice, FromTheOptionAndTheLocale) {
     EXPECT_EQ(ParseLanguage("en"), Language::English);
     EXPECT_EQ(ParseLanguage("fr"), LanguageForCode("fr"));
     ASSERT_TRUE(ParseLanguage("fr"));
-    for (const char* bad : {"", "EN", "english", "pl", "en_GB"})
+    for (const char* bad : {"", "EN", "english", "sv", "en_GB"})
         EXPECT_EQ(ParseLanguage(bad), std::nullopt) << bad;
 
     struct Case {
@@ -340,7 +408,9 @@ TEST(LanguageChoice, FromTheOptionAndTheLocale) {
         {nullptr, "", "", "en", Language::English},                          // empty is unset
         {nullptr, "C", nullptr, "en_US", Language::German},                  // C is not English
         {nullptr, "fr_FR", nullptr, nullptr, *LanguageForCode("fr")},
-        {nullptr, "pl_PL", nullptr, nullptr, Language::German},  // a language without a row
+        {nullptr, "sv_SE", nullptr, nullptr, Language::German},  // a language without a row
+        {nullptr, nullptr, nullptr, "uk_UA.UTF-8", *LanguageForCode("uk")},
+        {"tr:de", nullptr, nullptr, "en_US.UTF-8", *LanguageForCode("tr")},
         // LANGUAGE comes first, its first entry of ours decides.
         {"en", nullptr, nullptr, "de_DE.UTF-8", Language::English},
         {"de", "en_US.UTF-8", nullptr, nullptr, Language::German},

@@ -42,6 +42,7 @@ GLYPH_BLOCKS = [
     (0x0218, 0x021B),  # Romanian's comma letters of Latin Extended-B
     (0x0400, 0x045F),  # Cyrillic
     (0x0490, 0x0491),  # Ukrainian's G with upturn
+    (0x2018, 0x201E),  # single and double quotation marks, Ukrainian's apostrophe among them
 ]
 BEYOND = {}  # glyph code: character, for the characters code page 437 lacks
 _code = 256
@@ -526,6 +527,8 @@ BEYOND_LIKE = {
     "у": "y", "ф": "o", "х": "x", "ц": "u", "ч": "u", "ш": "m", "щ": "m", "ъ": "b", "ы": "m",
     "ь": "b", "э": "c", "ю": "m", "я": "a", "ђ": "h", "є": "e", "ѕ": "s", "і": "i", "ј": "j",
     "љ": "m", "њ": "m", "ћ": "h", "џ": "u", "ґ": "г", "ї": "1",
+    # quotation marks: as wide as the straight ones, or as the comma for the low ones
+    "‘": "'", "’": "'", "‚": ",", "‛": "'", "“": '"', "”": '"', "„": ",",
 }
 
 

@@ -93,7 +93,8 @@ std::string UsageText() {
                "schreibt\n"
                "--figure DATEI.svg|DATEI.pdf die Kurve am Ende als Vektorbild, --worksheet "
                "DATEI.pdf\n"
-               "ein Arbeitsblatt (leere Ebene und Tabelle, dann die Lösung).\n");
+               "ein Arbeitsblatt (leere Ebene und Tabelle, dann die Lösung).\n") +
+           Say("Weitere Sprachen für --lang: pl Polnisch, tr Türkisch, uk Ukrainisch.\n");
 }
 
 bool EndsWith(const std::string& s, std::string_view end) {

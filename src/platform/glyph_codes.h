@@ -22,6 +22,7 @@ inline constexpr GlyphBlock kGlyphBlocks[] = {
     {0x0218, 0x021B},  // Ș ș Ț ț of Romanian (Latin Extended-B)
     {0x0400, 0x045F},  // Cyrillic, Ukrainian's Є І Ї among them
     {0x0490, 0x0491},  // Ґ ґ of Ukrainian
+    {0x2018, 0x201E},  // ‘ ’ ‚ ‛ “ ” „: Ukrainian's apostrophe, the quotes of many languages
 };
 inline constexpr int kFirstCodeBeyond437 = 256;
 // One more than the highest glyph code.

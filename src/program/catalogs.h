@@ -13,5 +13,8 @@ std::span<const TextPair> en();
 std::span<const TextPair> fr();
 std::span<const TextPair> es();
 std::span<const TextPair> it();
+std::span<const TextPair> pl();
+std::span<const TextPair> tr();
+std::span<const TextPair> uk();
 
 }  // namespace ok::catalog

@@ -13,6 +13,19 @@ std::span<const TextPair> NoTexts() {
     return {};
 }
 
+// A list of keys is whole when it has one and each is a whole UTF-8 character.
+constexpr bool WholeKeys(std::string_view keys) {
+    if (keys.empty()) return false;
+    while (!keys.empty()) {
+        const size_t before = keys.size();
+        const std::string_view key = NextKey(keys);
+        if (key.size() != before - keys.size() || key.empty()) return false;
+        for (size_t i = 1; i < key.size(); ++i)
+            if ((static_cast<unsigned char>(key[i]) & 0xC0) != 0x80) return false;
+    }
+    return true;
+}
+
 constexpr LanguageEdition kLanguages[] = {
     {Language::German, "de", "Deutsch", "jJ", "nN", "s", "lL", "Ortskurven", &NoTexts},
     {Language::English, "en", "English", "yYjJ", "nN", "s", "lL", "Ortskurven - locus diagrams",
@@ -23,6 +36,12 @@ constexpr LanguageEdition kLanguages[] = {
      &catalog::es},
     {Language{4}, "it", "Italiano", "sSjJ", "nN", "vVs", "lL", "Ortskurven - luoghi geometrici",
      &catalog::it},
+    {Language{5}, "pl", "Polski", "tTjJ", "nN", "sS", "wWlL", "Ortskurven - hodografy",
+     &catalog::pl},
+    {Language{6}, "tr", "Türkçe", "eEjJ", "hHnN", "hHs", "yYlL", "Ortskurven - yer eğrileri",
+     &catalog::tr},
+    {Language{7}, "uk", "Українська", "тТjJ", "нНnN", "шШs", "пПlL", "Ortskurven - годографи",
+     &catalog::uk},
 };
 
 // A row is where its language says, its code and keys are there, and no two rows share a code
@@ -35,17 +54,17 @@ consteval bool RowsAreWhole() {
         if (row.code.empty() || row.name.empty() || row.windowTitle.empty()) return false;
         // (Not the catalog's address: the sanitizer build does not take the address of a
         // function of another file as a constant. The languages' test holds every row's.)
-        if (row.yesKeys.empty() || row.noKeys.empty()) return false;
-        for (char yes : row.yesKeys)
-            if (row.noKeys.find(yes) != std::string_view::npos) return false;
-        // German's keys keep working in every language.
-        if (row.yesKeys.find('j') == std::string_view::npos ||
-            row.noKeys.find('n') == std::string_view::npos ||
-            row.fastKeys.find('s') == std::string_view::npos ||
-            row.slowKeys.find('l') == std::string_view::npos)
+        if (!WholeKeys(row.yesKeys) || !WholeKeys(row.noKeys) || !WholeKeys(row.fastKeys) ||
+            !WholeKeys(row.slowKeys))
             return false;
-        for (char fast : row.fastKeys)
-            if (row.slowKeys.find(fast) != std::string_view::npos) return false;
+        for (std::string_view keys = row.yesKeys; !keys.empty();)
+            if (HasKey(row.noKeys, NextKey(keys))) return false;
+        // German's keys keep working in every language.
+        if (!HasKey(row.yesKeys, "j") || !HasKey(row.noKeys, "n") || !HasKey(row.fastKeys, "s") ||
+            !HasKey(row.slowKeys, "l"))
+            return false;
+        for (std::string_view keys = row.fastKeys; !keys.empty();)
+            if (HasKey(row.slowKeys, NextKey(keys))) return false;
         for (size_t j = 0; j < i; ++j)
             if (rows[j].code == row.code) return false;
     }
@@ -59,10 +78,6 @@ static_assert(kLanguages[1].language == Language::English && kLanguages[1].code 
 LookupListener& Listener() {
     static LookupListener listener = nullptr;
     return listener;
-}
-
-bool IsOneOf(std::string_view keys, std::string_view key) {
-    return key.size() == 1 && keys.find(key[0]) != std::string_view::npos;
 }
 
 }  // namespace
@@ -104,27 +119,27 @@ std::string_view Translate(Language language, std::string_view german) {
 }
 
 bool IsYesKey(const Program& p, std::string_view key) {
-    return IsOneOf(EditionOf(p.language).yesKeys, key);
+    return HasKey(EditionOf(p.language).yesKeys, key);
 }
 
 bool IsNoKey(const Program& p, std::string_view key) {
-    return IsOneOf(EditionOf(p.language).noKeys, key);
+    return HasKey(EditionOf(p.language).noKeys, key);
 }
 
 bool IsFastKey(const Program& p, std::string_view key) {
-    return IsOneOf(EditionOf(p.language).fastKeys, key);
+    return HasKey(EditionOf(p.language).fastKeys, key);
 }
 
 bool IsSlowKey(const Program& p, std::string_view key) {
-    return IsOneOf(EditionOf(p.language).slowKeys, key);
+    return HasKey(EditionOf(p.language).slowKeys, key);
 }
 
 std::string_view YesLetter(const Program& p) {
-    return EditionOf(p.language).yesKeys.substr(0, 1);
+    return FirstKey(EditionOf(p.language).yesKeys);
 }
 
 std::string_view NoLetter(const Program& p) {
-    return EditionOf(p.language).noKeys.substr(0, 1);
+    return FirstKey(EditionOf(p.language).noKeys);
 }
 
 }  // namespace ok

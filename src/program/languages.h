@@ -23,8 +23,9 @@ struct LanguageEdition {
     Language language;
     std::string_view code;  // the --lang option, and how the user's locale begins: "de"
     std::string_view name;  // in the language itself: "Deutsch"
-    // The keys that answer yes and no, one character each. The first is the letter the
-    // questions draw; a language may take the German letters as well (key scripts type them).
+    // The keys that answer yes and no, one UTF-8 character each ("тТjJ"). The first is the
+    // letter the questions draw; a language may take the German letters as well (key scripts
+    // type them).
     std::string_view yesKeys;
     std::string_view noKeys;
     // The keys of the sweep's speed, fast and slow, named after the language's words; the
@@ -37,6 +38,29 @@ struct LanguageEdition {
     // symbols, formulas, names that read the same, a text the catalog lacks) is drawn in German.
     std::span<const TextPair> (*texts)();
 };
+
+// The first key of a list of keys (one UTF-8 character each), taken off the list: its length
+// follows from its first byte, and a list cut short ends with what is left.
+constexpr std::string_view NextKey(std::string_view& keys) {
+    if (keys.empty()) return keys;
+    const auto first = static_cast<unsigned char>(keys[0]);
+    const size_t length = first < 0x80 ? 1 : first < 0xE0 ? 2 : first < 0xF0 ? 3 : 4;
+    const std::string_view key = keys.substr(0, length);
+    keys.remove_prefix(key.size());
+    return key;
+}
+
+// The first key of a list: the letter a prompt draws.
+constexpr std::string_view FirstKey(std::string_view keys) {
+    return NextKey(keys);
+}
+
+// Whether `key`, one character as the hosts hand keys on, is one of the list's.
+constexpr bool HasKey(std::string_view keys, std::string_view key) {
+    while (!keys.empty())
+        if (NextKey(keys) == key) return true;
+    return false;
+}
 
 // Every row, German first; row i is Language{i}.
 std::span<const LanguageEdition> Languages();
@@ -67,7 +91,7 @@ inline std::string Tr(const Program& p, std::string_view german) {
 }
 
 // Whether a key is one of the program's language's yes keys ("j" or "J"; in English "y" and "Y"
-// as well) or no keys.
+// as well, in Ukrainian "т" and "Т") or no keys.
 bool IsYesKey(const Program& p, std::string_view key);
 bool IsNoKey(const Program& p, std::string_view key);
 

@@ -398,12 +398,14 @@ def check_language_button(driver, url, binary, workdir):
     english, _ = native(binary, "", workdir, "en")
     french, _ = native(binary, "", workdir, "fr")
     italian, _ = native(binary, "", workdir, "it")
+    ukrainian, _ = native(binary, "", workdir, "uk")
     driver.get(url)
     driver.execute_script("localStorage.clear();")
     driver.get(url)
     wait_for(driver, "Module.okPage.waiting", 30, "the menu")
     shows(driver, german, "German by the browser's language")
-    for want, picture in (("en", english), ("fr", french), ("it", italian), ("de", german)):
+    for want, picture in (("en", english), ("fr", french), ("it", italian), ("uk", ukrainian),
+                          ("de", german)):
         # The language list: each of the program's languages, by its code.
         driver.execute_script(
             "const l = document.getElementById('lang'); l.value = arguments[0];"
@@ -418,7 +420,7 @@ def check_language_button(driver, url, binary, workdir):
         chosen = driver.execute_script("return document.getElementById('lang').value;")
         assert chosen == want, f"the language list shows {chosen!r}, not {want!r}"
         f1 = driver.find_element(By.CSS_SELECTOR, 'button[data-key="F1"]').text
-        assert f1 == {"en": "F1 Notes", "fr": "F1 Infos", "it": "F1 Note",
+        assert f1 == {"en": "F1 Notes", "fr": "F1 Infos", "it": "F1 Note", "uk": "F1 Довідка",
                       "de": "F1 Hinweise"}[want], \
             f"the F1 button reads {f1!r}"
         lang = driver.execute_script("return document.documentElement.lang;")
@@ -427,7 +429,7 @@ def check_language_button(driver, url, binary, workdir):
         yes = driver.execute_script(
             "return [...document.querySelectorAll('#keypad button')].map(b => b.dataset.key)"
             ".filter((k, i) => i === 0);")
-        yes_letter = {"en": "y", "fr": "o", "it": "s", "de": "j"}[want]
+        yes_letter = {"en": "y", "fr": "o", "it": "s", "uk": "т", "de": "j"}[want]
         assert yes == [yes_letter], f"the keypad's yes key is {yes}"
     # The extras menu's language line (s, then 3: French) switches the program and the page's
     # own texts at once, and the page remembers it as the list's choice.

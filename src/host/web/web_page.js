@@ -77,7 +77,7 @@
     return texts[which].replace('{}', name || '');
   }
   // Each language's yes key on the keypad (the German j answers in every language too).
-  var kYesKeys = {de: 'j', en: 'y', fr: 'o', es: 's', it: 's'};
+  var kYesKeys = {de: 'j', en: 'y', fr: 'o', es: 's', it: 's', pl: 't', tr: 'e', uk: 'т'};
 
   function translatePage() {
     document.documentElement.lang = language;
