@@ -95,6 +95,12 @@ await_said '^language en$' "$from"
 press f
 press s
 await_said '^say message .*Colour scheme: black on white' "$from"
+# Another language chosen in the extras menu: the speech goes on in it.
+from=$(($(wc -l <"$SAID") + 1))
+press ctrl+e
+press s
+press 1
+await_said '^language de$' "$from"
 kill "$PROG_PID"
 wait_exit 10
 echo "ok"

@@ -614,6 +614,10 @@ void WindowHost::SpeakWith(std::unique_ptr<WindowSpeech> speech,
     if (h.schemeTold) h.schemeSaid = h.schemeTold();
 }
 
+void WindowHost::SpeakIn(const std::string& code) {
+    if (impl_->speech) impl_->speech->SpeakIn(code);
+}
+
 void WindowHost::PlayTone(int hz, int ticks) {
     Impl& h = *impl_;
     if (!h.audio) return;
@@ -742,7 +746,10 @@ int WindowMain(int scale, bool mute, bool speak, const std::string& captureFolde
                 std::fprintf(stderr, "ortskurven: no speech (%s); going on without it\n",
                              noSpeech.c_str());
         }
-        session.OnLanguageChosen([&host, &session] { host->SetTitle(session.WindowTitle()); });
+        session.OnLanguageChosen([&host, &session] {
+            host->SetTitle(session.WindowTitle());
+            host->SpeakIn(std::string(EditionOf(session.program().language).code));
+        });
         // A watcher hears of each band a sweep starts.
         session.OnSweepBand([&host] { host->Tell("band"); });
         WindowCaptures captures(captureFolder);

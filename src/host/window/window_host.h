@@ -74,6 +74,8 @@ class WindowHost : public Host {
     // the answers of the title, the curve's points stepped through, and the colour scheme as
     // `scheme` tells it when it changes.
     void SpeakWith(std::unique_ptr<WindowSpeech> speech, std::function<std::string()> scheme);
+    // The speech, if any, goes on in the language of `code`.
+    void SpeakIn(const std::string& code);
 
     // A line for whoever watches the program from outside, if anyone (host/window/window_events.h).
     void Tell(std::string_view line) const;

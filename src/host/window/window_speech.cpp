@@ -72,7 +72,7 @@ bool LoadSpeechLibrary(Library& lib, std::string& why) {
 
 // What the window asked for, waiting for the speaking thread.
 struct Request {
-    enum class What { Say, Silence } what = What::Say;
+    enum class What { Say, Silence, Language } what = What::Say;
     std::string text;
     WindowSpeech::Kind kind = WindowSpeech::Kind::Kept;
 };
@@ -121,6 +121,8 @@ struct WindowSpeech::Impl {
             int result = 0;
             if (request.what == Request::What::Silence)
                 result = s.lib.cancel(connection);
+            else if (request.what == Request::What::Language)
+                result = s.lib.language(connection, request.text.c_str());
             else
                 result = s.lib.say(connection,
                                    request.kind == Kind::Kept ? kPriorityMessage : kPriorityText,
@@ -163,6 +165,14 @@ void WindowSpeech::Say(const std::string& text, Kind kind) {
     if (!s.speaks) return;
     s.waiting.push_back({Request::What::Say, text, kind});
     if (s.waiting.size() > kMostWaiting) s.waiting.pop_front();
+    s.changed.notify_all();
+}
+
+void WindowSpeech::SpeakIn(const std::string& code) {
+    Impl& s = *impl_;
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (!s.speaks) return;
+    s.waiting.push_back({Request::What::Language, code, Kind::Kept});
     s.changed.notify_all();
 }
 

@@ -27,6 +27,8 @@ class WindowSpeech {
     WindowSpeech& operator=(const WindowSpeech&) = delete;
 
     void Say(const std::string& text, Kind kind);
+    // What is said from now on is said in the language of `code` (the user chose another).
+    void SpeakIn(const std::string& code);
     // Stops what is spoken and what waits (the window was closed).
     void Silence();
 
