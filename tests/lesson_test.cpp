@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e.h"
 #include "host/headless/headless_host.h"
 #include "host/headless/headless_run.h"
 #include "host/session.h"
@@ -45,8 +46,7 @@ TEST(Lesson, EachFormGivesTheScreensOfTheKeys) {
              // The extras' loci: an admittance locus, a divider's Bode diagram and its locus.
              Case{"circuit = Y1\nR = 1k\nC = 100n\nlang = fr\n", "circuit=Y1&R=1k&C=100n&lang=fr",
                   "{Extras}11" + kRc + "js"},
-             Case{"circuit = divider3\nR = 1k\nL = 10m\nexercise = fg\n",
-                  "circuit=divider3&R=1k&L=10m&exercise=fg",
+             Case{"circuit = divider3\nR = 1k\nL = 10m\n", "circuit=divider3&R=1k&L=10m",
                   "{Extras}331{Enter}k{Enter}10{Enter}m{Enter}js", "j"},
              Case{"\xEF\xBB\xBF"
                   "circuit = 3  # R and C in series\nR=10\nC=1u\ncolours=FullColour\n",
@@ -63,7 +63,6 @@ TEST(Lesson, EachFormGivesTheScreensOfTheKeys) {
         const LessonRead linked = ParseLessonQuery(LessonQuery(*file.lesson));
         ASSERT_TRUE(linked.lesson) << linked.message;
         EXPECT_EQ(LessonKeys(*linked.lesson), c.keys) << LessonQuery(*file.lesson);
-        EXPECT_EQ(linked.lesson->exercise, file.lesson->exercise);
         const HeadlessResult lesson = RunHeadless(LessonKeys(*file.lesson) + c.after);
         const HeadlessResult typed = RunHeadless(c.keys + c.after);
         ASSERT_EQ(lesson.status, 0) << c.keys;
@@ -83,7 +82,7 @@ TEST(Lesson, ABadLessonIsOneMessageNamingItsLine) {
     for (const Case& c : {
              Case{"circuit = 1\nR = 1k\nC = 100n\nX = 3\n",
                   "a.ortskurven:4: unknown setting \"X\" (circuit, R, L, C, R1, C1, R2, C2, U1, "
-                  "speed, colours, lang, measured, exercise, stop)"},
+                  "speed, colours, lang, measured, exercise, tolerance, stop)"},
              Case{"circuit = 9\n",
                   "a.ortskurven:1: there is no circuit \"9\" (1 ... 7, Y1 ... Y6, divider1 ... "
                   "divider4)"},
@@ -124,6 +123,30 @@ TEST(Lesson, ABadLessonIsOneMessageNamingItsLine) {
              Case{"circuit = 1\nR 1k\n", "a.ortskurven:2: not a \"name = value\" line: \"R 1k\""},
              Case{"circuit = 1\nR = 1k\xff\n", "a.ortskurven:2: not UTF-8 text"},
              Case{std::string(kLessonMaxBytes + 1, '#'), "a.ortskurven: larger than 64 KiB"},
+             Case{"circuit = 1\nR = 1k\nC = 1n\nexercise = fg\n",
+                  "a.ortskurven:4: no exercise \"fg\" (shape, cutoff, resonance, mystery)"},
+             Case{"circuit = 1\nR = 1k\nC = 1n\nexercise = resonance\n",
+                  "a.ortskurven:4: the exercise resonance does not fit circuit 1"},
+             Case{"circuit = 6\nR = 1k\nL = 1m\nC = 1n\nexercise = Cutoff\n",
+                  "a.ortskurven:5: the exercise Cutoff does not fit circuit 6"},
+             Case{"circuit = 7\nR1 = 1k\nC1 = 1n\nR2 = 1k\nC2 = 1n\nU1 = 1\nexercise = shape\n",
+                  "a.ortskurven:7: the exercise shape does not fit circuit 7"},
+             Case{"circuit = Y1\nR = 1k\nC = 1n\nexercise = mystery\n",
+                  "a.ortskurven:4: the exercise mystery does not fit circuit Y1"},
+             Case{"circuit = divider1\nR = 1k\nC = 1n\nexercise = shape\n",
+                  "a.ortskurven:4: the exercise shape does not fit circuit divider1"},
+             Case{"circuit = 1\nR = 1k\nC = 1n\nexercise = cutoff\ntolerance = 100%\n",
+                  "a.ortskurven:5: tolerance is a number from 0 to below 100 %, not \"100%\""},
+             Case{"circuit = 1\nR = 1k\nC = 1n\nexercise = cutoff\ntolerance = -5\n",
+                  "a.ortskurven:5: tolerance is a number from 0 to below 100 %, not \"-5\""},
+             Case{"circuit = 1\nR = 1k\nC = 1n\nexercise = cutoff\ntolerance = 5 %%\n",
+                  "a.ortskurven:5: tolerance is a number from 0 to below 100 %, not \"5 %%\""},
+             Case{"circuit = 1\nR = 1k\nC = 1n\nexercise = cutoff\ntolerance = ten\n",
+                  "a.ortskurven:5: tolerance is a number from 0 to below 100 %, not \"ten\""},
+             Case{"circuit = 1\nR = 1k\nC = 1n\ntolerance = 10%\n",
+                  "a.ortskurven:4: tolerance without exercise"},
+             Case{"circuit = 1\nstop = sweep\nR = 1k\nC = 1n\nexercise = shape\n",
+                  "a.ortskurven:2: with exercise only stop = end"},
          }) {
         const LessonRead read = ParseLesson(c.text, "a.ortskurven", Language::English);
         EXPECT_FALSE(read.lesson) << c.text;
@@ -134,7 +157,7 @@ TEST(Lesson, ABadLessonIsOneMessageNamingItsLine) {
     EXPECT_EQ(link.message, "the link: a broken %-escape in \"C=%zz\"");
     EXPECT_EQ(ParseLessonQuery("circuit=1&R=1k&C=1n&Q=2", Language::English).message,
               "the link's Q: unknown setting \"Q\" (circuit, R, L, C, R1, C1, R2, C2, U1, speed, "
-              "colours, lang, measured, exercise, stop)");
+              "colours, lang, measured, exercise, tolerance, stop)");
     // In the program's language, German its own.
     EXPECT_EQ(ParseLesson("circuit = 1\nR = 1k\n", "a.ortskurven").message,
               "a.ortskurven: Schaltung 1 braucht R, C; C fehlt");
@@ -143,6 +166,109 @@ TEST(Lesson, ABadLessonIsOneMessageNamingItsLine) {
     EXPECT_EQ(ParseLessonQuery("circuit=1&R=0&C=1n", Language{4}).message,
               "impostazione del link R: R = \"0\": fuori dall'intervallo dell'immissione (più di "
               "0, meno di 3.4e38 nella sua unità)");
+}
+
+// R = 1 kΩ and C = 100 nF in parallel, and R = 1 kΩ, L = 10 mH, C = 100 nF in series, typed
+// and swept fast; then the extras' exercise line, as a student chooses an exercise.
+const std::string kRcSwept = "1" + kRc + "js{Extras}u";
+const std::string kRlcSwept = "61{Enter}k{Enter}10{Enter}m{Enter}100{Enter}n{Enter}js{Extras}u";
+
+TEST(LessonExercise, EachKindReachesTheScreensOfChoosingItByKeys) {
+    struct Case {
+        std::string file, query, keys, typed, answer;
+        std::string judged = "";  // where the judgement stands, its text
+        int x = 0, y = 0;
+    };
+    for (const Case& c : {
+             Case{"circuit = 1\nR = 1k\nC = 100n\nexercise = shape\n",
+                  "circuit=1&R=1k&C=100n&exercise=shape", kRcSwept + "1", kRcSwept + "1", "5",
+                  "Ihre Wahl: Form 5 - richtig", 4, 466},
+             Case{"circuit = 1\nR = 1k\nC = 100n\nexercise = cutoff\n",
+                  "circuit=1&R=1k&C=100n&exercise=cutoff", kRcSwept + "2", kRcSwept + "2",
+                  "1.52{Enter}k{Enter}", "fg = 1.52kHz: richtig (-4.5 %)", 30, 360},
+             Case{"circuit = 6\nR = 1k\nL = 10m\nC = 100n\nexercise = resonance\n",
+                  "circuit=6&R=1k&L=10m&C=100n&exercise=resonance", kRlcSwept + "3",
+                  kRlcSwept + "3", "5{Enter}k{Enter}0.3{Enter}16{Enter}k{Enter}",
+                  "fr = 5.00kHz: richtig (-0.7 %)", 30, 352},
+             // Swept slowly first, and `stop = end` is what an exercise does anyway.
+             Case{"circuit = 3\nR = 1k\nC = 100n\nspeed = slow\nexercise = cutoff\nstop = end\n",
+                  "circuit=3&R=1k&C=100n&speed=slow&exercise=cutoff&stop=end",
+                  "3" + kRc + "jl{Extras}u2", "3" + kRc + "jl{Extras}u2", "1.52{Enter}k{Enter}",
+                  "fg = 1.52kHz: richtig (-4.5 %)", 30, 360},
+             // The hidden values are put in, not typed: only the extras' keys.
+             Case{"circuit = 1\nR = 1k\nC = 100n\nexercise = mystery\n",
+                  "circuit=1&R=1k&C=100n&exercise=mystery", "{Extras}u4", kRcSwept + "4",
+                  "1.04{Enter}k{Enter}96{Enter}n{Enter}", "Richtig! Versuche: 1", 496, 418},
+         }) {
+        const LessonRead file = ParseLesson(c.file, "a.ortskurven");
+        ASSERT_TRUE(file.lesson) << file.message;
+        const LessonRead link = ParseLessonQuery(c.query);
+        ASSERT_TRUE(link.lesson) << link.message;
+        const LessonRead linked = ParseLessonQuery(LessonQuery(*file.lesson));
+        ASSERT_TRUE(linked.lesson) << linked.message;
+        for (const LessonRead* read : {&file, &link, &linked}) {
+            EXPECT_EQ(LessonKeys(*read->lesson), c.keys) << c.file;
+            EXPECT_EQ(read->lesson->exercise, file.lesson->exercise);
+        }
+        // Asked, and answered: the same screens as the student's keys.
+        for (const std::string& after : {std::string(), c.answer}) {
+            const test::Run lesson{RunHeadless(LessonKeys(*link.lesson) + after, "", {}, {},
+                                               Language::German, {}, link.lesson)};
+            const test::Run typed{RunHeadless(c.typed + after)};
+            ASSERT_EQ(lesson.result.status, 0) << c.keys;
+            EXPECT_EQ(lesson.result.screen.Pixels(), typed.result.screen.Pixels())
+                << c.keys << after;
+            if (!after.empty()) {
+                EXPECT_EQ(lesson.TextDrawnAt(c.x, c.y), c.judged) << c.keys;
+            }
+            if (file.lesson->exercise == ExerciseKind::Mystery && after.empty()) {
+                // No screen showed the hidden values before they were found, as the student's
+                // own entries did: neither their echo nor their texts.
+                const auto shown = [](const test::Run& run) {
+                    long lines = 0;
+                    for (size_t i = 0; i + 1 < run.result.trace.size(); ++i)
+                        for (const char* value : {"\" 100\"", "1.0kΩ", "100nF"})
+                            lines += run.result.trace[i].find(value) != std::string::npos;
+                    return lines;
+                };
+                EXPECT_EQ(shown(lesson), 0);
+                EXPECT_GT(shown(typed), 0);
+            }
+        }
+    }
+}
+
+TEST(LessonExercise, TheLessonsToleranceJudgesTheAnswer) {
+    // fg = 1.59 kHz; 1.48 kHz is 7 % below it.
+    struct Case {
+        std::string tolerance, judged, shown;
+    };
+    for (const Case& c : {
+             Case{"", "fg = 1.48kHz: zu klein (-7.0 %)", "Toleranz ± 5.0 %"},
+             Case{"10%", "fg = 1.48kHz: richtig (-7.0 %)", "Toleranz ± 10.0 %"},
+             Case{"10", "fg = 1.48kHz: richtig (-7.0 %)", "Toleranz ± 10.0 %"},
+             Case{"7,5 %", "fg = 1.48kHz: richtig (-7.0 %)", "Toleranz ± 7.5 %"},
+             Case{"6.5", "fg = 1.48kHz: zu klein (-7.0 %)", "Toleranz ± 6.5 %"},
+         }) {
+        const std::string file = "circuit = 1\nR = 1k\nC = 100n\nexercise = cutoff\n" +
+                                 (c.tolerance.empty() ? "" : "tolerance = " + c.tolerance + "\n");
+        const LessonRead read = ParseLesson(file, "a.ortskurven");
+        ASSERT_TRUE(read.lesson) << read.message;
+        // The link says the same, through the same reading.
+        const LessonRead link = ParseLessonQuery(LessonQuery(*read.lesson));
+        ASSERT_TRUE(link.lesson) << link.message;
+        EXPECT_EQ(link.lesson->tolerance, read.lesson->tolerance) << LessonQuery(*read.lesson);
+        EXPECT_EQ(ParseLesson(LessonText(*read.lesson), "b.ortskurven").lesson->tolerance,
+                  read.lesson->tolerance);
+        for (const LessonRead* lesson : {&read, &link}) {
+            const test::Run run{RunHeadless(LessonKeys(*lesson->lesson) + "1.48{Enter}k{Enter}", "",
+                                            {}, {}, Language::German, {}, lesson->lesson)};
+            EXPECT_EQ(run.TextDrawnAt(30, 360), c.judged) << file;
+            EXPECT_EQ(run.TextDrawnAt(30, 378), c.shown) << file;
+            // The extras' exercise line said it before.
+            EXPECT_EQ(run.TextDrawnAt(30, 388), c.shown) << file;
+        }
+    }
 }
 
 // What the extras menu writes of the values on the screen runs to the same values again.

@@ -188,14 +188,27 @@ int main(int argc, char** argv) {
     f.now = "not on the screen: the vector figures, the worksheets, the answer of a kept lesson";
     for (const std::string_view text : HostTexts()) Translate(Language::English, text);
     f.now = "not on the screen: why a lesson is not run (the file's or the link's)";
-    for (const char* bad :
-         {"X = 1\ncircuit = 1\n", "circuit = 1\ncircuit = 1\n", "R = 1\n", "circuit = 9\n",
-          "circuit = 1\nR = 1\nC = 1n\nspeed = x\n", "circuit = 1\nR = 1\nC = 1n\ncolours = x\n",
-          "circuit = 1\nR = 1\nC = 1n\nlang = x\n", "circuit = 1\nR = 1\nC = 1n\nmeasured =\n",
-          "circuit = 1\nR = 1\nC = 1n\nstop = x\n", "circuit = 1\nR = 1\nC = 1n\nL = 1m\n",
-          "circuit = 1\nR = x\nC = 1n\n", "circuit = 1\nR = 1x\nC = 1n\n",
-          "circuit = 1\nR = 0\nC = 1n\n", "circuit = 1\nR = 1\n", "circuit = 1\n\xff\n",
-          "circuit\n"})
+    for (const char* bad : {"X = 1\ncircuit = 1\n",
+                            "circuit = 1\ncircuit = 1\n",
+                            "R = 1\n",
+                            "circuit = 9\n",
+                            "circuit = 1\nR = 1\nC = 1n\nspeed = x\n",
+                            "circuit = 1\nR = 1\nC = 1n\ncolours = x\n",
+                            "circuit = 1\nR = 1\nC = 1n\nlang = x\n",
+                            "circuit = 1\nR = 1\nC = 1n\nmeasured =\n",
+                            "circuit = 1\nR = 1\nC = 1n\nstop = x\n",
+                            "circuit = 1\nR = 1\nC = 1n\nL = 1m\n",
+                            "circuit = 1\nR = x\nC = 1n\n",
+                            "circuit = 1\nR = 1x\nC = 1n\n",
+                            "circuit = 1\nR = 0\nC = 1n\n",
+                            "circuit = 1\nR = 1\n",
+                            "circuit = 1\n\xff\n",
+                            "circuit\n",
+                            "circuit = 1\nR = 1\nC = 1n\nexercise = x\n",
+                            "circuit = 1\nR = 1\nC = 1n\nexercise = resonance\n",
+                            "circuit = 1\nR = 1\nC = 1n\nexercise = cutoff\ntolerance = x\n",
+                            "circuit = 1\nR = 1\nC = 1n\ntolerance = 1\n",
+                            "circuit = 1\nR = 1\nC = 1n\nexercise = cutoff\nstop = sweep\n"})
         ParseLesson(bad, "a.ortskurven", Language::English);
     ParseLesson(std::string(kLessonMaxBytes + 1, '#'), "a.ortskurven", Language::English);
     for (const char* bad : {"circuit=1&C=%zz", "circuit=%ff", "circuit=9"})

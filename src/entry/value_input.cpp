@@ -160,6 +160,18 @@ void RunEntry(Program& p, const ComponentEntry& e) {
     EraseMarker(p, e.letterMarker);
     EndSummary(p);
 
+    if (!StoreTypedValue(p, e.component, line, unit)) Abandon(p, e.value);
+    // The R entry's second prompt stays on the status line; the next step of the sequence
+    // clears it.
+    if (e.component != Component::Resistance) ClearPromptArea(p);
+}
+
+}  // namespace
+
+bool StoreTypedValue(Program& p, Component c, std::string_view line, std::string_view unit) {
+    const ComponentEntry& e = EntryFor(c);
+    const std::optional<float> number = ParseNumberPrefix(line);
+    if (!number || *number == 0) return false;
     const std::optional<int> power = UnitPower(e.component, unit, p.*e.unitPower);
     p.*e.unitPower = power;
     // The value comes from the typed digits, not from the echo: the echo of a large or tiny
@@ -167,18 +179,14 @@ void RunEntry(Program& p, const ComponentEntry& e) {
     const std::optional<float> value = ParseNumberPrefix(line, power.value_or(0));
     // Beyond the largest float with its unit, or so small that it reads as 0: no usable value,
     // and the screens after the entries rely on never seeing a 0.
-    if (!value || *value == 0) Abandon(p, e.value);
+    if (!value || *value == 0) return false;
     p.values.*e.value = *value;
     // Outside the formatter's bands the text is the echo with the unit's power ("10" and "M"
     // give " 10E6"); before the first unit letter, the echo alone.
-    const std::string composed = power ? NumberToText(*number, *power) : numberText;
+    const std::string composed = power ? NumberToText(*number, *power) : NumberToText(*number);
     p.values.*e.text = e.format(*value).value_or(composed);
-    // The R entry's second prompt stays on the status line; the next step of the sequence
-    // clears it.
-    if (e.component != Component::Resistance) ClearPromptArea(p);
+    return true;
 }
-
-}  // namespace
 
 std::optional<int> UnitPower(Component c, std::string_view unitText, std::optional<int> previous) {
     const ComponentEntry& e = EntryFor(c);

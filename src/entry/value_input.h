@@ -20,6 +20,11 @@ void EnterInductance(Program& p);
 void EnterCapacitance(Program& p);
 void EnterVoltageU1(Program& p);
 
+// What the entry of `c` stores of a typed number line and unit letter, without drawing: the
+// unit's power, the value and its text (a lesson puts hidden values in this way). False, with
+// the value left as it was: no usable value (the entry then gives the sequence up).
+bool StoreTypedValue(Program& p, Component c, std::string_view line, std::string_view unit);
+
 // The power of ten for the unit text typed into the letter field of component `c`: the power of
 // the matching letter (exact, case-sensitive; 3 for "k", -12 for "p", 0 for R's empty text), else
 // `previous` (the power the component's entry took last time, none at the first entry, which

@@ -8,6 +8,7 @@
 
 #include "program/measured_points.h"
 #include "program/program.h"
+#include "shell/lesson.h"
 
 namespace ok {
 
@@ -21,16 +22,18 @@ int HeadlessMain(std::string_view script, const std::string& screenshotPath,
                  const std::string& tracePath, const std::string& captureFolder,
                  Language language = Language::German,
                  const MeasuredPoints& measured = MeasuredPoints{},
-                 const std::string& figurePath = "", const std::string& worksheetPath = "");
+                 const std::string& figurePath = "", const std::string& worksheetPath = "",
+                 const std::optional<Lesson>& lesson = std::nullopt);
 
 // Runs the program in a window; `scale` 0 picks the largest integer scale that fits the desktop
 // (as does a larger one, saying so); captures go to `captureFolder` (empty: the user's pictures
 // folder); the program starts with the `measured` points loaded and `typed` keys (a lesson's)
-// pressed. Returns the exit status (2 when no display can be opened). `language`: the program's
-// texts. `speak`: the window speaks (host/window/window_speech.h), as it does without it while a
-// screen reader runs.
+// pressed, after what the `lesson` sets (StartLesson). Returns the exit status (2 when no display
+// can be opened). `language`: the program's texts. `speak`: the window speaks
+// (host/window/window_speech.h), as it does without it while a screen reader runs.
 int WindowMain(int scale, bool mute, bool speak, const std::string& captureFolder,
                Language language, const MeasuredPoints& measured = MeasuredPoints{},
-               const std::vector<std::string>& typed = {});
+               const std::vector<std::string>& typed = {},
+               const std::optional<Lesson>& lesson = std::nullopt);
 
 }  // namespace ok

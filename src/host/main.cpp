@@ -214,6 +214,7 @@ int main(int argc, char** argv) {
     }
     // A bad lesson, as a bad table, ends the program before it writes anything.
     std::vector<std::string> lessonKeys;
+    std::optional<ok::Lesson> started;
     ok::MeasuredPoints measured;
     if (!lessonFile.empty()) {
         // Its message in the language the run would speak without the lesson's own.
@@ -225,6 +226,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         lessonKeys = ok::LessonKeyPresses(lesson.lesson);
+        started = lesson.lesson;
         keys = ok::LessonKeys(lesson.lesson) + keys;
         if (!language) language = lesson.lesson.language;
         if (!haveMeasured) measured = std::move(lesson.measured);
@@ -256,10 +258,11 @@ int main(int argc, char** argv) {
             }
         return ok::HeadlessMain(keys, screenshot, trace, captureDir,
                                 language.value_or(ok::Language::German), measured, figure,
-                                worksheet);
+                                worksheet, started);
     }
     if (haveKeys || !screenshot.empty() || !trace.empty() || !figure.empty() || !worksheet.empty())
         return Usage();
     return ok::WindowMain(scale, mute, speak, captureDir,
-                          language.value_or(ok::LanguageFromEnvironment()), measured, lessonKeys);
+                          language.value_or(ok::LanguageFromEnvironment()), measured, lessonKeys,
+                          started);
 }

@@ -182,6 +182,9 @@ struct Program : ScreenState {
     // The curve of the values fitted to them drawn over them too (the extras menu's choice, kept
     // until it is chosen again).
     bool showFittedCurve = false;
+    // How far an exercise's answer may lie from the truth, as a fraction of it; a lesson's own
+    // (`tolerance = 10%`) for the rest of the run, none: the exercises' default.
+    std::optional<float> exerciseTolerance;
     // Where the host keeps a lesson the extras menu writes (a file beside the captures, the
     // page's download): its text, given the file's name by the host; the answer to show. None
     // attached: nothing is kept.

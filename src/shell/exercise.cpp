@@ -355,6 +355,11 @@ constexpr KindLine kKinds[] = {
     {ExerciseKind::Mystery, "4", "Verdeckte Werte"},
 };
 
+// The tolerance of the exercises chosen here: a lesson's, else the default.
+float TheTolerance(const Program& p) {
+    return p.exerciseTolerance.value_or(kDefaultTolerance);
+}
+
 constexpr float kKindY = 23, kKindPitch = 14, kKindKeyX = 250;
 constexpr float kKindPromptX = 330, kKindPromptY = 37;
 
@@ -376,7 +381,7 @@ void DrawKinds(Program& p) {
          "Erst vorhersagen, dann prüfen: Die Übung verdeckt, was Sie herausfinden sollen,");
     Text(p, 30, 374, c.frameColor, font::kScreen, 1,
          "fragt danach und zeigt dann, ob Ihre Antwort stimmt.");
-    Text(p, 30, 388, c.frameColor, font::kScreen, 1, ToleranceText(p, kDefaultTolerance));
+    Text(p, 30, 388, c.frameColor, font::kScreen, 1, ToleranceText(p, TheTolerance(p)));
     Text(p, 5, 466, c.frameColor, font::kScreen, 1, "Esc = zurück zu den Extras");
     Text(p, kKindPromptX, kKindPromptY - 14, c.promptColor, font::kScreen, 1, "Auswahl");
 }
@@ -451,7 +456,7 @@ void RunExerciseExtra(Program& p) {
                 Text(p, kKindPromptX + 20, kKindPromptY, p.colours.promptColor, font::kScreen, 0,
                      KeyEchoText(key));
                 p.sweepDelaySeconds = speed;
-                if (RunExercise(p, Exercise{line.kind, kDefaultTolerance})) return;
+                if (RunExercise(p, Exercise{line.kind, TheTolerance(p)})) return;
             }
             if (!known) continue;
             Erase(p, kLowerPanelText);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <span>
 
+#include "entry/value_input.h"
 #include "locus/divider.h"
 #include "locus/locus_descriptor.h"
 #include "platform/float_text.h"
@@ -112,11 +113,46 @@ const CircuitEntries* EntriesNamed(std::string_view name) {
     return nullptr;
 }
 
-constexpr std::string_view kSettings[] = {"circuit", "R",    "L",        "C",        "R1",
-                                          "C1",      "R2",   "C2",       "U1",       "speed",
-                                          "colours", "lang", "measured", "exercise", "stop"};
+constexpr std::string_view kSettings[] = {
+    "circuit", "R",     "L",       "C",    "R1",       "C1",       "R2",        "C2",
+    "U1",      "speed", "colours", "lang", "measured", "exercise", "tolerance", "stop"};
 constexpr std::string_view kSettingList =
-    "circuit, R, L, C, R1, C1, R2, C2, U1, speed, colours, lang, measured, exercise, stop";
+    "circuit, R, L, C, R1, C1, R2, C2, U1, speed, colours, lang, measured, exercise, tolerance, "
+    "stop";
+
+// The exercises by the names a lesson gives them, and the key of each on the extras menu's
+// exercise line.
+struct ExerciseChoice {
+    std::string_view name;
+    ExerciseKind kind;
+    std::string_view key;
+};
+constexpr ExerciseChoice kExerciseChoices[] = {
+    {"shape", ExerciseKind::Shape, "1"},
+    {"cutoff", ExerciseKind::Cutoff, "2"},
+    {"resonance", ExerciseKind::Resonance, "3"},
+    {"mystery", ExerciseKind::Mystery, "4"},
+};
+constexpr std::string_view kExerciseList = "shape, cutoff, resonance, mystery";
+
+// A tolerance as a lesson writes it, in per cent ("10%", "2,5 %", "5"): from 0 up to, not
+// including, 100 %; as a fraction.
+std::optional<float> ToleranceOf(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+    std::string number(text.substr(0, i));
+    if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
+        const size_t start = ++i;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+        number += "." + std::string(text.substr(start, i - start));
+    }
+    std::string_view rest = TrimBlanks(text.substr(i));
+    if (rest == "%") rest = {};
+    if (number.empty() || number == "." || !rest.empty() || number.size() > 40) return std::nullopt;
+    const std::optional<float> fraction = ParseNumberPrefix(number, -2);
+    if (!fraction || !(*fraction < 1)) return std::nullopt;
+    return fraction;
+}
 constexpr std::string_view kCircuitList = "1 ... 7, Y1 ... Y6, divider1 ... divider4";
 
 // The colour schemes by the names a lesson gives them, and the key the menu's colour choice
@@ -304,7 +340,22 @@ LessonRead Assemble(const std::vector<Setting>& settings, std::string_view name,
                 return Fail(Where(name, s) + ": " + T("measured nennt keine Datei"));
             lesson.measured = s.value;
         } else if (is("exercise")) {
-            lesson.exercise = s.value;
+            for (const ExerciseChoice& choice : kExerciseChoices)
+                if (SameLettersOf(s.value, choice.name)) lesson.exercise = choice.kind;
+            if (!lesson.exercise)
+                return Fail(Where(name, s) + ": " + T("keine Übung ") + "\"" + Printable(s.value) +
+                            "\" (" + std::string(kExerciseList) + ")");
+            // The exercises ask on the circuits of the menu, 1 to 6, swept from it.
+            if (entries.extras || !ExerciseFits(*lesson.exercise, lesson.circuit))
+                return Fail(Where(name, s) + ": " + T("die Übung ") + s.value +
+                            T(" passt nicht zu Schaltung ") + c);
+        } else if (is("tolerance")) {
+            const std::optional<float> tolerance = ToleranceOf(s.value);
+            if (!tolerance)
+                return Fail(Where(name, s) + ": " +
+                            T("tolerance ist eine Zahl von 0 bis unter 100 %, nicht ") + "\"" +
+                            Printable(s.value) + "\"");
+            lesson.tolerance = *tolerance;
         } else if (is("stop")) {
             if (s.value == "design")
                 lesson.stop = LessonStop::Design;
@@ -335,6 +386,13 @@ LessonRead Assemble(const std::vector<Setting>& settings, std::string_view name,
                         T(" braucht ") + std::string(takes) + "; " + std::string(v.name) +
                         T(" fehlt"));
         lesson.values.emplace_back(s->name, s->value);
+    }
+    // An exercise follows the sweep; a tolerance belongs to one.
+    for (const Setting& s : settings) {
+        if (s.name == "tolerance" && !lesson.exercise)
+            return Fail(Where(name, s) + ": " + T("tolerance ohne exercise"));
+        if (s.name == "stop" && lesson.exercise && lesson.stop != LessonStop::End)
+            return Fail(Where(name, s) + ": " + T("mit exercise nur stop = end"));
     }
     return {lesson, ""};
 }
@@ -440,6 +498,31 @@ LessonRead ParseLessonQuery(std::string_view query, Language language) {
     return Assemble(settings, T("Link-Einstellung "), language);
 }
 
+namespace {}  // namespace
+
+void StartLesson(Program& p, const Lesson& lesson) {
+    if (!lesson.exercise) return;
+    p.exerciseTolerance = lesson.tolerance;
+    if (*lesson.exercise != ExerciseKind::Mystery) return;
+    const CircuitEntries* entries = EntriesNamed(lesson.circuitName);
+    if (!entries || entries->extras || !IsCircuit(entries->circuit)) return;
+    p.circuit = entries->circuit;
+    for (int i = 0; i < entries->count; ++i) {
+        const NamedValue& v = entries->values[static_cast<size_t>(i)];
+        const auto given = std::find_if(lesson.values.begin(), lesson.values.end(),
+                                        [&v](const auto& x) { return x.first == v.name; });
+        if (given == lesson.values.end()) continue;
+        std::string fault;
+        const std::optional<TypedValue> typed = ValueKeys(given->second, *v.kind, fault);
+        if (!typed) continue;
+        // The keys the entries would have read, stored as they store them.
+        const Component component = v.kind == &kResistance   ? Component::Resistance
+                                    : v.kind == &kInductance ? Component::Inductance
+                                                             : Component::Capacitance;
+        StoreTypedValue(p, component, typed->number, typed->letter);
+    }
+}
+
 std::vector<std::string> LessonKeyPresses(const Lesson& lesson) {
     std::vector<std::string> keys;
     const auto type = [&keys](std::string_view text) {
@@ -453,6 +536,15 @@ std::vector<std::string> LessonKeyPresses(const Lesson& lesson) {
             }
     const CircuitEntries* entries = EntriesNamed(lesson.circuitName);
     if (!entries) return keys;
+    // The extras menu's exercise line and the kind's key, as the student chooses it.
+    const auto exercise = [&keys, &lesson] {
+        keys.push_back(ScanKey(scan::Extras));
+        keys.emplace_back("u");
+        for (const ExerciseChoice& choice : kExerciseChoices)
+            if (choice.kind == *lesson.exercise) keys.emplace_back(choice.key);
+        return keys;
+    };
+    if (lesson.exercise == ExerciseKind::Mystery) return exercise();
     if (entries->extras) keys.push_back(ScanKey(scan::Extras));
     type(entries->keys);
     for (int i = 0; i < entries->count; ++i) {
@@ -474,6 +566,7 @@ std::vector<std::string> LessonKeyPresses(const Lesson& lesson) {
     keys.emplace_back("j");  // "Recht so ?" on the design screen
     if (lesson.stop == LessonStop::Sweep) return keys;
     keys.emplace_back(lesson.slow ? "l" : "s");
+    if (lesson.exercise) return exercise();
     return keys;
 }
 
@@ -516,20 +609,17 @@ std::string ScreenCircuitName(const Program& p) {
     return IsCircuit(p.circuit) ? std::to_string(static_cast<int>(p.circuit)) : "";
 }
 
-// A query's value with what a link cannot hold as it is written %xx.
-std::string Escaped(std::string_view s) {
-    std::string out;
-    for (const char c : s) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (std::isalnum(byte) || c == '-' || c == '.' || c == '_' || c == '~') {
-            out += c;
-        } else {
-            char hex[4];
-            std::snprintf(hex, sizeof hex, "%%%02X", byte);
-            out += hex;
-        }
-    }
-    return out;
+std::string_view ExerciseName(ExerciseKind kind) {
+    for (const ExerciseChoice& choice : kExerciseChoices)
+        if (choice.kind == kind) return choice.name;
+    return "";
+}
+
+// A tolerance in per cent, its shortest digits ("10", "2.5"), which ToleranceOf reads back.
+std::string ToleranceText(float tolerance) {
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%.9g", ShortestDecimal(tolerance) * 100);
+    return digits;
 }
 
 }  // namespace
@@ -570,7 +660,11 @@ std::string LessonText(const Lesson& lesson) {
     if (lesson.colours) text += "colours = " + std::string(SchemeName(*lesson.colours)) + "\n";
     if (lesson.language) text += "lang = " + std::string(EditionOf(*lesson.language).code) + "\n";
     if (!lesson.measured.empty()) text += "measured = " + lesson.measured + "\n";
-    if (!lesson.exercise.empty()) text += "exercise = " + lesson.exercise + "\n";
+    if (lesson.exercise) {
+        text += "exercise = " + std::string(ExerciseName(*lesson.exercise)) + "\n";
+        if (lesson.tolerance != kDefaultTolerance)
+            text += "tolerance = " + ToleranceText(lesson.tolerance) + "%\n";
+    }
     constexpr std::string_view kStops[] = {"design", "sweep", "end"};
     text += "stop = " + std::string(kStops[static_cast<int>(lesson.stop)]) + "\n";
     return text;
@@ -583,7 +677,11 @@ std::string LessonQuery(const Lesson& lesson) {
     query += std::string("&speed=") + (lesson.slow ? "slow" : "fast");
     if (lesson.colours) query += "&colours=" + std::string(SchemeName(*lesson.colours));
     if (lesson.language) query += "&lang=" + std::string(EditionOf(*lesson.language).code);
-    if (!lesson.exercise.empty()) query += "&exercise=" + Escaped(lesson.exercise);
+    if (lesson.exercise) {
+        query += "&exercise=" + std::string(ExerciseName(*lesson.exercise));
+        if (lesson.tolerance != kDefaultTolerance)
+            query += "&tolerance=" + ToleranceText(lesson.tolerance);
+    }
     if (lesson.stop == LessonStop::Design) query += "&stop=design";
     if (lesson.stop == LessonStop::Sweep) query += "&stop=sweep";
     return query;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "program/colour_schemes.h"
+#include "program/exercise.h"
 #include "program/program.h"
 
 namespace ok {
@@ -38,9 +39,10 @@ struct Lesson {
     std::optional<SchemeId> colours;
     std::optional<Language> language;
     std::string measured;  // a file beside the lesson; empty: none
-    // The exercise the lesson sets, as it names it (kept for the exercises, which take it up;
-    // empty: none).
-    std::string exercise;
+    // The exercise the lesson starts once its values are in (`exercise = cutoff`), with its
+    // tolerance (`tolerance = 10%`); none: the lesson ends where `stop` says.
+    std::optional<ExerciseKind> exercise;
+    float tolerance = kDefaultTolerance;
     LessonStop stop = LessonStop::End;
 };
 
@@ -64,8 +66,15 @@ LessonRead ParseLesson(std::string_view text, std::string_view name,
 // message names the setting rather than a line.
 LessonRead ParseLessonQuery(std::string_view query, Language language = Language::German);
 
+// What a lesson sets in the program before its keys: an exercise's tolerance, and for the hidden
+// values (`mystery`) the circuit and its values as their entries would store them, which the
+// lesson does not type so that no entry screen shows them.
+void StartLesson(Program& p, const Lesson& lesson);
+
 // The keys a student presses for the lesson from the main menu, each as the program reads it
-// ("\r" for Enter), and the same as a key script (as --keys takes it: "{Enter}").
+// ("\r" for Enter), and the same as a key script (as --keys takes it: "{Enter}"). With an exercise:
+// the circuit's keys to the sweep's end, then the extras menu's exercise line and the kind's key;
+// for the hidden values only the extras' keys (StartLesson has put the values in).
 std::vector<std::string> LessonKeyPresses(const Lesson& lesson);
 std::string LessonKeys(const Lesson& lesson);
 

@@ -55,9 +55,10 @@ std::string StateLine(const Program& p) {
 // With `figure` also the vector figure of the curve the screen shows at the end, with
 // `worksheet` its worksheet.
 void RunOn(HeadlessHost& host, const std::string& captureFolder, Language language,
-           const MeasuredPoints& measured, HeadlessResult& result, bool figure = false,
-           bool worksheet = false) {
+           const MeasuredPoints& measured, const std::optional<Lesson>& lesson,
+           HeadlessResult& result, bool figure = false, bool worksheet = false) {
     HostSession session(host, {language, measured, {}});
+    if (lesson) StartLesson(session.program(), *lesson);
     // A lesson the extras menu writes is kept only where the run's captures go.
     if (!captureFolder.empty()) {
         session.KeepLessonsIn(captureFolder);
@@ -98,7 +99,7 @@ bool Written(const AtomicFile& file) {
 
 HeadlessResult RunHeadless(std::string_view script, const std::string& captureFolder,
                            HeadlessBound bound, TraceSink sink, Language language,
-                           const MeasuredPoints& measured) {
+                           const MeasuredPoints& measured, const std::optional<Lesson>& lesson) {
     HeadlessResult result;
     auto keys = ParseKeyScript(script, result.error);
     if (!keys) {
@@ -107,7 +108,7 @@ HeadlessResult RunHeadless(std::string_view script, const std::string& captureFo
     }
     HeadlessHost host(std::move(*keys), bound);
     if (sink) host.StreamTrace(std::move(sink));
-    RunOn(host, captureFolder, language, measured, result);
+    RunOn(host, captureFolder, language, measured, lesson, result);
     result.trace = host.TraceLines();
     result.trace.push_back(result.stateLine);
     return result;
@@ -116,7 +117,7 @@ HeadlessResult RunHeadless(std::string_view script, const std::string& captureFo
 int HeadlessMain(std::string_view script, const std::string& screenshotPath,
                  const std::string& tracePath, const std::string& captureFolder, Language language,
                  const MeasuredPoints& measured, const std::string& figurePath,
-                 const std::string& worksheetPath) {
+                 const std::string& worksheetPath, const std::optional<Lesson>& lesson) {
     std::string error;
     auto keys = ParseKeyScript(script, error);
     if (!keys) {
@@ -144,7 +145,8 @@ int HeadlessMain(std::string_view script, const std::string& screenshotPath,
         });
     }
     HeadlessResult r;
-    RunOn(host, captureFolder, language, measured, r, figure.has_value(), worksheet.has_value());
+    RunOn(host, captureFolder, language, measured, lesson, r, figure.has_value(),
+          worksheet.has_value());
     if (figure) {
         std::string why;
         const std::string bytes = FigureBytes(figurePath, r.figure, why);

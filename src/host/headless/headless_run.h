@@ -10,6 +10,7 @@
 #include "platform/surface.h"
 #include "program/measured_points.h"
 #include "program/program.h"
+#include "shell/lesson.h"
 
 namespace ok {
 
@@ -28,10 +29,12 @@ struct HeadlessResult {
 
 // {Print} in the script saves captures in `captureFolder` (empty: the user's pictures folder).
 // With a `sink` the trace lines go there as they are made, and `trace` holds the state line only.
-// The program starts with the `measured` points loaded.
+// The program starts with the `measured` points loaded, and what `lesson` sets (StartLesson; its
+// keys are the script's).
 HeadlessResult RunHeadless(std::string_view script, const std::string& captureFolder = "",
                            HeadlessBound bound = {}, TraceSink sink = {},
                            Language language = Language::German,
-                           const MeasuredPoints& measured = MeasuredPoints{});
+                           const MeasuredPoints& measured = MeasuredPoints{},
+                           const std::optional<Lesson>& lesson = std::nullopt);
 
 }  // namespace ok

@@ -6,7 +6,7 @@
 namespace ok {
 
 int WindowMain(int, bool, bool, const std::string&, Language, const MeasuredPoints&,
-               const std::vector<std::string>&) {
+               const std::vector<std::string>&, const std::optional<Lesson>&) {
     std::fputs(
         "ortskurven: this build has no window; run it headless: "
         "ortskurven --headless --keys SCRIPT\n",

@@ -568,9 +568,10 @@ int main() {
     query.resize(query.find('\0'));
     if (query.find("circuit=") != std::string::npos) {
         const ok::LessonRead lesson = ok::ParseLessonQuery(query, language);
-        if (lesson.lesson)
+        if (lesson.lesson) {
+            ok::StartLesson(session.program(), *lesson.lesson);
             host.Type(ok::LessonKeyPresses(*lesson.lesson));
-        else
+        } else
             PageLessonAnswer(
                 (std::string(ok::Translate(language, "Lektion nicht gestartet: ")) + lesson.message)
                     .c_str());

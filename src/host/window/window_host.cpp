@@ -705,7 +705,7 @@ void WindowHost::DrainTones(int maxMillis) {
 
 int WindowMain(int scale, bool mute, bool speak, const std::string& captureFolder,
                Language language, const MeasuredPoints& measured,
-               const std::vector<std::string>& typed) {
+               const std::vector<std::string>& typed, const std::optional<Lesson>& lesson) {
     WindowHost::OpenError error = WindowHost::OpenError::None;
     std::string why;
     std::unique_ptr<WindowHost> host = WindowHost::Open(scale, mute, error, why);
@@ -729,6 +729,7 @@ int WindowMain(int scale, bool mute, bool speak, const std::string& captureFolde
     int status = 0;
     {
         HostSession session(*host, {language, measured, {}});
+        if (lesson) StartLesson(session.program(), *lesson);
         session.KeepLessonsIn(captureFolder);
         session.KeepWorksheetsIn(captureFolder);
         host->SetTitle(session.WindowTitle());
