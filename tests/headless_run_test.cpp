@@ -2,6 +2,12 @@
 #include "host/headless/headless_run.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
 
 #include "e2e.h"
 #include "host/headless/headless_host.h"
@@ -39,6 +45,26 @@ TEST(HeadlessRun, SameScriptSameTrace) {
     auto b = test::RunKeys("x{wait:1.5}y");
     EXPECT_EQ(a.result.trace, b.result.trace);
     EXPECT_EQ(a.result.screen.Pixels(), b.result.screen.Pixels());
+}
+
+// The lesson's and the worksheet's screens show the name of the file they wrote: a run made a
+// second later in the same process draws the same, the folder emptied between the two.
+TEST(HeadlessRun, SavedNamesOnTheScreenDoNotFollowTheClock) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("ok_headless_names_" + std::to_string(::getpid()));
+    for (const char* script : {"11{Enter}k{Enter}100{Enter}n{Enter}js{Extras}4",
+                               "{Extras}341{Enter}k{Enter}10{Enter}m{Enter}js{Enter}5"}) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        const HeadlessResult first = RunHeadless(script, folder.string());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+        const HeadlessResult second = RunHeadless(script, folder.string());
+        EXPECT_EQ(first.trace, second.trace) << script;
+        EXPECT_EQ(first.screen.Pixels(), second.screen.Pixels()) << script;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(HeadlessRun, VirtualTimeBeyondADayStopsWithStatus3) {

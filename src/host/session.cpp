@@ -34,8 +34,7 @@ HostSession::HostSession(Host& host, SessionOptions options) : machine_(host), p
 void HostSession::KeepLessonsIn(std::string folder) {
     program_.keepLesson = [this, folder = std::move(folder)](const std::string& text) {
         const std::string dir = folder.empty() ? PicturesFolder() : folder;
-        const std::string stem =
-            dir + (dir.back() == '/' ? "" : "/") + CaptureName(std::time(nullptr));
+        const std::string stem = dir + (dir.back() == '/' ? "" : "/") + CaptureName(fileClock_());
         AtomicFile file(stem + ".ortskurven", AtomicFile::Mode::New);
         file.Write(text);
         for (int n = 1; n <= 1000; ++n) {
@@ -73,8 +72,7 @@ void HostSession::KeepWorksheetsIn(std::string folder) {
         std::string why;
         const std::string pdf = PagesPdf(*pages, kA4Width, kA4Height, why);
         if (pdf.empty()) return Tr(program_, "Nicht gespeichert in ") + dir + " (" + why + ")";
-        const std::string stem =
-            dir + (dir.back() == '/' ? "" : "/") + CaptureName(std::time(nullptr));
+        const std::string stem = dir + (dir.back() == '/' ? "" : "/") + CaptureName(fileClock_());
         AtomicFile file(stem + "-worksheet.pdf", AtomicFile::Mode::New);
         file.Write(pdf);
         for (int n = 1; n <= 1000; ++n) {

@@ -6,6 +6,7 @@
 // clock and its input.
 #pragma once
 
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <string>
@@ -64,6 +65,9 @@ class HostSession {
     // Worksheets the extras menu writes go to `folder` (empty: the user's pictures folder) as
     // ortskurven-YYYYMMDD-HHMMSS-worksheet.pdf.
     void KeepWorksheetsIn(std::string folder);
+    // The time the lessons' and worksheets' names are stamped with (the wall clock's by default).
+    // Their screens show the name, so a run that must draw the same twice gives a clock of its own.
+    void NameFilesBy(std::function<std::time_t()> clock) { fileClock_ = std::move(clock); }
     // The worksheet of the curve on the screen, or of the one the extras menu was opened from;
     // none without a curve.
     std::optional<std::vector<VectorFigure>> Worksheet() const;
@@ -117,6 +121,7 @@ class HostSession {
     ReadingWords ScreenReading() const;
 
   private:
+    std::function<std::time_t()> fileClock_ = [] { return std::time(nullptr); };
     // The answer to a change of the points, and that a finished locus shows them from its next
     // drawing on.
     std::string Answer(std::string said) const;

@@ -1,6 +1,7 @@
 #include "host/headless/headless_run.h"
 
 #include <cstdio>
+#include <ctime>
 #include <optional>
 
 #include "host/atomic_file.h"
@@ -63,6 +64,10 @@ void RunOn(HeadlessHost& host, const std::string& captureFolder, Language langua
     if (!captureFolder.empty()) {
         session.KeepLessonsIn(captureFolder);
         session.KeepWorksheetsIn(captureFolder);
+        // A headless run draws the same screens each time it runs in one process: the names on
+        // them are stamped with the second the process started, not with the clock's second.
+        static const std::time_t started = std::time(nullptr);
+        session.NameFilesBy([] { return started; });
     }
     host.OnCapture(
         [&session, &captureFolder] { return CaptureNow(session.Shot(), captureFolder); });
