@@ -242,10 +242,42 @@ TEST_F(Cli, WrongScalesSayWhatIsWrong) {
 }
 
 TEST_F(Cli, UnwritableScreenshotIsAFailureNotSuccess) {
-    const Result r =
-        Run("--headless --keys '' --screenshot '" + Path("no/such/dir/a.png").string() + "'");
+    const Result r = Run("--lang en --headless --keys '' --screenshot '" +
+                         Path("no/such/dir/a.png").string() + "'");
     EXPECT_NE(r.status, 0);
     EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
+}
+
+// The headless run's "cannot write" lines come from the catalogs, in the run's language: a
+// folder that is not there, and a figure of a screen without a curve.
+TEST_F(Cli, CannotWriteLinesAreInTheRunsLanguage) {
+    const std::string missing = Path("no/such/dir/a.png").string();
+    const std::string figure = Path("curve.svg").string();
+    const struct {
+        const char* lang;
+        std::string options, said;
+    } cases[] = {
+        {"de", "--screenshot '" + missing + "'",
+         "ortskurven: nicht zu schreiben: " + missing + " (No such file or directory)\n"},
+        {"en", "--screenshot '" + missing + "'",
+         "ortskurven: cannot write " + missing + " (No such file or directory)\n"},
+        {"pl", "--screenshot '" + missing + "'",
+         "ortskurven: nie można zapisać " + missing + " (No such file or directory)\n"},
+        {"de", "--figure '" + figure + "'",
+         "ortskurven: nicht zu schreiben: " + figure +
+             " (der Bildschirm am Ende zeigt keine Kurve)\n"},
+        {"en", "--figure '" + figure + "'",
+         "ortskurven: cannot write " + figure + " (the screen at the end shows no curve)\n"},
+        {"tr", "--figure '" + figure + "'",
+         "ortskurven: yazılamıyor: " + figure + " (sondaki ekranda eğri yok)\n"},
+    };
+    for (const auto& c : cases) {
+        const Result r =
+            Run(std::string("--lang ") + c.lang + " --headless --keys '' " + c.options);
+        EXPECT_EQ(r.status, 1) << c.lang << " " << c.options;
+        EXPECT_EQ(r.err, c.said) << c.lang << " " << c.options;
+        EXPECT_FALSE(fs::exists(figure)) << c.lang;
+    }
 }
 
 TEST_F(Cli, ARunReplacesOlderOutputsWhole) {
@@ -289,7 +321,7 @@ TEST_F(Cli, AnOutputThatCannotBeWrittenLeavesNeitherBehind) {
         Put("a.jsonl", "old trace");
         const std::string what = c.screenshot + " | " + c.trace;
         const Result r =
-            Run("--headless --keys '11{Enter}k{Enter}100{Enter}n{Enter}jl' "
+            Run("--lang en --headless --keys '11{Enter}k{Enter}100{Enter}n{Enter}jl' "
                 "--screenshot '" +
                     c.screenshot + "' --trace '" + c.trace + "'",
                 c.before);
@@ -529,7 +561,8 @@ TEST_F(Cli, LinksAsOutputsAreWrittenThroughOrRefused) {
     fs::create_symlink("real/missing.jsonl", Path("dangling.jsonl"));
     const std::string shot = Path("shot.png").string(), dangling = Path("dangling.jsonl").string();
 
-    Result r = Run("--headless --keys 1 --screenshot '" + shot + "' --trace '" + dangling + "'");
+    Result r =
+        Run("--lang en --headless --keys 1 --screenshot '" + shot + "' --trace '" + dangling + "'");
     EXPECT_EQ(r.status, 1) << r.err;
     EXPECT_NE(r.err.find("cannot write " + dangling +
                          " (a symbolic link to real/missing.jsonl, which does not exist)"),
