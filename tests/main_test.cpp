@@ -122,7 +122,7 @@ TEST_F(Cli, MalformedScriptIsStatus2AndWritesNothing) {
     for (const Case& c : {Case{"ab{Nope}", "{Nope}"}, Case{"{wait:x}a", "{wait:x}"},
                           Case{"{Enter", "{"}, Case{"1\xc0\xaf", "byte 0xc0 at 1 is not UTF-8"}}) {
         const Result r =
-            Run(std::string("--headless --keys '") + c.keys + "' --screenshot '" +
+            Run(std::string("--lang en --headless --keys '") + c.keys + "' --screenshot '" +
                 Path("x.png").string() + "' --trace '" + Path("x.jsonl").string() + "'");
         EXPECT_EQ(r.status, 2) << c.keys;
         EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
@@ -248,9 +248,9 @@ TEST_F(Cli, UnwritableScreenshotIsAFailureNotSuccess) {
     EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
 }
 
-// The headless run's "cannot write" lines come from the catalogs, in the run's language: a
-// folder that is not there, and a figure of a screen without a curve.
-TEST_F(Cli, CannotWriteLinesAreInTheRunsLanguage) {
+// The headless run's own lines come from the catalogs, in the run's language: a folder that is
+// not there, a figure of a screen without a curve, a key script with an unknown key.
+TEST_F(Cli, HeadlessLinesAreInTheRunsLanguage) {
     const std::string missing = Path("no/such/dir/a.png").string();
     const std::string figure = Path("curve.svg").string();
     const struct {
@@ -270,11 +270,15 @@ TEST_F(Cli, CannotWriteLinesAreInTheRunsLanguage) {
          "ortskurven: cannot write " + figure + " (the screen at the end shows no curve)\n"},
         {"tr", "--figure '" + figure + "'",
          "ortskurven: yazılamıyor: " + figure + " (sondaki ekranda eğri yok)\n"},
+        {"de", "--keys 'ab{Nope}'", "ortskurven: Tastenskript: unbekannte Taste {Nope}\n"},
+        {"en", "--keys 'ab{Nope}'", "ortskurven: key script: unknown key {Nope}\n"},
+        {"uk", "--keys 'ab{Nope}'", "ortskurven: сценарій клавіш: невідома клавіша {Nope}\n"},
     };
     for (const auto& c : cases) {
-        const Result r =
-            Run(std::string("--lang ") + c.lang + " --headless --keys '' " + c.options);
-        EXPECT_EQ(r.status, 1) << c.lang << " " << c.options;
+        const bool script = c.options.starts_with("--keys");
+        const Result r = Run(std::string("--lang ") + c.lang + " --headless " +
+                             (script ? "" : "--keys '' ") + c.options);
+        EXPECT_EQ(r.status, script ? 2 : 1) << c.lang << " " << c.options;
         EXPECT_EQ(r.err, c.said) << c.lang << " " << c.options;
         EXPECT_FALSE(fs::exists(figure)) << c.lang;
     }

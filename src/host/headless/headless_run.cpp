@@ -107,7 +107,7 @@ HeadlessResult RunHeadless(std::string_view script, const std::string& captureFo
                            HeadlessBound bound, TraceSink sink, Language language,
                            const MeasuredPoints& measured, const std::optional<Lesson>& lesson) {
     HeadlessResult result;
-    auto keys = ParseKeyScript(script, result.error);
+    auto keys = ParseKeyScript(script, result.error, language);
     if (!keys) {
         result.status = 2;
         return result;
@@ -125,7 +125,7 @@ int HeadlessMain(std::string_view script, const std::string& screenshotPath,
                  const MeasuredPoints& measured, const std::string& figurePath,
                  const std::string& worksheetPath, const std::optional<Lesson>& lesson) {
     std::string error;
-    auto keys = ParseKeyScript(script, error);
+    auto keys = ParseKeyScript(script, error, language);
     if (!keys) {
         std::fprintf(stderr, "ortskurven: %s\n", error.c_str());
         return 2;
