@@ -14,7 +14,7 @@ namespace {
 void BM_WindowDelay200ms(benchmark::State& state) {
     ok::WindowHost::OpenError error{};
     std::string why;
-    auto host = ok::WindowHost::Open(1, true, error, why);
+    auto host = ok::WindowHost::Open(1, true, ok::Language::German, error, why);
     if (!host) {
         state.SkipWithError(("no window: " + why).c_str());
         return;

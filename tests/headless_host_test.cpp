@@ -57,8 +57,8 @@ TEST(KeyScript, MalformedPiecesAreNamed) {
           Case{"{F1}{\xc3}", "byte 0xc3 at 5 is not UTF-8"},
           // A character no font has is no key.
           Case{"a€", "character '€' has no key"}, Case{"ѣ", "character 'ѣ' has no key"}}) {
-        std::string error;
-        EXPECT_FALSE(ParseKeyScript(c.script, error)) << c.script;
+        std::string error;  // the messages in English, as the cases name them
+        EXPECT_FALSE(ParseKeyScript(c.script, error, Language::English)) << c.script;
         EXPECT_NE(error.find(c.named), std::string::npos) << c.script << " -> " << error;
     }
 }

@@ -122,7 +122,7 @@ TEST_F(Cli, MalformedScriptIsStatus2AndWritesNothing) {
     for (const Case& c : {Case{"ab{Nope}", "{Nope}"}, Case{"{wait:x}a", "{wait:x}"},
                           Case{"{Enter", "{"}, Case{"1\xc0\xaf", "byte 0xc0 at 1 is not UTF-8"}}) {
         const Result r =
-            Run(std::string("--headless --keys '") + c.keys + "' --screenshot '" +
+            Run(std::string("--lang en --headless --keys '") + c.keys + "' --screenshot '" +
                 Path("x.png").string() + "' --trace '" + Path("x.jsonl").string() + "'");
         EXPECT_EQ(r.status, 2) << c.keys;
         EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
@@ -242,10 +242,46 @@ TEST_F(Cli, WrongScalesSayWhatIsWrong) {
 }
 
 TEST_F(Cli, UnwritableScreenshotIsAFailureNotSuccess) {
-    const Result r =
-        Run("--headless --keys '' --screenshot '" + Path("no/such/dir/a.png").string() + "'");
+    const Result r = Run("--lang en --headless --keys '' --screenshot '" +
+                         Path("no/such/dir/a.png").string() + "'");
     EXPECT_NE(r.status, 0);
     EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
+}
+
+// The headless run's own lines come from the catalogs, in the run's language: a folder that is
+// not there, a figure of a screen without a curve, a key script with an unknown key.
+TEST_F(Cli, HeadlessLinesAreInTheRunsLanguage) {
+    const std::string missing = Path("no/such/dir/a.png").string();
+    const std::string figure = Path("curve.svg").string();
+    const struct {
+        const char* lang;
+        std::string options, said;
+    } cases[] = {
+        {"de", "--screenshot '" + missing + "'",
+         "ortskurven: nicht zu schreiben: " + missing + " (No such file or directory)\n"},
+        {"en", "--screenshot '" + missing + "'",
+         "ortskurven: cannot write " + missing + " (No such file or directory)\n"},
+        {"pl", "--screenshot '" + missing + "'",
+         "ortskurven: nie można zapisać " + missing + " (No such file or directory)\n"},
+        {"de", "--figure '" + figure + "'",
+         "ortskurven: nicht zu schreiben: " + figure +
+             " (der Bildschirm am Ende zeigt keine Kurve)\n"},
+        {"en", "--figure '" + figure + "'",
+         "ortskurven: cannot write " + figure + " (the screen at the end shows no curve)\n"},
+        {"tr", "--figure '" + figure + "'",
+         "ortskurven: yazılamıyor: " + figure + " (sondaki ekranda eğri yok)\n"},
+        {"de", "--keys 'ab{Nope}'", "ortskurven: Tastenskript: unbekannte Taste {Nope}\n"},
+        {"en", "--keys 'ab{Nope}'", "ortskurven: key script: unknown key {Nope}\n"},
+        {"uk", "--keys 'ab{Nope}'", "ortskurven: сценарій клавіш: невідома клавіша {Nope}\n"},
+    };
+    for (const auto& c : cases) {
+        const bool script = c.options.starts_with("--keys");
+        const Result r = Run(std::string("--lang ") + c.lang + " --headless " +
+                             (script ? "" : "--keys '' ") + c.options);
+        EXPECT_EQ(r.status, script ? 2 : 1) << c.lang << " " << c.options;
+        EXPECT_EQ(r.err, c.said) << c.lang << " " << c.options;
+        EXPECT_FALSE(fs::exists(figure)) << c.lang;
+    }
 }
 
 TEST_F(Cli, ARunReplacesOlderOutputsWhole) {
@@ -289,7 +325,7 @@ TEST_F(Cli, AnOutputThatCannotBeWrittenLeavesNeitherBehind) {
         Put("a.jsonl", "old trace");
         const std::string what = c.screenshot + " | " + c.trace;
         const Result r =
-            Run("--headless --keys '11{Enter}k{Enter}100{Enter}n{Enter}jl' "
+            Run("--lang en --headless --keys '11{Enter}k{Enter}100{Enter}n{Enter}jl' "
                 "--screenshot '" +
                     c.screenshot + "' --trace '" + c.trace + "'",
                 c.before);
@@ -529,7 +565,8 @@ TEST_F(Cli, LinksAsOutputsAreWrittenThroughOrRefused) {
     fs::create_symlink("real/missing.jsonl", Path("dangling.jsonl"));
     const std::string shot = Path("shot.png").string(), dangling = Path("dangling.jsonl").string();
 
-    Result r = Run("--headless --keys 1 --screenshot '" + shot + "' --trace '" + dangling + "'");
+    Result r =
+        Run("--lang en --headless --keys 1 --screenshot '" + shot + "' --trace '" + dangling + "'");
     EXPECT_EQ(r.status, 1) << r.err;
     EXPECT_NE(r.err.find("cannot write " + dangling +
                          " (a symbolic link to real/missing.jsonl, which does not exist)"),

@@ -182,7 +182,7 @@ class OffscreenWindow : public ::testing::Test {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         WindowHost::OpenError error{};
         std::string why;
-        host = WindowHost::Open(1, true, error, why);
+        host = WindowHost::Open(1, true, Language::German, error, why);
         ASSERT_TRUE(host) << why;
     }
     void Push(const SDL_Event& e) {

@@ -14,7 +14,7 @@ send j
 wait_exit 10
 [[ $STATUS == 0 ]] || fail "exit status $STATUS, expected 0"
 [[ -s $WORK/audio.raw ]] || fail "no audio was written"
-grep -q "no sound" "$WORK/program.err" && fail "the disk audio device did not open"
+grep -q "kein Ton" "$WORK/program.err" && fail "the disk audio device did not open"
 
 # The program plays 16-bit mono at 44100 Hz.
 found=$(python3 "$(dirname "$0")/find_tones.py" "$WORK/audio.raw" 44100) || fail "cannot analyse"

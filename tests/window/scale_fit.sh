@@ -1,7 +1,8 @@
 #!/bin/bash
 # --scale on a 1280 x 1024 desktop: a scale that fits is taken as asked; one too large for the
 # desktop takes the largest that fits (2: 1280 x 960, wholly on the desktop) and says so in one
-# line on stderr; without --scale that largest one is taken silently.
+# line on stderr, in the program's language (German here); without --scale that largest one is
+# taken silently.
 # shellcheck source=common.bash
 source "$(dirname "$0")/common.bash"
 
@@ -10,8 +11,8 @@ CASES=(
     "--scale 1|640|480|"
     "--scale 2|1280|960|"
     "|1280|960|"
-    "--scale 3|1280|960|a window at scale 3 (1920 x 1440) is too large for the desktop (1280 x 1024); scale 2 instead"
-    "--scale 99|1280|960|a window at scale 99 (63360 x 47520) is too large for the desktop (1280 x 1024); scale 2 instead"
+    "--scale 3|1280|960|ein Fenster mit Maßstab 3 (1920 x 1440) ist zu groß für den Desktop (1280 x 1024); Maßstab 2 stattdessen"
+    "--scale 99|1280|960|ein Fenster mit Maßstab 99 (63360 x 47520) ist zu groß für den Desktop (1280 x 1024); Maßstab 2 stattdessen"
 )
 for entry in "${CASES[@]}"; do
     IFS='|' read -r args width height said <<<"$entry"
@@ -26,7 +27,7 @@ for entry in "${CASES[@]}"; do
     kill -TERM "$PROG_PID"
     wait_exit 10
     [[ $STATUS == 0 ]] || fail "${args:-no --scale}: exit status $STATUS, expected 0"
-    lines=$(grep -c "scale" "$WORK/program.err" || true)
+    lines=$(grep -c "Maßstab" "$WORK/program.err" || true)
     if [[ -n $said ]]; then
         { [[ $lines == 1 ]] && grep -qxF "ortskurven: $said" "$WORK/program.err"; } ||
             fail "$args: expected the one line \"ortskurven: $said\""

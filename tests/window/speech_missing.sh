@@ -25,6 +25,6 @@ for run in library service; do
     [[ $STATUS == 0 ]] || fail "without the $run: exit status $STATUS"
     cat "$WORK/program.err"
     [[ $(wc -l <"$WORK/program.err") == 1 ]] || fail "without the $run: expected one line on stderr"
-    grep -q "no speech" "$WORK/program.err" || fail "without the $run: the line does not say so"
+    grep -q "keine Sprachausgabe" "$WORK/program.err" || fail "without the $run: the line does not say so"
 done
 echo "ok"

@@ -60,7 +60,11 @@ std::optional<PicturePoint> ParseClick(std::string_view text) {
 }
 }  // namespace
 
-std::optional<std::vector<ScriptKey>> ParseKeyScript(std::string_view script, std::string& error) {
+std::optional<std::vector<ScriptKey>> ParseKeyScript(std::string_view script, std::string& error,
+                                                     Language language) {
+    auto tr = [language](std::string_view german) {
+        return std::string(Translate(language, german));
+    };
     // UTF-8 first, also inside braces: a message never repeats bytes that are no text.
     for (size_t i = 0, n = 0; i < script.size(); i += n) {
         n = Utf8CharLength(script.substr(i));
@@ -68,8 +72,8 @@ std::optional<std::vector<ScriptKey>> ParseKeyScript(std::string_view script, st
             char byte[8];
             std::snprintf(byte, sizeof byte, "0x%02x",
                           static_cast<unsigned>(static_cast<unsigned char>(script[i])));
-            error = "key script: byte " + std::string(byte) + " at " + std::to_string(i) +
-                    " is not UTF-8";
+            error = tr("Tastenskript: Byte ") + byte + tr(" an Stelle ") + std::to_string(i) +
+                    tr(" ist kein UTF-8");
             return std::nullopt;
         }
     }
@@ -80,7 +84,7 @@ std::optional<std::vector<ScriptKey>> ParseKeyScript(std::string_view script, st
             const size_t n = Utf8CharLength(script.substr(i));
             const std::string ch(script.substr(i, n));
             if (!HasGlyphCode(ch)) {
-                error = "key script: character '" + ch + "' has no key";
+                error = tr("Tastenskript: zum Zeichen '") + ch + tr("' gibt es keine Taste");
                 return std::nullopt;
             }
             keys.push_back({ch, (wait >= 0 ? wait : 500000)});
@@ -96,7 +100,7 @@ std::optional<std::vector<ScriptKey>> ParseKeyScript(std::string_view script, st
         }
         const size_t close = script.find('}', i);
         if (close == std::string_view::npos) {
-            error = "key script: unclosed '{' at " + std::to_string(i);
+            error = tr("Tastenskript: '{' ohne '}' an Stelle ") + std::to_string(i);
             return std::nullopt;
         }
         const std::string_view name = script.substr(i + 1, close - i - 1);
@@ -105,7 +109,7 @@ std::optional<std::vector<ScriptKey>> ParseKeyScript(std::string_view script, st
         if (name.substr(0, 5) == "wait:") {
             int64_t micros = 0;
             if (wait >= 0 || !ParseSeconds(name.substr(5), micros)) {
-                error = "key script: bad " + piece;
+                error = tr("Tastenskript: fehlerhaftes ") + piece;
                 return std::nullopt;
             }
             wait = micros;
@@ -119,7 +123,8 @@ std::optional<std::vector<ScriptKey>> ParseKeyScript(std::string_view script, st
         if (name.substr(0, 6) == "Click:") {
             const std::optional<PicturePoint> at = ParseClick(name.substr(6));
             if (!at) {
-                error = "key script: bad " + piece + " (X 0..639, Y 0..479, no leading zero)";
+                error = tr("Tastenskript: fehlerhaftes ") + piece +
+                        tr(" (X 0..639, Y 0..479, ohne führende Null)");
                 return std::nullopt;
             }
             keys.push_back({"", (wait >= 0 ? wait : 500000), false, at});
@@ -136,12 +141,12 @@ std::optional<std::vector<ScriptKey>> ParseKeyScript(std::string_view script, st
             }
         }
         if (!found) {
-            error = "key script: unknown key " + piece;
+            error = tr("Tastenskript: unbekannte Taste ") + piece;
             return std::nullopt;
         }
     }
     if (wait >= 0) {
-        error = "key script: {wait:...} at the end stands before no key";
+        error = tr("Tastenskript: {wait:...} am Ende steht vor keiner Taste");
         return std::nullopt;
     }
     return keys;

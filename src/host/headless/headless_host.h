@@ -17,6 +17,7 @@
 #include "host/capture.h"
 #include "platform/host.h"
 #include "platform/tick_clock.h"
+#include "program/languages.h"
 
 namespace ok {
 
@@ -32,9 +33,10 @@ struct ScriptKey {
 // Parses a key script: characters as typed, {Enter} {Esc} {Backspace} {Left} {Right} {Up} {Down}
 // {F1}..{F12}, {Print} (the capture key), {Click:X,Y} (a pointer press at picture point X 0..639,
 // Y 0..479), {{ for a literal {, {wait:S} before a key or click; the script is UTF-8. On error
-// returns nullopt and sets `error` to a message naming the offending piece (or the position of a
-// byte that is not UTF-8, counted from 0).
-std::optional<std::vector<ScriptKey>> ParseKeyScript(std::string_view script, std::string& error);
+// returns nullopt and sets `error` to a message in `language` naming the offending piece (or the
+// position of a byte that is not UTF-8, counted from 0).
+std::optional<std::vector<ScriptKey>> ParseKeyScript(std::string_view script, std::string& error,
+                                                     Language language = Language::German);
 
 // Takes each trace line (without its newline) as it is made. A day-long sweep makes a trace of
 // hundreds of megabytes, so a run that writes a file streams it there instead of keeping it.

@@ -10,6 +10,7 @@
 #include "host/host_entries.h"
 #include "host/png_encode.h"
 #include "host/session.h"
+#include "program/languages.h"
 #include "program/program.h"
 
 namespace ok {
@@ -84,20 +85,25 @@ void RunOn(HeadlessHost& host, const std::string& captureFolder, Language langua
 // The figure's file: SVG, or PDF for a name ending in .pdf; empty when there is none to write,
 // `error` then says why.
 std::string FigureBytes(const std::string& path, const std::optional<VectorFigure>& figure,
-                        std::string& error) {
+                        Language language, std::string& error) {
     if (!figure) {
-        error = "the screen at the end shows no curve";
+        error = std::string(Translate(language, "der Bildschirm am Ende zeigt keine Kurve"));
         return "";
     }
     const bool pdf = path.size() >= 4 && path.compare(path.size() - 4, 4, ".pdf") == 0;
     return pdf ? FigurePdf(*figure, error) : FigureSvg(*figure);
 }
 
+// Says on stderr, in `language`, that `path` could not be written and why.
+void CannotWrite(const std::string& path, const std::string& why, Language language) {
+    std::fprintf(stderr, "ortskurven: %s%s (%s)\n",
+                 std::string(Translate(language, "nicht zu schreiben: ")).c_str(), path.c_str(),
+                 why.c_str());
+}
+
 // Prints why an output could not be written; true if it could.
-bool Written(const AtomicFile& file) {
-    if (file.Failed())
-        std::fprintf(stderr, "ortskurven: cannot write %s (%s)\n", file.Path().c_str(),
-                     file.Error().c_str());
+bool Written(const AtomicFile& file, Language language) {
+    if (file.Failed()) CannotWrite(file.Path(), file.Error(), language);
     return !file.Failed();
 }
 }  // namespace
@@ -106,7 +112,7 @@ HeadlessResult RunHeadless(std::string_view script, const std::string& captureFo
                            HeadlessBound bound, TraceSink sink, Language language,
                            const MeasuredPoints& measured, const std::optional<Lesson>& lesson) {
     HeadlessResult result;
-    auto keys = ParseKeyScript(script, result.error);
+    auto keys = ParseKeyScript(script, result.error, language);
     if (!keys) {
         result.status = 2;
         return result;
@@ -124,7 +130,7 @@ int HeadlessMain(std::string_view script, const std::string& screenshotPath,
                  const MeasuredPoints& measured, const std::string& figurePath,
                  const std::string& worksheetPath, const std::optional<Lesson>& lesson) {
     std::string error;
-    auto keys = ParseKeyScript(script, error);
+    auto keys = ParseKeyScript(script, error, language);
     if (!keys) {
         std::fprintf(stderr, "ortskurven: %s\n", error.c_str());
         return 2;
@@ -135,10 +141,10 @@ int HeadlessMain(std::string_view script, const std::string& screenshotPath,
     if (!tracePath.empty()) trace.emplace(tracePath);
     if (!figurePath.empty()) figure.emplace(figurePath);
     if (!worksheetPath.empty()) worksheet.emplace(worksheetPath);
-    bool ok = !shot || Written(*shot);
-    ok = (!trace || Written(*trace)) && ok;
-    ok = (!figure || Written(*figure)) && ok;
-    ok = (!worksheet || Written(*worksheet)) && ok;
+    bool ok = !shot || Written(*shot, language);
+    ok = (!trace || Written(*trace, language)) && ok;
+    ok = (!figure || Written(*figure, language)) && ok;
+    ok = (!worksheet || Written(*worksheet, language)) && ok;
     if (!ok) return 1;
 
     HeadlessHost host(std::move(*keys));
@@ -154,21 +160,19 @@ int HeadlessMain(std::string_view script, const std::string& screenshotPath,
           worksheet.has_value());
     if (figure) {
         std::string why;
-        const std::string bytes = FigureBytes(figurePath, r.figure, why);
+        const std::string bytes = FigureBytes(figurePath, r.figure, language, why);
         if (bytes.empty()) {
-            std::fprintf(stderr, "ortskurven: cannot write %s (%s)\n", figurePath.c_str(),
-                         why.c_str());
+            CannotWrite(figurePath, why, language);
             return 1;
         }
         figure->Write(bytes);
     }
     if (worksheet) {
-        std::string why = "the screen at the end shows no curve";
+        std::string why(Translate(language, "der Bildschirm am Ende zeigt keine Kurve"));
         const std::string bytes =
             r.worksheet ? PagesPdf(*r.worksheet, kA4Width, kA4Height, why) : std::string();
         if (bytes.empty()) {
-            std::fprintf(stderr, "ortskurven: cannot write %s (%s)\n", worksheetPath.c_str(),
-                         why.c_str());
+            CannotWrite(worksheetPath, why, language);
             return 1;
         }
         worksheet->Write(bytes);
@@ -180,8 +184,8 @@ int HeadlessMain(std::string_view script, const std::string& screenshotPath,
     if (shot) {
         const std::string png = EncodePng(r.screen);
         if (png.empty()) {
-            std::fprintf(stderr, "ortskurven: cannot write %s (PNG encoding failed)\n",
-                         screenshotPath.c_str());
+            CannotWrite(screenshotPath,
+                        std::string(Translate(language, "PNG-Kodierung misslungen")), language);
             return 1;
         }
         shot->Write(png);
@@ -196,10 +200,10 @@ int HeadlessMain(std::string_view script, const std::string& screenshotPath,
     ok = ok && (!figure || figure->Commit());
     ok = ok && (!worksheet || worksheet->Commit());
     if (!ok) {
-        if (shot) Written(*shot);
-        if (trace) Written(*trace);
-        if (figure) Written(*figure);
-        if (worksheet) Written(*worksheet);
+        if (shot) Written(*shot, language);
+        if (trace) Written(*trace, language);
+        if (figure) Written(*figure, language);
+        if (worksheet) Written(*worksheet, language);
         return 1;
     }
     return r.status;

@@ -189,7 +189,7 @@ struct WindowHost::Impl {
         }
     }
 
-    void OpenAudio() {
+    void OpenAudio(Language language) {
         bool ok = false;
         {
             os::QuietStderr quiet;
@@ -198,8 +198,9 @@ struct WindowHost::Impl {
         if (ok)
             sdl::SDL_PauseAudioDevice(audio, 0);
         else
-            std::fprintf(stderr, "ortskurven: no sound (%s); going on without it\n",
-                         sdl::SDL_GetError());
+            std::fprintf(stderr, "ortskurven: %s (%s)%s\n",
+                         std::string(Translate(language, "kein Ton")).c_str(), sdl::SDL_GetError(),
+                         std::string(Translate(language, "; es geht ohne Ton weiter")).c_str());
     }
 
     bool OpenAudioDevice() {
@@ -451,8 +452,11 @@ struct WindowHost::Impl {
 WindowHost::WindowHost(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 WindowHost::~WindowHost() = default;
 
-std::unique_ptr<WindowHost> WindowHost::Open(int scale, bool mute, OpenError& error,
-                                             std::string& why) {
+std::unique_ptr<WindowHost> WindowHost::Open(int scale, bool mute, Language language,
+                                             OpenError& error, std::string& why) {
+    auto tr = [language](std::string_view german) {
+        return std::string(Translate(language, german));
+    };
     if (!sdl::Load(why)) {
         error = OpenError::NoSdl;
         return nullptr;
@@ -474,11 +478,11 @@ std::unique_ptr<WindowHost> WindowHost::Open(int scale, bool mute, OpenError& er
     if (sdl::SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
         const int fits = std::max(1, std::min(usable.w / kScreenWidth, usable.h / kScreenHeight));
         if (scale > fits)
-            std::fprintf(stderr,
-                         "ortskurven: a window at scale %d (%d x %d) is too large for the desktop "
-                         "(%d x %d); scale %d instead\n",
-                         scale, kScreenWidth * scale, kScreenHeight * scale, usable.w, usable.h,
-                         fits);
+            std::fprintf(stderr, "ortskurven: %s%d (%d x %d)%s%d x %d%s%d%s\n",
+                         tr("ein Fenster mit Maßstab ").c_str(), scale, kScreenWidth * scale,
+                         kScreenHeight * scale, tr(" ist zu groß für den Desktop (").c_str(),
+                         usable.w, usable.h, tr("); Maßstab ").c_str(), fits,
+                         tr(" stattdessen").c_str());
         if (scale <= 0 || scale > fits) scale = fits;
     } else if (scale <= 0) {
         scale = 1;
@@ -502,7 +506,7 @@ std::unique_ptr<WindowHost> WindowHost::Open(int scale, bool mute, OpenError& er
     sdl::SDL_StartTextInput();
     impl->hand = sdl::SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     impl->arrow = sdl::SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-    if (!mute) impl->OpenAudio();
+    if (!mute) impl->OpenAudio(language);
     error = OpenError::None;
     std::unique_ptr<WindowHost> host(new WindowHost(std::move(impl)));
     host->impl_->owner = host.get();
@@ -708,7 +712,7 @@ int WindowMain(int scale, bool mute, bool speak, const std::string& captureFolde
                const std::vector<std::string>& typed, const std::optional<Lesson>& lesson) {
     WindowHost::OpenError error = WindowHost::OpenError::None;
     std::string why;
-    std::unique_ptr<WindowHost> host = WindowHost::Open(scale, mute, error, why);
+    std::unique_ptr<WindowHost> host = WindowHost::Open(scale, mute, language, error, why);
     if (!host) {
         // In the window's language, as the window would have spoken.
         auto say = [language](std::string_view german) {
@@ -740,12 +744,14 @@ int WindowMain(int scale, bool mute, bool speak, const std::string& captureFolde
                             });
         if (speak || ScreenReaderRuns()) {
             std::string noSpeech;
-            if (std::unique_ptr<WindowSpeech> speech =
-                    WindowSpeech::Start(std::string(EditionOf(language).code), noSpeech))
+            if (std::unique_ptr<WindowSpeech> speech = WindowSpeech::Start(language, noSpeech))
                 host->SpeakWith(std::move(speech), [&session] { return session.SchemeTold(); });
             else
-                std::fprintf(stderr, "ortskurven: no speech (%s); going on without it\n",
-                             noSpeech.c_str());
+                std::fprintf(stderr, "ortskurven: %s (%s)%s\n",
+                             std::string(Translate(language, "keine Sprachausgabe")).c_str(),
+                             noSpeech.c_str(),
+                             std::string(Translate(language, "; es geht ohne Sprachausgabe weiter"))
+                                 .c_str());
         }
         session.OnLanguageChosen([&host, &session] {
             host->SetTitle(session.WindowTitle());

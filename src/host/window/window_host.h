@@ -27,9 +27,9 @@ class WindowHost : public Host {
     // Opens the window (`scale` 0: the largest integer scale that fits the desktop; a larger
     // scale than that takes it too, said in one line on stderr) and, unless `mute`, the audio
     // device. Returns null with `error` and `why` set when no window opens; a missing audio
-    // device only costs the sound (one line on stderr).
-    static std::unique_ptr<WindowHost> Open(int scale, bool mute, OpenError& error,
-                                            std::string& why);
+    // device only costs the sound (one line on stderr). Those lines are in `language`.
+    static std::unique_ptr<WindowHost> Open(int scale, bool mute, Language language,
+                                            OpenError& error, std::string& why);
     ~WindowHost() override;
 
     uint64_t Ticks() override;

@@ -89,6 +89,7 @@ constexpr auto kClosingWait = std::chrono::milliseconds(1000);
 struct WindowSpeech::Impl {
     Library lib;
     std::string language;
+    Language told = Language::German;  // the language of what the speech says on stderr
     std::mutex mutex;
     std::condition_variable changed;
     std::deque<Request> waiting;
@@ -104,8 +105,12 @@ struct WindowSpeech::Impl {
         Connection* connection =
             s.lib.open("ortskurven", "window", nullptr, kSingleThreaded, nullptr, 1, &error);
         if (!connection) {
-            std::fprintf(stderr, "ortskurven: no speech (%s); going on without it\n",
-                         error ? error : "Speech Dispatcher cannot be reached");
+            auto tr = [&s](std::string_view german) {
+                return std::string(Translate(s.told, german));
+            };
+            std::fprintf(stderr, "ortskurven: %s (%s)%s\n", tr("keine Sprachausgabe").c_str(),
+                         error ? error : tr("Speech Dispatcher nicht erreichbar").c_str(),
+                         tr("; es geht ohne Sprachausgabe weiter").c_str());
         } else {
             s.lib.language(connection, s.language.c_str());
         }
@@ -129,7 +134,11 @@ struct WindowSpeech::Impl {
                                    request.text.c_str());
             lock.lock();
             if (result < 0) {
-                std::fprintf(stderr, "ortskurven: speech stopped (Speech Dispatcher went away)\n");
+                std::fprintf(
+                    stderr, "ortskurven: %s\n",
+                    std::string(
+                        Translate(s.told, "Sprachausgabe beendet (Speech Dispatcher ist fort)"))
+                        .c_str());
                 s.speaks = false;
                 s.waiting.clear();
                 break;
@@ -143,10 +152,11 @@ struct WindowSpeech::Impl {
     }
 };
 
-std::unique_ptr<WindowSpeech> WindowSpeech::Start(const std::string& code, std::string& why) {
+std::unique_ptr<WindowSpeech> WindowSpeech::Start(Language language, std::string& why) {
     auto impl = std::make_shared<Impl>();
     if (!LoadSpeechLibrary(impl->lib, why)) return nullptr;
-    impl->language = code;
+    impl->language = std::string(EditionOf(language).code);
+    impl->told = language;
     std::unique_ptr<WindowSpeech> speech(new WindowSpeech());
     speech->impl_ = impl;
     try {

@@ -8,6 +8,8 @@
 #include <string>
 #include <thread>
 
+#include "program/languages.h"
+
 namespace ok {
 
 class WindowSpeech {
@@ -18,10 +20,10 @@ class WindowSpeech {
         Replaced,  // cut by whatever comes next (a screen's title and prompt, a curve's point)
     };
 
-    // Loads libspeechd and starts connecting in the background, in the language of `code` (an
-    // ISO 639-1 code). Null when the library is not there, with the reason in `why`. A service
-    // that cannot be reached is said once on stderr, and the window goes on silently.
-    static std::unique_ptr<WindowSpeech> Start(const std::string& code, std::string& why);
+    // Loads libspeechd and starts connecting in the background, in `language`. Null when the
+    // library is not there, with the reason in `why`. A service that cannot be reached is said
+    // once on stderr, in `language`, and the window goes on silently.
+    static std::unique_ptr<WindowSpeech> Start(Language language, std::string& why);
     ~WindowSpeech();
     WindowSpeech(const WindowSpeech&) = delete;
     WindowSpeech& operator=(const WindowSpeech&) = delete;
