@@ -36,8 +36,9 @@ void* LoadLibrary(const char* name);
 void* LibrarySymbol(void* library, const char* name);
 std::string LibraryError();
 
-// Whether a program of this name runs for this user now: a process of the user's whose name
-// (or the script its interpreter runs) is `name`.
+// Whether a program of this name runs for this user now, on this program's display: a process
+// of the user's whose name (or the script its interpreter runs) is `name` and whose DISPLAY and
+// WAYLAND_DISPLAY are this program's (a screen reader on another display reads another desktop).
 bool UserRunsProgram(const std::string& name);
 
 // The calling thread is not ended by writing to a connection its other end closed: the write

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -57,6 +58,30 @@ std::string LibraryError() {
     return why ? why : "";
 }
 
+// Whether the process in `folder` (/proc/PID) shows on this program's display: the same DISPLAY
+// and WAYLAND_DISPLAY in its environment as in ours.
+static bool SameDisplay(const std::string& folder) {
+    const FileRead environment = ReadPlainFile(folder + "/environ", 1 << 20);
+    if (environment.fault != FileRead::Fault::Nothing) return false;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* ours = std::getenv(variable);
+        const std::string wanted = std::string(variable) + "=";
+        std::string_view theirs;
+        bool set = false;
+        std::string_view rest = environment.bytes;
+        while (!rest.empty()) {
+            const std::string_view entry = rest.substr(0, rest.find('\0'));
+            rest.remove_prefix(std::min(rest.size(), entry.size() + 1));
+            if (entry.starts_with(wanted)) {
+                theirs = entry.substr(wanted.size());
+                set = true;
+            }
+        }
+        if ((ours != nullptr) != set || (ours && theirs != ours)) return false;
+    }
+    return true;
+}
+
 bool UserRunsProgram(const std::string& name) {
     DIR* processes = ::opendir("/proc");
     if (!processes) return false;
@@ -83,7 +108,7 @@ bool UserRunsProgram(const std::string& name) {
             const std::string_view rest = args.substr(program.size() + 1);
             script = rest.substr(0, rest.find('\0'));
         }
-        if (base(program) == name || base(script) == name) {
+        if ((base(program) == name || base(script) == name) && SameDisplay(folder)) {
             found = true;
             break;
         }
