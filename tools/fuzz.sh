@@ -22,7 +22,7 @@ args=(-max_total_time="$seconds" -max_len=1024 -timeout=30 -rss_limit_mb=2048 -p
 touch "$work/started"
 start=$(date +%s)
 status=0
-LSAN_OPTIONS="suppressions=$root/tools/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
+LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
     OK_FUZZ_STATS="$work/stats" "$fuzzer" "${args[@]}" "$work/corpus" "$work/seeds" || status=$?
 end=$(date +%s)
 
