@@ -351,21 +351,15 @@ double Degrees(std::complex<double> v) {
     return v == 0.0 ? 90 : std::arg(v) * 180 / std::numbers::pi;
 }
 
-VectorFigure PassBandFigure(const Program& p, const SweptPoints& swept) {
-    VectorFigure f;
-    f.title = Tr(p, "Durchlasskurve = Bode-Diagramm für das Wienglied");
-    Add(f, kFigureWidth / 2, 24, kTitleSize, TextAnchor::Middle, f.title, true);
-    // The screen's scale: 144 pixels hold the label set's largest voltage.
-    const double upper = 144.0 / BodeVoltsScale(p.wien.U2o);
+// A Bode diagram's frame: `decades` decades of `decade` points each from 10^low Hz, the
+// magnitude's six steps up to `upper` on the left, the phase's -90..90° on the right, the axes'
+// captions (the magnitude's as `magnitude`).
+void AddBandFrame(VectorFigure& f, int decades, double decade, int low, double upper,
+                  const std::string& magnitude) {
     const double height = kBandBottom - kBandTop;
-    const std::array<double, 4> clip{kBandLeft, kBandTop, kBandRight, kBandBottom};
-    // x: log10 of the frequency, 10 Hz at the left edge.
-    const Mapping volts{kBandDecade, -height / upper, kBandLeft - kBandDecade, kBandBottom, clip};
-    const Mapping phase{kBandDecade, -height / 180, kBandLeft - kBandDecade,
-                        (kBandTop + kBandBottom) / 2, clip};
-    for (int decade = 0; decade < 4; ++decade)
+    for (int k = 0; k < decades; ++k)
         for (int i = 1; i <= 10; ++i) {
-            const double x = kBandLeft + kBandDecade * (decade + std::log10(i));
+            const double x = kBandLeft + decade * (k + std::log10(i));
             f.paths.push_back(Line(x, kBandTop, x, kBandBottom, i == 1 ? 0.5 : 0.2, i != 1));
         }
     for (int j = 1; j < 6; ++j) {
@@ -378,16 +372,30 @@ VectorFigure PassBandFigure(const Program& p, const SweptPoints& swept) {
         Add(f, kBandLeft - 3, y + 2.5, kSmallSize, TextAnchor::End, LabelNumber(upper * j / 6));
         Add(f, kBandRight + 3, y + 2.5, kSmallSize, TextAnchor::Start, LabelNumber(-90 + 30.0 * j));
     }
-    for (int decade = 0; decade <= 4; ++decade)
-        Add(f, kBandLeft + kBandDecade * decade, kBandBottom + 11, kSmallSize, TextAnchor::Middle,
-            MarkLabel(decade + 1));
+    for (int k = 0; k <= decades; ++k)
+        Add(f, kBandLeft + decade * k, kBandBottom + 11, kSmallSize, TextAnchor::Middle,
+            MarkLabel(low + k));
     Add(f, (kBandLeft + kBandRight) / 2, kBandBottom + 24, kTextSize, TextAnchor::Middle,
         "f in Hz");
-    Add(f, 14, (kBandTop + kBandBottom) / 2, kTextSize, TextAnchor::Middle,
-        "|U2| in " + std::string(QuantityOf(SweptQuantity::PassBand).planeUnit) + " (—)", false,
-        true);
+    Add(f, 14, (kBandTop + kBandBottom) / 2, kTextSize, TextAnchor::Middle, magnitude, false, true);
     Add(f, kFigureWidth - 12, (kBandTop + kBandBottom) / 2, kTextSize, TextAnchor::Middle,
         "phi in ° (- -)", false, true);
+}
+
+VectorFigure PassBandFigure(const Program& p, const SweptPoints& swept) {
+    VectorFigure f;
+    f.title = Tr(p, "Durchlasskurve = Bode-Diagramm für das Wienglied");
+    Add(f, kFigureWidth / 2, 24, kTitleSize, TextAnchor::Middle, f.title, true);
+    // The screen's scale: 144 pixels hold the label set's largest voltage.
+    const double upper = 144.0 / BodeVoltsScale(p.wien.U2o);
+    const double height = kBandBottom - kBandTop;
+    const std::array<double, 4> clip{kBandLeft, kBandTop, kBandRight, kBandBottom};
+    // x: log10 of the frequency, 10 Hz at the left edge.
+    const Mapping volts{kBandDecade, -height / upper, kBandLeft - kBandDecade, kBandBottom, clip};
+    const Mapping phase{kBandDecade, -height / 180, kBandLeft - kBandDecade,
+                        (kBandTop + kBandBottom) / 2, clip};
+    AddBandFrame(f, 4, kBandDecade, 1, upper,
+                 "|U2| in " + std::string(QuantityOf(SweptQuantity::PassBand).planeUnit) + " (—)");
     AddCurve(f, swept, volts, false, [](double hz, std::complex<double> v) {
         return std::array<double, 2>{std::log10(hz), std::abs(v)};
     });
@@ -444,30 +452,7 @@ VectorFigure RatioBodeFigure(const Program& p, const SweptPoints& swept) {
     const Mapping ratio{decade, -height / upper, kBandLeft - decade * low, kBandBottom, clip};
     const Mapping phase{decade, -height / 180, kBandLeft - decade * low,
                         (kBandTop + kBandBottom) / 2, clip};
-    for (int k = 0; k < decades; ++k)
-        for (int i = 1; i <= 10; ++i) {
-            const double x = kBandLeft + decade * (k + std::log10(i));
-            f.paths.push_back(Line(x, kBandTop, x, kBandBottom, i == 1 ? 0.5 : 0.2, i != 1));
-        }
-    for (int j = 1; j < 6; ++j) {
-        const double y = kBandTop + height * j / 6;
-        f.paths.push_back(Line(kBandLeft, y, kBandRight, y, 0.3, true));
-    }
-    Box(f, kBandLeft, kBandTop, kBandRight, kBandBottom);
-    for (int j = 0; j <= 6; ++j) {
-        const double y = kBandBottom - height * j / 6;
-        Add(f, kBandLeft - 3, y + 2.5, kSmallSize, TextAnchor::End, LabelNumber(upper * j / 6));
-        Add(f, kBandRight + 3, y + 2.5, kSmallSize, TextAnchor::Start, LabelNumber(-90 + 30.0 * j));
-    }
-    for (int k = 0; k <= decades; ++k)
-        Add(f, kBandLeft + decade * k, kBandBottom + 11, kSmallSize, TextAnchor::Middle,
-            MarkLabel(low + k));
-    Add(f, (kBandLeft + kBandRight) / 2, kBandBottom + 24, kTextSize, TextAnchor::Middle,
-        "f in Hz");
-    Add(f, 14, (kBandTop + kBandBottom) / 2, kTextSize, TextAnchor::Middle, "|U2/U1| (—)", false,
-        true);
-    Add(f, kFigureWidth - 12, (kBandTop + kBandBottom) / 2, kTextSize, TextAnchor::Middle,
-        "phi in ° (- -)", false, true);
+    AddBandFrame(f, decades, decade, low, upper, "|U2/U1| (—)");
     AddCurve(f, swept, ratio, false, [](double hz, std::complex<double> v) {
         return std::array<double, 2>{std::log10(hz), std::abs(v)};
     });
